@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include "core/faction.h"
+
+struct CharacterCard {
+    QString id;
+    Faction faction;
+    QString name;
+    QString title;
+    QString quote;
+    QString description;
+};

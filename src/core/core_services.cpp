@@ -1,0 +1,23 @@
+#include "core/core_services.h"
+
+CoreServices::CoreServices()
+    : game_manager(std::make_unique<GameManager>()),
+      game_settings(std::make_unique<GameSettings>()),
+      map_data(std::make_unique<MapData>()),
+      card_database(std::make_unique<CardDatabase>()),
+      character_database(std::make_unique<CharacterDatabase>()),
+      event_database(std::make_unique<EventDatabase>()),
+      sfx(std::make_unique<SFX>())
+{
+}
+
+CoreServices::~CoreServices()
+{
+    sfx.reset();
+    event_database.reset();
+    character_database.reset();
+    card_database.reset();
+    map_data.reset();
+    game_settings.reset();
+    game_manager.reset();
+}

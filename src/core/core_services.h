@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "core/card_database.h"
+#include "core/character_database.h"
+#include "core/event_database.h"
+#include "core/game_manager.h"
+#include "core/game_settings.h"
+#include "core/map_data.h"
+#include "core/sfx.h"
+
+// The rules-core services, created in start-up order and dropped in reverse.
+// main() holds one set for the program's life; a test makes a fresh set per case.
+struct CoreServices {
+    CoreServices();
+    ~CoreServices();
+
+    std::unique_ptr<GameManager> game_manager;
+    std::unique_ptr<GameSettings> game_settings;
+    std::unique_ptr<MapData> map_data;
+    std::unique_ptr<CardDatabase> card_database;
+    std::unique_ptr<CharacterDatabase> character_database;
+    std::unique_ptr<EventDatabase> event_database;
+    std::unique_ptr<SFX> sfx;
+};

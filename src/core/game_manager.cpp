@@ -1,0 +1,102 @@
+#include "core/game_manager.h"
+
+#include "core/log.h"
+
+namespace {
+int side_slot(Faction f) { return f == Faction::COUP ? 1 : 0; }
+}
+
+GameManager::GameManager()
+{
+    Log::info("GameManager", QStringLiteral("游戏管理器已加载"));
+}
+
+void GameManager::initialize_game()
+{
+    current_round = 1;
+    current_phase = Phase::SETUP;
+    locations.clear();
+    locations.reserve(14);
+    for (int i = 0; i < 14; ++i) locations.emplace_back(i);
+    Log::info("GameManager", QStringLiteral("游戏初始化完成"));
+}
+
+void GameManager::set_location(int index, Faction controller, int units, bool neutral)
+{
+    if (index < 0 || index >= int(locations.size()) || index > 13) {
+        Log::error("GameManager", QStringLiteral("地点索引越界: %1").arg(index));
+        return;
+    }
+    LocationState &loc = locations[size_t(index)];
+    loc.controller = controller;
+    loc.units = units;
+    loc.has_neutral_units = neutral;
+    emit location_state_changed(index);
+}
+
+LocationState *GameManager::get_location(int index)
+{
+    if (index < 0 || index >= int(locations.size())) return nullptr;
+    return &locations[size_t(index)];
+}
+
+const LocationState *GameManager::get_location(int index) const
+{
+    if (index < 0 || index >= int(locations.size())) return nullptr;
+    return &locations[size_t(index)];
+}
+
+bool GameManager::controls(Faction faction, int index) const
+{
+    const LocationState *loc = get_location(index);
+    return loc && loc->controller == faction && !loc->has_neutral_units;
+}
+
+void GameManager::set_phase(Phase new_phase)
+{
+    current_phase = new_phase;
+    emit phase_changed(new_phase);
+    Log::info("GameManager", QStringLiteral("阶段切换: ") + QLatin1String(phase_member_name(new_phase)));
+}
+
+void GameManager::set_current_faction(Faction faction)
+{
+    current_faction = faction;
+    emit faction_changed(faction);
+}
+
+void GameManager::set_action_points(Faction faction, int points)
+{
+    action_points[size_t(side_slot(faction))] = points;
+    emit action_points_changed(faction, points);
+}
+
+bool GameManager::spend_action_points(Faction faction, int cost)
+{
+    int &ap = action_points[size_t(side_slot(faction))];
+    if (ap < cost) return false;
+    ap -= cost;
+    emit action_points_changed(faction, ap);
+    return true;
+}
+
+int GameManager::get_action_points(Faction faction) const
+{
+    return action_points[size_t(side_slot(faction))];
+}
+
+const std::vector<std::vector<int>> &GameManager::coup_victory_combinations()
+{
+    static const std::vector<std::vector<int>> combos{{0, 4}, {4, 13, 6}, {0, 1}};
+    return combos;
+}
+
+bool GameManager::check_coup_victory() const
+{
+    for (const auto &combo : coup_victory_combinations()) {
+        bool all = true;
+        for (int idx : combo) all = all && controls(Faction::COUP, idx);
+        if (all) return true;
+    }
+    return false;
+}

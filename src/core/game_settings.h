@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <map>
+
+#include "core/event_card.h"
+#include "core/faction.h"
+#include "core/service.h"
+
+// Round number -> the catalogue's own card.
+using EventSchedule = std::map<int, const EventCard *>;
+
+// The setup screens' choices, handed forward to the match screen. Never cleared
+// during a run.
+class GameSettings : public Service<GameSettings> {
+public:
+    GameSettings();
+
+    Faction player_faction = Faction::GOVERNMENT;
+    QString player_character_id;
+    QString ai_character_id;
+    std::map<int, int> coup_placement; // entry point -> units
+    EventSchedule event_schedule;
+    EventSchedule ai_event_schedule;
+
+    Faction ai_faction() const { return opposing_side(player_faction); }
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "core/service.h"
+
+// Places an image of MAP_IMG_W x MAP_IMG_H into a view: scaled to fit, centred.
+struct MapFit {
+    double scale = 1.0;
+    QPointF offset;
+
+    static MapFit compute(double view_w, double view_h);
+    QPointF to_view(QPointF image_point) const { return image_point * scale + offset; }
+    double map_width() const;
+    double map_height() const;
+};
+
+// The fixed city map. Nothing in it changes during a run.
+class MapData : public Service<MapData> {
+public:
+    MapData();
+
+    static constexpr int LOCATION_COUNT = 14;
+    static constexpr int GARRISON_INDEX = 12;
+    static constexpr std::array<int, 3> COUP_ENTRY_POINTS{3, 5, 11};
+    static constexpr double MAP_IMG_W = 1402.0;
+    static constexpr double MAP_IMG_H = 1122.0;
+
+    QStringList location_names;
+    std::vector<std::vector<int>> adjacency;          // ascending neighbour lists
+    std::vector<std::pair<int, int>> INITIAL_NEUTRAL;  // [index, units]
+    std::vector<std::pair<int, int>> INITIAL_GOVERNMENT;
+
+    QString get_location_name(int index) const;
+    std::vector<int> get_neighbors(int index) const; // a copy the caller may change
+    bool is_garrison(int index) const { return index == GARRISON_INDEX; }
+
+    // Allocation-free access for hot paths (the AI search); empty for a bad index.
+    static std::span<const int> neighbors_view(int index);
+    // The location's point on the 1402 x 1122 map image.
+    static QPointF image_point(int index);
+};

@@ -1,0 +1,81 @@
+#include "core/pacing.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <cmath>
+#include <cstdint>
+#include <queue>
+#include <vector>
+
+namespace {
+struct Wait {
+    double due;
+    std::uint64_t seq;
+    QPointer<QObject> context;
+    std::function<void()> fn;
+};
+struct Later {
+    bool operator()(const Wait &a, const Wait &b) const
+    {
+        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    }
+};
+
+double g_scale = 1.0;
+double g_now = 0.0;
+std::uint64_t g_seq = 0;
+std::priority_queue<Wait, std::vector<Wait>, Later> &queue()
+{
+    static std::priority_queue<Wait, std::vector<Wait>, Later> q;
+    return q;
+}
+
+void fire_next()
+{
+    Wait w = queue().top();
+    queue().pop();
+    g_now = std::max(g_now, w.due);
+    if (w.context) w.fn();
+}
+}
+
+namespace Pacing {
+void set_scale(double scale) { g_scale = std::max(0.0, scale); }
+double scale() { return g_scale; }
+
+void wait(QObject *context, double seconds, std::function<void()> fn)
+{
+    if (g_scale > 0.0) {
+        const int ms = int(std::lround(seconds * g_scale * 1000.0));
+        QTimer::singleShot(ms, context, std::move(fn));
+        return;
+    }
+    queue().push(Wait{g_now + std::max(0.0, seconds), g_seq++, QPointer<QObject>(context), std::move(fn)});
+}
+
+double now() { return g_now; }
+int pending() { return int(queue().size()); }
+
+void advance(double seconds)
+{
+    const double until = g_now + seconds;
+    while (!queue().empty() && queue().top().due <= until + 1e-9) fire_next();
+    g_now = std::max(g_now, until);
+}
+
+int run_until_idle(int max_fired)
+{
+    int fired = 0;
+    while (!queue().empty() && fired < max_fired) {
+        fire_next();
+        ++fired;
+    }
+    return fired;
+}
+
+void reset()
+{
+    queue() = {};
+    g_now = 0.0;
+}
+}

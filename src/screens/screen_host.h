@@ -1,0 +1,12 @@
+#pragma once
+
+enum class ScreenId { Title, FactionSelect, CharacterSelect, EventSchedule, CoupPlacement, Match };
+
+// What a screen may ask of the window that holds it. The switch happens after
+// the current event is handled, so a screen may request it from its own slot.
+class ScreenHost {
+public:
+    virtual ~ScreenHost() = default;
+    virtual void switch_to(ScreenId id) = 0;
+    virtual void quit() = 0;
+};

@@ -1,0 +1,101 @@
+#include "ui/styled_button.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "core/sfx.h"
+
+StyledButton::StyledButton(const QString &text, QWidget *parent, bool use_gold_text) : QAbstractButton(parent)
+{
+    setText(text);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    UITheme::apply_button_style(this, use_gold_text);
+    // pressed() also comes from the keyboard and from click(), so every way of
+    // pressing the button is heard.
+    connect(this, &QAbstractButton::pressed, this, [this] {
+        if (click_cue_ && SFX::exists()) SFX::instance().play_click();
+    });
+}
+
+void StyledButton::set_frame(State state, const FrameStyle &style)
+{
+    frames_[state] = style;
+    update();
+}
+
+void StyledButton::set_text_colors(const QColor &normal, const QColor &hover, const QColor &disabled)
+{
+    text_normal_ = normal;
+    text_hover_ = hover;
+    text_disabled_ = disabled;
+    update();
+}
+
+void StyledButton::set_font_size(int px)
+{
+    QFont f = font();
+    f.setPixelSize(px);
+    setFont(f);
+    updateGeometry();
+}
+
+void StyledButton::set_brightness(double b)
+{
+    brightness_ = b;
+    update();
+}
+
+StyledButton::State StyledButton::visual_state() const
+{
+    if (!isEnabled()) return Disabled;
+    if (isDown()) return Pressed;
+    if (hovered_) return Hover;
+    return Normal;
+}
+
+QColor StyledButton::current_text_color() const
+{
+    switch (visual_state()) {
+    case Disabled: return text_disabled_;
+    case Hover:
+    case Pressed: return text_hover_;
+    case Normal: break;
+    }
+    return text_normal_;
+}
+
+QSize StyledButton::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    const QSize ts = fm.size(Qt::TextShowMnemonic, text().isEmpty() ? QStringLiteral(" ") : text());
+    return QSize(ts.width() + 40, ts.height() + 20).expandedTo(minimumSize());
+}
+
+QSize StyledButton::minimumSizeHint() const { return sizeHint(); }
+
+void StyledButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    FrameStyle style = frames_[visual_state()];
+    style.brightness *= brightness_;
+    if (UITheme::exists()) UITheme::instance().paint_frame(p, rect(), style);
+    p.setPen(current_text_color());
+    p.setFont(font());
+    p.drawText(rect().adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+void StyledButton::enterEvent(QEnterEvent *e)
+{
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(e);
+}
+
+void StyledButton::leaveEvent(QEvent *e)
+{
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(e);
+}
+

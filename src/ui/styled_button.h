@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <array>
+
+#include "ui/ui_theme.h"
+
+// A button drawn with four frame states and state text colours. Plays the
+// click cue on press unless told not to.
+class StyledButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum State { Normal = 0, Hover, Pressed, Disabled };
+
+    explicit StyledButton(const QString &text = QString(), QWidget *parent = nullptr, bool use_gold_text = false);
+
+    void set_frame(State state, const FrameStyle &style);
+    const FrameStyle &frame(State state) const { return frames_[state]; }
+    void set_text_colors(const QColor &normal, const QColor &hover, const QColor &disabled);
+    void set_font_size(int px);
+    void set_click_cue(bool enabled) { click_cue_ = enabled; }
+    bool click_cue() const { return click_cue_; }
+    // Extra brightness multiplied into every frame (e.g. 1.1 on a picked card).
+    void set_brightness(double b);
+
+    State visual_state() const;
+    QColor current_text_color() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void enterEvent(QEnterEvent *) override;
+    void leaveEvent(QEvent *) override;
+
+private:
+    std::array<FrameStyle, 4> frames_;
+    QColor text_normal_, text_hover_, text_disabled_;
+    bool hovered_ = false;
+    bool click_cue_ = true;
+    double brightness_ = 1.0;
+};

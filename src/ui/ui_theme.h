@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+
+#include "core/service.h"
+
+class QPainter;
+class QAbstractButton;
+
+// A frame look: the border image as a nine-patch, every pixel multiplied by
+// `modulate` (channels and opacity). Made fresh by each border_style() call.
+struct FrameStyle {
+    QColor modulate = QColor(255, 255, 255, 255);
+    // Extra multiplier on top of modulate (e.g. a 1.5x flash); 1 = none.
+    double brightness = 1.0;
+};
+
+// One frame and button look for every screen.
+class UITheme : public Service<UITheme> {
+public:
+    UITheme();
+
+    static inline const QColor text_primary{0xE8, 0xE8, 0xF0};
+    static inline const QColor text_gold{0xFF, 0xD6, 0x00};
+    static inline const QColor text_disabled{0x80, 0x80, 0x99};
+
+    static constexpr int BORDER_MARGIN_TOP = 10;
+    static constexpr int BORDER_MARGIN_BOTTOM = 10;
+    static constexpr int BORDER_MARGIN_LEFT = 10;
+    static constexpr int BORDER_MARGIN_RIGHT = 10;
+    static constexpr int FONT_SIZE_BUTTON = 18;
+
+    // The standard button tints.
+    static inline const QColor TINT_NORMAL = QColor::fromRgbF(0.88f, 0.88f, 0.88f);
+    static inline const QColor TINT_HOVER = QColor::fromRgbF(1, 1, 1);
+    static inline const QColor TINT_PRESSED = QColor::fromRgbF(0.62f, 0.62f, 0.62f);
+    static inline const QColor TINT_DISABLED = QColor::fromRgbF(0.4f, 0.4f, 0.4f);
+    static inline const QColor TINT_SELECTED = QColor::fromRgbF(1, 0.9f, 0.3f);
+
+    static FrameStyle border_style(QColor modulate = QColor(255, 255, 255, 255));
+    // Restyles a StyledButton; other buttons are left alone.
+    static void apply_button_style(QAbstractButton *btn, bool use_gold_text = false);
+
+    // Draws a frame filling `rect`. The tinted image is made once per colour.
+    void paint_frame(QPainter &p, const QRect &rect, const FrameStyle &style);
+    bool has_border_image() const { return !border_.isNull(); }
+    // The tinted border image (cached); exposed for tests.
+    QPixmap tinted_border(const QColor &modulate, double brightness = 1.0);
+
+    // Exact per-pixel multiply of channels and opacity. Factors above 1 brighten,
+    // clamped at 255.
+    static QImage tint_image(const QImage &src, double r, double g, double b, double a);
+
+private:
+    QImage border_;
+    QHash<QString, QPixmap> cache_;
+};

@@ -1,0 +1,20 @@
+#include "test_services.h"
+
+#include "core/pacing.h"
+#include "core/random_service.h"
+
+TestServices::TestServices()
+{
+    Pacing::set_scale(0.0);
+    Pacing::reset();
+    RandomService::clear_queue();
+    RandomService::seed(12345);
+    theme = std::make_unique<UITheme>();
+}
+
+TestServices::~TestServices()
+{
+    Pacing::reset();
+    RandomService::clear_queue();
+    theme.reset();
+}
