@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "core/faction.h"
+
+// What one settled fight shows on the combat popup.
+struct CombatReport {
+    int atk_dice = 0;
+    int def_dice = 0;
+    int diff = 0;
+    QString tier;   // "A".."D", after the attack boost
+    int shift = 0;  // after the dice bonus
+    QString result; // "完胜", "大胜", "小胜", "僵持", "失败"
+    int atk_u = 0;
+    int def_u = 0;  // defender strength, bonus included
+    bool operator==(const CombatReport &) const = default;
+};
+
+// The settlement screen's content.
+struct SettlementInfo {
+    bool coup_wins = false;
+    QString result_text; // "政变方胜利！" / "政府方胜利！成功守住政权"
+    QString detail_text; // "达成条件: ..." / "政变方未达成任何胜利条件"
+    QString counts_text; // "政府方: %d 区域  政变方: %d 区域"
+    QColor color;        // the winner's colour
+    bool operator==(const SettlementInfo &) const = default;
+};
+
+// Every effect the match controller has on the screen goes through this
+// interface. The match screen implements it with the map view, the HUD and the
+// overlays; tests use a recording view, headless runs a null view.
+//
+// Overlays that continue the match call back into the controller:
+//   unit selection "确认"      -> MatchController::_confirm_unit_select(n)
+//   slot panel slot button     -> MatchController::_do_save(slot)
+//   settlement "返回主菜单"    -> MatchController::_on_settlement_return()
+// Popups that only inform (event, combat, toast) close themselves.
+class MatchView {
+public:
+    virtual ~MatchView() = default;
+
+    // HUD message line (dice_label).
+    virtual void show_message(const QString &text) = 0;
+    virtual void hide_message() = 0;
+    virtual QString message_text() const = 0;
+    virtual bool message_visible() const = 0;
+
+    // HUD.
+    virtual void show_hand(const std::vector<int> &hand) = 0;
+    virtual void hide_hand() = 0;
+    virtual void show_confirm_button(bool visible) = 0;
+    virtual void show_characters(const QString &p_name, const QString &p_title, const QString &p_desc,
+                                 Faction p_faction, const QString &a_name, const QString &a_title,
+                                 const QString &a_desc) = 0;
+    virtual void update_event_log(const QString &bbcode) = 0;
+    virtual void update_display() = 0;
+
+    // Map view highlights. The controller keeps the reachable list itself.
+    virtual void clear_highlights() = 0;
+    virtual void set_reachable(const std::vector<int> &nodes) = 0;
+    virtual void set_pending_target(int index) = 0;
+
+    // Overlays.
+    virtual void show_event_popup(int round, const QString &name, const QString &desc, bool coup_card) = 0;
+    virtual void show_combat_popup(const CombatReport &report) = 0;
+    virtual void show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction) = 0;
+    virtual void close_unit_select() = 0;
+    // The radio-station roll: one large line, replaced step by step.
+    virtual void show_dice_roll(const QString &line, const QColor &color) = 0;
+    virtual void hide_dice_roll() = 0;
+    virtual void show_settlement(const SettlementInfo &info) = 0;
+    virtual void show_slot_panel(const QStringList &labels) = 0;
+    virtual void close_slot_panel() = 0;
+    virtual void show_toast(const QString &text) = 0;
+
+    // Leave the match for the title screen.
+    virtual void return_to_menu() = 0;
+};
