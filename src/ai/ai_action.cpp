@@ -10,3 +10,14 @@ QString AIAction::type_name() const
     }
     return QString();
 }
+
+QString AIAction::describe() const
+{
+    switch (type) {
+    case ATTACK:
+    case MARCH: return QStringLiteral("%1 %2→%3").arg(type_name()).arg(from).arg(to);
+    case INFLUENCE: return QStringLiteral("influence %1").arg(target);
+    case NONE: break;
+    }
+    return QStringLiteral("none");
+}

@@ -1,11 +1,39 @@
 #pragma once
 
+#include <vector>
+
 #include "ai/ai_action.h"
+#include "ai/game_state.h"
 #include "core/faction.h"
 
-// The computer's one-step greedy search. (Stub until the search lands.)
+// The computer's one-step greedy search: every legal action is played out on
+// its own copy of the snapshot with the deterministic model and scored; the
+// best one wins, ties going to the one listed first.
 namespace AIPlayer {
+
+// What each action costs `side` this round.
+struct ActionCosts {
+    int attack = 2;
+    int march = 1;
+    int influence = 1;
+};
+// From the round's effect records: "attack_cost" naming `side`, and
+// "enemy_march_cost" naming the other side. Defaults without GameManager.
+ActionCosts action_costs(Faction side);
+
 // Reads the live board, both sides' points and the round's effect records;
 // never changes the live board. Empty action when there is nothing to do.
 AIAction decide_action(Faction side);
+AIAction get_next_action(const GameState &state, Faction side);
+AIAction get_next_action(const GameState &state, Faction side, const ActionCosts &costs);
+
+// Attacks, then marches, then influences.
+std::vector<AIAction> get_legal_actions(const GameState &state, Faction side);
+// The same list into fixed storage: the search's allocation-free path.
+void list_legal_actions(const GameState &state, Faction side, const ActionCosts &costs, AIActionList &out);
+
+// A clone of `state` with `action` played out for `side`; `state` is untouched.
+GameState simulate_action(const GameState &state, const AIAction &action, Faction side, bool use_random = true);
+GameState simulate_action(const GameState &state, const AIAction &action, Faction side, const ActionCosts &costs,
+                          bool use_random);
 }
