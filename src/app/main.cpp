@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWidget>
+#include <functional>
 
 #include "core/core_services.h"
 #include "core/fonts.h"
@@ -9,6 +11,35 @@
 #include "core/random_service.h"
 #include "screens/game_window.h"
 #include "ui/ui_theme.h"
+
+namespace {
+// Runs fn once, on the main-loop turn after the widget's first paint (or after
+// a second, should no paint come, e.g. a minimised start).
+void after_first_paint(QWidget *w, std::function<void()> fn)
+{
+    struct Filter : QObject {
+        std::function<void()> fn;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { fire(); });
+            return false;
+        }
+        void fire()
+        {
+            if (!fn) return;
+            std::function<void()> once = std::move(fn);
+            fn = nullptr;
+            once();
+            deleteLater();
+        }
+    };
+    auto *f = new Filter;
+    f->setParent(w);
+    f->fn = std::move(fn);
+    w->installEventFilter(f);
+    QTimer::singleShot(1000, f, [f] { f->fire(); });
+}
+}
 
 int main(int argc, char *argv[])
 {
@@ -32,5 +63,8 @@ int main(int argc, char *argv[])
     GameWindow window;
     window.enter(ScreenId::Title);
     window.show();
+    // Loading the sounds wakes the audio backend and takes a while: do it once
+    // the first frame is up. Cues before that are silent.
+    after_first_paint(&window, [&services] { services.sfx->load_sounds(); });
     return app.exec();
 }

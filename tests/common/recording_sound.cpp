@@ -1,0 +1,42 @@
+#include "recording_sound.h"
+
+#include "core/sfx.h"
+#include "core/silent_sound_player.h"
+
+namespace {
+class RecordingPlayer : public SilentSoundPlayer {
+public:
+    RecordingPlayer(const QString &name, double length, QStringList *log)
+        : SilentSoundPlayer(length), name_(name), log_(log)
+    {
+    }
+    void start() override
+    {
+        log_->append(name_);
+        SilentSoundPlayer::start();
+    }
+    void stop() override
+    {
+        if (is_playing())
+            log_->append(name_.startsWith(QLatin1String("march_")) ? QStringLiteral("stop:march")
+                                                                 : QStringLiteral("stop:cue"));
+        SilentSoundPlayer::stop();
+    }
+
+private:
+    QString name_;
+    QStringList *log_;
+};
+}
+
+RecordingSound::RecordingSound(double length)
+{
+    SFX::instance().load_sounds([this, length](const QString &name, const QString &) {
+        return std::make_unique<RecordingPlayer>(name, length, &played);
+    });
+}
+
+RecordingSound::~RecordingSound()
+{
+    if (SFX::exists()) SFX::instance().unload_sounds();
+}
