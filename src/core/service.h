@@ -11,16 +11,18 @@ public:
     static T &instance()
     {
         assert(s_instance && "service used before it was created");
-        return *s_instance;
+        return static_cast<T &>(*s_instance);
     }
     static bool exists() { return s_instance != nullptr; }
 
 protected:
-    Service() { s_instance = static_cast<T *>(this); }
-    ~Service() { if (s_instance == static_cast<T *>(this)) s_instance = nullptr; }
+    // Kept as the base: T is not yet (or no longer) built while these run,
+    // and a downcast then is undefined.
+    Service() { s_instance = this; }
+    ~Service() { if (s_instance == this) s_instance = nullptr; }
     Service(const Service &) = delete;
     Service &operator=(const Service &) = delete;
 
 private:
-    static inline T *s_instance = nullptr;
+    static inline Service *s_instance = nullptr;
 };
