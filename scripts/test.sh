@@ -1,9 +1,49 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
-# Never opens a window: the tests run on Qt's offscreen platform.
+# Installs what is missing, builds everything and runs every test, then builds
+# the tests again with AddressSanitizer + UndefinedBehaviorSanitizer and runs
+# them once more. Never opens a window: the tests run on Qt's offscreen
+# platform, and nothing reads standard input.
+#
+#   bash scripts/test.sh            # both passes (what CI runs)
+#   bash scripts/test.sh release    # the plain build only
+#   bash scripts/test.sh asan       # the sanitizer build only
 set -euo pipefail
 cd "$(dirname "$0")/.."
+stages=("${@:-release asan}")
+stages=(${stages[*]})
+jobs=$(nproc)
+
 bash scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)"
-ctest --preset release -j"$(nproc)"
+
+stamp() { printf '[test.sh] %s %s\n' "$(date -u +%H:%M:%S)" "$*"; }
+
+for stage in "${stages[@]}"; do
+    case "$stage" in
+    release)
+        stamp "release: build"
+        cmake --preset release >/dev/null
+        cmake --build --preset release -j"$jobs"
+        stamp "release: test"
+        ctest --preset release -j"$jobs"
+        ;;
+    asan)
+        stamp "asan: build"
+        cmake --preset asan >/dev/null
+        cmake --build --preset asan -j"$jobs"
+        stamp "asan: test"
+        # Any sanitizer report fails the test that produced it. Leak checking
+        # stays on; scripts/lsan.supp names the few leaks that are Qt's or
+        # the system libraries' own, never ours.
+        export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+        export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+        export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+        # The package is built and checked by the release pass.
+        ctest --preset asan -j"$jobs" -LE package
+        ;;
+    *)
+        echo "unknown stage '$stage' (release, asan)" >&2
+        exit 2
+        ;;
+    esac
+done
+stamp "done"
