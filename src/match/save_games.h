@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// Three save slots, one JSON file each in the user's data folder. A save holds
+// the live match; loading takes back only the setup choices (and the coup's
+// deployment) and starts the match anew.
+namespace SaveGames {
+constexpr int SAVE_SLOTS = 3;
+// Anything bigger is not one of ours, and parsing it would cost ~10x its size.
+constexpr qint64 MAX_FILE_SIZE = 1024 * 1024;
+
+QString _get_save_path(int slot);
+// The save record, from GameManager and GameSettings.
+QJsonObject _build_save_data();
+// Replaces the slot's file whole (QSaveFile). False on any failure, and then
+// the old file is untouched.
+bool write_slot(int slot, const QJsonObject &record);
+// "槽位 %d — 空" / "槽位 %d — 第%d回合 %s  %s".
+QString slot_label(int slot);
+bool slot_file_exists(int slot);
+// Fills GameSettings from the slot. True when it did, and the caller must then
+// enter the match screen. A missing or unusable file changes nothing.
+bool _do_load_from_title(int slot);
+bool delete_slot(int slot);
+
+// The folder of the save files; AppDataLocation unless overridden.
+QString data_dir();
+// Points the save files at another folder; an empty text restores the default.
+void set_data_dir_for_tests(const QString &dir);
+}
