@@ -1,14 +1,17 @@
 #include "core/log.h"
 
 #include <QDebug>
-#include <QtGlobal>
-#include <cstdio>
+#include <cstdlib>
 
 namespace {
+FILE *g_out = nullptr;
+FILE *g_err = nullptr;
+
 void route(QtMsgType type, const QMessageLogContext &, const QString &msg)
 {
     const QByteArray line = msg.toUtf8();
-    FILE *out = (type == QtDebugMsg || type == QtInfoMsg) ? stdout : stderr;
+    const bool info = type == QtDebugMsg || type == QtInfoMsg;
+    FILE *out = info ? (g_out ? g_out : stdout) : (g_err ? g_err : stderr);
     std::fwrite(line.constData(), 1, size_t(line.size()), out);
     std::fputc('\n', out);
     std::fflush(out);
@@ -19,7 +22,12 @@ QString line(const QString &tag, const QString &text) { return QLatin1Char('[') 
 }
 
 namespace Log {
-void install_handler() { qInstallMessageHandler(route); }
+QtMessageHandler install_handler() { return qInstallMessageHandler(route); }
+void set_streams(FILE *out, FILE *err)
+{
+    g_out = out;
+    g_err = err;
+}
 void info(const QString &tag, const QString &text) { qInfo().noquote() << line(tag, text); }
 void warn(const QString &tag, const QString &text) { qWarning().noquote() << line(tag, text); }
 void error(const QString &tag, const QString &text) { qCritical().noquote() << line(tag, text); }
