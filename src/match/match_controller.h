@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "ai/ai_action.h"
+#include "core/event_card.h"
+#include "core/faction.h"
+#include "match/match_view.h"
+
+// The root of a match: its state and rules, with no widgets. Every screen effect
+// goes through the MatchView; the match screen forwards input to the handlers.
+//
+// The state fields and the underscored steps stay public so that tests and
+// headless tools can set up a position and drive one step at a time.
+class MatchController : public QObject {
+    Q_OBJECT
+public:
+    explicit MatchController(MatchView &view, QObject *parent = nullptr);
+
+    // Board, decks, characters, then round 1.
+    void start();
+
+    // Input forwarded by the match screen.
+    void _on_card_selected(int idx);
+    void _on_action_requested(const QString &action);
+    void _on_node_clicked(int index);
+    void _on_confirm_action();
+    void _on_save_game();
+    void _on_return_menu();
+
+    // Overlay callbacks.
+    void _confirm_unit_select(int n);
+    void _do_save(int slot);
+    void _on_settlement_return();
+
+    // Targets of the selection under way (what the map view highlights).
+    const std::vector<int> &reachable_nodes() const { return reachable_; }
+
+    // --- state -------------------------------------------------------------
+    int round_num = 1;
+    Faction current_faction_turn = Faction::GOVERNMENT;
+    std::map<Faction, int> remaining_ap;
+    std::vector<int> gov_deck, coup_deck;
+    std::vector<int> gov_hand, coup_hand;
+    int player_played = 0;
+    int ai_played = 0;
+    bool is_moving = false;
+    int pending_from = -1;
+    int pending_to = -1;
+    QString pending_action;
+
+    // The round's event changes to action points, kept until the reveal so the
+    // card values do not wipe them out (GOVERNMENT, COUP).
+    std::array<int, 2> pending_ap_delta{0, 0};
+
+    // The total victory waiting for the player's unit choice.
+    struct UnitSelect {
+        int atk_idx = -1;
+        int def_idx = -1;
+        int total = 0;
+        Faction atk_faction = Faction::NEUTRAL;
+    };
+    std::optional<UnitSelect> unit_select;
+
+    // Where the computer's actions come from: the search, or a script in tests.
+    std::function<AIAction(Faction)> ai_decide;
+
+    bool match_over = false; // set once the winner is being decided
+    bool settled = false;    // the settlement is on screen
+    bool coup_won = false;   // its winner
+
+    // --- round loop ----------------------------------------------------------
+    static QString faction_name(Faction f) { return faction_display_name(f); }
+    Faction player_faction() const;
+    Faction ai_faction() const;
+    std::vector<int> &_my_hand();
+    std::vector<int> &_ai_hand();
+    std::vector<int> &deck_of(Faction f);
+    std::vector<int> &hand_of(Faction f);
+
+    void _setup_initial_state();
+    void _init_decks();
+    void _init_characters();
+    void _start_round();
+    void _reveal_cards();
+    void _start_action_phase();
+    void _continue_turn();
+    void _switch_to(Faction side);
+    void _after_action();
+    void _end_round();
+    void _show_msg(const QString &msg);
+    bool _is_ai() const;
+    Faction _other() const;
+    void _clear_pending();
+    int player_hand_target() const;
+    int remaining_of(Faction f) const;
+
+    // --- commands -------------------------------------------------------------
+    bool _check_ap_cost(int cost);
+    void _start_selection(const QString &act);
+    // What `side` pays now for a march / an attack under the round's records.
+    static int march_cost(Faction side);
+    static int attack_cost(Faction side);
+
+    // --- combat ---------------------------------------------------------------
+    bool _do_combat(int atk_idx, int def_idx, Faction atk_faction);
+    void _retreat(int def_idx, Faction def_faction);
+    void _show_combat_popup(const CombatReport &report);
+    void _show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction);
+    // "A".."D", or "" below a ratio of 0.5 (attacker units / defender strength).
+    static QString tier_for(int atk_units, int def_strength);
+    static int dice_shift(int diff);
+    static QString crt(const QString &tier, int shift);
+    static QString raise_tier(const QString &tier);
+
+    // --- round events ---------------------------------------------------------
+    void _resolve_round_event(int r);
+    void _apply_event(const EventCard &ev, bool is_player);
+    void _add_ap(Faction faction, int delta);
+    void _show_event_popup(int r, const QString &name, const QString &desc, bool is_player);
+
+    // --- the computer's turn ----------------------------------------------------
+    void _ai_do_one_action();
+
+    // --- match end ----------------------------------------------------------------
+    void _show_game_over();
+    void _show_dice_roll();
+    void _settle(bool coup_wins);
+
+private:
+    void _finish_player_action();
+    void _finish_ai_action(Faction side);
+    void _dice_flicker(int left, int deciding);
+
+    MatchView &view_;
+    std::vector<int> reachable_;
+};

@@ -1,0 +1,92 @@
+#include <QColor>
+#include <QStringList>
+
+#include "core/game_manager.h"
+#include "core/pacing.h"
+#include "core/random_service.h"
+#include "match/match_controller.h"
+#include "match/match_end.h"
+#include "match/save_games.h"
+
+namespace {
+constexpr int RADIO_INDEX = 4;
+constexpr int FLICKERS = 8;
+constexpr double INTRO_TIME = 1.5;
+constexpr double FLICKER_TIME = 0.1;
+constexpr double DECIDING_TIME = 1.0;
+constexpr double RESULT_TIME = 2.0;
+
+QColor roll_yellow() { return QColor::fromRgbF(1.0f, 0.9f, 0.2f); }
+QColor coup_red() { return QColor::fromRgbF(1.0f, 0.3f, 0.3f); }
+QColor government_blue() { return QColor::fromRgbF(0.3f, 0.55f, 1.0f); }
+QString die_line(int die) { return QStringLiteral("🎲 %1").arg(die); }
+}
+
+void MatchController::_show_game_over()
+{
+    match_over = true;
+    const auto &gm = GameManager::instance();
+    const bool coup_wins = gm.check_coup_victory();
+    if (!coup_wins && gm.controls(Faction::COUP, RADIO_INDEX)) {
+        _show_dice_roll();
+        return;
+    }
+    _settle(coup_wins);
+}
+
+void MatchController::_show_dice_roll()
+{
+    view_.show_dice_roll(QStringLiteral("政变方控制广播电台！\n掷骰子判定..."), roll_yellow());
+    Pacing::wait(this, INTRO_TIME, [this] {
+        const int deciding = RandomService::roll_die();
+        _dice_flicker(FLICKERS, deciding);
+    });
+}
+
+void MatchController::_dice_flicker(int left, int deciding)
+{
+    if (left > 0) {
+        // Show only: these dice decide nothing.
+        view_.show_dice_roll(die_line(RandomService::roll_die()), roll_yellow());
+        Pacing::wait(this, FLICKER_TIME, [this, left, deciding] { _dice_flicker(left - 1, deciding); });
+        return;
+    }
+    view_.show_dice_roll(die_line(deciding), roll_yellow());
+    Pacing::wait(this, DECIDING_TIME, [this, deciding] {
+        const bool coup_wins = deciding == 6;
+        view_.show_dice_roll(QStringLiteral("🎲 %1 — %2")
+                                 .arg(deciding)
+                                 .arg(coup_wins ? QStringLiteral("政变方胜利！") : QStringLiteral("政府方胜利！")),
+                             coup_wins ? coup_red() : government_blue());
+        Pacing::wait(this, RESULT_TIME, [this, coup_wins] {
+            view_.hide_dice_roll();
+            _settle(coup_wins);
+        });
+    });
+}
+
+void MatchController::_settle(bool coup_wins)
+{
+    match_over = true;
+    settled = true;
+    coup_won = coup_wins;
+    view_.show_settlement(MatchEnd::settlement_info(coup_wins));
+}
+
+void MatchController::_on_settlement_return() { view_.return_to_menu(); }
+
+void MatchController::_on_return_menu() { view_.return_to_menu(); }
+
+void MatchController::_on_save_game()
+{
+    QStringList labels;
+    for (int slot = 1; slot <= SaveGames::SAVE_SLOTS; ++slot) labels << SaveGames::slot_label(slot);
+    view_.show_slot_panel(labels);
+}
+
+void MatchController::_do_save(int slot)
+{
+    const bool ok = SaveGames::write_slot(slot, SaveGames::_build_save_data());
+    view_.show_toast(ok ? QStringLiteral("槽位 %1 保存成功！").arg(slot) : QStringLiteral("保存失败！"));
+    view_.close_slot_panel();
+}

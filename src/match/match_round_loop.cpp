@@ -1,0 +1,263 @@
+#include "ai/ai_player.h"
+#include "core/card_database.h"
+#include "core/character_database.h"
+#include "core/game_manager.h"
+#include "core/game_settings.h"
+#include "core/map_data.h"
+#include "core/pacing.h"
+#include "core/random_service.h"
+#include "match/match_controller.h"
+
+namespace {
+constexpr double MESSAGE_LIFE = 2.5;
+constexpr double REVEAL_PAUSE = 2.0;
+constexpr int HAND_SIZE = 3;
+constexpr int KRYSH_HAND_SIZE = 4;
+const QString KRYSH = QStringLiteral("gov_krysh");
+
+size_t slot(Faction f) { return f == Faction::COUP ? 1 : 0; }
+}
+
+MatchController::MatchController(MatchView &view, QObject *parent)
+    : QObject(parent), ai_decide(AIPlayer::decide_action), view_(view)
+{
+}
+
+Faction MatchController::player_faction() const { return GameSettings::instance().player_faction; }
+Faction MatchController::ai_faction() const { return opposing_side(player_faction()); }
+
+std::vector<int> &MatchController::deck_of(Faction f) { return f == Faction::COUP ? coup_deck : gov_deck; }
+std::vector<int> &MatchController::hand_of(Faction f) { return f == Faction::COUP ? coup_hand : gov_hand; }
+std::vector<int> &MatchController::_my_hand() { return hand_of(player_faction()); }
+std::vector<int> &MatchController::_ai_hand() { return hand_of(ai_faction()); }
+
+int MatchController::player_hand_target() const
+{
+    const auto &gs = GameSettings::instance();
+    return gs.player_faction == Faction::GOVERNMENT && gs.player_character_id == KRYSH ? KRYSH_HAND_SIZE
+                                                                                         : HAND_SIZE;
+}
+
+int MatchController::remaining_of(Faction f) const
+{
+    const auto it = remaining_ap.find(f);
+    return it == remaining_ap.end() ? 0 : it->second;
+}
+
+void MatchController::start()
+{
+    round_num = 1;
+    current_faction_turn = Faction::GOVERNMENT;
+    remaining_ap.clear();
+    player_played = ai_played = 0;
+    pending_ap_delta = {0, 0};
+    unit_select.reset();
+    match_over = settled = coup_won = false;
+    is_moving = false;
+    pending_from = pending_to = -1;
+    pending_action.clear();
+    reachable_.clear();
+
+    GameManager::instance().initialize_game();
+    _setup_initial_state();
+    _init_decks();
+    _init_characters();
+    round_num = 1;
+    _start_round();
+}
+
+void MatchController::_setup_initial_state()
+{
+    auto &gm = GameManager::instance();
+    const auto &map = MapData::instance();
+    for (const auto &[index, units] : map.INITIAL_NEUTRAL) gm.set_location(index, Faction::NEUTRAL, units, true);
+    for (const auto &[index, units] : map.INITIAL_GOVERNMENT) gm.set_location(index, Faction::GOVERNMENT, units);
+    for (const auto &[index, count] : GameSettings::instance().coup_placement)
+        if (count > 0) gm.set_location(index, Faction::COUP, count);
+}
+
+void MatchController::_init_decks()
+{
+    const auto &cards = CardDatabase::instance();
+    coup_deck = cards.create_coup_deck();
+    gov_deck = cards.create_government_deck();
+    coup_hand = cards.draw_cards(coup_deck, HAND_SIZE);
+    // The bigger hand is the player's privilege only; a computer Krysh keeps 3.
+    gov_hand = cards.draw_cards(gov_deck, player_hand_target());
+}
+
+void MatchController::_init_characters()
+{
+    const auto &gs = GameSettings::instance();
+    const auto &roster = CharacterDatabase::instance();
+    const CharacterCard *p = roster.get_character_by_id(gs.player_character_id);
+    const CharacterCard *a = roster.get_character_by_id(gs.ai_character_id);
+    view_.show_characters(p ? p->name : QString(), p ? p->title : QString(), p ? p->description : QString(),
+                          gs.player_faction, a ? a->name : QString(), a ? a->title : QString(),
+                          a ? a->description : QString());
+}
+
+void MatchController::_start_round()
+{
+    auto &gm = GameManager::instance();
+    gm.current_round = round_num;
+    gm.government_influence_used = false;
+    gm.coup_influence_used = false;
+    _resolve_round_event(round_num);
+
+    const auto &cards = CardDatabase::instance();
+    auto refill = [&](std::vector<int> &hand, std::vector<int> &deck, int target) {
+        if (int(hand.size()) < target) {
+            const auto drawn = cards.draw_cards(deck, target - int(hand.size()));
+            hand.insert(hand.end(), drawn.begin(), drawn.end());
+        }
+    };
+    refill(_my_hand(), deck_of(player_faction()), player_hand_target());
+    refill(_ai_hand(), deck_of(ai_faction()), HAND_SIZE);
+
+    gm.set_phase(Phase::DRAW);
+    view_.update_display();
+    if (!_my_hand().empty()) {
+        view_.show_hand(_my_hand());
+        _show_msg(QStringLiteral("第%1回合 — 选择一张手牌打出").arg(round_num));
+    }
+}
+
+void MatchController::_on_card_selected(int idx)
+{
+    // A stale notification outside the card duel would replay the reveal.
+    if (GameManager::instance().current_phase != Phase::DRAW || match_over) return;
+    auto &mine = _my_hand();
+    if (idx < 0 || idx >= int(mine.size())) return;
+    player_played = mine[size_t(idx)];
+    mine.erase(mine.begin() + idx);
+
+    auto &theirs = _ai_hand();
+    if (theirs.empty()) {
+        ai_played = 0;
+    } else {
+        const int pick = RandomService::index(int(theirs.size()));
+        ai_played = theirs[size_t(pick)];
+        theirs.erase(theirs.begin() + pick);
+    }
+    view_.hide_hand();
+    _reveal_cards();
+}
+
+void MatchController::_reveal_cards()
+{
+    auto &gm = GameManager::instance();
+    gm.set_phase(Phase::REVEAL);
+
+    int p_card = player_played;
+    int a_card = ai_played;
+    const auto pen = gm.event_effects.find(Effects::ENEMY_CARD_PENALTY);
+    if (pen != gm.event_effects.end()) {
+        const int value = pen->second.value.value_or(0);
+        if (pen->second.faction == player_faction()) a_card = std::max(1, a_card - value);
+        else if (pen->second.faction == ai_faction()) p_card = std::max(1, p_card - value);
+    }
+
+    const Faction me = player_faction();
+    const Faction them = ai_faction();
+    if (p_card == a_card) current_faction_turn = Faction::COUP;
+    else current_faction_turn = p_card > a_card ? me : them;
+
+    // The round's event change rides on top of the card.
+    const int p_ap = std::max(0, p_card + pending_ap_delta[slot(me)]);
+    const int a_ap = std::max(0, a_card + pending_ap_delta[slot(them)]);
+    gm.set_action_points(me, p_ap);
+    gm.set_action_points(them, a_ap);
+    remaining_ap[me] = p_ap;
+    remaining_ap[them] = a_ap;
+
+    _show_msg(QStringLiteral("%1出%2点 %3出%4点 → %5先手")
+                  .arg(faction_name(me))
+                  .arg(p_card)
+                  .arg(faction_name(them))
+                  .arg(a_card)
+                  .arg(faction_name(current_faction_turn)));
+    Pacing::wait(this, REVEAL_PAUSE, [this] { _start_action_phase(); });
+}
+
+void MatchController::_start_action_phase()
+{
+    auto &gm = GameManager::instance();
+    gm.set_phase(Phase::ACTION);
+    gm.set_current_faction(current_faction_turn);
+    view_.update_display();
+    _continue_turn();
+}
+
+void MatchController::_continue_turn()
+{
+    const int points = GameManager::instance().get_action_points(current_faction_turn);
+    remaining_ap[current_faction_turn] = points;
+    if (points <= 0) {
+        if (remaining_of(_other()) > 0) _switch_to(_other());
+        else _end_round();
+        return;
+    }
+    if (_is_ai()) {
+        _ai_do_one_action();
+        return;
+    }
+    _clear_pending();
+    _show_msg(QStringLiteral("你的回合 — 行动点: %1").arg(points));
+}
+
+void MatchController::_switch_to(Faction side)
+{
+    current_faction_turn = side;
+    GameManager::instance().set_current_faction(side);
+    view_.update_display();
+    _continue_turn();
+}
+
+void MatchController::_after_action()
+{
+    const int points = GameManager::instance().get_action_points(current_faction_turn);
+    remaining_ap[current_faction_turn] = points;
+    if (points > 0) _continue_turn();
+    else if (remaining_of(_other()) > 0) _switch_to(_other());
+    else _end_round();
+}
+
+void MatchController::_end_round()
+{
+    _clear_pending();
+    view_.hide_hand();
+    if (round_num >= 9) {
+        _show_game_over();
+        return;
+    }
+    ++round_num;
+    current_faction_turn = Faction::GOVERNMENT;
+    _start_round();
+}
+
+void MatchController::_show_msg(const QString &msg)
+{
+    view_.show_message(msg);
+    Pacing::wait(this, MESSAGE_LIFE, [this, msg] {
+        if (view_.message_text() == msg) view_.hide_message();
+    });
+}
+
+bool MatchController::_is_ai() const { return current_faction_turn != player_faction(); }
+
+Faction MatchController::_other() const
+{
+    return current_faction_turn == Faction::COUP ? Faction::GOVERNMENT : Faction::COUP;
+}
+
+void MatchController::_clear_pending()
+{
+    is_moving = false;
+    pending_from = -1;
+    pending_to = -1;
+    pending_action.clear();
+    reachable_.clear();
+    view_.clear_highlights();
+    view_.show_confirm_button(false);
+}
