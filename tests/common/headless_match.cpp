@@ -1,0 +1,127 @@
+#include "headless_match.h"
+
+#include <QObject>
+#include <algorithm>
+
+#include "ai/ai_player.h"
+#include "core/game_manager.h"
+#include "core/map_data.h"
+#include "core/pacing.h"
+#include "null_view.h"
+
+namespace HeadlessMatch {
+namespace {
+
+// An own location with units next to `target`: where an influence starts from.
+int influence_origin(Faction me, int target)
+{
+    const auto &gm = GameManager::instance();
+    for (int n : MapData::instance().get_neighbors(target)) {
+        const LocationState *loc = gm.get_location(n);
+        if (loc && gm.controls(me, n) && loc->units > 0) return n;
+    }
+    return -1;
+}
+
+// Button, origin, target, confirm. False when the controller did not take it.
+bool command(MatchController &c, const QString &button, int from, int to)
+{
+    c._on_action_requested(button);
+    c._on_node_clicked(from);
+    c._on_node_clicked(to);
+    if (c.pending_to != to) {
+        c._clear_pending();
+        return false;
+    }
+    c._on_confirm_action();
+    return true;
+}
+
+bool search_step(MatchController &c, Faction me)
+{
+    const AIAction act = AIPlayer::decide_action(me);
+    switch (act.type) {
+    case AIAction::ATTACK: return command(c, QStringLiteral("attack"), act.from, act.to);
+    case AIAction::MARCH: return command(c, QStringLiteral("march"), act.from, act.to);
+    case AIAction::INFLUENCE: {
+        const int origin = influence_origin(me, act.target);
+        return origin >= 0 && command(c, QStringLiteral("influence"), origin, act.target);
+    }
+    case AIAction::NONE: break;
+    }
+    return false;
+}
+
+bool marcher_step(MatchController &c, Faction me)
+{
+    const auto &gm = GameManager::instance();
+    for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
+        if (!gm.controls(me, i) || gm.get_location(i)->units <= 0) continue;
+        c._on_action_requested(QStringLiteral("march"));
+        if (!c.is_moving) return false; // refused: too few points
+        c._on_node_clicked(i);
+        if (c.reachable_nodes().empty()) {
+            c._clear_pending();
+            continue;
+        }
+        return command(c, QStringLiteral("march"), i, c.reachable_nodes().front());
+    }
+    return false;
+}
+
+int best_card(const std::vector<int> &hand)
+{
+    return int(std::max_element(hand.begin(), hand.end()) - hand.begin());
+}
+}
+
+Result drive(MatchController &c, HumanPlay how, int max_steps)
+{
+    Result r;
+    auto &gm = GameManager::instance();
+    const auto end_turn = [&] { c._on_action_requested(QStringLiteral("end_turn")); };
+
+    c.start();
+    for (int step = 0; step < max_steps; ++step) {
+        Pacing::run_until_idle();
+        if (c.match_over) break;
+        if (c.unit_select) {
+            c._confirm_unit_select(std::max(1, c.unit_select->total - 1));
+            continue;
+        }
+        if (gm.current_phase == Phase::DRAW) {
+            const auto &hand = c._my_hand();
+            if (hand.empty()) break; // nothing to play: the match cannot go on
+            c._on_card_selected(how == HumanPlay::SEARCH ? best_card(hand) : 0);
+            continue;
+        }
+        if (gm.current_phase != Phase::ACTION || c._is_ai()) break; // stuck: nothing waits for us
+
+        const Faction me = c.player_faction();
+        const int ap_before = gm.get_action_points(me);
+        bool done = false;
+        if (how == HumanPlay::SEARCH) done = search_step(c, me);
+        else if (how == HumanPlay::MARCHER) done = marcher_step(c, me);
+        if (done) ++r.human_actions;
+        // A refused or empty action must not loop forever: give the turn up.
+        const bool progressed = done && (gm.get_action_points(me) != ap_before || c.unit_select || c._is_ai());
+        if (!progressed) {
+            if (done) ++r.stalls;
+            if (!c._is_ai() && gm.current_phase == Phase::ACTION && !c.unit_select) end_turn();
+        }
+    }
+    Pacing::run_until_idle();
+    r.rounds = c.round_num;
+    r.settled = c.settled;
+    r.coup_wins = c.coup_won;
+    return r;
+}
+
+Result play_match(HumanPlay how)
+{
+    NullView view;
+    QObject owner;
+    auto *controller = new MatchController(view, &owner);
+    return drive(*controller, how);
+}
+}

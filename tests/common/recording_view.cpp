@@ -1,0 +1,188 @@
+#include "recording_view.h"
+
+#include "core/pacing.h"
+
+namespace {
+QVariantList ints(const std::vector<int> &v)
+{
+    QVariantList out;
+    for (int x : v) out << x;
+    return out;
+}
+}
+
+void RecordingView::record(const QString &name, QVariantList args)
+{
+    calls.push_back({name, std::move(args), Pacing::now()});
+}
+
+int RecordingView::count(const QString &name) const
+{
+    int n = 0;
+    for (const Call &c : calls) n += c.name == name ? 1 : 0;
+    return n;
+}
+
+const RecordingView::Call *RecordingView::last(const QString &name) const
+{
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+        if (it->name == name) return &*it;
+    return nullptr;
+}
+
+QStringList RecordingView::message_texts() const
+{
+    QStringList out;
+    for (const TimedText &m : messages) out << m.text;
+    return out;
+}
+
+bool RecordingView::saw_message(const QString &text) const { return message_texts().contains(text); }
+
+void RecordingView::clear()
+{
+    calls.clear();
+    messages.clear();
+    combats.clear();
+    dice_lines.clear();
+    settlements.clear();
+    toasts.clear();
+    event_logs.clear();
+}
+
+void RecordingView::show_message(const QString &text)
+{
+    record("show_message", {text});
+    message = text;
+    message_shown = true;
+    messages.push_back({text, Pacing::now()});
+}
+
+void RecordingView::hide_message()
+{
+    record("hide_message");
+    message_shown = false;
+}
+
+void RecordingView::show_hand(const std::vector<int> &h)
+{
+    record("show_hand", {ints(h)});
+    hand = h;
+    hand_shown = true;
+}
+
+void RecordingView::hide_hand()
+{
+    record("hide_hand");
+    hand_shown = false;
+}
+
+void RecordingView::show_confirm_button(bool visible)
+{
+    record("show_confirm_button", {visible});
+    confirm_shown = visible;
+}
+
+void RecordingView::show_characters(const QString &p_name, const QString &p_title, const QString &p_desc,
+                                    Faction p_faction, const QString &a_name, const QString &a_title,
+                                    const QString &a_desc)
+{
+    record("show_characters", {p_name, p_title, p_desc, faction_value(p_faction), a_name, a_title, a_desc});
+}
+
+void RecordingView::update_event_log(const QString &bbcode)
+{
+    record("update_event_log", {bbcode});
+    event_log = bbcode;
+    event_logs << bbcode;
+}
+
+void RecordingView::update_display() { record("update_display"); }
+
+void RecordingView::clear_highlights()
+{
+    record("clear_highlights");
+    reachable.clear();
+    pending_target = -1;
+}
+
+void RecordingView::set_reachable(const std::vector<int> &nodes)
+{
+    record("set_reachable", {ints(nodes)});
+    reachable = nodes;
+    pending_target = -1;
+}
+
+void RecordingView::set_pending_target(int index)
+{
+    record("set_pending_target", {index});
+    pending_target = index;
+}
+
+void RecordingView::show_event_popup(int round, const QString &name, const QString &desc, bool coup_card)
+{
+    record("show_event_popup", {round, name, desc, coup_card});
+}
+
+void RecordingView::show_combat_popup(const CombatReport &report)
+{
+    record("show_combat_popup", {report.atk_dice, report.def_dice, report.diff, report.tier, report.shift,
+                                 report.result, report.atk_u, report.def_u});
+    combats.push_back(report);
+}
+
+void RecordingView::show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction)
+{
+    record("show_unit_select", {atk_idx, def_idx, total, faction_value(atk_faction)});
+    unit_select_open = true;
+}
+
+void RecordingView::close_unit_select()
+{
+    record("close_unit_select");
+    unit_select_open = false;
+}
+
+void RecordingView::show_dice_roll(const QString &line, const QColor &color)
+{
+    record("show_dice_roll", {line, color});
+    dice_roll_open = true;
+    dice_lines.push_back({line, color, Pacing::now()});
+}
+
+void RecordingView::hide_dice_roll()
+{
+    record("hide_dice_roll");
+    dice_roll_open = false;
+}
+
+void RecordingView::show_settlement(const SettlementInfo &info)
+{
+    record("show_settlement", {info.coup_wins, info.result_text, info.detail_text, info.counts_text, info.color});
+    settlements.push_back(info);
+}
+
+void RecordingView::show_slot_panel(const QStringList &labels)
+{
+    record("show_slot_panel", {labels});
+    slot_labels = labels;
+    slot_panel_open = true;
+}
+
+void RecordingView::close_slot_panel()
+{
+    record("close_slot_panel");
+    slot_panel_open = false;
+}
+
+void RecordingView::show_toast(const QString &text)
+{
+    record("show_toast", {text});
+    toasts << text;
+}
+
+void RecordingView::return_to_menu()
+{
+    record("return_to_menu");
+    ++menu_returns;
+}

@@ -1,0 +1,255 @@
+#include <QTest>
+
+#include "match_fixture.h"
+#include "test_registry.h"
+
+Q_DECLARE_METATYPE(Faction)
+
+class TestRoundLoop : public QObject {
+    Q_OBJECT
+private slots:
+    void start_lays_out_the_board_and_deals()
+    {
+        MatchFixture f(Faction::GOVERNMENT, "gov_voinov", "coup_sharov");
+        GameSettings::instance().coup_placement = {{3, 4}, {5, 6}, {11, 0}};
+        f.c->start();
+
+        QCOMPARE(f.loc(7), LocationState(7, Faction::NEUTRAL, 1, true));
+        QCOMPARE(f.loc(1), LocationState(1, Faction::NEUTRAL, 2, true));
+        QCOMPARE(f.loc(12), LocationState(12, Faction::GOVERNMENT, 3));
+        QCOMPARE(f.loc(5), LocationState(5, Faction::COUP, 6));
+        QCOMPARE(f.loc(11), LocationState(11)); // a 0 entry leaves the entry point empty
+        QCOMPARE(int(f.c->gov_deck.size() + f.c->gov_hand.size()), 12);
+        QCOMPARE(int(f.c->coup_hand.size()), 3);
+
+        const auto *chars = f.view.last("show_characters");
+        QVERIFY(chars);
+        QCOMPARE(chars->args[0].toString(), QString("康斯坦丁·沃伊诺夫"));
+        QCOMPARE(chars->args[3].toInt(), 0);
+        QCOMPARE(chars->args[4].toString(), QString("伊万·沙罗夫"));
+
+        QCOMPARE(f.gm().current_phase, Phase::DRAW);
+        QVERIFY(f.view.hand_shown);
+        QCOMPARE(f.view.hand, f.c->gov_hand);
+        QCOMPARE(f.view.message, QString("第1回合 — 选择一张手牌打出"));
+    }
+
+    void unknown_characters_show_empty_texts()
+    {
+        MatchFixture f(Faction::COUP, "nobody", "");
+        f.c->start();
+        const auto *chars = f.view.last("show_characters");
+        QVERIFY(chars);
+        for (int i : {0, 1, 2, 4, 5, 6}) QVERIFY(chars->args[i].toString().isEmpty());
+        QCOMPARE(chars->args[3].toInt(), 1);
+    }
+
+    void hand_sizes_data()
+    {
+        QTest::addColumn<Faction>("player");
+        QTest::addColumn<QString>("player_char");
+        QTest::addColumn<QString>("ai_char");
+        QTest::addColumn<int>("gov_hand");
+        QTest::newRow("government Krysh keeps four") << Faction::GOVERNMENT << "gov_krysh" << "coup_sharov" << 4;
+        QTest::newRow("government other keeps three") << Faction::GOVERNMENT << "gov_voinov" << "coup_sharov" << 3;
+        QTest::newRow("computer Krysh keeps three") << Faction::COUP << "coup_sharov" << "gov_krysh" << 3;
+    }
+    void hand_sizes()
+    {
+        QFETCH(Faction, player);
+        QFETCH(QString, player_char);
+        QFETCH(QString, ai_char);
+        QFETCH(int, gov_hand);
+        MatchFixture f(player, player_char, ai_char);
+        f.c->start();
+        QCOMPARE(int(f.c->gov_hand.size()), gov_hand);
+        QCOMPARE(int(f.c->coup_hand.size()), 3);
+
+        // A whole round with no actions: both hands come back to size.
+        f.c->_on_card_selected(0);
+        f.gm().set_action_points(Faction::GOVERNMENT, 0);
+        f.gm().set_action_points(Faction::COUP, 0);
+        f.c->remaining_ap.clear();
+        f.c->_start_action_phase();
+        QCOMPARE(f.c->round_num, 2);
+        QCOMPARE(int(f.c->gov_hand.size()), gov_hand);
+        QCOMPARE(int(f.c->coup_hand.size()), 3);
+        QCOMPARE(int(f.c->gov_deck.size()), 12 - gov_hand - 1);
+    }
+
+    void reveal_data()
+    {
+        QTest::addColumn<Faction>("player");
+        QTest::addColumn<int>("p_card");
+        QTest::addColumn<int>("a_card");
+        QTest::addColumn<int>("penalty_for"); // -1: none, else the Faction holding the penalty
+        QTest::addColumn<Faction>("first");
+        QTest::addColumn<int>("p_ap");
+        QTest::addColumn<int>("a_ap");
+        QTest::addColumn<QString>("msg");
+        QTest::newRow("tie, government player") << Faction::GOVERNMENT << 3 << 3 << -1 << Faction::COUP << 3 << 3
+                                                << "政府方出3点 政变方出3点 → 政变方先手";
+        QTest::newRow("tie, coup player") << Faction::COUP << 3 << 3 << -1 << Faction::COUP << 3 << 3
+                                          << "政变方出3点 政府方出3点 → 政变方先手";
+        QTest::newRow("computer higher, player named first")
+            << Faction::GOVERNMENT << 2 << 5 << -1 << Faction::COUP << 2 << 5 << "政府方出2点 政变方出5点 → 政变方先手";
+        QTest::newRow("government higher") << Faction::COUP << 3 << 4 << -1 << Faction::GOVERNMENT << 3 << 4
+                                           << "政变方出3点 政府方出4点 → 政府方先手";
+        QTest::newRow("penalty on the computer") << Faction::GOVERNMENT << 3 << 3 << 0 << Faction::GOVERNMENT << 3
+                                                 << 1 << "政府方出3点 政变方出1点 → 政府方先手";
+        QTest::newRow("penalty on the player, not below 1")
+            << Faction::COUP << 2 << 2 << 0 << Faction::GOVERNMENT << 1 << 2 << "政变方出1点 政府方出2点 → 政府方先手";
+    }
+    void reveal()
+    {
+        QFETCH(Faction, player);
+        QFETCH(int, p_card);
+        QFETCH(int, a_card);
+        QFETCH(int, penalty_for);
+        QFETCH(Faction, first);
+        QFETCH(int, p_ap);
+        QFETCH(int, a_ap);
+        QFETCH(QString, msg);
+        MatchFixture f(player);
+        f.c->start();
+        f.c->_my_hand() = {5, p_card};
+        f.c->_ai_hand() = {4, a_card, 2};
+        if (penalty_for >= 0) f.effect(Effects::ENEMY_CARD_PENALTY, Faction(penalty_for), 2);
+        RandomService::queue({1}); // the computer's pick: position 1
+        f.c->_on_card_selected(1);
+
+        QCOMPARE(f.c->player_played, p_card);
+        QCOMPARE(f.c->ai_played, a_card);
+        QCOMPARE(f.c->_my_hand(), std::vector<int>{5});
+        QCOMPARE(f.c->_ai_hand(), (std::vector<int>{4, 2}));
+        QVERIFY(!f.view.hand_shown);
+        QCOMPARE(f.gm().current_phase, Phase::REVEAL);
+        QCOMPARE(f.c->current_faction_turn, first);
+        QCOMPARE(f.gm().get_action_points(player), p_ap);
+        QCOMPARE(f.gm().get_action_points(f.ai()), a_ap);
+        QCOMPARE(f.c->remaining_ap[player], p_ap);
+        QCOMPARE(f.c->remaining_ap[f.ai()], a_ap);
+        QCOMPARE(f.view.message, msg);
+    }
+
+    void bad_card_positions_and_stale_clicks_are_ignored()
+    {
+        MatchFixture f;
+        f.c->start();
+        const auto hand = f.c->gov_hand;
+        f.c->_on_card_selected(-1);
+        f.c->_on_card_selected(int(hand.size()));
+        QCOMPARE(f.c->gov_hand, hand);
+        QCOMPARE(f.gm().current_phase, Phase::DRAW);
+        f.c->_on_card_selected(0);
+        f.c->_on_card_selected(0); // the duel is over: no second reveal
+        QCOMPARE(int(f.c->gov_hand.size()), int(hand.size()) - 1);
+    }
+
+    void reveal_pauses_two_seconds_then_the_first_side_acts()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        f.c->start();
+        f.c->gov_hand = {4};
+        f.c->coup_hand = {3};
+        f.c->_on_card_selected(0);
+        Pacing::advance(1.99);
+        QCOMPARE(f.gm().current_phase, Phase::REVEAL);
+        Pacing::advance(0.01);
+        QCOMPARE(f.gm().current_phase, Phase::ACTION);
+        QCOMPARE(f.gm().current_faction, Faction::GOVERNMENT);
+        QCOMPARE(f.view.message, QString("你的回合 — 行动点: 4"));
+    }
+
+    void turn_hand_over()
+    {
+        // The player ends with points left; the computer then spends all of its own.
+        MatchFixture f(Faction::GOVERNMENT);
+        f.board({{0, Faction::GOVERNMENT, 2}, {3, Faction::COUP, 2}});
+        f.action_phase(Faction::GOVERNMENT, 3, 2);
+        f.ai_script = {AIAction::march(3, 2), AIAction::march(3, 2)};
+        f.c->round_num = 4;
+        f.c->_on_action_requested("end_turn");
+        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 0);
+        QCOMPARE(f.c->current_faction_turn, Faction::COUP);
+        Pacing::advance(1.2);
+        QCOMPARE(f.loc(2).units, 1);
+        QCOMPARE(f.c->round_num, 4); // still the computer's turn
+        Pacing::advance(1.2);
+        QCOMPARE(f.loc(2).units, 2);
+        QCOMPARE(f.c->round_num, 5);
+        QCOMPARE(f.c->current_faction_turn, Faction::GOVERNMENT);
+        QCOMPARE(f.gm().current_phase, Phase::DRAW);
+    }
+
+    void ending_the_turn_with_the_other_side_spent_ends_the_round()
+    {
+        MatchFixture f(Faction::COUP);
+        f.c->start();
+        f.board({{3, Faction::COUP, 2}});
+        f.action_phase(Faction::COUP, 0, 2);
+        f.c->round_num = 2;
+        f.c->_on_action_requested("end_turn");
+        QCOMPARE(f.c->round_num, 3);
+        QCOMPARE(f.gm().current_round, 3);
+        QCOMPARE(f.view.message, QString("第3回合 — 选择一张手牌打出"));
+    }
+
+    void an_action_with_points_left_keeps_the_turn()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        f.board({{0, Faction::GOVERNMENT, 2}, {3, Faction::COUP, 2}});
+        f.action_phase(Faction::GOVERNMENT, 2, 3);
+        f.command("march", 0, 2);
+        QCOMPARE(f.c->current_faction_turn, Faction::GOVERNMENT);
+        QCOMPARE(f.view.message, QString("你的回合 — 行动点: 1"));
+        QCOMPARE(f.c->remaining_ap[Faction::GOVERNMENT], 1);
+    }
+
+    void message_hides_only_its_own_text()
+    {
+        MatchFixture f;
+        f.c->_show_msg("a");
+        Pacing::advance(1.0);
+        f.c->_show_msg("b");
+        Pacing::advance(1.5); // a's timer finds b and leaves it
+        QVERIFY(f.view.message_shown);
+        QCOMPARE(f.view.message, QString("b"));
+        Pacing::advance(1.0);
+        QVERIFY(!f.view.message_shown);
+
+        f.c->_show_msg("x");
+        Pacing::advance(1.0);
+        f.c->_show_msg("x");
+        Pacing::advance(1.5); // the first showing's timer hides the repeat
+        QVERIFY(!f.view.message_shown);
+    }
+
+    void the_ninth_round_ends_the_match()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        f.c->start();
+        f.c->round_num = 9;
+        f.action_phase(Faction::GOVERNMENT, 1, 0);
+        f.view.clear();
+        f.c->_on_action_requested("end_turn");
+        Pacing::run_until_idle();
+        QCOMPARE(f.c->round_num, 9);
+        QCOMPARE(int(f.view.settlements.size()), 1);
+        QCOMPARE(f.view.count("show_hand"), 0);
+        QVERIFY(!f.view.saw_message("第10回合 — 选择一张手牌打出"));
+    }
+
+    void destroyed_controller_abandons_its_waits()
+    {
+        MatchFixture f;
+        f.c->start();
+        f.c->_on_card_selected(0);
+        f.c.reset();
+        Pacing::run_until_idle();
+        QCOMPARE(f.gm().current_phase, Phase::REVEAL);
+    }
+};
+
+VALDMORA_TEST(TestRoundLoop)
+#include "test_round_loop.moc"
