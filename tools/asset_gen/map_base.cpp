@@ -49,6 +49,13 @@ QColor roof_colour(QPointF c)
     return base;
 }
 
+// More lights towards the centre of town.
+double downtown(QPointF c)
+{
+    const double d = std::hypot(c.x() - 700, c.y() - 520);
+    return 0.45 + 0.9 * std::exp(-d * d / (2 * 380.0 * 380.0));
+}
+
 void light_windows(QPainter &p, const QRectF &r, Prng &rng, double density, bool warm)
 {
     if (r.width() < 6 || r.height() < 6) return;
@@ -89,7 +96,36 @@ void draw_lot(QPainter &p, QRectF r, Prng &rng, int depth)
     p.fillRect(QRectF(b.left(), b.top(), b.width(), 1), shade(roof, 7));
     p.fillRect(QRectF(b.left(), b.bottom() - 1, b.width(), 1), shade(roof, -6));
     const bool old_town = std::hypot(b.center().x() - 689, b.center().y() - 830) < 300;
-    light_windows(p, b, rng, old_town ? 0.9 : 0.55, old_town || b.center().y() > 560);
+    light_windows(p, b, rng, (old_town ? 0.8 : 0.5) * downtown(b.center()), old_town || b.center().y() > 560);
+}
+
+// One block of the street grid: mostly subdivided lots, now and then a pocket
+// park, a paved car park or one large building, so the grid does not repeat.
+void draw_block(QPainter &p, const QRectF &block, Prng &rng)
+{
+    p.fillRect(block, LOT);
+    const QRectF inner = block.adjusted(1, 1, -1, -1);
+    const double kind = rng.uniform();
+    if (kind < 0.05) {
+        p.fillRect(inner, rgba(18, 31, 23));
+        QPainterPath area;
+        area.addRect(inner.adjusted(2, 2, -2, -2));
+        Landmarks::trees(p, area, int(inner.width() * inner.height() / 90), rng, 2.5, 4.5);
+    } else if (kind < 0.08) {
+        p.fillRect(inner, rgba(27, 30, 38));
+        for (double x = inner.left() + 4; x < inner.right() - 3; x += 5)
+            p.fillRect(QRectF(x, inner.top() + 3, 1, inner.height() - 6), rgba(38, 42, 52));
+    } else if (kind < 0.17) {
+        const QRectF b = inner.adjusted(2, 2, -2, -2);
+        const QColor roof = shade(roof_colour(b.center()), rng.irange(0, 8));
+        p.fillRect(b.translated(2, 2), rgba(6, 8, 12, 120));
+        p.fillRect(b, roof);
+        p.fillRect(QRectF(b.left(), b.top(), b.width(), 1), shade(roof, 10));
+        p.fillRect(b.adjusted(b.width() * 0.3, b.height() * 0.3, -b.width() * 0.3, -b.height() * 0.3), shade(roof, 5));
+        light_windows(p, b, rng, 0.35 * downtown(b.center()), false);
+    } else {
+        draw_lot(p, inner, rng, 0);
+    }
 }
 }
 
@@ -146,8 +182,7 @@ void draw_ground_and_grid(QPainter &p, const Layout &lay, Prng &rng)
             QRectF block(xs[i] + gl, ys[j] + gt, xs[i + 1] - xs[i] - gl - gr, ys[j + 1] - ys[j] - gt - gb);
             block = QRectF(std::round(block.left()), std::round(block.top()), std::round(block.width()),
                            std::round(block.height()));
-            p.fillRect(block, LOT);
-            draw_lot(p, block.adjusted(1, 1, -1, -1), rng, 0);
+            draw_block(p, block, rng);
         }
     p.restore();
 }
@@ -244,6 +279,20 @@ void draw_water(QPainter &p, const Layout &lay, Prng &rng)
         p.restore();
     }
     p.restore();
+    // Trees along both embankments, leaving the two bridges clear.
+    for (double s = 6; s < len; s += 13) {
+        const double t = lay.river_line.percentAtLength(s);
+        const QPointF c = lay.river_line.pointAtPercent(t);
+        if (std::hypot(c.x() - 404, c.y() - 836) < 40 || std::abs(c.y() - 1055) < 40) continue;
+        const double a = lay.river_line.angleAtPercent(t) * M_PI / 180;
+        const QPointF n(std::sin(a), std::cos(a));
+        for (int side : {-1, 1}) {
+            const QPointF tc = c + n * (side * 24.0);
+            const double r = rng.range(2.5, 3.8);
+            disc(p, tc + QPointF(1, 1.2), r, rgba(6, 10, 8, 140));
+            disc(p, tc, r, rgba(22, 42, 30));
+        }
+    }
     // A faint shoreline glint.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(rgba(90, 120, 160, 60), 1.2));

@@ -159,14 +159,11 @@ void square(QPainter &p, Prng &rng)
         const double a = i * M_PI / 6 + 0.26;
         glow(p, c + QPointF(std::cos(a) * 59, std::sin(a) * 59), 6, rgba(255, 214, 150, 200));
     }
-    // Obelisk and its long shadow.
-    p.save();
-    p.translate(c);
-    p.rotate(35);
-    p.fillRect(QRectF(0, -3, 40, 6), rgba(20, 22, 28, 170));
-    p.restore();
-    disc(p, c, 14, rgba(70, 72, 80));
-    p.fillRect(QRectF(c.x() - 5, c.y() - 5, 10, 10), rgba(120, 122, 130));
+    // The monument on its stepped base.
+    disc(p, c, 15, rgba(58, 60, 68));
+    ring(p, c, 15, rgba(84, 86, 96), 1.2);
+    p.fillRect(QRectF(c.x() - 8, c.y() - 8, 16, 16), rgba(78, 80, 90));
+    p.fillRect(QRectF(c.x() - 4, c.y() - 4, 8, 8), rgba(130, 132, 142));
 }
 
 void university(QPainter &p, Prng &rng)
@@ -229,6 +226,16 @@ void old_quarter(QPainter &p, Prng &rng)
                            rgba(255, 190, 100, rng.irange(90, 180)));
         }
     p.restore();
+    // The ring road where the old walls stood.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(rgba(14, 17, 24), 11));
+    p.drawEllipse(c, 138, 106);
+    p.setPen(QPen(rgba(38, 43, 56), 7));
+    p.drawEllipse(c, 138, 106);
+    for (int i = 0; i < 60; ++i) {
+        const double a = i * 2 * M_PI / 60;
+        disc(p, c + QPointF(std::cos(a) * 138, std::sin(a) * 106), 1.2, rgba(255, 214, 150, 130));
+    }
     // The little church square at the point.
     disc(p, c, 28, rgba(52, 46, 44));
     ring(p, c, 28, rgba(74, 66, 60), 1.5);
@@ -260,6 +267,10 @@ void station(QPainter &p, Prng &rng)
     // Platform canopies over the tracks.
     for (int k = 0; k < 3; ++k)
         p.fillRect(QRectF(300, 1036 + k * 13, 220, 6), rgba(48, 50, 58));
+    // Annexes and a taxi rank either side of the hall.
+    building(p, QRectF(322, 996, 12, 32), rgba(48, 46, 50));
+    building(p, QRectF(468, 996, 14, 32), rgba(48, 46, 50));
+    for (int k = 0; k < 4; ++k) p.fillRect(QRectF(326 + k * 10, 968, 6, 10), rgba(110, 96, 50));
     // Hall with a barrel roof.
     const QRectF hall(338, 988, 126, 48);
     building(p, hall, rgba(58, 54, 56));

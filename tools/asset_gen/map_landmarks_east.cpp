@@ -194,9 +194,10 @@ void police(QPainter &p, Prng &rng)
         p.fillRect(car, rgba(70, 76, 96));
         disc(p, car.center(), 1.3, k % 2 ? rgba(80, 140, 255, 230) : rgba(255, 70, 60, 230));
     }
-    disc(p, QPointF(1076, 866), 13, rgba(44, 48, 58));
-    ring(p, QPointF(1076, 866), 11, rgba(190, 196, 210, 150), 1.2);
-    line(p, QPointF(1070, 866), QPointF(1082, 866), rgba(190, 196, 210, 150), 1.5);
+    disc(p, QPointF(1076, 866), 13, rgba(40, 44, 54));
+    p.setPen(QPen(rgba(150, 156, 170, 110), 1.2, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(1076, 866), 10, 10);
     for (QPointF g : {yard.topLeft(), yard.topRight(), yard.bottomLeft(), yard.bottomRight()})
         glow(p, g, 12, rgba(150, 190, 255, 130));
 }

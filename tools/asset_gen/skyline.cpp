@@ -24,7 +24,7 @@ Palette palette(Mood m)
         return {rgba(4, 4, 10), rgba(46, 20, 30), rgba(255, 90, 40, 90),
                 {rgba(26, 16, 28), rgba(13, 10, 18), rgba(5, 4, 8)}};
     case Mood::Ember:
-        return {rgba(5, 6, 12), rgba(34, 22, 34), rgba(255, 140, 70, 55),
+        return {rgba(5, 6, 12), rgba(42, 26, 38), rgba(255, 140, 70, 75),
                 {rgba(22, 18, 32), rgba(12, 11, 20), rgba(5, 5, 9)}};
     case Mood::Calm:
         break;
@@ -93,6 +93,14 @@ void rotunda(QPainter &p, const QColor &col, double cx, double base, double scal
     dome.cubicTo(cx - 110 * s, base - 250 * s, cx + 110 * s, base - 250 * s, cx + 110 * s, base - 130 * s);
     dome.closeSubpath();
     p.drawPath(dome);
+    // Rim light from the glow behind, so the silhouette reads.
+    p.setPen(QPen(lit ? rgba(255, 150, 100, 90) : rgba(255, 190, 140, 60), 2 * s));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(dome);
+    p.drawLine(QPointF(cx - 260 * s, base - 70 * s), QPointF(cx - 120 * s, base - 70 * s));
+    p.drawLine(QPointF(cx + 120 * s, base - 70 * s), QPointF(cx + 260 * s, base - 70 * s));
+    p.setPen(Qt::NoPen);
+    p.setBrush(col);
     p.drawRect(QRectF(cx - 14 * s, base - 262 * s, 28 * s, 44 * s));     // lantern
     p.drawRect(QRectF(cx - 2 * s, base - 300 * s, 4 * s, 40 * s));        // flagpole
     QPainterPath flag = polygon({{cx + 2 * s, base - 300 * s}, {cx + 46 * s, base - 292 * s}, {cx + 2 * s, base - 282 * s}});
@@ -107,12 +115,15 @@ void rotunda(QPainter &p, const QColor &col, double cx, double base, double scal
     }
 }
 
-void layer(QPainter &p, const QColor &col, int w, int h, double top_lo, double top_hi, double win, Prng &rng)
+// gap_lo..gap_hi: an x range kept low so a landmark behind stays in view.
+void layer(QPainter &p, const QColor &col, int w, int h, double top_lo, double top_hi, double win, Prng &rng,
+           double gap_lo = 0, double gap_hi = 0, double gap_top = 0.95)
 {
     double x = -20;
     while (x < w + 20) {
         const double bw = rng.range(40, 130) * (0.6 + win);
-        const double top = h * rng.range(top_lo, top_hi);
+        double top = h * rng.range(top_lo, top_hi);
+        if (x + bw > gap_lo && x < gap_hi) top = std::max(top, h * rng.range(gap_top, gap_top + 0.02));
         const QRectF b(std::floor(x), std::floor(top), std::ceil(bw), h - std::floor(top));
         p.fillRect(b, col);
         const double kind = rng.uniform();
@@ -163,9 +174,16 @@ QImage render(Mood mood, int w, int h, uint64_t seed)
     m.setAlpha(0);
     mist.setColorAt(1, m);
     p.fillRect(QRectF(0, h * 0.7, w, h * 0.3), mist);
-    layer(p, pal.layers[1], w, h, 0.68, 0.86, 0.35, rng);
+    const double gap = 300 * h / 1080.0;
+    if (mood != Mood::Calm)
+        layer(p, pal.layers[1], w, h, 0.68, 0.86, 0.35, rng, w * 0.5 - gap, w * 0.5 + gap, 0.86);
+    else
+        layer(p, pal.layers[1], w, h, 0.68, 0.86, 0.35, rng);
     if (mood != Mood::Calm) rotunda(p, pal.layers[1], w * 0.5, h * 0.9, h / 1080.0 * 0.9, mood == Mood::Alarm);
-    layer(p, pal.layers[2], w, h, 0.82, 0.94, 1.0, rng);
+    if (mood != Mood::Calm)
+        layer(p, pal.layers[2], w, h, 0.82, 0.94, 1.0, rng, w * 0.5 - gap, w * 0.5 + gap, 0.95);
+    else
+        layer(p, pal.layers[2], w, h, 0.82, 0.94, 1.0, rng);
     QLinearGradient ground(0, h * 0.9, 0, h);
     ground.setColorAt(0, rgba(0, 0, 0, 0));
     ground.setColorAt(1, rgba(0, 0, 0, 200));

@@ -83,9 +83,9 @@ QPainterPath star(QPointF c, double r_out, double r_in)
 QPainterPath sword()
 {
     // Pointing up, centred on the origin, about 80 px long.
-    QPainterPath s = polygon({{-4.5, 22}, {-4.5, -32}, {0, -42}, {4.5, -32}, {4.5, 22}});
-    s.addRoundedRect(QRectF(-15, 20, 30, 6), 3, 3);   // crossguard
-    s.addRect(QRectF(-3, 26, 6, 12));                  // grip
+    QPainterPath s = polygon({{-5.5, 22}, {-5.5, -31}, {0, -42}, {5.5, -31}, {5.5, 22}});
+    s.addRoundedRect(QRectF(-16, 19, 32, 7), 3, 3);   // crossguard
+    s.addRect(QRectF(-3.5, 26, 7, 12));                  // grip
     s.addEllipse(QPointF(0, 41), 5, 5);                // pommel
     return s.simplified();
 }
