@@ -83,6 +83,11 @@ void palace(QPainter &p, Prng &rng)
     p.fillRect(QRectF(637, 440, 20, 68), rgba(46, 46, 50));          // axis path
     p.fillRect(QRectF(546, 352, 202, 8), rgba(34, 36, 40));          // rear drive
     trees(p, [] { QPainterPath t; t.addRect(QRectF(548, 340, 198, 12)); return t; }(), 40, rng, 3, 5);
+    // Lawns and tree rows down both sides of the grounds.
+    for (double x : {545.0, 741.0}) {
+        p.fillRect(QRectF(x, 366, 9, 130), rgba(22, 38, 28));
+        for (double y = 372; y < 492; y += 10) disc(p, QPointF(x + 4.5, y), 3.4, rgba(26, 48, 32));
+    }
     glow(p, QPointF(647, 421), 130, rgba(255, 200, 120, 40));
     // H-shaped palace.
     const QColor roof = rgba(58, 58, 66);
@@ -90,6 +95,12 @@ void palace(QPainter &p, Prng &rng)
     building(p, QRectF(570, 372, 26, 94), roof);
     building(p, QRectF(698, 372, 26, 94), roof);
     p.fillRect(QRectF(636, 390, 22, 10), shade(roof, 10));          // portico
+    // Roof ridges and a cupola over the centre.
+    line(p, QPointF(598, 419), QPointF(696, 419), shade(roof, 16), 1.2, Qt::FlatCap);
+    line(p, QPointF(583, 376), QPointF(583, 462), shade(roof, 16), 1.2, Qt::FlatCap);
+    line(p, QPointF(711, 376), QPointF(711, 462), shade(roof, 16), 1.2, Qt::FlatCap);
+    disc(p, QPointF(647, 419), 13, shade(roof, 12));
+    ring(p, QPointF(647, 419), 13, shade(roof, 26), 1.2);
     windows_row(p, QRectF(596, 400, 102, 8), rng, 0.55, true);
     windows_row(p, QRectF(572, 374, 22, 90), rng, 0.35, true);
     windows_row(p, QRectF(700, 374, 22, 90), rng, 0.35, true);

@@ -157,6 +157,17 @@ void airport(QPainter &p, Prng &rng)
             for (double y : {-r.w / 2 - 1.5, r.w / 2 + 1.5}) disc(p, QPointF(x, y), 1.1, rgba(255, 236, 190, 150));
         p.restore();
     }
+    // Hangars on the west side, and blue lamps down the taxiways.
+    for (int k = 0; k < 3; ++k) {
+        const QRectF hangar(1070 + k * 30, 420, 24, 30);
+        building(p, hangar, rgba(46, 50, 56));
+        for (double y = hangar.top() + 4; y < hangar.bottom() - 2; y += 5)
+            line(p, QPointF(hangar.left() + 2, y), QPointF(hangar.right() - 2, y), rgba(58, 62, 70), 1, Qt::FlatCap);
+    }
+    for (QPointF t : {QPointF(1160, 536), QPointF(1290, 520), QPointF(1150, 350), QPointF(1300, 374)}) {
+        const QPointF e(std::clamp(t.x(), 1170.0, 1270.0), 450);
+        for (double k = 0.1; k < 0.95; k += 0.12) disc(p, t + (e - t) * k, 1.1, rgba(110, 160, 255, 170));
+    }
     // Apron, parked aircraft, terminal and tower.
     p.fillRect(QRectF(1150, 443, 144, 36), rgba(36, 38, 44));
     for (int k = 0; k < 5; ++k) {
