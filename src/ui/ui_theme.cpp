@@ -13,7 +13,7 @@ UITheme::UITheme()
 {
     const QString file = Assets::path("ui/ui_border.png");
     if (!border_.load(file)) Log::warn("UITheme", QStringLiteral("缺少边框图片: ") + file);
-    border_ = border_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    border_ = border_.convertToFormat(QImage::Format_ARGB32);
     Log::info("UITheme", QStringLiteral("界面主题已加载"));
 }
 
@@ -39,19 +39,15 @@ void UITheme::apply_button_style(QAbstractButton *btn, bool use_gold_text)
 
 QImage UITheme::tint_image(const QImage &src, double r, double g, double b, double a)
 {
-    QImage img = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Straight (not premultiplied) colour, so each channel and the opacity are
+    // multiplied exactly as the frame image stores them.
+    QImage img = src.convertToFormat(QImage::Format_ARGB32);
     auto mul = [](int c, double f) { return std::clamp(int(c * f + 0.5), 0, 255); };
     for (int y = 0; y < img.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x) {
             const QRgb px = line[x];
-            const int na = mul(qAlpha(px), a);
-            // Premultiplied: colour channels scale by the colour factor and the
-            // opacity factor, and never exceed the new alpha.
-            const int nr = std::min(na, mul(qRed(px), r * a));
-            const int ng = std::min(na, mul(qGreen(px), g * a));
-            const int nb = std::min(na, mul(qBlue(px), b * a));
-            line[x] = qRgba(nr, ng, nb, na);
+            line[x] = qRgba(mul(qRed(px), r), mul(qGreen(px), g), mul(qBlue(px), b), mul(qAlpha(px), a));
         }
     }
     return img;
@@ -59,7 +55,7 @@ QImage UITheme::tint_image(const QImage &src, double r, double g, double b, doub
 
 QPixmap UITheme::tinted_border(const QColor &modulate, double brightness)
 {
-    const QString key = QStringLiteral("%1/%2").arg(modulate.rgba(), 8, 16, QLatin1Char('0')).arg(brightness);
+    const QString key = QStringLiteral("%1/%2").arg(modulate.rgba64(), 16, 16, QLatin1Char('0')).arg(brightness);
     auto it = cache_.constFind(key);
     if (it != cache_.constEnd()) return *it;
     QPixmap pm;
