@@ -316,17 +316,17 @@ void draw_rail_bridge(QPainter &p)
     // Girder bridge where the tracks cross the river.
     const QRectF span(588, 1030, 54, 50);
     p.fillRect(span.translated(2, 3), rgba(4, 10, 18, 150));
-    p.fillRect(span, rgba(26, 28, 34));
+    p.fillRect(span, rgba(20, 22, 28));
     for (int k = 0; k < 6; ++k) {
         const double y = 1038 + k * 7;
         p.setPen(QPen(rgba(58, 60, 68), 1.2));
         p.drawLine(QPointF(span.left(), y), QPointF(span.right(), y));
     }
-    p.setPen(QPen(rgba(72, 76, 88), 2));
+    p.setPen(QPen(rgba(62, 66, 78), 2));
     p.drawLine(span.topLeft(), span.topRight());
     p.drawLine(span.bottomLeft(), span.bottomRight());
-    for (double x = span.left(); x <= span.right(); x += 8) {
-        p.setPen(QPen(rgba(60, 64, 76), 1));
+    for (double x = span.left(); x < span.right() - 4; x += 8) {
+        p.setPen(QPen(rgba(44, 48, 58), 1));
         p.drawLine(QPointF(x, span.top()), QPointF(x + 8, span.bottom()));
     }
 }

@@ -104,9 +104,9 @@ void palace(QPainter &p, Prng &rng)
     windows_row(p, QRectF(596, 400, 102, 8), rng, 0.55, true);
     windows_row(p, QRectF(572, 374, 22, 90), rng, 0.35, true);
     windows_row(p, QRectF(700, 374, 22, 90), rng, 0.35, true);
-    disc(p, QPointF(647, 478), 10, rgba(20, 40, 62));               // fountain
-    ring(p, QPointF(647, 478), 10, rgba(90, 96, 110), 1.5);
-    disc(p, QPointF(647, 478), 2.5, rgba(170, 200, 230, 160));
+    disc(p, QPointF(647, 478), 9, rgba(16, 30, 46));               // fountain
+    ring(p, QPointF(647, 478), 9, rgba(64, 68, 78), 1.5);
+    disc(p, QPointF(647, 478), 2, rgba(140, 170, 200, 110));
     for (int side : {-1, 1})                                          // gate lamps
         glow(p, QPointF(647 + side * 16, 506), 9, rgba(255, 210, 140, 170));
 }
@@ -228,8 +228,8 @@ void old_quarter(QPainter &p, Prng &rng)
                                    {x + w + rng.range(-j, j), y + rng.range(-j, j)},
                                    {x + w + rng.range(-j, j), y + h + rng.range(-j, j)},
                                    {x + rng.range(-j, j), y + h + rng.range(-j, j)}};
-            const QColor roof = rgba(41 + rng.irange(-5, 5), 35 + rng.irange(-4, 4), 37 + rng.irange(-4, 4));
-            fill(p, polygon(q).translated(1.5, 1.5), rgba(10, 8, 10, 150));
+            const QColor roof = rgba(38 + rng.irange(-4, 4), 33 + rng.irange(-3, 3), 36 + rng.irange(-3, 3));
+            fill(p, polygon(q).translated(1.2, 1.2), rgba(10, 8, 10, 110));
             fill(p, polygon(q), roof);
             const int n = rng.irange(0, 4);
             for (int k = 0; k < n; ++k)

@@ -51,6 +51,29 @@ void park(QPainter &p, Prng &rng)
     }
 }
 
+namespace {
+// A ship seen from above, bow towards +x before rotation.
+void ship(QPainter &p, QPointF c, double len, double w, double degrees)
+{
+    p.save();
+    p.translate(c);
+    p.rotate(degrees);
+    const QPainterPath hull = polygon({{-len / 2, -w / 2}, {len * 0.3, -w / 2}, {len / 2, 0},
+                                       {len * 0.3, w / 2}, {-len / 2, w / 2}});
+    fill(p, hull.translated(1.5, 2), rgba(4, 8, 16, 150));
+    fill(p, hull, rgba(34, 36, 44));
+    p.setPen(QPen(rgba(86, 90, 104), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hull);
+    p.fillRect(QRectF(-len / 2 + 3, -w / 2 + 2, len * 0.22, w - 4), rgba(64, 66, 76));   // bridge
+    for (double x = -len / 2 + len * 0.3; x < len * 0.25; x += 6)                         // hatches
+        p.fillRect(QRectF(x, -w / 2 + 2.5, 4, w - 5), rgba(44, 46, 56));
+    disc(p, QPointF(-len / 2 + 5, 0), 1.3, rgba(255, 226, 170, 220));
+    disc(p, QPointF(len / 2 - 2, 0), 1.1, rgba(255, 255, 255, 200));
+    p.restore();
+}
+}
+
 void harbour(QPainter &p, Prng &rng)
 {
     // Breakwater with a lighthouse at its head.
@@ -69,15 +92,13 @@ void harbour(QPainter &p, Prng &rng)
         const double x = 1146 + k * 38;
         p.fillRect(QRectF(x, 40, 10, 54), rgba(48, 50, 56));
         p.fillRect(QRectF(x, 40, 10, 1.5), rgba(90, 92, 100));
-        QPainterPath hull = polygon({{x + 14, 50}, {x + 20, 42}, {x + 26, 50}, {x + 26, 84}, {x + 14, 84}});
-        fill(p, hull, rgba(30, 32, 40));
-        p.setPen(QPen(rgba(80, 84, 96), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(hull);
-        glow(p, QPointF(x + 20, 60), 4, rgba(255, 220, 160, 200));
+        for (double y = 46; y < 92; y += 12) disc(p, QPointF(x + 5, y), 1, rgba(255, 220, 160, 150));
+        if (k != 1) ship(p, QPointF(x + 19, 62), 40, 11, -90);
     }
+    ship(p, QPointF(1330, 128), 46, 12, -70);   // waiting at anchor
+    ship(p, QPointF(1372, 40), 36, 10, 160);
     // Container stacks and cranes on the quay.
-    static const QColor boxes[] = {rgba(80, 40, 36), rgba(36, 54, 80), rgba(44, 70, 50), rgba(84, 70, 40)};
+    static const QColor boxes[] = {rgba(70, 42, 40), rgba(40, 52, 72), rgba(44, 62, 50), rgba(74, 64, 44)};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 7; ++c) {
             if (rng.chance(0.25)) continue;
