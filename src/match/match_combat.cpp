@@ -96,7 +96,7 @@ bool MatchController::_do_combat(int atk_idx, int def_idx, Faction atk_faction)
     _show_combat_popup({atk_die, def_die, diff, tier, shift, result, a_units, strength});
 
     const bool players = atk_faction == player_faction();
-    if (result == QLatin1String("完胜")) {
+    if (result == QStringLiteral("完胜")) {
         if (players) {
             _show_unit_select(atk_idx, def_idx, a_units, atk_faction);
             return true;
@@ -105,18 +105,18 @@ bool MatchController::_do_combat(int atk_idx, int def_idx, Faction atk_faction)
         gm.set_location(atk_idx, atk_faction, a_units - enter);
         gm.set_location(def_idx, atk_faction, enter);
         _show_msg(QStringLiteral("AI 完胜！占领 %1").arg(target_name));
-    } else if (result == QLatin1String("大胜")) {
+    } else if (result == QStringLiteral("大胜")) {
         _retreat(def_idx, def_faction);
         gm.set_location(atk_idx, atk_faction, a_units - 1);
         gm.set_location(def_idx, atk_faction, 1);
         _show_msg(QStringLiteral("大胜！占领 %1").arg(target_name));
-    } else if (result == QLatin1String("小胜")) {
+    } else if (result == QStringLiteral("小胜")) {
         _retreat(def_idx, def_faction);
         gm.set_location(atk_idx, atk_faction, std::max(1, a_units - 1));
         // The defenders have left and nobody has moved in.
         gm.set_location(def_idx, Faction::NEUTRAL, 0);
         _show_msg(QStringLiteral("小胜！守方撤退"));
-    } else if (result == QLatin1String("僵持")) {
+    } else if (result == QStringLiteral("僵持")) {
         gm.set_location(atk_idx, atk_faction, std::max(1, a_units - 1));
         gm.set_location(def_idx, def_faction, std::max(1, strength - 1));
         _show_msg(QStringLiteral("僵持"));

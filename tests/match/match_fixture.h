@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTest>
 #include <deque>
 #include <initializer_list>
 #include <memory>
@@ -10,8 +11,21 @@
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "match/match_controller.h"
+#include "recording_sound.h"
 #include "recording_view.h"
 #include "test_services.h"
+
+// QCOMPARE prints locations readably.
+inline char *toString(const LocationState &l)
+{
+    return qstrdup(QStringLiteral("#%1 %2 x%3%4")
+                       .arg(l.index)
+                       .arg(faction_display_name(l.controller))
+                       .arg(l.units)
+                       .arg(l.has_neutral_units ? " (militia)" : "")
+                       .toUtf8()
+                       .constData());
+}
 
 // One location of a board fixture.
 struct Cell {
@@ -24,6 +38,7 @@ struct Cell {
 // Fresh services, a recording view and a controller on top of them.
 struct MatchFixture {
     TestServices s;
+    RecordingSound sound;
     RecordingView view;
     std::unique_ptr<MatchController> c;
     std::deque<AIAction> ai_script; // what the computer does next; empty = nothing

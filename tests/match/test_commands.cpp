@@ -1,0 +1,305 @@
+#include <QTest>
+
+#include "match_fixture.h"
+#include "test_registry.h"
+
+Q_DECLARE_METATYPE(Faction)
+
+namespace {
+// The government player on 0 (3 units) and 8 (0 units); the coup on 4; the
+// garrison 12 is the player's; 2 is empty; 1 and 7 hold militia.
+void standard_board(MatchFixture &f)
+{
+    f.board({{0, Faction::GOVERNMENT, 3},
+             {8, Faction::GOVERNMENT, 0},
+             {12, Faction::GOVERNMENT, 2},
+             {4, Faction::COUP, 2},
+             {1, Faction::NEUTRAL, 2, true},
+             {7, Faction::NEUTRAL, 1, true}});
+}
+}
+
+class TestCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void cost_tests_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("ap");
+        QTest::addColumn<QString>("effect"); // "" or the key of a record
+        QTest::addColumn<bool>("own_record");
+        QTest::addColumn<QString>("msg");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("march without points") << "march" << 0 << "" << false << "需要 1 行动点！" << false;
+        QTest::newRow("march with one") << "march" << 1 << "" << false << "选择出发节点" << true;
+        QTest::newRow("attack with one") << "attack" << 1 << "" << false << "需要 2 行动点！" << false;
+        QTest::newRow("attack with one, own night raid") << "attack" << 1 << "attack_cost" << true << "选择攻击出发节点" << true;
+        QTest::newRow("attack with one, enemy night raid") << "attack" << 1 << "attack_cost" << false << "需要 2 行动点！" << false;
+        QTest::newRow("march with one, enemy curfew") << "march" << 1 << "enemy_march_cost" << false << "需要 2 行动点！" << false;
+        QTest::newRow("march with one, own curfew") << "march" << 1 << "enemy_march_cost" << true << "选择出发节点" << true;
+        QTest::newRow("influence without points") << "influence" << 0 << "" << false << "需要 1 行动点！" << false;
+        QTest::newRow("influence with one") << "influence" << 1 << "" << false << "选择影响出发节点" << true;
+    }
+    void cost_tests()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, ap);
+        QFETCH(QString, effect);
+        QFETCH(bool, own_record);
+        QFETCH(QString, msg);
+        QFETCH(bool, started);
+        MatchFixture f(Faction::COUP);
+        f.board({{3, Faction::COUP, 2}});
+        f.action_phase(Faction::COUP, 3, ap);
+        if (!effect.isEmpty()) f.effect(effect, own_record ? Faction::COUP : Faction::GOVERNMENT, effect == "attack_cost" ? 1 : 2);
+        f.c->_on_action_requested(action);
+        QCOMPARE(f.view.message, msg);
+        QCOMPARE(f.c->is_moving, started);
+        QCOMPARE(f.gm().get_action_points(Faction::COUP), ap); // the test pays nothing
+    }
+
+    void costs_are_paid_on_confirm_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("effect");
+        QTest::addColumn<bool>("own_record");
+        QTest::addColumn<int>("paid");
+        QTest::newRow("march") << "march" << 2 << "" << false << 1;
+        QTest::newRow("march under enemy curfew") << "march" << 2 << "enemy_march_cost" << false << 2;
+        QTest::newRow("attack") << "attack" << 4 << "" << false << 2;
+        QTest::newRow("attack under own night raid") << "attack" << 4 << "attack_cost" << true << 1;
+        QTest::newRow("influence") << "influence" << 1 << "" << false << 1;
+    }
+    void costs_are_paid_on_confirm()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, to);
+        QFETCH(QString, effect);
+        QFETCH(bool, own_record);
+        QFETCH(int, paid);
+        MatchFixture f(Faction::GOVERNMENT);
+        standard_board(f);
+        f.action_phase(Faction::GOVERNMENT, 4, 0);
+        if (!effect.isEmpty())
+            f.effect(effect, own_record ? Faction::GOVERNMENT : Faction::COUP, effect == "attack_cost" ? 1 : 2);
+        RandomService::queue({1, 1, 1}); // dice for whatever rolls
+        f.command(action, 0, to);
+        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 4 - paid);
+        QCOMPARE(f.c->remaining_ap[Faction::GOVERNMENT], 4 - paid);
+    }
+
+    void refusals_outside_the_players_turn()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        standard_board(f);
+        f.action_phase(Faction::COUP, 3, 3); // the computer's turn
+        for (const char *a : {"march", "attack", "influence", "end_turn"}) f.c->_on_action_requested(a);
+        QVERIFY(!f.c->is_moving);
+        QCOMPARE(f.view.count("show_message"), 0);
+        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 3);
+
+        // Outside the action phase: no message, no selection.
+        f.c->current_faction_turn = Faction::GOVERNMENT;
+        f.gm().set_phase(Phase::DRAW);
+        for (const char *a : {"march", "attack", "influence", "end_turn", "play_card"}) f.c->_on_action_requested(a);
+        QVERIFY(!f.c->is_moving);
+        QCOMPARE(f.view.count("show_message"), 0);
+        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 3);
+
+        // Map clicks with no selection under way change nothing.
+        f.gm().set_phase(Phase::ACTION);
+        f.c->_on_node_clicked(0);
+        QCOMPARE(f.c->pending_from, -1);
+        QCOMPARE(f.view.count("set_reachable"), 0);
+    }
+
+    void second_influence_is_refused_before_the_cost_test()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        standard_board(f);
+        f.action_phase(Faction::GOVERNMENT, 0, 0);
+        f.gm().government_influence_used = true;
+        f.c->_on_action_requested("influence");
+        QCOMPARE(f.view.message, QString("本回合已使用过影响！"));
+        QVERIFY(!f.c->is_moving);
+    }
+
+    void a_refused_command_keeps_the_selection_under_way()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        standard_board(f);
+        f.action_phase(Faction::GOVERNMENT, 1, 0);
+        f.c->_on_action_requested("march");
+        f.c->_on_node_clicked(0);
+        f.c->_on_action_requested("attack"); // needs 2
+        QCOMPARE(f.c->pending_action, QString("move"));
+        QCOMPARE(f.c->pending_from, 0);
+        f.c->_on_action_requested("influence"); // passes: the old selection is dropped
+        QCOMPARE(f.c->pending_action, QString("influence"));
+        QCOMPARE(f.c->pending_from, -1);
+    }
+
+    void target_lists_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("origin");
+        QTest::addColumn<std::vector<int>>("targets");
+        // 0's neighbours: 1 militia, 2 empty, 4 coup, 7 militia, 8 own (0 units), 12 own garrison.
+        QTest::newRow("move: own or empty") << "march" << 0 << std::vector<int>{2, 8, 12};
+        QTest::newRow("attack: not own, never the garrison") << "attack" << 0 << std::vector<int>{1, 2, 4, 7};
+        QTest::newRow("influence: neutral with units") << "influence" << 0 << std::vector<int>{1, 7};
+        // 12's neighbours: 0 own, 8 own, 13 empty.
+        QTest::newRow("move from the garrison") << "march" << 12 << std::vector<int>{0, 8, 13};
+    }
+    void target_lists()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, origin);
+        QFETCH(std::vector<int>, targets);
+        MatchFixture f(Faction::GOVERNMENT);
+        standard_board(f);
+        f.action_phase(Faction::GOVERNMENT, 3, 0);
+        f.c->_on_action_requested(action);
+        f.c->_on_node_clicked(origin);
+        QCOMPARE(f.c->pending_from, origin);
+        QCOMPARE(f.c->reachable_nodes(), targets);
+        QCOMPARE(f.view.reachable, targets);
+        QCOMPARE(f.view.message, QString("选择目标节点"));
+    }
+
+    void garrison_is_never_an_attack_target()
+    {
+        MatchFixture f(Faction::COUP);
+        f.board({{8, Faction::COUP, 3}, {12, Faction::GOVERNMENT, 0}, {0, Faction::GOVERNMENT, 1}});
+        f.action_phase(Faction::COUP, 0, 3);
+        f.c->_on_action_requested("attack");
+        f.c->_on_node_clicked(8);
+        QCOMPARE(f.c->reachable_nodes(), (std::vector<int>{0, 10}));
+    }
+
+    void selection_states()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        standard_board(f);
+        f.action_phase(Faction::GOVERNMENT, 3, 0);
+        f.c->_on_action_requested("march");
+
+        // Not an origin: foreign, neutral, empty own, bad index. Ignored silently.
+        f.view.clear();
+        for (int i : {4, 1, 8, -1, 99}) f.c->_on_node_clicked(i);
+        QCOMPARE(f.c->pending_from, -1);
+        QVERIFY(f.c->is_moving);
+        QCOMPARE(f.view.count("show_message"), 0);
+
+        f.c->_on_node_clicked(0);
+        f.c->_on_node_clicked(2);
+        QCOMPARE(f.c->pending_to, 2);
+        QCOMPARE(f.view.pending_target, 2);
+        QVERIFY(f.view.confirm_shown);
+        f.c->_on_node_clicked(8); // another reachable target replaces it
+        QCOMPARE(f.c->pending_to, 8);
+        QCOMPARE(f.view.pending_target, 8);
+
+        f.c->_on_node_clicked(0); // the origin itself cancels
+        QCOMPARE(f.view.message, QString("已取消"));
+        QVERIFY(!f.c->is_moving);
+        QCOMPARE(f.c->pending_from, -1);
+        QCOMPARE(f.c->pending_to, -1);
+        QCOMPARE(f.c->pending_action, QString());
+        QVERIFY(!f.view.confirm_shown);
+        QVERIFY(f.c->reachable_nodes().empty());
+        f.c->_on_confirm_action(); // nothing pending: nothing happens
+        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 3);
+    }
+
+    void empty_target_list_still_asks_then_cancels()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        f.board({{0, Faction::GOVERNMENT, 3}, {1, Faction::COUP, 1}, {2, Faction::COUP, 1}, {4, Faction::COUP, 1},
+                 {7, Faction::COUP, 1}, {8, Faction::COUP, 1}, {12, Faction::COUP, 1}});
+        f.action_phase(Faction::GOVERNMENT, 3, 0);
+        f.c->_on_action_requested("march");
+        f.c->_on_node_clicked(0);
+        QVERIFY(f.c->reachable_nodes().empty());
+        QCOMPARE(f.view.count("set_reachable"), 1);
+        QCOMPARE(f.view.message, QString("选择目标节点"));
+        f.c->_on_node_clicked(1);
+        QCOMPARE(f.view.message, QString("已取消"));
+    }
+
+    void march_moves_one_unit()
+    {
+        MatchFixture f(Faction::COUP);
+        f.board({{5, Faction::COUP, 1}, {6, Faction::GOVERNMENT, 0}});
+        f.action_phase(Faction::COUP, 0, 3);
+        f.command("march", 5, 6);
+        QCOMPARE(f.loc(5), LocationState(5, Faction::COUP, 0)); // still held
+        QCOMPARE(f.loc(6), LocationState(6, Faction::COUP, 1)); // an empty enemy location is taken
+        QVERIFY(f.view.saw_message("行军完成"));
+        QCOMPARE(f.sound.count("march_0"), 1);
+        // The emptied origin cannot start another march.
+        f.c->_on_action_requested("march");
+        f.c->_on_node_clicked(5);
+        QCOMPARE(f.c->pending_from, -1);
+    }
+
+    void influence_data()
+    {
+        QTest::addColumn<int>("die");
+        QTest::addColumn<LocationState>("after");
+        QTest::addColumn<QString>("msg");
+        QTest::addColumn<QString>("cue");
+        QTest::newRow("3 succeeds") << 3 << LocationState(1, Faction::GOVERNMENT, 2) << "影响成功！（3）占领 圆厅议会"
+                                    << "influence_success";
+        QTest::newRow("4 fails") << 4 << LocationState(1, Faction::NEUTRAL, 2, true) << "影响失败（4）"
+                                 << "influence_fail";
+    }
+    void influence()
+    {
+        QFETCH(int, die);
+        QFETCH(LocationState, after);
+        QFETCH(QString, msg);
+        QFETCH(QString, cue);
+        MatchFixture f(Faction::GOVERNMENT);
+        standard_board(f);
+        f.action_phase(Faction::GOVERNMENT, 3, 0);
+        RandomService::queue({die});
+        f.command("influence", 0, 1);
+        QCOMPARE(f.loc(1), after);
+        QVERIFY(f.view.saw_message(msg));
+        QCOMPARE(f.sound.count(cue), 1);
+        QVERIFY(f.gm().government_influence_used);
+        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 2);
+        f.c->_on_action_requested("influence");
+        QCOMPARE(f.view.message, QString("本回合已使用过影响！"));
+    }
+
+    void refused_attack_still_costs()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        f.board({{0, Faction::GOVERNMENT, 1}, {4, Faction::COUP, 3}});
+        f.action_phase(Faction::GOVERNMENT, 3, 0);
+        f.command("attack", 0, 4);
+        QVERIFY(f.view.saw_message("战力不足"));
+        QCOMPARE(f.loc(4), LocationState(4, Faction::COUP, 3));
+        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 1);
+        QCOMPARE(f.view.message, QString("你的回合 — 行动点: 1"));
+    }
+
+    void end_turn_gives_up_the_points()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        f.c->start();
+        standard_board(f);
+        f.action_phase(Faction::GOVERNMENT, 3, 0);
+        f.c->_on_action_requested("march");
+        f.c->_on_action_requested("end_turn");
+        QVERIFY(!f.c->is_moving);
+        QCOMPARE(f.c->remaining_ap[Faction::GOVERNMENT], 0);
+        QCOMPARE(f.c->round_num, 2); // the computer had nothing left either
+    }
+};
+
+VALDMORA_TEST(TestCommands)
+#include "test_commands.moc"
