@@ -69,10 +69,20 @@ void light_windows(QPainter &p, const QRectF &r, Prng &rng, double density, bool
     }
 }
 
+// How finely a block is cut into lots: warehouses by the airport and the
+// police yards in the east, small houses in the south and west.
+double grain(QPointF c)
+{
+    if (c.x() > 1000 && c.y() > 560) return 2.2;
+    if (c.y() > 640 || c.x() < 220) return 0.6;
+    return 1.0;
+}
+
 void draw_lot(QPainter &p, QRectF r, Prng &rng, int depth)
 {
     const double area = r.width() * r.height();
-    if (depth < 3 && area > rng.range(500, 1500) && r.width() > 12 && r.height() > 12) {
+    const double g = grain(r.center());
+    if (depth < 3 && area > rng.range(500, 1500) * g && r.width() > 12 && r.height() > 12) {
         const double t = rng.range(0.35, 0.65);
         if (r.width() > r.height()) {
             const double x = r.left() + r.width() * t;
