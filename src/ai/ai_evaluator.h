@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "ai/game_state.h"
@@ -20,4 +21,38 @@ double evaluate(const GameState &state, Faction for_side);
 bool check_coup_victory(const GameState &state);
 // `side` is the cell's controller and its units are not militia.
 bool _controls(const GameState &state, Faction side, int region);
+
+// The score of a board kept as running totals over bit sets of the
+// locations. The search builds one for the board it starts from and patches it
+// for the one or two cells each trial action changes, instead of scoring
+// every cell again; the totals always equal those of a fresh summary.
+struct Summary {
+    using Mask = std::uint32_t;
+    Faction side = Faction::GOVERNMENT;
+    Faction enemy = Faction::COUP;
+    Mask mine = 0;         // control is the side (flag ignored)
+    Mask held = 0;         // ... and the flag is clear
+    Mask theirs = 0;       // control is the enemy (flag ignored)
+    Mask strong_enemy = 0; // ... with 2 units or more
+    Mask coup_held = 0;    // the coup's by _controls
+    // In half points, so that every total is an exact integer.
+    int units = 0;
+    int key_locations = 0;
+    int support = 0;
+    int threat = 0;
+
+    Summary() = default;
+    Summary(const GameState &state, Faction for_side);
+    bool operator==(const Summary &) const = default;
+    // Cell `index` went from `before` to `after`.
+    void replace_cell(int index, const Cell &before, const Cell &after);
+    Terms terms(int turn) const;
+    double score(int turn) const;
+
+private:
+    void take_out(int index, const Cell &c);
+    void put_in(int index, const Cell &c);
+    void count_roads(int index, int sign);
+    int goal(int turn) const;
+};
 }

@@ -31,14 +31,26 @@ AIAction decide_action(Faction side)
 
 AIAction get_next_action(const GameState &state, Faction side) { return get_next_action(state, side, action_costs(side)); }
 
+double trial_score(const AIEvaluator::Summary &start, const GameState &state, const AIAction &action, Faction side,
+                   const ActionCosts &costs)
+{
+    const GameState trial = simulate_action(state, action, side, costs, false);
+    AIEvaluator::Summary s = start;
+    const int changed[] = {action.from, action.to != action.from ? action.to : -1, action.target};
+    for (int i : changed)
+        if (trial.board.contains(i)) s.replace_cell(i, state.board[i], trial.board[i]);
+    return s.score(trial.turn);
+}
+
 AIAction get_next_action(const GameState &state, Faction side, const ActionCosts &costs)
 {
     AIActionList actions;
     list_legal_actions(state, side, costs, actions);
+    const AIEvaluator::Summary start(state, side);
     double best_score = -1000000000.0;
     AIAction best;
     for (const AIAction &a : actions) {
-        const double score = AIEvaluator::evaluate(simulate_action(state, a, side, costs, false), side);
+        const double score = trial_score(start, state, a, side, costs);
         if (score > best_score) {
             best_score = score;
             best = a;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ai/ai_action.h"
+#include "ai/ai_evaluator.h"
 #include "ai/game_state.h"
 #include "core/faction.h"
 
@@ -26,6 +27,11 @@ ActionCosts action_costs(Faction side);
 AIAction decide_action(Faction side);
 AIAction get_next_action(const GameState &state, Faction side);
 AIAction get_next_action(const GameState &state, Faction side, const ActionCosts &costs);
+
+// evaluate() of the action played out deterministically, worked out by
+// patching `start` (the summary of `state` for `side`) with the changed cells.
+double trial_score(const AIEvaluator::Summary &start, const GameState &state, const AIAction &action, Faction side,
+                   const ActionCosts &costs);
 
 // Attacks, then marches, then influences.
 std::vector<AIAction> get_legal_actions(const GameState &state, Faction side);

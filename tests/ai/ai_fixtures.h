@@ -2,6 +2,8 @@
 
 #include <QDebug>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "ai/ai_action.h"
 #include "ai/game_state.h"
@@ -66,6 +68,27 @@ inline GameState starting_state(int turn = 1)
     s.current_ap_reb = 4;
     s.current_ap_gov = 3;
     return s;
+}
+
+}
+
+namespace AIFixtures {
+
+// Boards with different shapes for the checks that hold on any board.
+inline std::vector<std::pair<const char *, GameState>> assorted_boards()
+{
+    const Faction G = Faction::GOVERNMENT, C = Faction::COUP, N = Faction::NEUTRAL;
+    GameState start = board({{7, N, 1, true}, {10, N, 1, true}, {4, N, 1, true}, {1, N, 2, true}, {6, N, 1, true},
+                             {13, G, 2}, {0, G, 2}, {12, G, 3}, {3, C, 4}, {5, C, 3}, {11, C, 3}});
+    GameState front = board({{0, G, 5}, {1, G, 3}, {2, C, 4}, {3, C, 2}, {4, C, 4}, {5, C, 3}, {6, C, 3}, {7, G, 3},
+                             {8, G, 2}, {9, C, 2}, {10, N, 1, true}, {11, C, 2}, {12, G, 4}, {13, G, 3}}, 8);
+    GameState sprawl = board({{0, C, 2}, {1, C, 3}, {2, G, 0}, {3, C, 2}, {4, C, 3}, {5, C, 4}, {6, C, 2}, {7, N, 0},
+                              {8, C, 3}, {9, C, 5}, {10, N, 2, true}, {11, C, 2}, {12, C, 4}, {13, G, 0}}, 7);
+    // Near the coup's goals, with odd cells: owned militia, leftover neutral units, empty owned cells.
+    GameState edge = board({{0, C, 3}, {1, G, 1}, {2, C, 0}, {4, G, 2}, {5, C, 2, true}, {6, C, 4}, {7, N, 2},
+                            {9, G, 3, true}, {12, G, 2}, {13, C, 2}}, 9);
+    for (GameState *s : {&start, &front, &sprawl, &edge}) s->current_ap_gov = s->current_ap_reb = 4;
+    return {{"start", start}, {"front", front}, {"sprawl", sprawl}, {"edge", edge}};
 }
 
 }

@@ -120,6 +120,38 @@ private slots:
             QCOMPARE(AIEvaluator::evaluate(militia, side), 0.0);
         }
     }
+
+    // The search patches one summary per trial; it must land where a fresh one would.
+    void patched_summary_matches_a_fresh_one()
+    {
+        const Cell replacements[] = {{N, 0, false}, {N, 1, true}, {N, 2, false}, {G, 0, false}, {G, 2, true},
+                                     {G, 3, false}, {C, 0, false}, {C, 1, false}, {C, 2, true},  {C, 4, false}};
+        for (const auto &[name, st] : AIFixtures::assorted_boards()) {
+            for (const Faction side : {G, C}) {
+                const AIEvaluator::Summary start(st, side);
+                for (int i = 0; i < 14; ++i) {
+                    for (const Cell &c : replacements) {
+                        GameState changed = st;
+                        changed.board[i] = c;
+                        AIEvaluator::Summary patched = start;
+                        patched.replace_cell(i, st.board[i], c);
+                        QVERIFY2(patched == AIEvaluator::Summary(changed, side),
+                                 qPrintable(QStringLiteral("%1, side %2, cell %3").arg(name).arg(int(side)).arg(i)));
+                    }
+                }
+            }
+        }
+    }
+
+    void short_board_reads_only_its_cells()
+    {
+        GameState st;
+        for (int i = 0; i < 3; ++i) st.board.push_back(Cell{});
+        st.board[0] = Cell{G, 2, false}; // its roads to 4, 7, 8 and 12 lead off the board
+        st.board[1] = Cell{C, 3, false};
+        QCOMPARE(text(AIEvaluator::evaluate_terms(st, G)), text(Terms{0, -1.5, 30 - 25, 0, 3, -15}));
+        QVERIFY(!AIEvaluator::_controls(st, C, 4));
+    }
 };
 
 VALDMORA_TEST(TestAIEvaluator)

@@ -209,6 +209,38 @@ private slots:
         QCOMPARE(RandomService::queued_count(), 0);
     }
 
+    void trial_scores_match_playing_out_and_evaluating()
+    {
+        TestServices s;
+        GameManager::instance().initialize_game();
+        for (const auto &[name, st] : AIFixtures::assorted_boards()) {
+            for (const Faction side : {G, C}) {
+                const AIEvaluator::Summary start(st, side);
+                const AIPlayer::ActionCosts costs;
+                for (const AIAction &a : AIPlayer::get_legal_actions(st, side)) {
+                    const double expected = AIEvaluator::evaluate(AIPlayer::simulate_action(st, a, side, false), side);
+                    QVERIFY2(AIPlayer::trial_score(start, st, a, side, costs) == expected,
+                             qPrintable(QStringLiteral("%1: %2").arg(name, a.describe())));
+                }
+            }
+        }
+    }
+
+    void short_board_lists_only_roads_on_it()
+    {
+        TestServices s;
+        GameManager::instance().initialize_game();
+        GameState st;
+        for (int i = 0; i < 3; ++i) st.board.push_back(Cell{});
+        st.board[0] = Cell{C, 3, false};
+        st.board[1] = Cell{N, 1, true};
+        st.current_ap_reb = 3;
+        QCOMPARE(described(AIPlayer::get_legal_actions(st, C)),
+                 (QStringList{"attack 0→1", "attack 0→2", "march 0→2", "influence 1"}));
+        // Winning the militia over keeps all three units at home.
+        QCOMPARE(AIPlayer::get_next_action(st, C), A::influence(1));
+    }
+
     void decide_action_reads_the_live_round_and_leaves_it_alone()
     {
         TestServices s;

@@ -1,0 +1,150 @@
+// How long the computer takes to choose one action, and what it allocates.
+//
+//   bench_ai [benchmark flags]          Google Benchmark runs
+//   bench_ai --decisions=N:CASE         N bare decisions of one case (for callgrind),
+//                                       CASE one of start_coup, start_gov, crowded_coup, crowded_gov, sprawl_coup
+
+#include <QGuiApplication>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "ai/ai_player.h"
+#include "core/core_services.h"
+
+// Every heap allocation of the process is counted, so a benchmark can report
+// how many happen per decision.
+namespace {
+std::atomic<long> g_allocations{0};
+}
+void *operator new(std::size_t n)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Place {
+    int index;
+    Faction controller;
+    int units;
+    bool neutral = false;
+};
+
+void lay_out(std::initializer_list<Place> places, int round, int gov_ap, int coup_ap)
+{
+    GameManager &gm = GameManager::instance();
+    gm.initialize_game();
+    for (const Place &p : places) gm.set_location(p.index, p.controller, p.units, p.neutral);
+    gm.current_round = round;
+    gm.government_influence_used = false;
+    gm.coup_influence_used = false;
+    gm.event_effects.clear();
+    gm.set_action_points(Faction::GOVERNMENT, gov_ap);
+    gm.set_action_points(Faction::COUP, coup_ap);
+}
+
+constexpr Faction G = Faction::GOVERNMENT, C = Faction::COUP, N = Faction::NEUTRAL;
+
+// Round 1 after a 4/3/3 coup deployment.
+void starting_board()
+{
+    lay_out({{7, N, 1, true}, {10, N, 1, true}, {4, N, 1, true}, {1, N, 2, true}, {6, N, 1, true},
+             {13, G, 2}, {0, G, 2}, {12, G, 3}, {3, C, 4}, {5, C, 3}, {11, C, 3}},
+            1, 3, 4);
+}
+
+// Round 5, the front line running through the middle of the city: nearly
+// every location is an origin, with attacks and marches on most roads.
+void crowded_board()
+{
+    lay_out({{0, G, 5}, {1, G, 3}, {2, C, 4}, {3, C, 2}, {4, C, 4}, {5, C, 3}, {6, C, 3},
+             {7, G, 3}, {8, G, 2}, {9, C, 2}, {10, N, 1, true}, {11, C, 2}, {12, G, 4}, {13, G, 3}},
+            5, 5, 5);
+}
+
+// Round 7, the coup spread over the whole city with empty roads between its
+// holdings: the most actions one side can have, 42 for the coup.
+void sprawl_board()
+{
+    lay_out({{0, C, 2}, {1, C, 3}, {2, G, 0}, {3, C, 2}, {4, C, 3}, {5, C, 4}, {6, C, 2}, {7, N, 0},
+             {8, C, 3}, {9, C, 5}, {10, N, 2, true}, {11, C, 2}, {12, C, 4}, {13, G, 0}},
+            7, 4, 4);
+}
+
+struct Case {
+    const char *name;
+    void (*setup)();
+    Faction side;
+};
+constexpr Case CASES[] = {
+    {"start_coup", starting_board, C},
+    {"start_gov", starting_board, G},
+    {"crowded_coup", crowded_board, C},
+    {"crowded_gov", crowded_board, G},
+    {"sprawl_coup", sprawl_board, C},
+};
+
+void BM_decide_action(benchmark::State &state, const Case &c)
+{
+    c.setup();
+    GameState s = GameState::from_game_manager();
+    s.current_ap_gov = GameManager::instance().get_action_points(G);
+    s.current_ap_reb = GameManager::instance().get_action_points(C);
+    const int listed = int(AIPlayer::get_legal_actions(s, c.side).size());
+
+    const long allocs_before = g_allocations.load();
+    for (auto _ : state) benchmark::DoNotOptimize(AIPlayer::decide_action(c.side));
+    const long allocs = g_allocations.load() - allocs_before;
+    state.counters["legal_actions"] = listed;
+    state.counters["allocs_per_decision"] = double(allocs) / double(state.iterations());
+}
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+int run_decisions(const char *spec)
+{
+    const char *colon = std::strchr(spec, ':');
+    if (!colon) return 2;
+    const long n = std::atol(spec);
+    for (const Case &c : CASES) {
+        if (std::strcmp(colon + 1, c.name) != 0) continue;
+        c.setup();
+        long chosen = 0;
+        for (long i = 0; i < n; ++i) chosen += AIPlayer::decide_action(c.side).type;
+        std::printf("%ld decisions of %s (checksum %ld)\n", n, c.name, chosen);
+        return 0;
+    }
+    std::fprintf(stderr, "unknown case %s\n", colon + 1);
+    return 2;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    qInstallMessageHandler(quiet);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    int qt_argc = 1;
+    QGuiApplication app(qt_argc, argv);
+    CoreServices services;
+
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--decisions=", 12) == 0) return run_decisions(argv[i] + 12);
+
+    for (const Case &c : CASES)
+        benchmark::RegisterBenchmark((std::string("BM_decide_action/") + c.name).c_str(), BM_decide_action, c);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
