@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-noto-color-emoji
   libbenchmark-dev
   desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,0 +1,68 @@
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <csignal>
+#include <random>
+
+#include "core/game_settings.h"
+#include "match/save_games.h"
+#include "match/save_games_record.h"
+#include "save_loop_records.h"
+#include "test_registry.h"
+#include "test_services.h"
+
+// A save killed at any moment (power cut, crash, the window closed by force)
+// must leave the slot holding one whole record, old or new, never a torn mix.
+class TestSaveInterrupted : public QObject {
+    Q_OBJECT
+private slots:
+    void killed_saves_leave_one_whole_record()
+    {
+        TestServices s;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        SaveGames::set_data_dir_for_tests(dir.path());
+        const QJsonObject first = SaveLoopRecords::without_time(SaveLoopRecords::build(false));
+        const QJsonObject second = SaveLoopRecords::without_time(SaveLoopRecords::build(true));
+        QVERIFY(first != second);
+        QVERIFY(SaveGames::write_slot(2, SaveLoopRecords::build(false)));
+        const QString path = SaveGames::_get_save_path(2);
+
+        // Kill delays come from a fixed seed: the same run every time.
+        std::mt19937 delays(20261230);
+        int seen_first = 0, seen_second = 0;
+        for (int round = 0; round < 100; ++round) {
+            QProcess saver;
+            saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            saver.start(QStringLiteral(VALDMORA_SAVE_LOOP), {dir.path(), QStringLiteral("2")});
+            QVERIFY2(saver.waitForStarted(10000), qPrintable(saver.errorString()));
+            QVERIFY2(saver.waitForReadyRead(10000), "the save loop never started");
+            QThread::usleep(delays() % 3000);
+            ::kill(pid_t(saver.processId()), SIGKILL);
+            QVERIFY(saver.waitForFinished(10000));
+            QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+
+            const SaveRecord::Read read = SaveRecord::read(path);
+            QVERIFY2(read.status == SaveRecord::Status::Ok,
+                     qPrintable(QStringLiteral("kill %1: %2").arg(round).arg(read.reason)));
+            const QJsonObject got = SaveLoopRecords::without_time(read.record);
+            const bool is_first = got == first, is_second = got == second;
+            QVERIFY2(is_first || is_second, qPrintable(QStringLiteral("kill %1: a record that was never saved").arg(round)));
+            seen_first += is_first;
+            seen_second += is_second;
+            GameSettings::instance().player_character_id.clear();
+            QVERIFY(SaveGames::_do_load_from_title(2));
+            QCOMPARE(GameSettings::instance().player_character_id,
+                     is_first ? QStringLiteral("gov_krysh") : QStringLiteral("coup_druzhin"));
+        }
+        // Both records turn up, so the kills did land while the loop was saving.
+        QVERIFY(seen_first > 0);
+        QVERIFY(seen_second > 0);
+        SaveGames::set_data_dir_for_tests(QString());
+    }
+};
+
+VALDMORA_TEST(TestSaveInterrupted)
+#include "test_save_interrupted.moc"

@@ -1,0 +1,31 @@
+// Helper of the interrupted-save test: writes two different save records into
+// one slot, turn about, until it is killed. Prints "saving" once the loop has
+// started.
+//
+//   save_loop <data folder> <slot>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/core_services.h"
+#include "match/save_games.h"
+#include "save_loop_records.h"
+
+int main(int argc, char *argv[])
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        fprintf(stderr, "usage: save_loop <data folder> <slot>\n");
+        return 2;
+    }
+    CoreServices services;
+    SaveGames::set_data_dir_for_tests(QString::fromLocal8Bit(argv[1]));
+    const int slot = atoi(argv[2]);
+    const QJsonObject records[2] = {SaveLoopRecords::build(false), SaveLoopRecords::build(true)};
+    puts("saving");
+    fflush(stdout);
+    for (unsigned i = 0;; ++i)
+        if (!SaveGames::write_slot(slot, records[i % 2])) return 1;
+}
