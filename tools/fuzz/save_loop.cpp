@@ -1,6 +1,6 @@
 // Helper of the interrupted-save test: writes two different save records into
-// one slot, turn about, until it is killed. Prints "saving" once the loop has
-// started.
+// one slot, turn about, until it is killed. Prints "saving" once the second
+// record has been written whole, so the test knows the slot has changed.
 //
 //   save_loop <data folder> <slot>
 #include <QCoreApplication>
@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
     SaveGames::set_data_dir_for_tests(QString::fromLocal8Bit(argv[1]));
     const int slot = atoi(argv[2]);
     const QJsonObject records[2] = {SaveLoopRecords::build(false), SaveLoopRecords::build(true)};
+    if (!SaveGames::write_slot(slot, records[1])) return 1;
     puts("saving");
     fflush(stdout);
     for (unsigned i = 0;; ++i)
