@@ -1,0 +1,363 @@
+#include "map/map_renderer.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "core/assets.h"
+#include "core/game_manager.h"
+#include "core/log.h"
+#include "ui/ui_theme.h"
+
+namespace {
+constexpr int TOKEN_SIZE = 44;
+const QColor NEUTRAL_GREY = QColor::fromRgbF(0.4f, 0.4f, 0.4f);
+const QColor NAME_COLOR = QColor::fromRgbF(0.9f, 0.9f, 0.9f);
+const QColor NAME_SHADOW = QColor::fromRgbF(0, 0, 0, 0.85f);
+const QColor REACH_FILL = QColor::fromRgbF(0.1f, 0.9f, 0.4f, 0.2f);
+const QColor REACH_RING = QColor::fromRgbF(0.1f, 0.9f, 0.4f, 0.7f);
+const QColor PENDING_FILL = QColor::fromRgbF(1.0f, 0.9f, 0.2f, 0.25f);
+const QColor PENDING_RING = QColor::fromRgbF(1.0f, 0.9f, 0.2f, 0.9f);
+const QColor SELECT_RING = QColor::fromRgbF(1.0f, 0.9f, 0.2f, 0.9f);
+const QColor DISC_RING = QColor::fromRgbF(1, 1, 1, 0.4f);
+const QColor BADGE_FILL = QColor::fromRgbF(0, 0, 0, 0.7f);
+const QColor BADGE_RING = QColor::fromRgbF(1, 1, 1, 0.3f);
+const QColor VOID_COLOR(10, 10, 24); // outside the map image, as the window behind
+
+const char *const TOKEN_FILES[3] = {"sprites/token_government.png", "sprites/token_coup.png",
+                                    "sprites/token_neutral.png"};
+
+void ring(QPainter &p, QPointF c, double r, const QColor &color, double width)
+{
+    p.setPen(QPen(color, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r, r);
+}
+
+void disc(QPainter &p, QPointF c, double r, const QColor &color)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(c, r, r);
+}
+}
+
+QColor MapRenderer::faction_color(Faction f)
+{
+    switch (f) {
+    case Faction::GOVERNMENT: return QColor::fromRgbF(0.2f, 0.45f, 0.9f);
+    case Faction::COUP: return QColor::fromRgbF(0.85f, 0.2f, 0.2f);
+    case Faction::NEUTRAL: break;
+    }
+    return NEUTRAL_GREY;
+}
+
+MapRenderer::MapRenderer(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MapRenderer"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    load_images();
+    if (GameManager::exists())
+        connect(&GameManager::instance(), &GameManager::location_state_changed, this,
+                [this](int index) { update_location(index); });
+    qApp->installEventFilter(this);
+}
+
+void MapRenderer::load_images()
+{
+    // Each image is optional: a missing one stays null and its fallback is drawn.
+    if (Assets::exists(QStringLiteral("sprites/map_bg.png")))
+        background_.load(Assets::path(QStringLiteral("sprites/map_bg.png")));
+    for (int i = 0; i < 3; ++i) {
+        const QString rel = QString::fromLatin1(TOKEN_FILES[i]);
+        QImage img;
+        if (!Assets::exists(rel) || !img.load(Assets::path(rel))) continue;
+        const QImage scaled = img.scaled(TOKEN_SIZE, TOKEN_SIZE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        tokens_[size_t(i)] = QPixmap::fromImage(scaled);
+        tokens_hover_[size_t(i)] = QPixmap::fromImage(UITheme::tint_image(scaled, 1.2, 1.2, 1.1, 1.0));
+    }
+}
+
+bool MapRenderer::has_token_image(Faction f) const
+{
+    const int slot = f == Faction::GOVERNMENT ? 0 : f == Faction::COUP ? 1 : 2;
+    return !tokens_[size_t(slot)].isNull();
+}
+
+void MapRenderer::ensure_fit()
+{
+    if (fitted_ || width() <= 0 || height() <= 0) return;
+    fit_ = MapFit::compute(width(), height());
+    node_positions_.clear();
+    for (int i = 0; i < MapData::LOCATION_COUNT; ++i) node_positions_.push_back(fit_.to_view(MapData::image_point(i)));
+    fitted_ = true;
+    build_static_layer();
+    build_name_images();
+    Log::info(QStringLiteral("MapRenderer"), QStringLiteral("地图渲染器已就绪"));
+}
+
+void MapRenderer::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    // The fit stays as it was first computed; only the area around it grows or shrinks.
+    if (fitted_) build_static_layer();
+    else ensure_fit();
+}
+
+void MapRenderer::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    ensure_fit();
+}
+
+void MapRenderer::build_static_layer()
+{
+    const qreal dpr = devicePixelRatioF();
+    QPixmap layer(QSize(std::max(1, width()), std::max(1, height())) * dpr);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(VOID_COLOR);
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!background_.isNull()) {
+        const QRectF target(fit_.offset, QSizeF(background_.size()) * fit_.scale);
+        p.drawImage(target, background_);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(EDGE_COLOR, EDGE_WIDTH));
+    if (MapData::exists()) {
+        const auto &adj = MapData::instance().adjacency;
+        for (size_t a = 0; a < adj.size() && a < node_positions_.size(); ++a)
+            for (int b : adj[a])
+                if (b > int(a) && size_t(b) < node_positions_.size())
+                    p.drawLine(node_positions_[a], node_positions_[size_t(b)]);
+    }
+    static_layer_ = layer;
+}
+
+int MapRenderer::hit_test(QPointF pos) const
+{
+    for (size_t i = 0; i < node_positions_.size(); ++i) {
+        const QPointF d = pos - node_positions_[i];
+        if (d.x() * d.x() + d.y() * d.y() <= HIT_RADIUS * HIT_RADIUS) return int(i);
+    }
+    return -1;
+}
+
+void MapRenderer::set_reachable(const std::vector<int> &nodes)
+{
+    reachable_nodes = nodes;
+    pending_target = -1;
+    update();
+}
+
+void MapRenderer::set_pending_target(int index)
+{
+    pending_target = index;
+    update();
+}
+
+void MapRenderer::clear_highlights()
+{
+    selected_node = -1;
+    reachable_nodes.clear();
+    pending_target = -1;
+    update();
+}
+
+void MapRenderer::pointer_moved(QPointF pos)
+{
+    const int hit = hit_test(pos);
+    if (hit == hovered_node) return;
+    update_location(hovered_node);
+    hovered_node = hit;
+    update_location(hit);
+}
+
+QRect MapRenderer::location_rect(int index) const
+{
+    // Rings reach NODE_RADIUS + 10 plus their pen; the name and the badge hang below and to the right.
+    const QPointF c = node_positions_[size_t(index)];
+    QRectF r(c.x() - 36, c.y() - 36, 72, 72);
+    if (size_t(index) < name_images_.size()) {
+        const QPixmap &n = name_images_[size_t(index)];
+        r |= QRectF(c + name_origins_[size_t(index)], QSizeF(n.size()) / n.devicePixelRatio());
+    }
+    return r.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+void MapRenderer::update_location(int index)
+{
+    if (index < 0) return;
+    if (!fitted_ || index >= int(node_positions_.size())) {
+        update();
+        return;
+    }
+    update(location_rect(index));
+}
+
+void MapRenderer::pointer_pressed(QPointF pos)
+{
+    const int hit = hit_test(pos);
+    if (hit < 0) return;
+    selected_node = hit;
+    pending_target = hit;
+    update();
+    emit node_clicked(hit);
+}
+
+bool MapRenderer::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type t = event->type();
+    if (t != QEvent::MouseMove && t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+    // Only widget deliveries of our own window: the window-level copy of the
+    // same press would count it twice, and other windows are not over the map.
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || !isVisible() || w->window() != window()) return QWidget::eventFilter(watched, event);
+
+    auto *me = static_cast<QMouseEvent *>(event);
+    const QPointF global = me->globalPosition();
+    if (t == QEvent::MouseButtonRelease) {
+        last_press_global_ = QPointF(-1e9, -1e9); // the next press is a new one
+        return false;
+    }
+    const QPointF local = mapFromGlobal(global);
+    if (!rect().contains(local.toPoint())) return false;
+    if (t == QEvent::MouseMove) {
+        pointer_moved(local);
+        return false;
+    }
+    if (me->button() != Qt::LeftButton) return false;
+    // An unaccepted press is re-sent to each parent with the same time stamp.
+    if (me->timestamp() == last_press_time_ && global == last_press_global_) return false;
+    last_press_time_ = me->timestamp();
+    last_press_global_ = global;
+    pointer_pressed(local);
+    return false;
+}
+
+int MapRenderer::token_slot(int index) const
+{
+    const LocationState *loc = GameManager::instance().get_location(index);
+    if (!loc || loc->has_neutral_units) return 2;
+    return loc->controller == Faction::GOVERNMENT ? 0 : loc->controller == Faction::COUP ? 1 : 2;
+}
+
+void MapRenderer::paint_location(QPainter &p, int index)
+{
+    const QPointF c = node_positions_[size_t(index)];
+    if (std::find(reachable_nodes.begin(), reachable_nodes.end(), index) != reachable_nodes.end()) {
+        disc(p, c, NODE_RADIUS + 8, REACH_FILL);
+        ring(p, c, NODE_RADIUS + 8, REACH_RING, 2.5);
+    }
+    if (index == pending_target) {
+        disc(p, c, NODE_RADIUS + 10, PENDING_FILL);
+        ring(p, c, NODE_RADIUS + 10, PENDING_RING, 3.0);
+    }
+    if (index == selected_node) ring(p, c, NODE_RADIUS + 6, SELECT_RING, 3.0);
+
+    const LocationState *loc = GameManager::exists() ? GameManager::instance().get_location(index) : nullptr;
+    const int slot = loc ? token_slot(index) : 2;
+    const QPixmap &token = (index == hovered_node ? tokens_hover_ : tokens_)[size_t(slot)];
+    if (!token.isNull()) {
+        p.drawPixmap(QPointF(c.x() - TOKEN_SIZE / 2.0, c.y() - TOKEN_SIZE / 2.0).toPoint(), token);
+    } else {
+        // The disc shows the controller, as the neutral flag only picks a token image.
+        disc(p, c, NODE_RADIUS, faction_color(loc ? loc->controller : Faction::NEUTRAL));
+        ring(p, c, NODE_RADIUS, DISC_RING, 1.5);
+    }
+
+    const QPixmap &name = name_images_[size_t(index)];
+    // Whole pixels: a fractional position sends the image down the slow resampling path.
+    p.drawPixmap((c + name_origins_[size_t(index)]).toPoint(), name);
+
+    if (loc && loc->units > 0) {
+        const QRectF badge(c.x() + 10, c.y() + 4, 20, 18);
+        p.setPen(Qt::NoPen);
+        p.setBrush(BADGE_FILL);
+        p.drawRect(badge);
+        ring(p, badge.center(), 10, BADGE_RING, 1.0);
+        const QPixmap &units = unit_image(loc->units);
+        // The image holds the count centred on its middle, baseline at half height + UNIT_FONT_SIZE.
+        p.drawPixmap(QPointF(c.x() + 20 - units.width() / (2.0 * units.devicePixelRatio()),
+                             c.y() + 18 - UNIT_FONT_SIZE * 2.0)
+                         .toPoint(),
+                     units);
+    }
+}
+
+namespace {
+// Text as a transparent image; `baseline_y` is where the baseline lies in it.
+QPixmap text_image(const QFont &font, const QString &text, const QColor &color, const QColor &shadow, qreal dpr,
+                   double height, double baseline_y, double *left_bearing = nullptr)
+{
+    const QFontMetricsF fm(font);
+    const double w = fm.horizontalAdvance(text) + 4;
+    QPixmap pm(QSize(int(std::ceil(w * dpr)), int(std::ceil(height * dpr))));
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setFont(font);
+    if (shadow.isValid()) {
+        p.setPen(shadow);
+        p.drawText(QPointF(2 + 1, baseline_y + 1), text);
+    }
+    p.setPen(color);
+    p.drawText(QPointF(2, baseline_y), text);
+    if (left_bearing) *left_bearing = 2;
+    return pm;
+}
+}
+
+void MapRenderer::build_name_images()
+{
+    QFont f = font();
+    f.setPixelSize(NAME_FONT_SIZE);
+    const QFontMetricsF fm(f);
+    const qreal dpr = devicePixelRatioF();
+    const double height = NAME_FONT_SIZE * 3.0, baseline = NAME_FONT_SIZE * 2.0;
+    name_images_.clear();
+    name_origins_.clear();
+    for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
+        const QString name = MapData::exists() ? MapData::instance().get_location_name(i) : QString();
+        const double name_w = fm.horizontalAdvance(name);
+        // Centred on x, baseline at y + 30.
+        name_images_.push_back(text_image(f, name, NAME_COLOR, NAME_SHADOW, dpr, height, baseline));
+        name_origins_.emplace_back(-name_w / 2.0 - 2, 30 - baseline);
+    }
+}
+
+const QPixmap &MapRenderer::unit_image(int units)
+{
+    auto it = unit_images_.find(units);
+    if (it == unit_images_.end()) {
+        QFont f = font();
+        f.setPixelSize(UNIT_FONT_SIZE);
+        QPixmap pm = text_image(f, QString::number(units), Qt::white, QColor(), devicePixelRatioF(),
+                                UNIT_FONT_SIZE * 3.0, UNIT_FONT_SIZE * 2.0);
+        it = unit_images_.insert(units, pm);
+    }
+    return *it;
+}
+
+void MapRenderer::paintEvent(QPaintEvent *e)
+{
+    ensure_fit();
+    QPainter p(this);
+    if (static_layer_.isNull()) {
+        p.fillRect(rect(), VOID_COLOR);
+        return;
+    }
+    // Only the exposed part: a hover or a single location change repaints a small square.
+    const QRect area = e->rect();
+    const qreal dpr = static_layer_.devicePixelRatio();
+    p.drawPixmap(area.topLeft(), static_layer_,
+                 QRectF(QPointF(area.topLeft()) * dpr, QSizeF(area.size()) * dpr).toAlignedRect());
+    if (!GameManager::exists()) return;
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < int(node_positions_.size()); ++i)
+        if (location_rect(i).intersects(area)) paint_location(p, i);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QPointF>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "core/faction.h"
+#include "core/map_data.h"
+
+// The city map of the match screen: background, roads, the 14 locations with
+// token, name and unit badge, and the marks of the player's selection. It keeps
+// no board of its own; every repaint reads GameManager and MapData.
+//
+// Pointer input is read ahead of the widgets (an application event filter), so
+// a press over a location reaches the map also where the HUD or a popup covers it.
+class MapRenderer : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double NODE_RADIUS = 22.0;
+    static constexpr int NAME_FONT_SIZE = 11;
+    static constexpr int UNIT_FONT_SIZE = 14;
+    static constexpr double EDGE_WIDTH = 2.0;
+    static constexpr double MAP_IMG_W = MapData::MAP_IMG_W;
+    static constexpr double MAP_IMG_H = MapData::MAP_IMG_H;
+    static constexpr double HIT_RADIUS = NODE_RADIUS + 8.0;
+    static inline const QColor EDGE_COLOR = QColor::fromRgbF(0.35f, 0.35f, 0.55f, 0.8f);
+    static QColor faction_color(Faction f); // fallback disc colour
+
+    explicit MapRenderer(QWidget *parent = nullptr);
+
+    int hovered_node = -1;
+    int selected_node = -1;
+    std::vector<int> reachable_nodes;
+    int pending_target = -1;
+
+    void set_reachable(const std::vector<int> &nodes);
+    void set_pending_target(int index);
+    void clear_highlights();
+
+    // The map fit, fixed on entry (the first time the view has a size).
+    bool has_fit() const { return fitted_; }
+    double draw_scale() const { return fit_.scale; }
+    QPointF draw_offset() const { return fit_.offset; }
+    const std::vector<QPointF> &node_positions() const { return node_positions_; }
+
+    // First location, in index order, within HIT_RADIUS of `pos`; -1 for none.
+    int hit_test(QPointF pos) const;
+
+    bool has_token_image(Faction f) const;
+
+signals:
+    void node_clicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void ensure_fit();
+    void load_images();
+    void build_static_layer();
+    void build_name_images();
+    QRect location_rect(int index) const; // everything a location draws
+    void update_location(int index);
+    void pointer_moved(QPointF pos);
+    void pointer_pressed(QPointF pos);
+    void paint_location(QPainter &p, int index);
+    int token_slot(int index) const; // 0 government, 1 coup, 2 neutral
+
+    MapFit fit_;
+    bool fitted_ = false;
+    std::vector<QPointF> node_positions_;
+
+    QImage background_;
+    std::array<QPixmap, 3> tokens_;       // 44 x 44, untinted
+    std::array<QPixmap, 3> tokens_hover_; // 44 x 44, tinted (1.2, 1.2, 1.1)
+    QPixmap static_layer_;                 // fill, background and roads at the current size
+    // Text is the costly part of a repaint: each name (with its shadow) and each
+    // unit count is laid out once and kept as a small image.
+    std::vector<QPixmap> name_images_;
+    std::vector<QPointF> name_origins_; // top-left of each name image, relative to the location
+    QHash<int, QPixmap> unit_images_;
+    const QPixmap &unit_image(int units);
+
+    // One physical press reaches the filter once per widget it propagates
+    // through; these tell a repeat from a new press.
+    ulong last_press_time_ = 0;
+    QPointF last_press_global_{-1e9, -1e9};
+};

@@ -1,0 +1,332 @@
+#include "ui/game_hud.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/game_manager.h"
+#include "core/game_settings.h"
+#include "core/map_data.h"
+#include "ui/framed_panel.h"
+#include "ui/hud_buttons.h"
+#include "ui/rich_label.h"
+
+namespace {
+const QColor PANEL_TINT = QColor::fromRgbF(0.95f, 0.9f, 0.8f);
+const QColor INNER_TINT = QColor::fromRgbF(0.92f, 0.88f, 0.78f);
+const QColor GOV_COLOR = QColor::fromRgbF(0.2f, 0.45f, 0.9f);
+const QColor COUP_COLOR = QColor::fromRgbF(0.9f, 0.2f, 0.2f);
+const QColor TITLE_COLOR = QColor(0xE8, 0xE8, 0xF0);
+const QColor MESSAGE_COLOR = QColor::fromRgbF(1.0f, 0.9f, 0.2f);
+const QColor SEPARATOR_COLOR = QColor::fromRgbF(1.0f, 0.9f, 0.7f, 0.3f);
+
+QFont sized(const QWidget *w, int px)
+{
+    QFont f = w->font();
+    f.setPixelSize(px);
+    return f;
+}
+
+QLabel *make_label(const QString &text, int px, const QColor &color, QWidget *parent, bool centred = true)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(sized(l, px));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+    if (centred) l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+void set_text_color(QLabel *l, const QColor &c)
+{
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, c);
+    l->setPalette(pal);
+}
+
+QWidget *make_separator(QWidget *parent)
+{
+    auto *s = new QWidget(parent);
+    s->setFixedHeight(2);
+    s->setAutoFillBackground(true);
+    QPalette pal = s->palette();
+    pal.setColor(QPalette::Window, SEPARATOR_COLOR);
+    s->setPalette(pal);
+    return s;
+}
+
+RichLabel *make_rich(QWidget *parent)
+{
+    auto *l = new RichLabel(QString(), parent);
+    l->setFont(sized(l, 14));
+    set_text_color(l, TITLE_COLOR);
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    return l;
+}
+
+QString hex6(const QColor &c)
+{
+    auto ch = [](double v) { return QStringLiteral("%1").arg(int(std::lround(v * 255.0)), 2, 16, QLatin1Char('0')); };
+    return ch(c.redF()) + ch(c.greenF()) + ch(c.blueF());
+}
+}
+
+GameHud::GameHud(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("GameHUD"));
+    build_left();
+    build_right();
+
+    dice_label = make_label(QString(), 24, MESSAGE_COLOR, this);
+    dice_label->setObjectName(QStringLiteral("DiceLabel"));
+    // A soft dark plate keeps the yellow line readable over light map areas.
+    dice_label->setStyleSheet(QStringLiteral("QLabel#DiceLabel { background: rgba(0,0,0,110); border-radius: 8px; }"));
+    dice_label->hide();
+
+    apply_phase(Phase::SETUP);
+    if (GameManager::exists()) {
+        auto &gm = GameManager::instance();
+        connect(&gm, &GameManager::phase_changed, this, [this](Phase p) {
+            apply_phase(p);
+            _update_display();
+        });
+        connect(&gm, &GameManager::action_points_changed, this, [this] { _update_display(); });
+        connect(&gm, &GameManager::round_changed, this, [this] { _update_display(); });
+    }
+    _update_display();
+}
+
+void GameHud::build_left()
+{
+    left_ = new FramedPanel(this, UITheme::border_style(PANEL_TINT));
+    left_stack_ = new QVBoxLayout(left_);
+    left_stack_->setContentsMargins(0, 0, 0, 0);
+    left_stack_->setSpacing(8);
+    left_stack_->addWidget(make_label(QStringLiteral("角色信息"), 18, TITLE_COLOR, left_));
+    left_stack_->addWidget(make_separator(left_));
+    left_stack_->addWidget(make_label(QStringLiteral("操作"), 18, TITLE_COLOR, left_));
+
+    const std::pair<const char *, const char *> commands[] = {
+        {"出 牌", "play_card"}, {"行 军", "march"},     {"进 攻", "attack"},
+        {"施加影响", "influence"}, {"确 认", nullptr}, {"结束回合", "end_turn"},
+    };
+    for (const auto &[text, action] : commands) {
+        auto *b = new HudButton(QString::fromUtf8(text), left_);
+        left_stack_->addWidget(b, 0, Qt::AlignHCenter);
+        action_buttons_.push_back(b);
+        if (action) {
+            const QString a = QString::fromLatin1(action);
+            connect(b, &QAbstractButton::clicked, this, [this, a] { emit action_requested(a); });
+        } else {
+            connect(b, &QAbstractButton::clicked, this, &GameHud::confirm_requested);
+            b->hide();
+        }
+    }
+
+    left_stack_->addWidget(make_separator(left_));
+    left_stack_->addWidget(make_label(QStringLiteral("事件记录"), 18, TITLE_COLOR, left_));
+    auto *log_panel = new FramedPanel(left_, UITheme::border_style(INNER_TINT));
+    log_panel->setObjectName(QStringLiteral("EventLogPanel"));
+    auto *log_lay = new QVBoxLayout(log_panel);
+    log_lay->setContentsMargins(4, 2, 4, 2);
+    log_label_ = make_rich(log_panel);
+    log_lay->addWidget(log_label_);
+    left_stack_->addWidget(log_panel);
+    left_stack_->addStretch(1);
+}
+
+void GameHud::build_right()
+{
+    right_ = new FramedPanel(this, UITheme::border_style(PANEL_TINT));
+    auto *stack = new QVBoxLayout(right_);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(10);
+    turn_label_ = make_label(QString(), 20, TITLE_COLOR, right_);
+    phase_label_ = make_label(QString(), 18, GOV_COLOR, right_);
+    stack->addWidget(turn_label_);
+    stack->addWidget(phase_label_);
+    stack->addWidget(make_separator(right_));
+    stack->addWidget(make_label(QStringLiteral("行动点"), 18, TITLE_COLOR, right_));
+    gov_ap_ = make_label(QString(), 20, GOV_COLOR, right_);
+    coup_ap_ = make_label(QString(), 20, COUP_COLOR, right_);
+    stack->addWidget(gov_ap_);
+    stack->addWidget(coup_ap_);
+    stack->addWidget(make_separator(right_));
+
+    hand_title_ = make_label(QStringLiteral("手牌 — 点击选择"), 16, TITLE_COLOR, right_);
+    hand_title_->hide();
+    stack->addWidget(hand_title_);
+    hand_list_ = new QWidget(right_);
+    hand_stack_ = new QVBoxLayout(hand_list_);
+    hand_stack_->setContentsMargins(0, 0, 0, 0);
+    hand_stack_->setSpacing(8);
+    hand_list_->hide();
+    stack->addWidget(hand_list_);
+    stack->addWidget(make_separator(right_));
+
+    auto *save = new HudButton(QStringLiteral("保 存"), right_);
+    auto *menu = new HudButton(QStringLiteral("主菜单"), right_);
+    connect(save, &QAbstractButton::clicked, this, &GameHud::save_requested);
+    connect(menu, &QAbstractButton::clicked, this, &GameHud::menu_requested);
+    stack->addWidget(save, 0, Qt::AlignHCenter);
+    stack->addWidget(menu, 0, Qt::AlignHCenter);
+    other_buttons_ = {save, menu};
+    stack->addStretch(1);
+}
+
+HudButton *GameHud::button(const QString &text) const
+{
+    for (HudButton *b : action_buttons_)
+        if (b->text() == text) return b;
+    for (HudButton *b : other_buttons_)
+        if (b->text() == text) return b;
+    return nullptr;
+}
+
+QString GameHud::phase_name(Phase p)
+{
+    switch (p) {
+    case Phase::SETUP: return QStringLiteral("部署阶段");
+    case Phase::DRAW: return QStringLiteral("出牌阶段");
+    case Phase::REVEAL: return QStringLiteral("揭示阶段");
+    case Phase::ACTION: return QStringLiteral("行动阶段");
+    case Phase::EVENT: return QStringLiteral("事件阶段");
+    case Phase::GAME_OVER: return QStringLiteral("游戏结束");
+    }
+    return QString();
+}
+
+void GameHud::apply_phase(Phase phase)
+{
+    // Order of action_buttons_: 出牌, 行军, 进攻, 施加影响, 确认, 结束回合.
+    // The confirm button belongs to show_confirm_button alone.
+    const bool draw = phase == Phase::DRAW;
+    const bool action = phase == Phase::ACTION;
+    action_buttons_[0]->setVisible(draw);
+    for (size_t i : {1u, 2u, 3u, 5u}) action_buttons_[i]->setVisible(action);
+}
+
+void GameHud::_update_display()
+{
+    if (!GameManager::exists()) return;
+    const auto &gm = GameManager::instance();
+    turn_label_->setText(QStringLiteral("回合 %1 / 9").arg(gm.current_round));
+    const bool gov = gm.current_faction == Faction::GOVERNMENT;
+    phase_label_->setText(QStringLiteral("%1 · %2")
+                              .arg(gov ? QStringLiteral("政府方") : QStringLiteral("政变方"),
+                                   phase_name(gm.current_phase)));
+    set_text_color(phase_label_, gov ? GOV_COLOR : COUP_COLOR);
+    gov_ap_->setText(QStringLiteral("政府 AP: %1").arg(gm.get_action_points(Faction::GOVERNMENT)));
+    coup_ap_->setText(QStringLiteral("政变 AP: %1").arg(gm.get_action_points(Faction::COUP)));
+}
+
+void GameHud::show_hand(const std::vector<int> &hand)
+{
+    for (CardButton *c : cards_) {
+        hand_stack_->removeWidget(c);
+        c->hide();
+        c->deleteLater(); // may be the card whose press is still being handled
+    }
+    cards_.clear();
+    const bool coup = GameSettings::exists() && GameSettings::instance().player_faction == Faction::COUP;
+    const QColor color = coup ? QColor::fromRgbF(0.85f, 0.2f, 0.2f) : QColor::fromRgbF(0.2f, 0.45f, 0.9f);
+    for (size_t i = 0; i < hand.size(); ++i) {
+        auto *c = new CardButton(hand[i], color, hand_list_);
+        hand_stack_->addWidget(c);
+        const int idx = int(i);
+        connect(c, &QAbstractButton::clicked, this, [this, idx] { pick_card(idx); });
+        c->show();
+        cards_.push_back(c);
+    }
+    hand_title_->show();
+    hand_list_->show();
+}
+
+void GameHud::pick_card(int index)
+{
+    for (size_t i = 0; i < cards_.size(); ++i) cards_[i]->mark(int(i) == index);
+    emit card_selected(index);
+}
+
+void GameHud::hide_hand()
+{
+    hand_title_->hide();
+    hand_list_->hide();
+}
+
+void GameHud::show_confirm_button(bool visible) { action_buttons_[4]->setVisible(visible); }
+
+QString GameHud::character_text(const QString &name, const QString &title, const QString &desc, const QColor &color)
+{
+    return QStringLiteral("[color=#%1]%2（%3）[/color]\n[color=#ffffff]%4[/color]").arg(hex6(color), name, title, desc);
+}
+
+void GameHud::show_characters(const QString &p_name, const QString &p_title, const QString &p_desc,
+                              Faction p_faction, const QString &a_name, const QString &a_title,
+                              const QString &a_desc)
+{
+    const QColor blue = QColor::fromRgbF(0.3f, 0.55f, 1.0f);
+    const QColor red = QColor::fromRgbF(1.0f, 0.3f, 0.3f);
+    const bool gov = p_faction == Faction::GOVERNMENT;
+    if (character_panel_) {
+        left_stack_->removeWidget(character_panel_);
+        character_panel_->hide();
+        character_panel_->deleteLater();
+    }
+    auto *panel = new FramedPanel(left_, UITheme::border_style(INNER_TINT));
+    auto *lay = new QVBoxLayout(panel);
+    lay->setContentsMargins(4, 2, 4, 2);
+    lay->setSpacing(6);
+    p_label_ = make_rich(panel);
+    a_label_ = make_rich(panel);
+    p_label_->set_bbcode(character_text(p_name, p_title, p_desc, gov ? blue : red));
+    a_label_->set_bbcode(character_text(a_name, a_title, a_desc, gov ? red : blue));
+    lay->addWidget(p_label_);
+    lay->addWidget(make_separator(panel));
+    lay->addWidget(a_label_);
+    left_stack_->insertWidget(1, panel);
+    character_panel_ = panel;
+    panel->show();
+}
+
+void GameHud::update_event_log(const QString &text) { log_label_->set_bbcode(text); }
+
+void GameHud::show_message(const QString &text)
+{
+    dice_label->setText(text);
+    place_message();
+    dice_label->show();
+    dice_label->raise();
+}
+
+void GameHud::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    layout_hud();
+}
+
+void GameHud::layout_hud()
+{
+    const double w = width(), h = height();
+    const MapFit fit = MapFit::compute(w, h);
+    scale_ = fit.scale;
+    map_w_ = fit.map_width();
+    bar_w_ = std::max(0.0, (w - map_w_) / 2.0);
+    const int pw = std::max(PANEL_MIN_WIDTH, int(std::floor(bar_w_)));
+    left_->setGeometry(0, 0, pw, int(h));
+    right_->setGeometry(int(w) - pw, 0, pw, int(h));
+    place_message();
+}
+
+void GameHud::place_message()
+{
+    // The box is 400 x 50 at the window's middle; a longer line widens it
+    // about the same middle instead of being cut.
+    const double centre = bar_w_ + map_w_ / 2.0;
+    const int text_w = dice_label->fontMetrics().horizontalAdvance(dice_label->text()) + 32;
+    const int bw = std::max(MESSAGE_W, text_w);
+    dice_label->setGeometry(int(std::lround(centre - bw / 2.0)), int(std::lround(0.1 * height())), bw, MESSAGE_H);
+}

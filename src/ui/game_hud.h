@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "core/faction.h"
+
+class QLabel;
+class QVBoxLayout;
+class FramedPanel;
+class RichLabel;
+class HudButton;
+class CardButton;
+
+// The match screen's controls and readouts: the left panel (characters,
+// commands, event log), the right panel (round, phase, action points, hand,
+// save and menu) and the message line above the map. It holds no game state.
+class GameHud : public QWidget {
+    Q_OBJECT
+public:
+    // Panels never shrink below this, so their texts stay whole on screens
+    // whose side bars are narrow; they then lie over the map's edge.
+    static constexpr int PANEL_MIN_WIDTH = 236;
+    static constexpr int MESSAGE_W = 400;
+    static constexpr int MESSAGE_H = 50;
+
+    explicit GameHud(QWidget *parent = nullptr);
+
+    QLabel *dice_label = nullptr; // the message line, "DiceLabel"
+
+    void show_hand(const std::vector<int> &hand);
+    void hide_hand();
+    void show_confirm_button(bool visible);
+    void show_characters(const QString &p_name, const QString &p_title, const QString &p_desc, Faction p_faction,
+                         const QString &a_name, const QString &a_title, const QString &a_desc);
+    void update_event_log(const QString &text);
+    void _update_display();
+
+    // The message line: text set, box fitted to it, shown.
+    void show_message(const QString &text);
+
+    // Figures of the last layout: the map fit's scale, the map's width and the
+    // width of each side bar it leaves free.
+    double layout_scale() const { return scale_; }
+    double map_width() const { return map_w_; }
+    double bar_width() const { return bar_w_; }
+
+    FramedPanel *left_panel() const { return left_; }
+    FramedPanel *right_panel() const { return right_; }
+    const std::vector<CardButton *> &card_buttons() const { return cards_; }
+    RichLabel *event_log() const { return log_label_; }
+    // The character panel's two labels (player, computer); null before show_characters.
+    RichLabel *player_character_label() const { return p_label_; }
+    RichLabel *ai_character_label() const { return a_label_; }
+    QLabel *turn_label() const { return turn_label_; }
+    QLabel *phase_label() const { return phase_label_; }
+    QLabel *gov_ap_label() const { return gov_ap_; }
+    QLabel *coup_ap_label() const { return coup_ap_; }
+    HudButton *button(const QString &text) const;
+
+    static QString phase_name(Phase p);
+    // "[color=#rrggbb]name（title）[/color]\n[color=#ffffff]desc[/color]"
+    static QString character_text(const QString &name, const QString &title, const QString &desc,
+                                  const QColor &color);
+
+signals:
+    void action_requested(const QString &action);
+    void confirm_requested();
+    void card_selected(int card_index);
+    void save_requested();
+    void menu_requested();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void build_left();
+    void build_right();
+    void apply_phase(Phase phase);
+    void layout_hud();
+    void place_message();
+    void pick_card(int index);
+
+    FramedPanel *left_ = nullptr;
+    FramedPanel *right_ = nullptr;
+    QVBoxLayout *left_stack_ = nullptr;
+    QPointer<FramedPanel> character_panel_;
+    RichLabel *p_label_ = nullptr;
+    RichLabel *a_label_ = nullptr;
+    RichLabel *log_label_ = nullptr;
+    std::vector<HudButton *> action_buttons_; // 出牌, 行军, 进攻, 施加影响, 确认, 结束回合
+    std::vector<HudButton *> other_buttons_;  // 保存, 主菜单
+
+    QLabel *turn_label_ = nullptr;
+    QLabel *phase_label_ = nullptr;
+    QLabel *gov_ap_ = nullptr;
+    QLabel *coup_ap_ = nullptr;
+    QLabel *hand_title_ = nullptr;
+    QWidget *hand_list_ = nullptr;
+    QVBoxLayout *hand_stack_ = nullptr;
+    std::vector<CardButton *> cards_;
+
+    double scale_ = 0.0;
+    double map_w_ = 0.0;
+    double bar_w_ = 0.0;
+};

@@ -1,0 +1,256 @@
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/assets.h"
+#include "core/game_manager.h"
+#include "map/map_renderer.h"
+#include "test_registry.h"
+#include "test_services.h"
+
+namespace {
+// Points Assets at a folder for one test and back to the search afterwards.
+struct AssetsRoot {
+    explicit AssetsRoot(const QString &dir) { Assets::set_root(dir); }
+    ~AssetsRoot() { Assets::set_root(QString()); }
+};
+
+// A folder of assets holding only the three tokens, each one flat colour.
+struct TokenAssets {
+    QTemporaryDir dir;
+    static inline const QColor GOV{40, 80, 200};
+    static inline const QColor COUP{200, 40, 40};
+    static inline const QColor NEUTRAL{100, 100, 100};
+    TokenAssets()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("sprites"));
+        QDir(dir.path()).mkpath(QStringLiteral("ui"));
+        const std::pair<const char *, QColor> files[] = {
+            {"sprites/token_government.png", GOV}, {"sprites/token_coup.png", COUP}, {"sprites/token_neutral.png", NEUTRAL}};
+        for (const auto &[name, color] : files) {
+            QImage img(64, 64, QImage::Format_ARGB32);
+            img.fill(color);
+            img.save(dir.filePath(QString::fromLatin1(name)));
+        }
+    }
+};
+
+struct Shown {
+    MapRenderer map;
+    Shown(int w, int h)
+    {
+        map.resize(w, h);
+        map.show();
+    }
+};
+
+// Plain pointer motion, as the window delivers it (QTest's goes through the
+// cursor and is dropped when the cursor is already there).
+void move_to(QWidget *w, QPoint p)
+{
+    QMouseEvent me(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &me);
+}
+
+QColor pixel(MapRenderer &m, QPointF p) { return m.grab().toImage().pixelColor(p.toPoint()); }
+
+bool near(const QColor &a, const QColor &b, int tol = 3)
+{
+    return std::abs(a.red() - b.red()) <= tol && std::abs(a.green() - b.green()) <= tol &&
+           std::abs(a.blue() - b.blue()) <= tol;
+}
+}
+
+class TestMapRenderer : public QObject {
+    Q_OBJECT
+private slots:
+    void fit_is_computed_once_on_entry_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QPointF>("offset");
+        QTest::newRow("exact image size") << 1402 << 1122 << 1.0 << QPointF(0, 0);
+        QTest::newRow("twice as wide") << 2804 << 1122 << 1.0 << QPointF(701, 0);
+        QTest::newRow("twice as high") << 1402 << 2244 << 1.0 << QPointF(0, 561);
+        QTest::newRow("1280x720") << 1280 << 720 << 720.0 / 1122.0 << QPointF((1280 - 1402 * 720.0 / 1122.0) / 2, 0);
+    }
+    void fit_is_computed_once_on_entry()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(double, scale);
+        QFETCH(QPointF, offset);
+        TestServices s;
+        QTest::ignoreMessage(QtInfoMsg, "[MapRenderer] 地图渲染器已就绪");
+        Shown v(w, h);
+        QVERIFY(v.map.has_fit());
+        QCOMPARE(v.map.draw_scale(), scale);
+        QCOMPARE(v.map.draw_offset(), offset);
+        QCOMPARE(int(v.map.node_positions().size()), 14);
+        QCOMPARE(v.map.node_positions()[0], QPointF(647, 421) * scale + offset);
+
+        // A later change of size keeps the first layout.
+        const auto before = v.map.node_positions();
+        v.map.resize(w / 2, h / 2);
+        QCOMPARE(v.map.draw_scale(), scale);
+        QCOMPARE(v.map.node_positions(), before);
+    }
+
+    void hit_test_radius_and_overlap()
+    {
+        TestServices s;
+        Shown big(1402, 1122);
+        QCOMPARE(big.map.hit_test(QPointF(647 + 29.9, 421)), 0);
+        QCOMPARE(big.map.hit_test(QPointF(647 + 30.1, 421)), -1);
+        QCOMPARE(big.map.hit_test(QPointF(5, 5)), -1);
+
+        // At scale 0.1 locations 0 and 4 are 27 px apart: the midpoint is within
+        // 30 px of both, and the lower index wins.
+        Shown small(140, 112);
+        const QPointF a = small.map.node_positions()[0], b = small.map.node_positions()[4];
+        QVERIFY(QLineF(a, b).length() < 60);
+        QCOMPARE(small.map.hit_test((a + b) / 2), 0);
+    }
+
+    void press_on_location_marks_and_notifies_once()
+    {
+        TestServices s;
+        Shown v(1402, 1122);
+        QSignalSpy spy(&v.map, &MapRenderer::node_clicked);
+        v.map.set_reachable({2, 4});
+
+        QTest::mouseClick(&v.map, Qt::RightButton, {}, QPoint(647, 421));
+        QTest::mouseClick(&v.map, Qt::LeftButton, {}, QPoint(20, 20)); // no location there
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(v.map.selected_node, -1);
+
+        QTest::mouseClick(&v.map, Qt::LeftButton, {}, QPoint(919, 420));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), 4);
+        QCOMPARE(v.map.selected_node, 4);
+        QCOMPARE(v.map.pending_target, 4);
+        QCOMPARE(v.map.reachable_nodes, (std::vector<int>{2, 4}));
+
+        // A second physical press on the same spot is a new press.
+        QTest::mouseClick(&v.map, Qt::LeftButton, {}, QPoint(919, 420));
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void press_reaches_the_map_through_a_covering_widget()
+    {
+        TestServices s;
+        QWidget screen;
+        screen.resize(1402, 1122);
+        auto *map = new MapRenderer(&screen);
+        map->setGeometry(screen.rect());
+        auto *cover = new QPushButton(QStringLiteral("遮挡"), &screen); // over location 0
+        cover->setGeometry(600, 380, 100, 80);
+        screen.show();
+        QSignalSpy map_spy(map, &MapRenderer::node_clicked);
+        QSignalSpy cover_spy(cover, &QPushButton::clicked);
+
+        QTest::mouseClick(cover, Qt::LeftButton, {}, QPoint(47, 41));
+        QCOMPARE(map_spy.count(), 1);
+        QCOMPARE(map_spy.at(0).at(0).toInt(), 0);
+        QCOMPARE(cover_spy.count(), 1); // the widget on top still gets its press
+    }
+
+    void marks_follow_the_operations()
+    {
+        TestServices s;
+        Shown v(1402, 1122);
+        QTest::mouseClick(&v.map, Qt::LeftButton, {}, QPoint(647, 421)); // origin 0
+        v.map.set_reachable({1, 2});
+        QCOMPARE(v.map.selected_node, 0);
+        QCOMPARE(v.map.pending_target, -1);
+        v.map.set_pending_target(2);
+        QCOMPARE(v.map.pending_target, 2);
+        v.map.clear_highlights();
+        QCOMPARE(v.map.selected_node, -1);
+        QCOMPARE(v.map.pending_target, -1);
+        QVERIFY(v.map.reachable_nodes.empty());
+    }
+
+    void fallback_discs_show_the_controller()
+    {
+        TestServices s;
+        QTemporaryDir empty;
+        AssetsRoot root(empty.path());
+        auto &gm = GameManager::instance();
+        gm.initialize_game();
+        gm.set_location(0, Faction::GOVERNMENT, 2);
+        gm.set_location(3, Faction::COUP, 0);
+        gm.set_location(7, Faction::NEUTRAL, 1, true);
+        Shown v(1402, 1122);
+        QVERIFY(!v.map.has_token_image(Faction::GOVERNMENT));
+        const QImage img = v.map.grab().toImage();
+        // Left of centre: clear of the badge and the name.
+        QVERIFY(near(img.pixelColor(647 - 10, 421), MapRenderer::faction_color(Faction::GOVERNMENT)));
+        QVERIFY(near(img.pixelColor(1193 - 10, 140), QColor::fromRgbF(0.85f, 0.2f, 0.2f)));
+        QVERIFY(near(img.pixelColor(802 - 10, 609), QColor::fromRgbF(0.4f, 0.4f, 0.4f)));
+    }
+
+    void tokens_neutral_flag_hover_and_badges()
+    {
+        TestServices s;
+        TokenAssets assets;
+        AssetsRoot root(assets.dir.path());
+        auto &gm = GameManager::instance();
+        gm.initialize_game();
+        gm.set_location(0, Faction::GOVERNMENT, 2);
+        gm.set_location(1, Faction::GOVERNMENT, 3, true); // flagged: neutral token whoever controls it
+        gm.set_location(3, Faction::COUP, 0);
+        Shown v(1402, 1122);
+        QVERIFY(v.map.has_token_image(Faction::NEUTRAL));
+
+        const QPointF gov(647 - 10, 421), flagged(654 - 10, 145), coup(1193 - 10, 140);
+        QVERIFY(near(pixel(v.map, gov), TokenAssets::GOV));
+        QVERIFY(near(pixel(v.map, flagged), TokenAssets::NEUTRAL));
+        QVERIFY(near(pixel(v.map, coup), TokenAssets::COUP));
+
+        // Badge: dark plate beside location 0 (2 units), none beside location 3 (0 units).
+        const QImage img = v.map.grab().toImage();
+        QVERIFY(img.pixelColor(647 + 15, 421 + 8).lightness() < TokenAssets::GOV.lightness() / 2);
+        QVERIFY(near(img.pixelColor(1193 + 15, 140 + 8), TokenAssets::COUP));
+
+        // Hover brightens the token by (1.2, 1.2, 1.1).
+        move_to(&v.map, QPoint(647, 421));
+        QCOMPARE(v.map.hovered_node, 0);
+        QVERIFY(near(pixel(v.map, gov), QColor(48, 96, 220)));
+    }
+
+    void location_and_hover_changes_repaint()
+    {
+        TestServices s;
+        GameManager::instance().initialize_game();
+        Shown v(1402, 1122);
+        struct Counter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Paint) ++paints;
+                return false;
+            }
+        } counter;
+        QVERIFY(QTest::qWaitForWindowExposed(&v.map));
+        v.map.installEventFilter(&counter);
+
+        // Repaints come through the window's update requests: wait for them, not for a time.
+        GameManager::instance().set_location(5, Faction::COUP, 3);
+        QVERIFY(QTest::qWaitFor([&] { return counter.paints >= 1; }, 2000));
+        const int after_location = counter.paints;
+        move_to(&v.map, QPoint(647, 421));
+        QCOMPARE(v.map.hovered_node, 0);
+        QVERIFY(QTest::qWaitFor([&] { return counter.paints > after_location; }, 2000));
+        move_to(&v.map, QPoint(20, 20));
+        QCOMPARE(v.map.hovered_node, -1);
+    }
+};
+
+VALDMORA_TEST(TestMapRenderer)
+#include "test_map_renderer.moc"

@@ -1,0 +1,279 @@
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/game_manager.h"
+#include "core/game_settings.h"
+#include "recording_sound.h"
+#include "test_registry.h"
+#include "test_services.h"
+#include "ui/framed_panel.h"
+#include "ui/game_hud.h"
+#include "ui/hud_buttons.h"
+#include "ui/rich_label.h"
+
+namespace {
+struct ShownHud {
+    GameHud hud;
+    ShownHud(int w = 1280, int h = 720)
+    {
+        hud.resize(w, h);
+        hud.show();
+    }
+    bool shown(const char *text) const { return hud.button(QString::fromUtf8(text))->isVisible(); }
+};
+
+const char *const ACTION_TEXTS[] = {"出 牌", "行 军", "进 攻", "施加影响", "结束回合"};
+}
+
+class TestHud : public QObject {
+    Q_OBJECT
+private slots:
+    void layout_at_1280x720()
+    {
+        TestServices s;
+        ShownHud v;
+        QVERIFY(qAbs(v.hud.layout_scale() - 0.6417) < 0.0001);
+        QVERIFY(qAbs(v.hud.map_width() - 899.7) < 0.05);
+        QVERIFY(qAbs(v.hud.bar_width() - 190.2) < 0.05);
+        v.hud.show_message(QStringLiteral("已取消"));
+        QCOMPARE(v.hud.dice_label->geometry(), QRect(440, 72, 400, 50));
+
+        // The bars are narrower than the panels need: the panels keep their
+        // width and lie over the map's edge, each against its side of the window.
+        QCOMPARE(v.hud.left_panel()->geometry(), QRect(0, 0, GameHud::PANEL_MIN_WIDTH, 720));
+        QCOMPARE(v.hud.right_panel()->geometry(), QRect(1280 - GameHud::PANEL_MIN_WIDTH, 0, GameHud::PANEL_MIN_WIDTH, 720));
+        for (auto *b : v.hud.findChildren<HudButton *>()) QVERIFY(b->width() >= 170);
+    }
+
+    void layout_follows_a_resize_at_once()
+    {
+        TestServices s;
+        ShownHud v;
+        v.hud.resize(1920, 1080);
+        const double scale = 1080.0 / 1122.0;
+        const double bar = (1920 - 1402 * scale) / 2;
+        QCOMPARE(v.hud.layout_scale(), scale);
+        QCOMPARE(v.hud.left_panel()->width(), int(bar));
+        QCOMPARE(v.hud.right_panel()->geometry().right(), 1919);
+        QCOMPARE(v.hud.dice_label->geometry().topLeft(), QPoint(int(std::lround(960 - 200)), 108));
+
+        v.hud.resize(1402, 1122); // no bars at all
+        QCOMPARE(v.hud.bar_width(), 0.0);
+        QCOMPARE(v.hud.left_panel()->width(), GameHud::PANEL_MIN_WIDTH);
+    }
+
+    void a_long_message_widens_about_the_middle()
+    {
+        TestServices s;
+        ShownHud v;
+        v.hud.show_message(QStringLiteral("政府方出5点 政变方出5点 → 政变方先手"));
+        const QRect g = v.hud.dice_label->geometry();
+        QVERIFY(g.width() > 400);
+        QVERIFY(g.width() >= v.hud.dice_label->fontMetrics().horizontalAdvance(v.hud.dice_label->text()));
+        QVERIFY(qAbs(g.center().x() - 640) <= 1);
+        QVERIFY(v.hud.dice_label->isVisible());
+    }
+
+    void phase_decides_the_action_buttons_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<bool>("play");
+        QTest::addColumn<bool>("commands");
+        QTest::newRow("DRAW") << int(Phase::DRAW) << true << false;
+        QTest::newRow("ACTION") << int(Phase::ACTION) << false << true;
+        QTest::newRow("REVEAL") << int(Phase::REVEAL) << false << false;
+        QTest::newRow("EVENT") << int(Phase::EVENT) << false << false;
+        QTest::newRow("GAME_OVER") << int(Phase::GAME_OVER) << false << false;
+    }
+    void phase_decides_the_action_buttons()
+    {
+        QFETCH(int, phase);
+        QFETCH(bool, play);
+        QFETCH(bool, commands);
+        TestServices s;
+        ShownHud v;
+        // Built for SETUP: nothing but save and menu.
+        for (const char *t : ACTION_TEXTS) QVERIFY(!v.shown(t));
+        QVERIFY(!v.shown("确 认"));
+
+        GameManager::instance().set_phase(Phase(phase));
+        QCOMPARE(v.shown("出 牌"), play);
+        for (const char *t : {"行 军", "进 攻", "施加影响", "结束回合"}) QCOMPARE(v.shown(t), commands);
+        QVERIFY(!v.shown("确 认"));
+        QVERIFY(v.shown("保 存"));
+        QVERIFY(v.shown("主菜单"));
+        QCOMPARE(v.hud.phase_label()->text(), QStringLiteral("政府方 · ") + GameHud::phase_name(Phase(phase)));
+
+        v.hud.show_confirm_button(true);
+        QVERIFY(v.shown("确 认"));
+    }
+
+    void buttons_notify_after_the_click_cue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("action"); // empty: a signal of its own
+        QTest::addColumn<int>("phase");
+        QTest::newRow("出 牌") << "出 牌" << "play_card" << int(Phase::DRAW);
+        QTest::newRow("行 军") << "行 军" << "march" << int(Phase::ACTION);
+        QTest::newRow("进 攻") << "进 攻" << "attack" << int(Phase::ACTION);
+        QTest::newRow("施加影响") << "施加影响" << "influence" << int(Phase::ACTION);
+        QTest::newRow("结束回合") << "结束回合" << "end_turn" << int(Phase::ACTION);
+        QTest::newRow("确 认") << "确 认" << "" << int(Phase::ACTION);
+        QTest::newRow("保 存") << "保 存" << "" << int(Phase::SETUP);
+        QTest::newRow("主菜单") << "主菜单" << "" << int(Phase::SETUP);
+    }
+    void buttons_notify_after_the_click_cue()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, action);
+        QFETCH(int, phase);
+        TestServices s;
+        RecordingSound sound;
+        ShownHud v;
+        GameManager::instance().set_phase(Phase(phase));
+        v.hud.show_confirm_button(true);
+        QSignalSpy actions(&v.hud, &GameHud::action_requested);
+        QSignalSpy confirm(&v.hud, &GameHud::confirm_requested);
+        QSignalSpy save(&v.hud, &GameHud::save_requested);
+        QSignalSpy menu(&v.hud, &GameHud::menu_requested);
+        QStringList heard_at_signal;
+        connect(&v.hud, &GameHud::action_requested, this, [&] { heard_at_signal = sound.played; });
+
+        QTest::mouseClick(v.hud.button(text), Qt::LeftButton);
+        QCOMPARE(sound.count(QStringLiteral("click")), 1);
+        if (!action.isEmpty()) {
+            QCOMPARE(actions.count(), 1);
+            QCOMPARE(actions.at(0).at(0).toString(), action);
+            QCOMPARE(heard_at_signal, QStringList{QStringLiteral("click")});
+        } else {
+            QCOMPARE(actions.count(), 0);
+        }
+        QCOMPARE(confirm.count(), text == QStringLiteral("确 认") ? 1 : 0);
+        QCOMPARE(save.count(), text == QStringLiteral("保 存") ? 1 : 0);
+        QCOMPARE(menu.count(), text == QStringLiteral("主菜单") ? 1 : 0);
+    }
+
+    void button_text_turns_gold_under_the_pointer()
+    {
+        TestServices s;
+        ShownHud v;
+        HudButton *b = v.hud.button(QStringLiteral("保 存"));
+        QCOMPARE(b->current_text_color(), HudButton::TEXT);
+        QCOMPARE(b->minimumSize(), QSize(170, 42));
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(b, &enter);
+        QCOMPARE(b->current_text_color(), HudButton::TEXT_HOVER);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(b, &leave);
+        QCOMPARE(b->current_text_color(), HudButton::TEXT);
+    }
+
+    void hand_list_cards_and_selection_data()
+    {
+        QTest::addColumn<int>("faction");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("government player") << int(Faction::GOVERNMENT) << QColor::fromRgbF(0.2f, 0.45f, 0.9f);
+        QTest::newRow("coup player") << int(Faction::COUP) << QColor::fromRgbF(0.85f, 0.2f, 0.2f);
+    }
+    void hand_list_cards_and_selection()
+    {
+        QFETCH(int, faction);
+        QFETCH(QColor, color);
+        TestServices s;
+        RecordingSound sound;
+        GameSettings::instance().player_faction = Faction(faction);
+        ShownHud v;
+        v.hud.show_hand({4, 4});
+        v.hud.show_hand({5, 3, 2}); // replaces the earlier cards
+        const auto &cards = v.hud.card_buttons();
+        QCOMPARE(int(cards.size()), 3);
+        QCOMPARE(cards[0]->text(), QStringLiteral("5 点"));
+        QCOMPARE(cards[1]->text(), QStringLiteral("3 点"));
+        QCOMPARE(cards[2]->text(), QStringLiteral("2 点"));
+        QVERIFY(cards[0]->isVisible());
+        const QColor normal = cards[0]->frame(StyledButton::Normal).modulate;
+        QVERIFY(qAbs(normal.redF() - color.redF() * 0.25) < 0.01);
+        QVERIFY(qAbs(normal.blueF() - color.blueF() * 0.25) < 0.01);
+        QVERIFY(qAbs(normal.alphaF() - 0.9) < 0.01);
+        QVERIFY(qAbs(cards[0]->frame(StyledButton::Hover).modulate.greenF() - color.greenF() * 0.4) < 0.01);
+
+        QSignalSpy picked(&v.hud, &GameHud::card_selected);
+        QTest::mouseClick(cards[1], Qt::LeftButton);
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.at(0).at(0).toInt(), 1);
+        QCOMPARE(cards[1]->tint(), (std::array<double, 3>{1.1, 1.1, 1.0}));
+        QCOMPARE(cards[1]->frame(StyledButton::Normal).modulate, UITheme::TINT_SELECTED);
+        QCOMPARE(cards[0]->tint(), (std::array<double, 3>{0.5, 0.5, 0.5}));
+        QCOMPARE(cards[2]->tint(), (std::array<double, 3>{0.5, 0.5, 0.5}));
+        QVERIFY(sound.played.isEmpty()); // cards play no click cue
+
+        v.hud.hide_hand();
+        QVERIFY(!cards[0]->isVisible());
+    }
+
+    void characters_use_one_format_data()
+    {
+        QTest::addColumn<int>("p_faction");
+        QTest::addColumn<QString>("p_hex");
+        QTest::addColumn<QString>("a_hex");
+        QTest::newRow("government player") << int(Faction::GOVERNMENT) << "4d8cff" << "ff4d4d";
+        QTest::newRow("coup player") << int(Faction::COUP) << "ff4d4d" << "4d8cff";
+    }
+    void characters_use_one_format()
+    {
+        QFETCH(int, p_faction);
+        QFETCH(QString, p_hex);
+        QFETCH(QString, a_hex);
+        TestServices s;
+        ShownHud v;
+        v.hud.show_characters(QStringLiteral("甲"), QStringLiteral("总统"), QStringLiteral("描述一"), Faction(p_faction),
+                              QStringLiteral("乙"), QStringLiteral("上校"), QStringLiteral("描述二"));
+        QCOMPARE(v.hud.player_character_label()->bbcode(),
+                 QStringLiteral("[color=#%1]甲（总统）[/color]\n[color=#ffffff]描述一[/color]").arg(p_hex));
+        QCOMPARE(v.hud.ai_character_label()->bbcode(),
+                 QStringLiteral("[color=#%1]乙（上校）[/color]\n[color=#ffffff]描述二[/color]").arg(a_hex));
+
+        // A second call replaces the panel; empty texts keep the format.
+        v.hud.show_characters({}, {}, {}, Faction(p_faction), {}, {}, {});
+        QCOMPARE(v.hud.player_character_label()->bbcode(),
+                 QStringLiteral("[color=#%1]（）[/color]\n[color=#ffffff][/color]").arg(p_hex));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(v.hud.findChildren<RichLabel *>().size(), 3); // two characters and the log
+    }
+
+    void event_log_is_replaced()
+    {
+        TestServices s;
+        ShownHud v;
+        v.hud.update_event_log(QStringLiteral("[color=#999999]第1回合 — 无事件[/color]"));
+        v.hud.update_event_log(QStringLiteral("[color=#999999]第2回合 — 无事件[/color]"));
+        QCOMPARE(v.hud.event_log()->plain_text(), QStringLiteral("第2回合 — 无事件"));
+        QCOMPARE(v.hud.event_log()->parentWidget()->objectName(), QStringLiteral("EventLogPanel"));
+    }
+
+    void readouts_follow_the_board()
+    {
+        TestServices s;
+        ShownHud v;
+        auto &gm = GameManager::instance();
+        QCOMPARE(v.hud.turn_label()->text(), QStringLiteral("回合 1 / 9"));
+        QCOMPARE(v.hud.phase_label()->text(), QStringLiteral("政府方 · 部署阶段"));
+        gm.set_action_points(Faction::COUP, 4);
+        QCOMPARE(v.hud.coup_ap_label()->text(), QStringLiteral("政变 AP: 4"));
+        QCOMPARE(v.hud.gov_ap_label()->text(), QStringLiteral("政府 AP: 0"));
+
+        // The side to move alone does not refresh; the next phase change does.
+        gm.current_round = 3;
+        gm.set_current_faction(Faction::COUP);
+        QCOMPARE(v.hud.phase_label()->text(), QStringLiteral("政府方 · 部署阶段"));
+        gm.set_phase(Phase::ACTION);
+        QCOMPARE(v.hud.turn_label()->text(), QStringLiteral("回合 3 / 9"));
+        QCOMPARE(v.hud.phase_label()->text(), QStringLiteral("政变方 · 行动阶段"));
+        QCOMPARE(v.hud.phase_label()->palette().color(QPalette::WindowText), QColor::fromRgbF(0.9f, 0.2f, 0.2f));
+    }
+};
+
+VALDMORA_TEST(TestHud)
+#include "test_hud.moc"
