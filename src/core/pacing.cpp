@@ -12,6 +12,7 @@ struct Wait {
     double due;
     std::uint64_t seq;
     QPointer<QObject> context;
+    bool has_context;
     std::function<void()> fn;
 };
 struct Later {
@@ -35,7 +36,8 @@ void fire_next()
     Wait w = queue().top();
     queue().pop();
     g_now = std::max(g_now, w.due);
-    if (w.context) w.fn();
+    // A wait without a context always fires, as its real-time timer would.
+    if (w.context || !w.has_context) w.fn();
 }
 }
 
@@ -50,7 +52,8 @@ void wait(QObject *context, double seconds, std::function<void()> fn)
         QTimer::singleShot(ms, context, std::move(fn));
         return;
     }
-    queue().push(Wait{g_now + std::max(0.0, seconds), g_seq++, QPointer<QObject>(context), std::move(fn)});
+    queue().push(Wait{g_now + std::max(0.0, seconds), g_seq++, QPointer<QObject>(context), context != nullptr,
+                      std::move(fn)});
 }
 
 double now() { return g_now; }
