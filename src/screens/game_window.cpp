@@ -5,6 +5,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "screens/character_select.h"
+#include "screens/coup_placement.h"
+#include "screens/event_schedule.h"
+#include "screens/faction_select.h"
+#include "screens/title_screen.h"
+
 GameWindow::GameWindow(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Valdmora"));
@@ -18,18 +24,23 @@ GameWindow::GameWindow(QWidget *parent) : QWidget(parent)
 
 void GameWindow::switch_to(ScreenId id)
 {
-    // Deferred: the caller is usually a slot of the screen about to go.
-    QTimer::singleShot(0, this, [this, id] { enter(id); });
+    // Deferred: the caller is usually a slot of the screen about to go. A
+    // second request before the first is carried out (a double click) is dropped.
+    if (switch_pending_) return;
+    switch_pending_ = true;
+    QTimer::singleShot(0, this, [this, id] {
+        switch_pending_ = false;
+        enter(id);
+    });
 }
 
 void GameWindow::quit() { QCoreApplication::quit(); }
 
 void GameWindow::enter(ScreenId id)
 {
-    if (screen_) {
-        screen_->hide();
-        screen_->deleteLater();
-    }
+    // The old screen goes at once, with its overlays and its pending waits,
+    // before the next one is built.
+    delete screen_.data();
     current_id_ = id;
     screen_ = make_screen(id);
     screen_->setParent(this);
@@ -47,13 +58,20 @@ void GameWindow::resizeEvent(QResizeEvent *e)
 
 QWidget *GameWindow::make_screen(ScreenId id)
 {
-    // Placeholder until the screens land.
+    switch (id) {
+    case ScreenId::Title: return new TitleScreen(*this);
+    case ScreenId::FactionSelect: return new FactionSelectScreen(*this);
+    case ScreenId::CharacterSelect: return new CharacterSelectScreen(*this);
+    case ScreenId::EventSchedule: return new EventScheduleScreen(*this);
+    case ScreenId::CoupPlacement: return new CoupPlacementScreen(*this);
+    case ScreenId::Match: break;
+    }
+    // Placeholder until the match screen lands.
     auto *w = new QWidget;
     auto *lay = new QVBoxLayout(w);
     auto *label = new QLabel(QStringLiteral("Valdmora"), w);
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("color:#FFD600; font-size:48px;"));
     lay->addWidget(label);
-    Q_UNUSED(id);
     return w;
 }

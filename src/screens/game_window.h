@@ -31,4 +31,5 @@ private:
 
     QPointer<QWidget> screen_;
     ScreenId current_id_ = ScreenId::Title;
+    bool switch_pending_ = false;
 };

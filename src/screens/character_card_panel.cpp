@@ -1,0 +1,140 @@
+#include "screens/character_card_panel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/pacing.h"
+#include "screens/screen_util.h"
+#include "ui/rich_label.h"
+#include "ui/styled_button.h"
+
+namespace {
+constexpr double FLASH_PEAK = 1.5;
+constexpr double FLASH_SECONDS = 0.3;
+constexpr int FLASH_STEPS = 6;
+const QColor MARK_COLOR(220, 220, 235);
+const QColor HINT_COLOR(170, 170, 190);
+
+QColor scaled(const QColor &c, double r, double g, double b)
+{
+    return QColor::fromRgbF(float(std::min(1.0, c.redF() * r)), float(std::min(1.0, c.greenF() * g)),
+                            float(std::min(1.0, c.blueF() * b)), c.alphaF());
+}
+
+QFrame *separator(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background:rgba(200,200,220,0.35); border:none;"));
+    return line;
+}
+}
+
+CharacterCardPanel::CharacterCardPanel(QWidget *parent, const QColor &frame_tint)
+    : FramedPanel(parent), frame_tint_(frame_tint)
+{
+    setFixedSize(300, 430);
+    setCursor(Qt::PointingHandCursor);
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(20, 20, 20, 20);
+    col->addStretch(1);
+    mark_ = ScreenUtil::label(QStringLiteral("?"), this, MARK_COLOR, 96, true);
+    col->addWidget(mark_);
+    hint_ = ScreenUtil::label(QStringLiteral("点击翻开"), this, HINT_COLOR, 18);
+    col->addWidget(hint_);
+    col->addStretch(1);
+    _restyle();
+}
+
+void CharacterCardPanel::set_frame_tint(const QColor &modulate)
+{
+    frame_tint_ = modulate;
+    _restyle();
+}
+
+void CharacterCardPanel::set_tint(double r, double g, double b)
+{
+    tint_[0] = r;
+    tint_[1] = g;
+    tint_[2] = b;
+    _restyle();
+}
+
+void CharacterCardPanel::flash()
+{
+    const int gen = ++flash_generation_;
+    flash_ = FLASH_PEAK;
+    _restyle();
+    for (int k = 1; k <= FLASH_STEPS; ++k) {
+        const double t = double(k) / FLASH_STEPS;
+        Pacing::wait(this, FLASH_SECONDS * t, [this, gen, t] {
+            if (gen != flash_generation_) return;
+            flash_ = FLASH_PEAK + (1.0 - FLASH_PEAK) * t;
+            _restyle();
+        });
+    }
+}
+
+void CharacterCardPanel::_restyle()
+{
+    // Brightness above 1 goes into the style's multiplier; the colour part of
+    // the tint (at most 1 per channel) goes into the modulate.
+    const double r = tint_[0] * flash_, g = tint_[1] * flash_, b = tint_[2] * flash_;
+    const double peak = std::max({r, g, b, 1e-6});
+    FrameStyle style = UITheme::border_style(scaled(frame_tint_, r / std::max(peak, 1.0), g / std::max(peak, 1.0),
+                                                    b / std::max(peak, 1.0)));
+    style.brightness = std::max(peak, 1.0);
+    set_frame_style(style);
+    if (mark_) ScreenUtil::set_label_color(mark_, scaled(MARK_COLOR, r, g, b));
+    if (hint_) ScreenUtil::set_label_color(hint_, scaled(HINT_COLOR, r, g, b));
+}
+
+void CharacterCardPanel::set_inert(bool inert)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, inert);
+    setCursor(inert ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+StyledButton *CharacterCardPanel::reveal(const CharacterCard &card, const QColor &title_color)
+{
+    delete mark_;
+    delete hint_;
+    mark_ = hint_ = nullptr;
+    delete layout();
+    setCursor(Qt::ArrowCursor);
+
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(20, 22, 20, 20);
+    col->setSpacing(10);
+    auto *name = ScreenUtil::label(card.name, this, QColor(255, 255, 255), 24, true);
+    name->setObjectName(QStringLiteral("CharacterName"));
+    name->setWordWrap(true);
+    col->addWidget(name);
+    auto *title = ScreenUtil::label(QStringLiteral("（%1）").arg(card.title), this, title_color, 18);
+    title->setObjectName(QStringLiteral("CharacterTitle"));
+    col->addWidget(title);
+    col->addWidget(separator(this));
+
+    QFont body = font();
+    body.setPixelSize(16);
+    auto *quote = new RichLabel(QStringLiteral("[color=#ccccdd][i]\"%1\"[/i][/color]").arg(card.quote), this);
+    quote->setFont(body);
+    col->addWidget(quote);
+    col->addWidget(separator(this));
+    auto *ability = new RichLabel(QStringLiteral("[color=#ffcc44]能力：[/color]\n%1").arg(card.description), this);
+    ability->setFont(body);
+    ability->setStyleSheet(QStringLiteral("color:#E8E8F0;"));
+    col->addWidget(ability);
+    col->addStretch(1);
+
+    pick_button_ = new StyledButton(QStringLiteral("选择此角色"), this, true);
+    pick_button_->setMinimumSize(180, 44);
+    col->addWidget(pick_button_, 0, Qt::AlignHCenter);
+    // Widgets added to a shown panel would otherwise appear only on the next
+    // pass of the event loop.
+    for (auto *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) w->show();
+    return pick_button_;
+}

@@ -1,0 +1,128 @@
+#include "screens/character_select.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "core/character_database.h"
+#include "core/game_settings.h"
+#include "core/log.h"
+#include "core/random_service.h"
+#include "core/sfx.h"
+#include "screens/character_card_panel.h"
+#include "screens/screen_host.h"
+#include "screens/screen_util.h"
+#include "ui/styled_button.h"
+
+namespace {
+QColor face_down_tint(Faction f)
+{
+    return f == Faction::GOVERNMENT ? QColor::fromRgbF(0.2f, 0.2f, 0.35f, 0.9f) : QColor::fromRgbF(0.35f, 0.15f, 0.15f, 0.9f);
+}
+QColor title_color(Faction f)
+{
+    return f == Faction::GOVERNMENT ? QColor::fromRgbF(0.3f, 0.55f, 1.0f) : QColor::fromRgbF(0.9f, 0.3f, 0.3f);
+}
+}
+
+CharacterSelectScreen::CharacterSelectScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
+{
+    const Faction f = GameSettings::instance().player_faction;
+    const auto &db = CharacterDatabase::instance();
+    characters_ = f == Faction::GOVERNMENT ? db.get_government_characters() : db.get_coup_characters();
+    RandomService::shuffle(characters_);
+    faction_name_ = f == Faction::GOVERNMENT ? QStringLiteral("政府方") : QStringLiteral("政变方");
+    background_ = ScreenUtil::load_image(QStringLiteral("ui/bg_select.png"));
+    _build_ui();
+}
+
+void CharacterSelectScreen::_build_ui()
+{
+    const Faction f = GameSettings::instance().player_faction;
+    auto *outer = new QVBoxLayout(this);
+    outer->setSpacing(16);
+    outer->addStretch(1);
+    outer->addWidget(ScreenUtil::label(QStringLiteral("选择你的角色 — %1").arg(faction_name_), this,
+                                       QColor(255, 255, 255), 36, true));
+    outer->addWidget(ScreenUtil::label(QStringLiteral("点击卡牌翻开查看，选好后点确认"), this, QColor(170, 170, 190), 18));
+    outer->addSpacing(10);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(30);
+    row->addStretch(1);
+    for (int i = 0; i < 3; ++i) {
+        auto *panel = new CharacterCardPanel(this, face_down_tint(f));
+        panel->setObjectName(QStringLiteral("CharacterCard_%1").arg(i));
+        connect(panel, &FramedPanel::pressed, this, [this, i] { _on_card_pressed(i); });
+        panels_[size_t(i)] = panel;
+        row->addWidget(panel);
+    }
+    row->addStretch(1);
+    outer->addLayout(row);
+    outer->addSpacing(10);
+
+    confirm_btn_ = ScreenUtil::confirm_button(QStringLiteral("确认选择"), this);
+    confirm_btn_->setMinimumSize(200, 48);
+    connect(confirm_btn_, &StyledButton::clicked, this, &CharacterSelectScreen::_on_confirm);
+    outer->addWidget(confirm_btn_, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+}
+
+void CharacterSelectScreen::_on_card_pressed(int i)
+{
+    // Only the first card clicked is ever turned over.
+    if (any_revealed_ || revealed_[size_t(i)]) return;
+    if (SFX::exists()) SFX::instance().play_click();
+    revealed_[size_t(i)] = true;
+    any_revealed_ = true;
+    for (int k = 0; k < 3; ++k) {
+        if (k == i) continue;
+        panels_[size_t(k)]->set_tint(0.4, 0.4, 0.4);
+        panels_[size_t(k)]->set_inert(true);
+    }
+    const Faction f = GameSettings::instance().player_faction;
+    CharacterCardPanel *panel = panels_[size_t(i)];
+    StyledButton *pick = panel->reveal(characters_[size_t(i)], title_color(f));
+    connect(pick, &StyledButton::clicked, this, [this, i] { _on_pick(i); });
+    panel->flash();
+}
+
+void CharacterSelectScreen::_on_pick(int i)
+{
+    selected_index_ = i;
+    CharacterCardPanel *picked = panels_[size_t(i)];
+    picked->set_frame_tint(UITheme::TINT_SELECTED);
+    picked->set_tint(1.1, 1.1, 1.0);
+    for (int k = 0; k < 3; ++k) {
+        if (k == i) continue;
+        panels_[size_t(k)]->set_tint(0.6, 0.6, 0.6);
+        panels_[size_t(k)]->set_inert(true);
+    }
+    ScreenUtil::set_confirm_enabled(confirm_btn_, true);
+}
+
+void CharacterSelectScreen::_on_confirm()
+{
+    if (selected_index_ < 0) return;
+    auto &settings = GameSettings::instance();
+    const CharacterCard &mine = characters_[size_t(selected_index_)];
+    settings.player_character_id = mine.id;
+
+    const auto &db = CharacterDatabase::instance();
+    const auto opposing =
+        settings.player_faction == Faction::GOVERNMENT ? db.get_coup_characters() : db.get_government_characters();
+    const auto ai = CharacterDatabase::draw_random_character(opposing);
+    settings.ai_character_id = ai ? ai->id : QString();
+
+    Log::info(QStringLiteral("角色选择"), QStringLiteral("玩家选择: %1 (%2)").arg(mine.name, mine.title));
+    Log::info(QStringLiteral("角色选择"),
+              QStringLiteral("AI 选择: %1 (%2)").arg(ai ? ai->name : QString(), ai ? ai->title : QString()));
+    host_.switch_to(ScreenId::EventSchedule);
+}
+
+void CharacterSelectScreen::paintEvent(QPaintEvent *)
+{
+    if (background_.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(rect(), background_);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "core/character_card.h"
+
+class ScreenHost;
+class CharacterCardPanel;
+class StyledButton;
+
+// Three face-down characters of the player's side; one may be turned over and
+// picked, so the draw is blind.
+class CharacterSelectScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit CharacterSelectScreen(ScreenHost &host, QWidget *parent = nullptr);
+
+    const std::vector<CharacterCard> &characters() const { return characters_; }
+    bool any_revealed() const { return any_revealed_; }
+    int selected_index() const { return selected_index_; }
+    CharacterCardPanel *card_panel(int i) const { return panels_[size_t(i)]; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void _build_ui();
+    void _on_card_pressed(int i);
+    void _on_pick(int i);
+    void _on_confirm();
+
+    ScreenHost &host_;
+    QPixmap background_;
+    std::vector<CharacterCard> characters_;
+    QString faction_name_;
+    std::array<bool, 3> revealed_{};
+    bool any_revealed_ = false;
+    int selected_index_ = -1;
+    std::array<CharacterCardPanel *, 3> panels_{};
+    StyledButton *confirm_btn_ = nullptr;
+};

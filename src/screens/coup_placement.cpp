@@ -1,0 +1,149 @@
+#include "screens/coup_placement.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/game_settings.h"
+#include "core/log.h"
+#include "core/map_data.h"
+#include "screens/coup_map_preview.h"
+#include "screens/screen_host.h"
+#include "screens/screen_util.h"
+#include "ui/framed_panel.h"
+#include "ui/styled_button.h"
+
+namespace {
+const char *const ENTRY_NAMES[3] = {"皮亚港", "纳诺机场", "奥里亚南站"};
+const QColor SAND = QColor::fromRgbF(0.9f, 0.8f, 0.6f);
+const QColor COUNT_COLOR = QColor::fromRgbF(1, 0.4f, 0.4f);
+constexpr int TOP_BAR_H = 56;
+constexpr int BOTTOM_H = 100;
+}
+
+CoupPlacementScreen::CoupPlacementScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
+{
+    _setup_initial_units();
+    _build_ui();
+}
+
+void CoupPlacementScreen::_setup_initial_units()
+{
+    total_units_ = GameSettings::instance().player_character_id == QLatin1String("coup_druzhin") ? 12 : 10;
+    placed_ = {0, 0, 0};
+    remaining_ = total_units_;
+}
+
+void CoupPlacementScreen::_build_ui()
+{
+    preview_ = new CoupMapPreview(this);
+    preview_->setObjectName(QStringLiteral("CoupMapPreview"));
+
+    top_bar_ = new FramedPanel(this, UITheme::border_style(QColor::fromRgbF(0, 0, 0, 0.85f)));
+    auto *bar = new QHBoxLayout(top_bar_);
+    bar->setContentsMargins(20, 6, 20, 6);
+    bar->addWidget(ScreenUtil::label(QStringLiteral("政变方 — 部署阶段"), top_bar_, QColor::fromRgbF(1, 0.3f, 0.3f), 24,
+                                     true, Qt::AlignLeft | Qt::AlignVCenter));
+    bar->addStretch(1);
+    remaining_label_ = ScreenUtil::label(QString(), top_bar_, QColor::fromRgbF(1, 0.9f, 0.3f), 22, true,
+                                         Qt::AlignRight | Qt::AlignVCenter);
+    remaining_label_->setObjectName(QStringLiteral("RemainingLabel"));
+    bar->addWidget(remaining_label_);
+
+    bottom_panel_ = new FramedPanel(this, UITheme::border_style(QColor::fromRgbF(0.06f, 0.06f, 0.15f, 0.95f)));
+    auto *row = new QHBoxLayout(bottom_panel_);
+    row->setContentsMargins(20, 8, 20, 8);
+    row->setSpacing(90);
+    row->addStretch(1);
+    for (int i = 0; i < 3; ++i) row->addWidget(_make_entry_control(i));
+    row->addStretch(1);
+
+    confirm_btn_ = ScreenUtil::confirm_button(QStringLiteral("确认部署"), this);
+    confirm_btn_->setMinimumSize(160, 32);
+    connect(confirm_btn_, &StyledButton::clicked, this, &CoupPlacementScreen::_on_confirm);
+
+    _update_remaining_label();
+    _update_confirm_style();
+    _layout();
+}
+
+QWidget *CoupPlacementScreen::_make_entry_control(int index)
+{
+    auto *box = new QWidget(bottom_panel_);
+    auto *col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(6);
+    col->addWidget(ScreenUtil::label(QString::fromUtf8(ENTRY_NAMES[index]), box, SAND, 18, true));
+    auto *line = new QHBoxLayout;
+    line->setSpacing(10);
+    auto *minus = new StyledButton(QStringLiteral("-"), box);
+    auto *plus = new StyledButton(QStringLiteral("+"), box);
+    for (auto *b : {minus, plus}) b->setMinimumSize(40, 32);
+    minus->setObjectName(QStringLiteral("Minus_%1").arg(index));
+    plus->setObjectName(QStringLiteral("Plus_%1").arg(index));
+    auto *count = ScreenUtil::label(QStringLiteral("0"), box, COUNT_COLOR, 22, true);
+    count->setObjectName(QStringLiteral("Count_%1").arg(index));
+    count->setMinimumWidth(36);
+    line->addWidget(minus);
+    line->addWidget(count);
+    line->addWidget(plus);
+    col->addLayout(line);
+    connect(minus, &StyledButton::clicked, this, [this, index] { _adjust_units(index, -1); });
+    connect(plus, &StyledButton::clicked, this, [this, index] { _adjust_units(index, +1); });
+    minus_buttons_[size_t(index)] = minus;
+    plus_buttons_[size_t(index)] = plus;
+    entry_labels_[size_t(index)] = count;
+    return box;
+}
+
+void CoupPlacementScreen::_adjust_units(int index, int delta)
+{
+    // The click cue has already played on the press, even when nothing changes.
+    const int next = placed_[size_t(index)] + delta;
+    if (next < 0) return;
+    if (delta > 0 && remaining_ == 0) return;
+    placed_[size_t(index)] = next;
+    remaining_ = total_units_ - placed_[0] - placed_[1] - placed_[2];
+    entry_labels_[size_t(index)]->setText(QString::number(next));
+    _update_remaining_label();
+    _update_confirm_style();
+    preview_->set_counts(placed_);
+}
+
+void CoupPlacementScreen::_update_remaining_label()
+{
+    remaining_label_->setText(QStringLiteral("剩余单位: %1 / %2").arg(remaining_).arg(total_units_));
+}
+
+void CoupPlacementScreen::_update_confirm_style() { ScreenUtil::set_confirm_enabled(confirm_btn_, remaining_ == 0); }
+
+void CoupPlacementScreen::_on_confirm()
+{
+    if (remaining_ != 0) return;
+    auto &settings = GameSettings::instance();
+    const auto &entries = MapData::COUP_ENTRY_POINTS;
+    settings.coup_placement = {{entries[0], placed_[0]}, {entries[1], placed_[1]}, {entries[2], placed_[2]}};
+    Log::info(QStringLiteral("部署"), QStringLiteral("政变方部署完成: %1=%2, %3=%4, %5=%6")
+                                          .arg(QString::fromUtf8(ENTRY_NAMES[0]))
+                                          .arg(placed_[0])
+                                          .arg(QString::fromUtf8(ENTRY_NAMES[1]))
+                                          .arg(placed_[1])
+                                          .arg(QString::fromUtf8(ENTRY_NAMES[2]))
+                                          .arg(placed_[2]));
+    host_.switch_to(ScreenId::Match);
+}
+
+void CoupPlacementScreen::resizeEvent(QResizeEvent *) { _layout(); }
+
+void CoupPlacementScreen::_layout()
+{
+    const int w = width(), h = height();
+    // The map area takes everything above the bottom panel; its preview box
+    // stays 1280 x 620 and centred in it.
+    preview_->setGeometry(0, 0, w, std::max(CoupMapPreview::BOX_H, h - BOTTOM_H));
+    top_bar_->setGeometry(0, 0, w, TOP_BAR_H);
+    bottom_panel_->setGeometry(0, h - BOTTOM_H, w, BOTTOM_H);
+    const QSize cs = confirm_btn_->sizeHint().expandedTo(QSize(200, 40));
+    confirm_btn_->setGeometry((w - cs.width()) / 2, h - BOTTOM_H - cs.height() - 10, cs.width(), cs.height());
+    confirm_btn_->raise();
+}

@@ -1,0 +1,164 @@
+#include "screens/title_panels.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "screens/screen_util.h"
+#include "ui/styled_button.h"
+
+namespace {
+const QColor GOLD = QColor::fromRgbF(1, 0.84f, 0);
+const QColor BODY = QColor::fromRgbF(0.85f, 0.85f, 0.9f);
+
+QFrame *rule(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background:rgba(255,214,0,0.35); border:none;"));
+    return line;
+}
+}
+
+DimLayer::DimLayer(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_NoMousePropagation);
+    setGeometry(parent->rect());
+    parent->installEventFilter(this);
+}
+
+bool DimLayer::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == parentWidget() && e->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        centre_panel();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void DimLayer::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 204));
+}
+
+void DimLayer::mousePressEvent(QMouseEvent *e) { e->accept(); }
+void DimLayer::mouseReleaseEvent(QMouseEvent *e) { e->accept(); }
+void DimLayer::wheelEvent(QWheelEvent *e) { e->accept(); }
+
+QFrame *DimLayer::make_panel(double width_share, double height_share)
+{
+    panel_ = new QFrame(this);
+    panel_->setObjectName(QStringLiteral("PlainPanel"));
+    panel_->setStyleSheet(QStringLiteral(
+        "#PlainPanel { background: rgba(18,18,34,245); border: 1px solid rgba(255,214,0,90); border-radius: 6px; }"));
+    const QSize s = parentWidget()->size();
+    panel_->setFixedSize(int(s.width() * width_share), int(s.height() * height_share));
+    centre_panel();
+    return panel_;
+}
+
+void DimLayer::centre_panel()
+{
+    if (!panel_) return;
+    panel_->move((width() - panel_->width()) / 2, (height() - panel_->height()) / 2);
+}
+
+InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &content) : DimLayer(parent)
+{
+    QFrame *panel = make_panel(0.6, 0.8);
+    auto *col = new QVBoxLayout(panel);
+    col->setContentsMargins(20, 18, 20, 18);
+    col->setSpacing(10);
+    auto *heading = ScreenUtil::label(title_text, panel, GOLD, 28, true);
+    heading->setObjectName(QStringLiteral("InfoTitle"));
+    col->addWidget(heading);
+    col->addWidget(rule(panel));
+
+    auto *scroll = new QScrollArea(panel);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setMinimumHeight(panel->height() - 120);
+    content_ = ScreenUtil::label(content, nullptr, BODY, 18, false, Qt::AlignLeft | Qt::AlignTop);
+    content_->setObjectName(QStringLiteral("InfoContent"));
+    content_->setWordWrap(true);
+    content_->setFixedWidth(panel->width() - 50);
+    scroll->setWidget(content_);
+    col->addWidget(scroll, 1);
+
+    auto *close = new StyledButton(QStringLiteral("关闭"), panel);
+    close->setMinimumSize(200, 40);
+    connect(close, &StyledButton::clicked, this, &QObject::deleteLater);
+    col->addWidget(close, 0, Qt::AlignHCenter);
+    show();
+    raise();
+}
+
+DeleteButton::DeleteButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setFixedSize(60, 30);
+    setCursor(Qt::PointingHandCursor);
+    setText(QStringLiteral("删除"));
+    image_ = ScreenUtil::load_image(QStringLiteral("ui/btn_delete.png"));
+    auto *word = ScreenUtil::label(QStringLiteral("删除"), this, QColor(255, 255, 255), 13);
+    word->setGeometry(rect());
+    word->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void DeleteButton::paintEvent(QPaintEvent *)
+{
+    if (image_.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize s = image_.size().scaled(size(), Qt::KeepAspectRatio);
+    const QRect target(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
+    if (isDown()) p.setOpacity(0.75);
+    p.drawPixmap(target, image_);
+}
+
+LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, std::function<void(int)> on_load,
+                           std::function<void(int)> on_delete)
+    : DimLayer(parent)
+{
+    QFrame *panel = make_panel(0.4, 0.6);
+    auto *col = new QVBoxLayout(panel);
+    col->setContentsMargins(20, 18, 20, 18);
+    col->setSpacing(14);
+    col->addWidget(ScreenUtil::label(QStringLiteral("选择读取存档"), panel, GOLD, 26, true));
+    col->addWidget(rule(panel));
+    for (const SlotRow &r : rows) {
+        auto *line = new QHBoxLayout;
+        line->setSpacing(10);
+        auto *slot = new StyledButton(r.label, panel);
+        slot->setObjectName(QStringLiteral("SlotButton_%1").arg(r.slot));
+        slot->set_click_cue(false);
+        slot->set_font_size(16);
+        slot->setMinimumHeight(44);
+        slot->setMinimumWidth(1); // the label may wrap; the row decides the width
+        slot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        const int n = r.slot;
+        connect(slot, &StyledButton::clicked, this, [on_load, n] { on_load(n); });
+        line->addWidget(slot, 1);
+        if (r.file_exists) {
+            auto *del = new DeleteButton(panel);
+            del->setObjectName(QStringLiteral("DeleteButton_%1").arg(r.slot));
+            connect(del, &DeleteButton::clicked, this, [on_delete, n] { on_delete(n); });
+            line->addWidget(del, 0, Qt::AlignVCenter);
+        }
+        col->addLayout(line);
+    }
+    col->addStretch(1);
+    auto *cancel = new StyledButton(QStringLiteral("取消"), panel);
+    cancel->setMinimumSize(160, 36);
+    connect(cancel, &StyledButton::clicked, this, &QObject::deleteLater);
+    col->addWidget(cancel, 0, Qt::AlignHCenter);
+    show();
+    raise();
+}

@@ -1,0 +1,105 @@
+#include "screens/title_screen.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "match/save_games.h"
+#include "screens/screen_host.h"
+#include "screens/screen_util.h"
+#include "screens/title_panels.h"
+#include "screens/title_texts.h"
+#include "ui/styled_button.h"
+
+TitleScreen::TitleScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
+{
+    background_ = ScreenUtil::load_image(QStringLiteral("ui/bg_title.png"));
+    _build_ui();
+}
+
+QString TitleScreen::_get_save_path(int slot) { return SaveGames::_get_save_path(slot); }
+
+void TitleScreen::_build_ui()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setSpacing(12);
+    outer->addStretch(1);
+    outer->addWidget(ScreenUtil::label(QStringLiteral("Valdmora"), this, QColor::fromRgbF(1, 0.84f, 0), 72, true));
+    outer->addWidget(ScreenUtil::label(QStringLiteral("VALDMORA"), this, QColor::fromRgbF(0.6f, 0.6f, 0.7f), 18));
+    outer->addSpacing(8);
+    const std::pair<const char *, void (TitleScreen::*)()> menu[] = {
+        {"开始游戏", &TitleScreen::_on_start_pressed},    {"游戏说明", &TitleScreen::_on_rules_pressed},
+        {"读取存档", &TitleScreen::_on_load_pressed},     {"设  置", &TitleScreen::_on_settings_pressed},
+        {"创作声明", &TitleScreen::_on_disclaimer_pressed}, {"退出游戏", &TitleScreen::_on_exit_pressed},
+    };
+    for (const auto &[text, fn] : menu)
+        outer->addWidget(_make_menu_button(QString::fromUtf8(text), [this, fn = fn] { (this->*fn)(); }), 0,
+                         Qt::AlignHCenter);
+    outer->addStretch(1);
+
+    version_ = ScreenUtil::label(QStringLiteral("v2.0"), this, QColor::fromRgbF(0.4f, 0.4f, 0.5f), 14, false,
+                                 Qt::AlignRight | Qt::AlignBottom);
+    version_->adjustSize();
+}
+
+StyledButton *TitleScreen::_make_menu_button(const QString &text, std::function<void()> callback)
+{
+    auto *b = new StyledButton(text, this);
+    b->setMinimumSize(320, 68);
+    b->set_font_size(24);
+    b->set_text_colors(MENU_TEXT, MENU_TEXT_HOVER, MENU_TEXT);
+    // The focused state draws the normal frame: StyledButton adds no focus mark.
+    connect(b, &StyledButton::clicked, this, std::move(callback));
+    return b;
+}
+
+void TitleScreen::_on_start_pressed() { host_.switch_to(ScreenId::FactionSelect); }
+void TitleScreen::_on_rules_pressed() { _show_info(QStringLiteral("游戏规则"), TitleTexts::rules()); }
+void TitleScreen::_on_load_pressed() { _show_load_slots(); }
+void TitleScreen::_on_settings_pressed() { _show_info(QStringLiteral("设置"), TitleTexts::settings_notice()); }
+void TitleScreen::_on_disclaimer_pressed() { _show_info(QStringLiteral("创作声明"), TitleTexts::statement()); }
+void TitleScreen::_on_exit_pressed() { host_.quit(); }
+
+void TitleScreen::_show_info(const QString &title_text, const QString &content)
+{
+    info_ = new InfoPanel(this, title_text, content);
+}
+
+void TitleScreen::_show_load_slots()
+{
+    std::vector<SlotRow> rows;
+    for (int slot = 1; slot <= SaveGames::SAVE_SLOTS; ++slot)
+        rows.push_back({slot, SaveGames::slot_label(slot), SaveGames::slot_file_exists(slot)});
+    load_list_ = new LoadSlotList(
+        this, rows, [this](int slot) { _load_slot(slot); }, [this](int slot) { _delete_save_slot(slot); });
+}
+
+void TitleScreen::_load_slot(int slot)
+{
+    // An unusable file leaves the list open and says nothing.
+    if (SaveGames::_do_load_from_title(slot)) host_.switch_to(ScreenId::Match);
+}
+
+void TitleScreen::_delete_save_slot(int slot)
+{
+    if (SaveGames::slot_file_exists(slot)) SaveGames::delete_slot(slot);
+    // Rebuilt at once so every label is read again from the files.
+    if (load_list_) {
+        // The pressed button belongs to the old list: let it finish its event first.
+        load_list_->hide();
+        load_list_->deleteLater();
+    }
+    _show_load_slots();
+}
+
+void TitleScreen::resizeEvent(QResizeEvent *)
+{
+    if (version_) version_->move(width() - version_->width() - 16, height() - version_->height() - 10);
+}
+
+void TitleScreen::paintEvent(QPaintEvent *)
+{
+    if (background_.isNull()) return;
+    QPainter p(this);
+    p.drawPixmap(rect(), background_);
+}

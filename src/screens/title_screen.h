@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class ScreenHost;
+class StyledButton;
+class InfoPanel;
+class LoadSlotList;
+
+// The menu the program opens on.
+class TitleScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit TitleScreen(ScreenHost &host, QWidget *parent = nullptr);
+
+    // Menu text colours.
+    static inline const QColor MENU_TEXT = QColor::fromRgbF(1, 0.92f, 0.7f);
+    static inline const QColor MENU_TEXT_HOVER = QColor::fromRgbF(1, 0.84f, 0);
+
+    InfoPanel *info_panel() const { return info_; }
+    LoadSlotList *load_list() const { return load_list_; }
+    static QString _get_save_path(int slot);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    void _build_ui();
+    StyledButton *_make_menu_button(const QString &text, std::function<void()> callback);
+    void _on_start_pressed();
+    void _on_rules_pressed();
+    void _on_load_pressed();
+    void _on_settings_pressed();
+    void _on_disclaimer_pressed();
+    void _on_exit_pressed();
+    void _show_info(const QString &title_text, const QString &content);
+    void _show_load_slots();
+    void _delete_save_slot(int slot);
+    void _load_slot(int slot);
+
+    ScreenHost &host_;
+    QPixmap background_;
+    QWidget *version_ = nullptr;
+    QPointer<InfoPanel> info_;
+    QPointer<LoadSlotList> load_list_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The fixed texts of the title screen's information panel.
+namespace TitleTexts {
+QString rules();
+QString statement();
+QString settings_notice();
+}
