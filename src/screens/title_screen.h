@@ -5,10 +5,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "screens/title_panels.h"
+
 class ScreenHost;
 class StyledButton;
-class InfoPanel;
-class LoadSlotList;
 
 // The menu the program opens on.
 class TitleScreen : public QWidget {
