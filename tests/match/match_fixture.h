@@ -28,7 +28,7 @@ inline char *toString(const LocationState &l)
 }
 
 // One location of a board fixture.
-struct Cell {
+struct BoardCell {
     int index;
     Faction controller;
     int units;
@@ -66,11 +66,11 @@ struct MatchFixture {
     const LocationState &loc(int i) { return *gm().get_location(i); }
 
     // Every location empty and neutral, then the given cells.
-    void board(std::initializer_list<Cell> cells)
+    void board(std::initializer_list<BoardCell> cells)
     {
         if (gm().locations.empty()) gm().initialize_game();
         for (int i = 0; i < 14; ++i) gm().set_location(i, Faction::NEUTRAL, 0);
-        for (const Cell &cell : cells) gm().set_location(cell.index, cell.controller, cell.units, cell.neutral);
+        for (const BoardCell &cell : cells) gm().set_location(cell.index, cell.controller, cell.units, cell.neutral);
     }
 
     // The action phase with `turn` to move and both sides' points set.

@@ -1,0 +1,185 @@
+#include <QTest>
+
+#include "ai/ai_player.h"
+#include "match_fixture.h"
+#include "test_registry.h"
+
+namespace {
+constexpr Faction G = Faction::GOVERNMENT;
+constexpr Faction C = Faction::COUP;
+constexpr Faction N = Faction::NEUTRAL;
+
+// The player is the government; the computer's coup moves with `coup_ap`,
+// the player waiting with 2.
+MatchFixture &coup_to_move(MatchFixture &f, int coup_ap)
+{
+    f.c->start();
+    f.action_phase(C, 2, coup_ap);
+    f.view.clear();
+    return f;
+}
+
+}
+
+class TestAITurn : public QObject {
+    Q_OBJECT
+private slots:
+    void no_action_gives_the_points_up_data()
+    {
+        QTest::addColumn<bool>("real_search");
+        QTest::newRow("scripted: nothing") << false;
+        // One point, its influence used, no location with two units.
+        QTest::newRow("the search finds nothing") << true;
+    }
+    void no_action_gives_the_points_up()
+    {
+        QFETCH(bool, real_search);
+        MatchFixture f(G);
+        coup_to_move(f, 1);
+        f.board({{3, C, 1}, {5, C, 1}, {0, G, 2}, {4, N, 1, true}});
+        f.gm().coup_influence_used = true;
+        if (real_search) f.c->ai_decide = AIPlayer::decide_action;
+        f.c->_continue_turn();
+        Pacing::advance(0.59);
+        QCOMPARE(f.gm().get_action_points(C), 1);
+        Pacing::advance(0.01);
+        QCOMPARE(f.gm().get_action_points(C), 0);
+        QCOMPARE(f.c->remaining_ap[C], 0);
+        QVERIFY(f.view.count("update_display") >= 1);
+        QCOMPARE(f.c->current_faction_turn, G);
+        QCOMPARE(f.view.message, QString("你的回合 — 行动点: 2"));
+    }
+
+    void two_marches_in_a_row_data()
+    {
+        QTest::addColumn<QString>("curfew"); // "", "enemy" or "own"
+        QTest::addColumn<int>("cost");
+        QTest::newRow("plain") << "" << 1;
+        QTest::newRow("under the government's curfew") << "enemy" << 2;
+        QTest::newRow("a curfew of its own") << "own" << 1;
+    }
+    void two_marches_in_a_row()
+    {
+        QFETCH(QString, curfew);
+        QFETCH(int, cost);
+        MatchFixture f(G);
+        coup_to_move(f, 4);
+        f.board({{3, C, 3}, {0, G, 2}});
+        if (!curfew.isEmpty()) f.effect(Effects::ENEMY_MARCH_COST, curfew == "enemy" ? G : C, 2);
+        f.ai_script = {AIAction::march(3, 2), AIAction::march(3, 2)};
+        f.c->_continue_turn();
+
+        Pacing::advance(0.6);
+        QCOMPARE(f.view.message, QString("AI: 皮亚港 → 国民公园"));
+        QCOMPARE(f.loc(2).units, 0);
+        Pacing::advance(0.6); // moved, then paid
+        QCOMPARE(f.loc(3), LocationState(3, C, 2));
+        QCOMPARE(f.loc(2), LocationState(2, C, 1));
+        QCOMPARE(f.gm().get_action_points(C), 4 - cost);
+        QCOMPARE(f.sound.count("march_0"), 1);
+        Pacing::advance(1.2);
+        QCOMPARE(f.loc(2).units, 2);
+        QCOMPARE(f.sound.count("march_0"), 2);
+
+        const QStringList marches = f.view.message_texts().filter("AI: 皮亚港 → 国民公园");
+        QCOMPARE(marches.size(), 2);
+        double first = -1, second = -1;
+        for (const auto &m : f.view.messages) {
+            if (m.text != marches[0]) continue;
+            (first < 0 ? first : second) = m.at;
+        }
+        QVERIFY(second - first >= 1.2 - 1e-9);
+        QCOMPARE(f.gm().get_action_points(C), cost == 1 ? 2 : 0);
+    }
+
+    void attacks_go_on_while_popups_stay_open()
+    {
+        MatchFixture f(G);
+        coup_to_move(f, 4);
+        // 2 is empty but the round's defence bonus protects the government's 0-unit
+        // location: a full combat, although the computer counted it as free.
+        f.board({{5, C, 3}, {4, G, 0}, {2, C, 2}, {0, G, 3}});
+        f.effect(Effects::DEFENSE_BONUS, G);
+        f.ai_script = {AIAction::attack(5, 4), AIAction::attack(2, 0)};
+        RandomService::queue({6, 1, 1, 6});
+        f.c->_continue_turn();
+
+        Pacing::advance(0.6);
+        QCOMPARE(f.view.message, QString("AI: 纳诺机场 进攻 广播电台"));
+        Pacing::advance(0.79);
+        QCOMPARE(f.view.count("show_combat_popup"), 0);
+        Pacing::advance(0.01);
+        QCOMPARE(f.view.count("show_combat_popup"), 1);
+        QCOMPARE(f.view.combats[0].def_u, 1);
+        QCOMPARE(f.view.message, QString("AI 完胜！占领 广播电台"));
+        QCOMPARE(f.loc(4), LocationState(4, C, 2));
+        QCOMPARE(f.gm().get_action_points(C), 2); // paid after the fight
+
+        Pacing::advance(1.4); // the first popup was never closed
+        QCOMPARE(f.view.count("show_combat_popup"), 2);
+        QCOMPARE(f.view.combats[1].result, QString("失败"));
+        QCOMPARE(f.gm().get_action_points(C), 0);
+        QCOMPARE(f.c->current_faction_turn, G);
+    }
+
+    void a_refused_attack_costs_the_full_price()
+    {
+        MatchFixture f(G);
+        coup_to_move(f, 3);
+        f.board({{5, C, 1}, {4, G, 3}});
+        f.effect(Effects::ATTACK_COST, C, 1);
+        f.ai_script = {AIAction::attack(5, 4)};
+        f.c->_continue_turn();
+        Pacing::advance(1.4);
+        QVERIFY(f.view.saw_message("战力不足"));
+        QCOMPARE(f.gm().get_action_points(C), 2);
+    }
+
+    void influence_data()
+    {
+        QTest::addColumn<int>("die");
+        QTest::addColumn<LocationState>("after");
+        QTest::addColumn<QString>("msg");
+        QTest::addColumn<QString>("cue");
+        QTest::newRow("success") << 2 << LocationState(2, C, 2) << "AI: 影响 国民公园 成功（2）" << "influence_success";
+        QTest::newRow("failure") << 4 << LocationState(2, N, 2, true) << "AI: 影响 国民公园 失败（4）" << "influence_fail";
+    }
+    void influence()
+    {
+        QFETCH(int, die);
+        QFETCH(LocationState, after);
+        QFETCH(QString, msg);
+        QFETCH(QString, cue);
+        MatchFixture f(G);
+        coup_to_move(f, 2);
+        f.board({{3, C, 2}, {2, N, 2, true}});
+        f.ai_script = {AIAction::influence(2)};
+        RandomService::queue({die});
+        f.c->_continue_turn();
+        Pacing::advance(1.19);
+        QCOMPARE(f.loc(2), LocationState(2, N, 2, true));
+        Pacing::advance(0.01);
+        QCOMPARE(f.loc(2), after);
+        QCOMPARE(f.view.message, msg);
+        QCOMPARE(f.sound.count(cue), 1);
+        QVERIFY(f.gm().coup_influence_used);
+        QCOMPARE(f.gm().get_action_points(C), 1);
+    }
+
+    void leaving_mid_action_abandons_it()
+    {
+        MatchFixture f(G);
+        coup_to_move(f, 2);
+        f.board({{3, C, 2}});
+        f.ai_script = {AIAction::march(3, 2)};
+        f.c->_continue_turn();
+        Pacing::advance(0.7);
+        f.c.reset();
+        Pacing::run_until_idle();
+        QCOMPARE(f.loc(2).units, 0);
+        QCOMPARE(f.gm().get_action_points(C), 2);
+    }
+};
+
+VALDMORA_TEST(TestAITurn)
+#include "test_ai_turn.moc"

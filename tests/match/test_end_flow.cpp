@@ -1,0 +1,149 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "match/save_games.h"
+#include "match_fixture.h"
+#include "test_registry.h"
+
+namespace {
+constexpr Faction G = Faction::GOVERNMENT;
+constexpr Faction C = Faction::COUP;
+const QColor RED = QColor::fromRgbF(1.0f, 0.3f, 0.3f);
+const QColor BLUE = QColor::fromRgbF(0.3f, 0.55f, 1.0f);
+const QColor YELLOW = QColor::fromRgbF(1.0f, 0.9f, 0.2f);
+
+void coup_holds(MatchFixture &f, const std::vector<int> &held)
+{
+    f.board({});
+    for (int i : held) f.gm().set_location(i, C, i == 6 ? 0 : 1); // 0 units still hold
+}
+}
+
+class TestEndFlow : public QObject {
+    Q_OBJECT
+private slots:
+    void deciding_the_winner_data()
+    {
+        QTest::addColumn<std::vector<int>>("held");
+        QTest::addColumn<int>("die"); // 0: no roll expected
+        QTest::addColumn<bool>("coup_wins");
+        QTest::newRow("palace, radio and assembly") << std::vector<int>{0, 1, 4} << 0 << true;
+        QTest::newRow("radio, army and police (empty)") << std::vector<int>{4, 6, 13} << 0 << true;
+        QTest::newRow("radio only, a 6") << std::vector<int>{4, 6} << 6 << true;
+        QTest::newRow("radio only, a 5") << std::vector<int>{4, 6} << 5 << false;
+        QTest::newRow("palace only") << std::vector<int>{0} << 0 << false;
+        QTest::newRow("nothing") << std::vector<int>{} << 0 << false;
+    }
+    void deciding_the_winner()
+    {
+        QFETCH(std::vector<int>, held);
+        QFETCH(int, die);
+        QFETCH(bool, coup_wins);
+        MatchFixture f(G);
+        coup_holds(f, held);
+        if (die) RandomService::queue({die});
+        f.c->_show_game_over();
+        Pacing::run_until_idle();
+        QCOMPARE(f.view.count("show_dice_roll") > 0, die != 0);
+        QCOMPARE(int(f.view.settlements.size()), 1);
+        QCOMPARE(f.view.settlements[0].coup_wins, coup_wins);
+        QVERIFY(f.c->settled);
+        QCOMPARE(f.c->coup_won, coup_wins);
+        QCOMPARE(f.view.menu_returns, 0);
+    }
+
+    void the_radio_station_roll_data()
+    {
+        QTest::addColumn<int>("die");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("6") << 6 << "🎲 6 — 政变方胜利！" << RED;
+        QTest::newRow("1") << 1 << "🎲 1 — 政府方胜利！" << BLUE;
+    }
+    void the_radio_station_roll()
+    {
+        QFETCH(int, die);
+        QFETCH(QString, result);
+        QFETCH(QColor, color);
+        MatchFixture f(G);
+        coup_holds(f, {4});
+        RandomService::queue({die, 1, 2, 3, 4, 5, 6, 1, 2}); // deciding, then eight flickers
+        f.c->_show_game_over();
+        Pacing::advance(5.29);
+        QVERIFY(f.view.settlements.empty());
+        QVERIFY(f.view.dice_roll_open);
+        Pacing::advance(0.01);
+        QVERIFY(!f.view.dice_roll_open);
+        QCOMPARE(int(f.view.settlements.size()), 1);
+        QCOMPARE(f.view.last("show_settlement")->at, 5.3);
+
+        const auto &lines = f.view.dice_lines;
+        QCOMPARE(int(lines.size()), 11);
+        QCOMPARE(lines[0].text, QString("政变方控制广播电台！\n掷骰子判定..."));
+        QCOMPARE(lines[0].at, 0.0);
+        for (int i = 1; i <= 8; ++i) {
+            QCOMPARE(lines[size_t(i)].text, QString("🎲 %1").arg((i - 1) % 6 + 1));
+            QVERIFY(qAbs(lines[size_t(i)].at - (1.5 + 0.1 * (i - 1))) < 1e-9);
+            QCOMPARE(lines[size_t(i)].color, YELLOW);
+        }
+        QCOMPARE(lines[9].text, QString("🎲 %1").arg(die));
+        QVERIFY(qAbs(lines[9].at - 2.3) < 1e-9);
+        QCOMPARE(lines[10].text, result);
+        QCOMPARE(lines[10].color, color);
+        QVERIFY(qAbs(lines[10].at - 3.3) < 1e-9);
+        QCOMPARE(f.view.settlements[0].coup_wins, die == 6);
+        QCOMPARE(f.view.settlements[0].detail_text,
+                 die == 6 ? QString("达成条件: 骰子判定") : QString("政变方未达成任何胜利条件"));
+    }
+
+    void leaving_the_match()
+    {
+        MatchFixture f(G);
+        f.c->start();
+        f.c->_on_return_menu();
+        QCOMPARE(f.view.menu_returns, 1);
+        coup_holds(f, {});
+        f.c->_settle(false);
+        f.c->_on_settlement_return();
+        QCOMPARE(f.view.menu_returns, 2);
+        // Under the settlement nothing of the round goes on.
+        f.c->_on_card_selected(0);
+        f.c->_on_action_requested("end_turn");
+        QCOMPARE(f.gm().current_phase, Phase::DRAW);
+        QCOMPARE(f.c->player_played, 0);
+        QCOMPARE(f.c->round_num, 1);
+    }
+
+    void saving()
+    {
+        MatchFixture f(C);
+        QTemporaryDir dir;
+        SaveGames::set_data_dir_for_tests(dir.path());
+        f.c->start();
+        f.c->_on_save_game();
+        QVERIFY(f.view.slot_panel_open);
+        QCOMPARE(f.view.slot_labels, (QStringList{"槽位 1 — 空", "槽位 2 — 空", "槽位 3 — 空"}));
+
+        f.c->_do_save(2);
+        QCOMPARE(f.view.toasts, QStringList{"槽位 2 保存成功！"});
+        QVERIFY(!f.view.slot_panel_open);
+        QVERIFY(SaveGames::slot_file_exists(2));
+        f.c->_on_save_game();
+        QVERIFY(f.view.slot_labels[1].startsWith("槽位 2 — 第1回合 政变方  "));
+
+        // A folder that cannot be made: the toast says so and the match goes on.
+        QFile blocker(dir.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SaveGames::set_data_dir_for_tests(dir.filePath("file/sub"));
+        f.c->_do_save(1);
+        QCOMPARE(f.view.toasts.last(), QString("保存失败！"));
+        QVERIFY(!f.view.slot_panel_open);
+        QCOMPARE(f.gm().current_phase, Phase::DRAW);
+        SaveGames::set_data_dir_for_tests(QString());
+    }
+};
+
+VALDMORA_TEST(TestEndFlow)
+#include "test_end_flow.moc"
