@@ -10,25 +10,41 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 
 #include "ai/ai_player.h"
 #include "core/core_services.h"
 
-// Every heap allocation of the process is counted, so a benchmark can report
-// how many happen per decision.
+// Every heap allocation of the process is counted, Qt's and the standard
+// library's alike: this program's malloc family stands in front of glibc's, so
+// a benchmark can report how many allocations one decision makes.
+extern "C" {
+void *__libc_malloc(std::size_t);
+void *__libc_calloc(std::size_t, std::size_t);
+void *__libc_realloc(void *, std::size_t);
+void __libc_free(void *);
+}
 namespace {
 std::atomic<long> g_allocations{0};
 }
-void *operator new(std::size_t n)
+extern "C" {
+void *malloc(std::size_t n) noexcept
 {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
+    return __libc_malloc(n);
 }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+void *calloc(std::size_t n, std::size_t size) noexcept
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, size);
+}
+void *realloc(void *p, std::size_t n) noexcept
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, n);
+}
+void free(void *p) noexcept { __libc_free(p); }
+}
 
 namespace {
 
@@ -140,6 +156,11 @@ int main(int argc, char **argv)
 
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--decisions=", 12) == 0) return run_decisions(argv[i] + 12);
+
+    // The counter must see Qt's allocations too, or a zero would prove nothing.
+    const long probe = g_allocations.load();
+    benchmark::DoNotOptimize(QString(100, QLatin1Char('x')));
+    if (g_allocations.load() == probe) std::fprintf(stderr, "warning: allocation counter sees nothing\n");
 
     for (const Case &c : CASES)
         benchmark::RegisterBenchmark((std::string("BM_decide_action/") + c.name).c_str(), BM_decide_action, c);
