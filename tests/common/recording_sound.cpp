@@ -31,6 +31,7 @@ private:
 
 RecordingSound::RecordingSound(double length)
 {
+    if (!SFX::exists()) qFatal("RecordingSound needs the services: declare it after TestServices");
     SFX::instance().load_sounds([this, length](const QString &name, const QString &) {
         return std::make_unique<RecordingPlayer>(name, length, &played);
     });
