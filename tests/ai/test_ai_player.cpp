@@ -1,3 +1,4 @@
+#include <QSignalSpy>
 #include <QTest>
 
 #include "ai/ai_evaluator.h"
@@ -247,6 +248,8 @@ private slots:
         AIFixtures::lay_out_starting_board(/*coup_ap=*/1, /*gov_ap=*/3);
         GameManager &gm = GameManager::instance();
         const std::vector<LocationState> live = gm.locations;
+        QSignalSpy location_writes(&gm, &GameManager::location_state_changed);
+        QSignalSpy point_writes(&gm, &GameManager::action_points_changed);
         // Influence used and marches doubled: a coup with 1 point has nothing to do.
         gm.coup_influence_used = true;
         set_effect(Effects::ENEMY_MARCH_COST, G, 2);
@@ -254,6 +257,9 @@ private slots:
         // A cheap night raid makes the radio station affordable.
         set_effect(Effects::ATTACK_COST, C, 1);
         QCOMPARE(AIPlayer::decide_action(C), A::attack(5, 4));
+        QCOMPARE(AIPlayer::decide_action(G), A::influence(1));
+        QCOMPARE(location_writes.count(), 0);
+        QCOMPARE(point_writes.count(), 0);
         gm.set_action_points(Faction::COUP, 0);
         QVERIFY(AIPlayer::decide_action(C).empty());
 
