@@ -1,0 +1,183 @@
+#include "soak_run.h"
+
+#include <QObject>
+#include <algorithm>
+#include <vector>
+
+#include "checking_view.h"
+#include "core/character_database.h"
+#include "core/event_database.h"
+#include "core/game_manager.h"
+#include "core/game_settings.h"
+#include "core/map_data.h"
+#include "core/pacing.h"
+#include "core/random_service.h"
+#include "headless_match.h"
+#include "match/match_controller.h"
+
+namespace Soak {
+namespace {
+
+const CharacterCard &pick(const std::vector<CharacterCard> &roster)
+{
+    return roster[size_t(RandomService::index(int(roster.size())))];
+}
+
+// Four of the side's eight event cards on its four rounds.
+EventSchedule random_schedule(Faction side)
+{
+    const auto &events = EventDatabase::instance();
+    const auto &pool = side == Faction::COUP ? events.get_coup_events() : events.get_government_events();
+    std::vector<int> order(pool.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    RandomService::shuffle(order);
+    const int first_round = side == Faction::COUP ? 1 : 6;
+    EventSchedule schedule;
+    for (int k = 0; k < 4 && k < int(order.size()); ++k) schedule[first_round + k] = &pool[size_t(order[size_t(k)])];
+    return schedule;
+}
+
+// Both sides' setup choices at random, as the setup screens could leave them.
+void random_setup()
+{
+    auto &settings = GameSettings::instance();
+    const auto &chars = CharacterDatabase::instance();
+
+    settings.player_faction = RandomService::index(2) == 0 ? Faction::GOVERNMENT : Faction::COUP;
+    const Faction ai = settings.ai_faction();
+    const bool player_coup = settings.player_faction == Faction::COUP;
+    settings.player_character_id = pick(player_coup ? chars.get_coup_characters() : chars.get_government_characters()).id;
+    settings.ai_character_id = pick(player_coup ? chars.get_government_characters() : chars.get_coup_characters()).id;
+    settings.event_schedule = random_schedule(settings.player_faction);
+    settings.ai_event_schedule = random_schedule(ai);
+
+    // Any spread over the three entry points, an empty one included.
+    const QString coup_id = player_coup ? settings.player_character_id : settings.ai_character_id;
+    const int total = coup_id == QLatin1String("coup_druzhin") ? 12 : 10;
+    std::array<int, 3> counts{0, 0, 0};
+    for (int left = total; left > 0; --left) ++counts[size_t(RandomService::index(3))];
+    settings.coup_placement.clear();
+    for (size_t i = 0; i < 3; ++i) settings.coup_placement[MapData::COUP_ENTRY_POINTS[i]] = counts[i];
+}
+
+QString deployment_key()
+{
+    const auto &p = GameSettings::instance().coup_placement;
+    QStringList parts;
+    for (int entry : MapData::COUP_ENTRY_POINTS) {
+        const auto it = p.find(entry);
+        parts << QString::number(it == p.end() ? 0 : it->second);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+QString coup_character()
+{
+    const auto &s = GameSettings::instance();
+    return s.player_faction == Faction::COUP ? s.player_character_id : s.ai_character_id;
+}
+QString government_character()
+{
+    const auto &s = GameSettings::instance();
+    return s.player_faction == Faction::GOVERNMENT ? s.player_character_id : s.ai_character_id;
+}
+
+void add(std::map<QString, Tally> &m, const QString &key, bool coup_wins)
+{
+    Tally &t = m[key];
+    ++t.played;
+    if (coup_wins) ++t.coup_wins;
+}
+
+QString pct(int part, int whole) { return whole ? QString::number(100.0 * part / whole, 'f', 1) + QLatin1Char('%') : QStringLiteral("-"); }
+}
+
+void play_one(std::uint64_t seed, int match_number, Totals &totals)
+{
+    Pacing::set_scale(0.0);
+    Pacing::reset();
+    RandomService::clear_queue();
+    RandomService::seed(seed);
+    random_setup();
+
+    CheckingView view;
+    QObject owner;
+    auto *controller = new MatchController(view, &owner);
+    view.attach(controller);
+    const HeadlessMatch::Result r = HeadlessMatch::drive(*controller, HeadlessMatch::HumanPlay::SEARCH);
+    view.check("end");
+
+    const auto fail = [&](const QString &what) {
+        totals.failures << QStringLiteral("match %1 (seed %2): %3").arg(match_number).arg(seed).arg(what);
+    };
+    for (const QString &f : view.failures) fail(f);
+    if (!r.settled) fail(QStringLiteral("never settled (stopped in round %1)").arg(r.rounds));
+    if (view.settlements != 1) fail(QStringLiteral("%1 settlements").arg(view.settlements));
+    if (view.settlements >= 1 && view.settled_coup_wins != r.coup_wins) fail(QStringLiteral("settlement and result disagree"));
+    if (r.settled && GameManager::instance().current_round != 9) fail(QStringLiteral("settled in round %1").arg(GameManager::instance().current_round));
+    if (Pacing::pending() != 0) fail(QStringLiteral("%1 waits left after the settlement").arg(Pacing::pending()));
+
+    ++totals.matches;
+    totals.checks += view.checks;
+    totals.human_actions += r.human_actions;
+    (r.coup_wins ? totals.coup_wins : totals.government_wins) += 1;
+    if (view.radio_roll) {
+        ++totals.radio_rolls;
+        if (r.coup_wins) ++totals.radio_coup_wins;
+    }
+    add(totals.by_character, coup_character(), r.coup_wins);
+    add(totals.by_character, government_character(), r.coup_wins);
+    add(totals.by_deployment, deployment_key(), r.coup_wins);
+    add(totals.by_player_side, faction_display_name(GameSettings::instance().player_faction), r.coup_wins);
+    delete controller;
+    Pacing::reset();
+}
+
+Totals run(std::uint64_t seed, int count)
+{
+    Totals totals;
+    for (int i = 0; i < count; ++i) play_one(seed + std::uint64_t(i), i, totals);
+    return totals;
+}
+
+QString report(const Totals &t, std::uint64_t seed)
+{
+    QString out;
+    const auto line = [&](const QString &s) { out += s + QLatin1Char('\n'); };
+    line(QStringLiteral("Valdmora balance report: %1 matches from seed %2").arg(t.matches).arg(seed));
+    line(QStringLiteral("  government wins  %1  (%2)").arg(t.government_wins, 6).arg(pct(t.government_wins, t.matches)));
+    line(QStringLiteral("  coup wins        %1  (%2)").arg(t.coup_wins, 6).arg(pct(t.coup_wins, t.matches)));
+    line(QStringLiteral("  radio-station roll decided  %1 matches (%2), coup won %3 of them")
+             .arg(t.radio_rolls).arg(pct(t.radio_rolls, t.matches)).arg(t.radio_coup_wins));
+    line(QStringLiteral("  board checks %1, human-side actions %2").arg(t.checks).arg(t.human_actions));
+
+    const auto table = [&](const QString &title, const std::map<QString, Tally> &m, int min_played) {
+        line(QString());
+        line(title);
+        std::vector<std::pair<QString, Tally>> rows(m.begin(), m.end());
+        std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
+            return a.second.played != b.second.played ? a.second.played > b.second.played : a.first < b.first;
+        });
+        int hidden = 0;
+        for (const auto &[key, tally] : rows) {
+            if (tally.played < min_played) { ++hidden; continue; }
+            const int gov = tally.played - tally.coup_wins;
+            line(QStringLiteral("  %1 %2 matches  government %3  coup %4")
+                     .arg(key, -18).arg(tally.played, 6).arg(pct(gov, tally.played), 6).arg(pct(tally.coup_wins, tally.played), 6));
+        }
+        if (hidden) line(QStringLiteral("  (%1 rows with fewer than %2 matches left out)").arg(hidden).arg(min_played));
+    };
+    table(QStringLiteral("By the human side's faction (both sides played by the search):"), t.by_player_side, 1);
+    table(QStringLiteral("By character (each match counts for both characters):"), t.by_character, 1);
+    table(QStringLiteral("By coup deployment on entry points 3/5/11:"), t.by_deployment, std::max(1, t.matches / 200));
+
+    line(QString());
+    if (t.failures.isEmpty()) {
+        line(QStringLiteral("Every rule held."));
+    } else {
+        line(QStringLiteral("%1 broken rules:").arg(t.failures.size()));
+        for (const QString &f : t.failures.mid(0, 50)) line(QStringLiteral("  ") + f);
+    }
+    return out;
+}
+}

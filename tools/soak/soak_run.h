@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <map>
+
+// Whole matches without a screen: the computer's search plays both sides, the
+// human side through the same handlers the HUD calls. Every match gets a
+// random setup (faction, characters, event schedules, deployment) drawn from
+// the run's seed, and the board is checked after every action.
+//
+// Needs the services (CoreServices, UITheme) to exist; sets pacing to scale 0.
+namespace Soak {
+
+struct Tally {
+    int played = 0;
+    int coup_wins = 0;
+};
+
+struct Totals {
+    int matches = 0;
+    int coup_wins = 0;
+    int government_wins = 0;
+    int radio_rolls = 0;       // matches that went to the radio-station roll
+    int radio_coup_wins = 0;   // ... and the coup won on the 6
+    long long checks = 0;      // board checks made
+    long long human_actions = 0;
+    std::map<QString, Tally> by_character;  // character id -> its matches, coup wins among them
+    std::map<QString, Tally> by_deployment; // "a/b/c" on entry points 3, 5, 11
+    std::map<QString, Tally> by_player_side;
+    QStringList failures;      // "match N (seed S): ..." — empty when every rule held
+};
+
+// One match from `seed`; adds it to `totals`.
+void play_one(std::uint64_t seed, int match_number, Totals &totals);
+
+// `count` matches; match i uses seed `seed + i`, so any one can be replayed.
+Totals run(std::uint64_t seed, int count);
+
+// The balance report, plain text.
+QString report(const Totals &totals, std::uint64_t seed);
+}
