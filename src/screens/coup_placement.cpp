@@ -17,7 +17,7 @@ namespace {
 const char *const ENTRY_NAMES[3] = {"皮亚港", "纳诺机场", "奥里亚南站"};
 const QColor SAND = QColor::fromRgbF(0.9f, 0.8f, 0.6f);
 const QColor COUNT_COLOR = QColor::fromRgbF(1, 0.4f, 0.4f);
-constexpr int TOP_BAR_H = 56;
+constexpr int TOP_BAR_H = 44; // clear of the 皮亚港 halo, which reaches up to y = 47
 constexpr int BOTTOM_H = 100;
 }
 
@@ -41,7 +41,7 @@ void CoupPlacementScreen::_build_ui()
 
     top_bar_ = new FramedPanel(this, UITheme::border_style(QColor::fromRgbF(0, 0, 0, 0.85f)));
     auto *bar = new QHBoxLayout(top_bar_);
-    bar->setContentsMargins(20, 6, 20, 6);
+    bar->setContentsMargins(20, 0, 20, 0);
     bar->addWidget(ScreenUtil::label(QStringLiteral("政变方 — 部署阶段"), top_bar_, QColor::fromRgbF(1, 0.3f, 0.3f), 24,
                                      true, Qt::AlignLeft | Qt::AlignVCenter));
     bar->addStretch(1);

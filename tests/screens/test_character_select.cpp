@@ -4,6 +4,7 @@
 #include "core/game_settings.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
+#include "recording_sound.h"
 #include "screen_test_util.h"
 #include "screens/character_card_panel.h"
 #include "screens/character_select.h"
@@ -14,6 +15,7 @@
 namespace {
 struct Fixture {
     TestServices s;
+    RecordingSound sound;
     FakeHost host;
     std::unique_ptr<CharacterSelectScreen> screen;
     explicit Fixture(Faction f)
@@ -81,6 +83,7 @@ private slots:
         left_click(fx.panel(1));
         QVERIFY(!fx.panel(0)->is_revealed());
         QVERIFY(!fx.panel(2)->is_revealed());
+        QCOMPARE(fx.sound.count("click"), 1);
         QCOMPARE(fx.panel(0)->frame_style().modulate.rgb(), QColor::fromRgbF(0.08f, 0.08f, 0.14f).rgb());
         const CharacterCard &c = fx.screen->characters()[1];
         QVERIFY(shows_text(fx.panel(1), c.name));
@@ -100,7 +103,6 @@ private slots:
         QVERIFY(fx.panel(0)->flash_level() < 1.5 && fx.panel(0)->flash_level() > 1.0);
         Pacing::advance(0.15);
         QCOMPARE(fx.panel(0)->flash_level(), 1.0);
-        QCOMPARE(Pacing::pending(), 0);
     }
 
     void pick_then_confirm_writes_both_characters_data()

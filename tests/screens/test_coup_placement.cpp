@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "core/game_settings.h"
+#include "recording_sound.h"
 #include "screen_test_util.h"
 #include "screens/coup_map_preview.h"
 #include "screens/coup_placement.h"
@@ -11,6 +12,7 @@
 namespace {
 struct Fixture {
     TestServices s;
+    RecordingSound sound;
     FakeHost host;
     std::unique_ptr<CoupPlacementScreen> screen;
     explicit Fixture(const QString &character = QStringLiteral("coup_sharov"))
@@ -62,6 +64,7 @@ private slots:
         fx.press(fx.screen->minus_button(1));
         QCOMPARE(fx.count(1), QStringLiteral("0"));
         QCOMPARE(fx.screen->remaining(), 10);
+        QCOMPARE(fx.sound.count("click"), 1);
 
         fx.press(fx.screen->plus_button(0), 6);
         fx.press(fx.screen->plus_button(2), 4);
@@ -72,6 +75,7 @@ private slots:
         fx.press(fx.screen->plus_button(1));
         QVERIFY(fx.screen->plus_button(1)->isEnabled());
         QCOMPARE(fx.count(1), QStringLiteral("0"));
+        QCOMPARE(fx.sound.count("click"), 12);
         QCOMPARE(fx.screen->placed(), (std::array<int, 3>{6, 0, 4}));
         QCOMPARE(fx.screen->map_preview()->counts(), (std::array<int, 3>{6, 0, 4}));
 

@@ -4,6 +4,7 @@
 #include "core/event_database.h"
 #include "core/game_settings.h"
 #include "core/random_service.h"
+#include "recording_sound.h"
 #include "screen_test_util.h"
 #include "screens/event_schedule.h"
 #include "test_registry.h"
@@ -14,6 +15,7 @@
 namespace {
 struct Fixture {
     TestServices s;
+    RecordingSound sound;
     FakeHost host;
     std::unique_ptr<EventScheduleScreen> screen;
     explicit Fixture(Faction f, const QString &ai_character = QString())
@@ -86,6 +88,7 @@ private slots:
         left_click(fx.screen->round_slot(0));
         QCOMPARE(fx.screen->slot_label(0)->text(), QStringLiteral("（空）"));
         QVERIFY(fx.screen->event_schedule().empty());
+        QCOMPARE(fx.sound.played, QStringList{"click"});
 
         // Selecting highlights one card; pressing another moves the highlight.
         left_click(fx.screen->event_card(0));
@@ -111,6 +114,7 @@ private slots:
         QCOMPARE(fx.screen->event_schedule().size(), size_t(1));
         QCOMPARE(fx.screen->event_schedule().at(2), drawn[2]);
         QCOMPARE(fx.screen->selected_card_index(), 3);
+        QCOMPARE(fx.sound.count("click"), 7);
         QVERIFY(fx.screen->event_card(3)->isVisible());
     }
 

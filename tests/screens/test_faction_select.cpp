@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "core/game_settings.h"
+#include "recording_sound.h"
 #include "screen_test_util.h"
 #include "screens/faction_select.h"
 #include "test_registry.h"
@@ -21,6 +22,7 @@ private slots:
         QFETCH(int, card);
         QFETCH(int, faction);
         TestServices s;
+        RecordingSound sound;
         auto &gs = GameSettings::instance();
         // Left over from an earlier match of the run: must survive this screen.
         gs.player_faction = Faction(1 - faction);
@@ -35,6 +37,7 @@ private slots:
         QCOMPARE(choose.size(), 2);
         left_click(choose[card]);
         QCOMPARE(int(gs.player_faction), faction);
+        QCOMPARE(sound.played, QStringList{"click"});
         QCOMPARE(host.switches, std::vector<ScreenId>{ScreenId::CharacterSelect});
         QCOMPARE(gs.player_character_id, QStringLiteral("gov_krysh"));
         QCOMPARE(gs.coup_placement, (std::map<int, int>{{3, 4}}));

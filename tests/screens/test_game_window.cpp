@@ -1,0 +1,137 @@
+#include <QPointer>
+#include <QTest>
+
+#include "core/game_settings.h"
+#include "core/pacing.h"
+#include "match/save_games.h"
+#include "recording_sound.h"
+#include "screen_test_util.h"
+#include "screens/character_select.h"
+#include "screens/character_card_panel.h"
+#include "screens/coup_placement.h"
+#include "screens/event_schedule.h"
+#include "screens/game_window.h"
+#include "ui/styled_button.h"
+#include "test_registry.h"
+#include "test_services.h"
+
+namespace {
+// Runs the deferred switch without waiting real time.
+bool pump_until(const std::function<bool()> &done)
+{
+    for (int i = 0; i < 100 && !done(); ++i) QCoreApplication::processEvents();
+    return done();
+}
+
+template <class T>
+T *current(GameWindow &w)
+{
+    return qobject_cast<T *>(w.current_screen());
+}
+}
+
+class TestGameWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void switching_discards_the_old_screen()
+    {
+        TestServices s;
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        w.enter(ScreenId::Title);
+        QPointer<QWidget> title = w.current_screen();
+        left_click(button(w.current_screen(), QStringLiteral("读取存档")));
+        QVERIFY(pump_until([&] { return w.current_screen()->findChildren<QWidget *>().size() > 0; }));
+        w.enter(ScreenId::FactionSelect);
+        QVERIFY(title.isNull());
+        QCOMPARE(w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 1);
+        QCOMPARE(w.current_screen()->geometry(), w.rect());
+        w.resize(1920, 1080);
+        QCOMPARE(w.current_screen()->geometry(), w.rect());
+    }
+
+    void a_pending_flash_dies_with_its_screen()
+    {
+        TestServices s;
+        GameSettings::instance().player_faction = Faction::GOVERNMENT;
+        GameWindow w;
+        w.resize(1280, 720);
+        w.enter(ScreenId::CharacterSelect);
+        left_click(current<CharacterSelectScreen>(w)->card_panel(0));
+        QVERIFY(Pacing::pending() > 0);
+        w.enter(ScreenId::Title);
+        // The waits of the discarded card fire into nothing.
+        Pacing::run_until_idle();
+        QVERIFY(qobject_cast<QWidget *>(w.current_screen()));
+    }
+
+    void new_game_by_clicking_data()
+    {
+        QTest::addColumn<int>("faction");
+        QTest::newRow("government") << int(Faction::GOVERNMENT);
+        QTest::newRow("coup") << int(Faction::COUP);
+    }
+    void new_game_by_clicking()
+    {
+        QFETCH(int, faction);
+        const bool coup = faction == int(Faction::COUP);
+        TestServices s;
+        RecordingSound sound;
+        auto &gs = GameSettings::instance();
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        w.enter(ScreenId::Title);
+
+        left_click(button(w.current_screen(), QStringLiteral("开始游戏")));
+        QVERIFY(pump_until([&] { return w.current_id() == ScreenId::FactionSelect; }));
+        const auto choose = left_to_right(w.current_screen(), buttons_with_text(w.current_screen(), QStringLiteral("选择")));
+        left_click(choose[coup ? 1 : 0]);
+        QVERIFY(pump_until([&] { return w.current_id() == ScreenId::CharacterSelect; }));
+        QCOMPARE(int(gs.player_faction), faction);
+
+        auto *chars = current<CharacterSelectScreen>(w);
+        QVERIFY(chars);
+        left_click(chars->card_panel(1));
+        left_click(button(chars, QStringLiteral("选择此角色")));
+        const QString mine = chars->characters()[1].id;
+        left_click(button(chars, QStringLiteral("确认选择")));
+        QVERIFY(pump_until([&] { return w.current_id() == ScreenId::EventSchedule; }));
+        QCOMPARE(gs.player_character_id, mine);
+        QVERIFY(gs.ai_character_id.startsWith(coup ? "gov_" : "coup_"));
+
+        auto *events = current<EventScheduleScreen>(w);
+        QVERIFY(events);
+        for (int i = 0; i < 4; ++i) {
+            left_click(events->event_card(i));
+            left_click(events->round_slot(3 - i));
+        }
+        left_click(button(events, QStringLiteral("确认安排")));
+        if (coup) {
+            QVERIFY(pump_until([&] { return w.current_id() == ScreenId::CoupPlacement; }));
+            QCOMPARE(gs.event_schedule.begin()->first, 1);
+            QCOMPARE(gs.ai_event_schedule.begin()->first, 6);
+            QVERIFY(gs.coup_placement.empty());
+            auto *deploy = current<CoupPlacementScreen>(w);
+            QVERIFY(deploy);
+            const int total = deploy->total_units();
+            for (int i = 0; i < total; ++i) left_click(deploy->plus_button(i % 3));
+            left_click(button(deploy, QStringLiteral("确认部署")));
+        }
+        QVERIFY(pump_until([&] { return w.current_id() == ScreenId::Match; }));
+        QCOMPARE(gs.event_schedule.size(), size_t(4));
+        QCOMPARE(gs.ai_event_schedule.size(), size_t(4));
+        QCOMPARE(gs.event_schedule.count(coup ? 1 : 6), size_t(1));
+        QCOMPARE(gs.ai_event_schedule.count(coup ? 6 : 1), size_t(1));
+        QCOMPARE(gs.coup_placement.size(), size_t(3));
+        int units = 0;
+        for (auto [entry, n] : gs.coup_placement) units += n;
+        const bool druzhin = (coup ? gs.player_character_id : gs.ai_character_id) == QLatin1String("coup_druzhin");
+        QCOMPARE(units, druzhin ? 12 : 10);
+        QVERIFY(sound.count("click") >= 10);
+    }
+};
+
+VALDMORA_TEST(TestGameWindow)
+#include "test_game_window.moc"

@@ -1,0 +1,247 @@
+#include <QFile>
+#include <QJsonDocument>
+#include <QTest>
+
+#include "core/event_database.h"
+#include "core/game_settings.h"
+#include "match/save_games.h"
+#include "recording_sound.h"
+#include "screen_test_util.h"
+#include "screens/title_panels.h"
+#include "screens/title_screen.h"
+#include "test_registry.h"
+#include "test_services.h"
+#include "ui/styled_button.h"
+
+namespace {
+const QStringList MENU{"开始游戏", "游戏说明", "读取存档", "设  置", "创作声明", "退出游戏"};
+
+// A title screen over its own empty save folder.
+struct Fixture {
+    TestServices s;
+    RecordingSound sound;
+    QTemporaryDir saves;
+    FakeHost host;
+    std::unique_ptr<TitleScreen> screen;
+    explicit Fixture(QSize size = QSize(1280, 720))
+    {
+        SaveGames::set_data_dir_for_tests(saves.path());
+        screen = std::make_unique<TitleScreen>(host);
+        screen->resize(size);
+        screen->show();
+    }
+    ~Fixture() { SaveGames::set_data_dir_for_tests(QString()); }
+    QAbstractButton *menu(const QString &text) { return button(screen.get(), text); }
+    QAbstractButton *in_list(const QString &name)
+    {
+        return screen->load_list() ? screen->load_list()->findChild<QAbstractButton *>(name) : nullptr;
+    }
+    void write(int slot, const QByteArray &bytes)
+    {
+        QFile f(SaveGames::_get_save_path(slot));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    void write_record(int slot, int round, int player_faction)
+    {
+        QJsonObject r = SaveGames::_build_save_data();
+        r["round"] = round;
+        r["player_faction"] = player_faction;
+        r["timestamp"] = QStringLiteral("2026-12-30T04:05:06");
+        QVERIFY(SaveGames::write_slot(slot, r));
+    }
+};
+}
+
+class TestTitleScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void menu_in_order_with_hover_colours()
+    {
+        Fixture fx;
+        int last_y = -1;
+        for (const QString &text : MENU) {
+            auto *b = static_cast<StyledButton *>(fx.menu(text));
+            QVERIFY2(b, qPrintable(text));
+            const int y = b->mapTo(fx.screen.get(), QPoint()).y();
+            QVERIFY(y > last_y);
+            last_y = y;
+            QVERIFY(b->width() >= 320 && b->height() >= 68);
+            QCOMPARE(b->current_text_color(), TitleScreen::MENU_TEXT);
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QCoreApplication::sendEvent(b, &enter);
+            QCOMPARE(b->current_text_color(), TitleScreen::MENU_TEXT_HOVER);
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(b, &leave);
+            QCOMPARE(b->current_text_color(), TitleScreen::MENU_TEXT);
+        }
+        QVERIFY(shows_text(fx.screen.get(), QStringLiteral("Valdmora")));
+        QVERIFY(shows_text(fx.screen.get(), QStringLiteral("VALDMORA")));
+        QVERIFY(shows_text(fx.screen.get(), QStringLiteral("v2.0")));
+    }
+
+    void start_and_exit()
+    {
+        Fixture fx;
+        left_click(fx.menu(QStringLiteral("开始游戏")));
+        QCOMPARE(fx.host.switches, std::vector<ScreenId>{ScreenId::FactionSelect});
+        left_click(fx.menu(QStringLiteral("退出游戏")));
+        QCOMPARE(fx.host.quits, 1);
+        QCOMPARE(fx.sound.count("click"), 2);
+    }
+
+    void info_panel_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("starts_with");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("rules") << "游戏说明" << "游戏规则" << "【胜利条件】\n" << QSize(1280, 720);
+        QTest::newRow("settings") << "设  置" << "设置" << "设置功能尚未开放，敬请期待！" << QSize(1280, 720);
+        QTest::newRow("statement, large window") << "创作声明" << "创作声明" << "【关于本游戏】\n《Valdmora v2.0》"
+                                                 << QSize(1920, 1080);
+    }
+    void info_panel()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, heading);
+        QFETCH(QString, starts_with);
+        QFETCH(QSize, window);
+        Fixture fx(window);
+        left_click(fx.menu(entry));
+        InfoPanel *info = fx.screen->info_panel();
+        QVERIFY(info && info->isVisible());
+        QCOMPARE(info->geometry(), fx.screen->rect());
+        QCOMPARE(info->panel()->size(), QSize(int(window.width() * 0.6), int(window.height() * 0.8)));
+        QVERIFY(shows_text(info, heading));
+        QVERIFY(info->content_label()->text().startsWith(starts_with));
+        QCOMPARE(info->content_label()->textFormat(), Qt::PlainText);
+
+        // The dim layer stands between the pointer and the menu, and does not close.
+        auto *start = fx.menu(QStringLiteral("开始游戏"));
+        const QPoint over_start = start->mapTo(fx.screen.get(), start->rect().center());
+        QWidget *hit = fx.screen->childAt(over_start);
+        QVERIFY(hit == info || info->isAncestorOf(hit));
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(fx.screen.get(), over_start));
+        QTest::mouseClick(info, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(fx.host.switches.empty());
+        QVERIFY(fx.screen->info_panel());
+
+        left_click(button(info, QStringLiteral("关闭")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!fx.screen->info_panel());
+        QCOMPARE(fx.sound.count("click"), 2);
+        left_click(fx.menu(QStringLiteral("开始游戏")));
+        QCOMPARE(fx.host.switches, std::vector<ScreenId>{ScreenId::FactionSelect});
+    }
+
+    void texts_have_their_sections()
+    {
+        auto headings = [](const QString &text) {
+            QStringList out;
+            for (const QString &line : text.split('\n'))
+                if (line.startsWith(QStringLiteral("【")) && line.endsWith(QStringLiteral("】"))) out << line;
+            return out;
+        };
+        Fixture fx;
+        left_click(fx.menu(QStringLiteral("游戏说明")));
+        const QString rules = fx.screen->info_panel()->content_label()->text();
+        QCOMPARE(headings(rules).size(), 3);
+        QCOMPARE(rules.count(QStringLiteral("\n\n")), 2);
+        QCOMPARE(rules.count(QStringLiteral("•")), 5);
+        left_click(button(fx.screen->info_panel(), QStringLiteral("关闭")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        left_click(fx.menu(QStringLiteral("创作声明")));
+        const QString statement = fx.screen->info_panel()->content_label()->text();
+        QCOMPARE(headings(statement).size(), 6);
+        QCOMPARE(statement.count(QStringLiteral("\n\n")), 5);
+    }
+
+    void empty_load_list_is_silent_and_stays()
+    {
+        Fixture fx;
+        left_click(fx.menu(QStringLiteral("读取存档")));
+        QCOMPARE(fx.sound.count("click"), 1);
+        LoadSlotList *list = fx.screen->load_list();
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->panel()->size(), QSize(512, 432));
+        QVERIFY(shows_text(list, QStringLiteral("选择读取存档")));
+        QVERIFY(list->findChildren<DeleteButton *>().isEmpty());
+        for (int slot = 1; slot <= 3; ++slot) {
+            auto *b = fx.in_list(QStringLiteral("SlotButton_%1").arg(slot));
+            QVERIFY(b);
+            QCOMPARE(b->text(), QStringLiteral("槽位 %1 — 空").arg(slot));
+            QVERIFY(b->height() >= 44);
+            left_click(b);
+        }
+        QCOMPARE(fx.sound.count("click"), 1);
+        QVERIFY(fx.host.switches.empty());
+        QCOMPARE(fx.screen->load_list(), list);
+        left_click(button(list, QStringLiteral("取消")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!fx.screen->load_list());
+        QCOMPARE(fx.sound.count("click"), 2);
+    }
+
+    void delete_rebuilds_the_list()
+    {
+        Fixture fx;
+        fx.write_record(1, 7, 1);
+        fx.write(2, "not json");
+        fx.write_record(3, 4, 0);
+        left_click(fx.menu(QStringLiteral("读取存档")));
+        const QString one = QStringLiteral("槽位 1 — 第7回合 政变方  2026-12-30T04:05:06");
+        const QString three = QStringLiteral("槽位 3 — 第4回合 政府方  2026-12-30T04:05:06");
+        QCOMPARE(fx.in_list("SlotButton_1")->text(), one);
+        // An unreadable file shows empty but can still be deleted.
+        QCOMPARE(fx.in_list("SlotButton_2")->text(), QStringLiteral("槽位 2 — 空"));
+        QCOMPARE(fx.screen->load_list()->findChildren<DeleteButton *>().size(), 3);
+        auto *del = static_cast<DeleteButton *>(fx.in_list("DeleteButton_2"));
+        QCOMPARE(del->size(), QSize(60, 30));
+        QVERIFY(del->has_image());
+        QVERIFY(shows_text(del, QStringLiteral("删除")));
+
+        LoadSlotList *old = fx.screen->load_list();
+        const int clicks = fx.sound.count("click");
+        left_click(del);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!QFile::exists(SaveGames::_get_save_path(2)));
+        QVERIFY(fx.screen->load_list() && fx.screen->load_list() != old);
+        QCOMPARE(fx.screen->findChildren<LoadSlotList *>().size(), 1);
+        QCOMPARE(fx.in_list("SlotButton_1")->text(), one);
+        QCOMPARE(fx.in_list("SlotButton_2")->text(), QStringLiteral("槽位 2 — 空"));
+        QCOMPARE(fx.in_list("SlotButton_3")->text(), three);
+        QVERIFY(!fx.in_list("DeleteButton_2"));
+        QVERIFY(fx.in_list("DeleteButton_1") && fx.in_list("DeleteButton_3"));
+        QCOMPARE(fx.sound.count("click"), clicks);
+    }
+
+    void loading_a_filled_slot_enters_the_match()
+    {
+        Fixture fx;
+        auto &gs = GameSettings::instance();
+        gs.player_faction = Faction::COUP;
+        gs.player_character_id = QStringLiteral("coup_druzhin");
+        gs.ai_character_id = QStringLiteral("gov_starov");
+        gs.event_schedule = {{1, &EventDatabase::instance().get_coup_events()[2]}};
+        fx.write_record(2, 5, 1);
+        gs.player_faction = Faction::GOVERNMENT;
+        gs.player_character_id.clear();
+        gs.ai_character_id.clear();
+        gs.event_schedule.clear();
+
+        left_click(fx.menu(QStringLiteral("读取存档")));
+        const int clicks = fx.sound.count("click");
+        left_click(fx.in_list("SlotButton_2"));
+        QCOMPARE(fx.host.switches, std::vector<ScreenId>{ScreenId::Match});
+        QCOMPARE(fx.sound.count("click"), clicks);
+        QCOMPARE(int(gs.player_faction), int(Faction::COUP));
+        QCOMPARE(gs.player_character_id, QStringLiteral("coup_druzhin"));
+        QCOMPARE(gs.ai_character_id, QStringLiteral("gov_starov"));
+        QCOMPARE(gs.event_schedule.size(), size_t(1));
+        QCOMPARE(gs.event_schedule.at(1)->id, QStringLiteral("coup_square_infiltration"));
+    }
+};
+
+VALDMORA_TEST(TestTitleScreen)
+#include "test_title_screen.moc"
