@@ -1,0 +1,72 @@
+#include "ui/overlay_combat_popup.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/framed_panel.h"
+
+QString CombatPopup::tier_popup_name(const QString &tier)
+{
+    if (tier == QLatin1String("A")) return QStringLiteral("A档(≥2.0)");
+    if (tier == QLatin1String("B")) return QStringLiteral("B档(≥1.5)");
+    if (tier == QLatin1String("C")) return QStringLiteral("C档(≥1.0)");
+    if (tier == QLatin1String("D")) return QStringLiteral("D档(<1.0)");
+    return tier;
+}
+
+QColor CombatPopup::result_color(const QString &result)
+{
+    if (result == QStringLiteral("完胜")) return QColor::fromRgbF(0.3f, 1.0f, 0.4f);
+    if (result == QStringLiteral("大胜")) return QColor::fromRgbF(0.5f, 0.8f, 1.0f);
+    if (result == QStringLiteral("小胜")) return QColor::fromRgbF(1.0f, 0.9f, 0.3f);
+    if (result == QStringLiteral("僵持")) return QColor::fromRgbF(0.8f, 0.5f, 0.3f);
+    if (result == QStringLiteral("失败")) return QColor::fromRgbF(1.0f, 0.3f, 0.3f);
+    return QColor(Qt::white);
+}
+
+QString CombatPopup::effect_line(const QString &result)
+{
+    if (result == QStringLiteral("完胜")) return QStringLiteral("攻方无损失 | 守方全歼 | 攻方选单位进入");
+    if (result == QStringLiteral("大胜")) return QStringLiteral("攻方无损失 | 守方撤退 | 1个单位进入");
+    if (result == QStringLiteral("小胜")) return QStringLiteral("攻方损失1 | 守方撤退");
+    if (result == QStringLiteral("僵持")) return QStringLiteral("攻方损失1 | 守方损失1");
+    if (result == QStringLiteral("失败")) return QStringLiteral("攻方损失1 | 守方无损失");
+    return QString();
+}
+
+QString CombatPopup::dice_line(const CombatReport &r)
+{
+    const QString signed_diff = (r.diff >= 0 ? QStringLiteral("+") : QString()) + QString::number(r.diff);
+    return QStringLiteral("🎲 攻方: %1   🎲 守方: %2   差值: %3").arg(r.atk_dice).arg(r.def_dice).arg(signed_diff);
+}
+
+CombatPopup::CombatPopup(QWidget *parent, const CombatReport &r) : OverlayLayer(parent, DRAW_ORDER, DIM)
+{
+    auto *panel = new FramedPanel(this, UITheme::border_style());
+    panel->setMinimumSize(420, 320);
+    auto *v = new QVBoxLayout(panel);
+    v->setContentsMargins(28, 20, 28, 20);
+    v->setSpacing(10);
+    const QColor text = QColor::fromRgbF(0.9f, 0.9f, 0.95f);
+    v->addWidget(make_label(QStringLiteral("战 斗 结 算"), 26, QColor::fromRgbF(1, 0.84f, 0), panel));
+    v->addWidget(make_separator(panel));
+    v->addWidget(make_label(dice_line(r), 18, text, panel));
+    v->addWidget(make_label(QStringLiteral("攻方 %1 vs 守方 %2  →  %3")
+                                .arg(r.atk_u)
+                                .arg(r.def_u)
+                                .arg(tier_popup_name(r.tier)),
+                            18, text, panel));
+    v->addWidget(make_label(QStringLiteral("骰子偏移: %1 (有利→0 / 中性→1 / 不利→2)").arg(r.shift), 16,
+                            QColor::fromRgbF(0.75f, 0.75f, 0.8f), panel));
+    v->addWidget(make_separator(panel));
+    v->addWidget(make_label(r.result, 40, result_color(r.result), panel));
+    v->addWidget(make_label(effect_line(r.result), 18, text, panel));
+    v->addSpacing(6);
+    v->addWidget(make_label(QStringLiteral("点击任意处继续"), 15, QColor::fromRgbF(0.6f, 0.6f, 0.7f), panel));
+    set_content(panel);
+}
+
+void CombatPopup::on_press(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton) close_overlay();
+}

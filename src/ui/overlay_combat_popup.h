@@ -1,0 +1,26 @@
+#pragma once
+
+#include "match/match_view.h"
+#include "ui/overlay_layer.h"
+
+// One settled fight. Nothing waits for it, so several can be open at once
+// (successive computer attacks); each left press closes the top one.
+class CombatPopup : public OverlayLayer {
+    Q_OBJECT
+public:
+    static constexpr int DRAW_ORDER = 12;
+    static constexpr double DIM = 0.75;
+
+    CombatPopup(QWidget *parent, const CombatReport &r);
+
+    // "A档(≥2.0)" .. "D档(<1.0)"; the tier letter itself when unknown.
+    static QString tier_popup_name(const QString &tier);
+    static QColor result_color(const QString &result);
+    // "攻方无损失 | 守方全歼 | 攻方选单位进入" and so on.
+    static QString effect_line(const QString &result);
+    // The dice line, "🎲 攻方: %d   🎲 守方: %d   差值: %+d".
+    static QString dice_line(const CombatReport &r);
+
+protected:
+    void on_press(Qt::MouseButton button) override;
+};

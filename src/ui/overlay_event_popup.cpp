@@ -1,0 +1,32 @@
+#include "ui/overlay_event_popup.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/pacing.h"
+
+EventPopup::EventPopup(QWidget *parent, int round, const QString &name, const QString &desc, bool coup_card)
+    : OverlayLayer(parent, DRAW_ORDER, DIM)
+{
+    auto *column = new QWidget(this);
+    auto *v = new QVBoxLayout(column);
+    v->setSpacing(16);
+    v->addWidget(make_label(QStringLiteral("第 %1 回合").arg(round), 24, QColor::fromRgbF(0.9f, 0.9f, 0.95f), column));
+    const QColor side = coup_card ? QColor::fromRgbF(1, 0.3f, 0.3f) : QColor::fromRgbF(0.3f, 0.55f, 1);
+    v->addWidget(make_label(name, 44, side, column));
+    QLabel *text = make_label(desc, 20, QColor::fromRgbF(0.85f, 0.85f, 0.9f), column);
+    text->setWordWrap(true);
+    text->setMinimumWidth(520);
+    text->setMaximumWidth(620);
+    v->addWidget(text, 0, Qt::AlignHCenter);
+    v->addSpacing(12);
+    v->addWidget(make_label(QStringLiteral("点击任意处继续"), 16, QColor::fromRgbF(0.6f, 0.6f, 0.7f), column));
+    set_content(column);
+
+    Pacing::wait(this, LIFETIME, [this] { close_overlay(); });
+}
+
+void EventPopup::on_press(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton) close_overlay();
+}

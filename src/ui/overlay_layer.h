@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+
+// A layer over the whole of its parent (it follows the parent's resizes),
+// dimmed with black at `dim_opacity`, taking every pointer event so nothing
+// beneath can be reached. Sibling layers stack by draw order: a higher order
+// covers a lower one whatever the order they were made in; equal orders stack
+// newest on top. A layer shows itself when made.
+class OverlayLayer : public QWidget {
+    Q_OBJECT
+public:
+    OverlayLayer(QWidget *parent, int draw_order, double dim_opacity);
+
+    int draw_order() const { return draw_order_; }
+    double dim_opacity() const { return dim_opacity_; }
+    bool is_closed() const { return closed_; }
+
+    // Hides the layer at once and deletes it later, so it is safe from the
+    // layer's own handlers. Emits closed() once; further calls do nothing.
+    // Owners should close overlays this way rather than delete them.
+    void close_overlay();
+
+    // The open layers on `parent`, bottom to top.
+    static QList<OverlayLayer *> stack_of(const QWidget *parent);
+
+signals:
+    void closed();
+
+protected:
+    // Puts `content` in the middle of the layer.
+    void set_content(QWidget *content);
+    // A press that reached the layer, from anywhere on it not taken by a
+    // control (labels and panels pass presses through).
+    virtual void on_press(Qt::MouseButton) {}
+
+    static QLabel *make_label(const QString &text, int pixel_size, const QColor &color, QWidget *parent);
+    static QFrame *make_separator(QWidget *parent);
+
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static void restack(QWidget *parent);
+
+    int draw_order_;
+    double dim_opacity_;
+    quint64 seq_;
+    bool closed_ = false;
+};

@@ -1,0 +1,59 @@
+#include "ui/overlay_unit_select.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/framed_panel.h"
+#include "ui/styled_button.h"
+
+UnitSelectDialog::UnitSelectDialog(QWidget *parent, const QString &target_name, int total)
+    : OverlayLayer(parent, DRAW_ORDER, DIM), total_(std::max(0, total)), chosen_(total_)
+{
+    auto *panel = new FramedPanel(this, UITheme::border_style());
+    panel->setMinimumSize(350, 180);
+    auto *v = new QVBoxLayout(panel);
+    v->setContentsMargins(28, 20, 28, 20);
+    v->setSpacing(16);
+    v->addWidget(make_label(QStringLiteral("完胜！选择进入 %1 的单位数（0~%2）").arg(target_name).arg(total_), 20,
+                            QColor::fromRgbF(1, 0.84f, 0), panel));
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(18);
+    auto *minus = new StyledButton(QStringLiteral(" - "), panel);
+    auto *plus = new StyledButton(QStringLiteral(" + "), panel);
+    minus->setMinimumSize(64, 44);
+    plus->setMinimumSize(64, 44);
+    number_ = make_label(QString::number(chosen_), 32, QColor::fromRgbF(0.95f, 0.95f, 1), panel);
+    number_->setMinimumWidth(60);
+    row->addStretch();
+    row->addWidget(minus);
+    row->addWidget(number_);
+    row->addWidget(plus);
+    row->addStretch();
+    v->addLayout(row);
+
+    auto *ok = new StyledButton(QStringLiteral("确认"), panel, true);
+    ok->setMinimumSize(160, 44);
+    v->addWidget(ok, 0, Qt::AlignHCenter);
+    set_content(panel);
+
+    connect(minus, &StyledButton::clicked, this, [this] { set_chosen(chosen_ - 1); });
+    connect(plus, &StyledButton::clicked, this, [this] { set_chosen(chosen_ + 1); });
+    connect(ok, &StyledButton::clicked, this, &UnitSelectDialog::confirm);
+}
+
+void UnitSelectDialog::set_chosen(int n)
+{
+    chosen_ = std::clamp(n, 0, total_);
+    number_->setText(QString::number(chosen_));
+}
+
+void UnitSelectDialog::confirm()
+{
+    if (is_closed()) return;
+    // The receiver may close it too: close_overlay() is idempotent.
+    close_overlay();
+    emit confirmed(chosen_);
+}

@@ -1,0 +1,149 @@
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "overlay_fixture.h"
+#include "recording_sound.h"
+#include "test_registry.h"
+#include "test_services.h"
+#include "ui/framed_panel.h"
+#include "ui/overlay_settlement.h"
+#include "ui/overlay_slot_panel.h"
+#include "ui/overlay_unit_select.h"
+
+Q_DECLARE_METATYPE(SettlementInfo)
+
+class TestOverlayDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void unit_select_stays_within_0_and_total_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("presses"); // '-' and '+', in order
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("starts at total") << 4 << "" << 4;
+        QTest::newRow("plus at total stays") << 4 << "++" << 4;
+        QTest::newRow("down to 0 and no further") << 3 << "-----" << 0;
+        QTest::newRow("down and back up") << 3 << "---++" << 2;
+        QTest::newRow("one unit") << 1 << "-+-" << 0;
+    }
+    void unit_select_stays_within_0_and_total()
+    {
+        QFETCH(int, total);
+        QFETCH(QString, presses);
+        QFETCH(int, chosen);
+        TestServices s;
+        RecordingSound sound;
+        QWidget screen;
+        screen.resize(1280, 720);
+        QPointer<UnitSelectDialog> d = new UnitSelectDialog(&screen, "广播电台", total);
+        QSignalSpy confirmed(d.data(), &UnitSelectDialog::confirmed);
+        for (QChar c : presses) QTest::mouseClick(button_with(d, c == '-' ? " - " : " + "), Qt::LeftButton);
+        QCOMPARE(d->chosen(), chosen);
+        QVERIFY(label_with(d, QString::number(chosen)));
+        QCOMPARE(sound.count("click"), int(presses.size())); // every press is heard, even at a bound
+        QVERIFY(confirmed.isEmpty());
+
+        QTest::mouseClick(button_with(d, "确认"), Qt::LeftButton);
+        QCOMPARE(confirmed.count(), 1);
+        QCOMPARE(confirmed[0][0].toInt(), chosen);
+        QVERIFY(closed_or_gone(d));
+        QCOMPARE(sound.count("click"), int(presses.size()) + 1);
+    }
+
+    void unit_select_layout()
+    {
+        TestServices s;
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *d = new UnitSelectDialog(&screen, "广播电台", 5);
+        QCOMPARE(label_texts(d), (QStringList{"完胜！选择进入 广播电台 的单位数（0~5）", "5"}));
+        QCOMPARE(button_with(d, "确认")->current_text_color(), UITheme::text_gold);
+        QCOMPARE(button_with(d, " - ")->current_text_color(), UITheme::text_primary);
+        QCOMPARE(button_with(d, " + ")->current_text_color(), UITheme::text_primary);
+        QCOMPARE(d->findChildren<StyledButton *>().size(), 3); // no cancel
+        auto *panel = d->findChild<FramedPanel *>();
+        QVERIFY(panel->width() >= 350 && panel->height() >= 180);
+        QCOMPARE(d->draw_order(), 10);
+        QCOMPARE(d->dim_opacity(), 0.6);
+        // Clicks beside the panel do not close it.
+        QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!d->is_closed());
+    }
+
+    void slot_panel_choices_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("slot"); // 0: none
+        QTest::newRow("slot 1") << "槽位 1 — 空" << 1;
+        QTest::newRow("slot 3, filled") << "槽位 3 — 第7回合 政变方  2026-03-01T09:05:07" << 3;
+        QTest::newRow("cancel") << "取消" << 0;
+    }
+    void slot_panel_choices()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, slot);
+        TestServices s;
+        RecordingSound sound;
+        QWidget screen;
+        screen.resize(1280, 720);
+        const QStringList labels{"槽位 1 — 空", "槽位 2 — 空", "槽位 3 — 第7回合 政变方  2026-03-01T09:05:07"};
+        QPointer<SlotPanel> p = new SlotPanel(&screen, labels);
+        QCOMPARE(label_texts(p), QStringList{"选择保存槽位"});
+        QStringList buttons;
+        for (auto *b : p->findChildren<StyledButton *>()) buttons << b->text();
+        QCOMPARE(buttons, labels + QStringList{"取消"});
+        auto *panel = p->findChild<FramedPanel *>();
+        QVERIFY(panel->width() >= 420 && panel->height() >= 380);
+        QCOMPARE(p->draw_order(), 15);
+        QCOMPARE(p->dim_opacity(), 0.75);
+
+        QSignalSpy chosen(p.data(), &SlotPanel::slot_chosen);
+        QTest::mouseClick(button_with(p, press), Qt::LeftButton);
+        QCOMPARE(chosen.count(), slot ? 1 : 0);
+        if (slot) QCOMPARE(chosen[0][0].toInt(), slot);
+        QVERIFY(closed_or_gone(p));
+        QCOMPARE(sound.count("click"), 1);
+    }
+
+    void settlement_texts_and_return_data()
+    {
+        QTest::addColumn<SettlementInfo>("info");
+        QTest::newRow("coup") << SettlementInfo{true, "政变方胜利！", "达成条件: 总统府+广播电台；总统府+圆厅议会",
+                                                "政府方: 2 区域  政变方: 5 区域", QColor::fromRgbF(1, 0.3f, 0.3f)};
+        QTest::newRow("government")
+            << SettlementInfo{false, "政府方胜利！成功守住政权", "政变方未达成任何胜利条件",
+                              "政府方: 3 区域  政变方: 3 区域", QColor::fromRgbF(0.3f, 0.55f, 1)};
+    }
+    void settlement_texts_and_return()
+    {
+        QFETCH(SettlementInfo, info);
+        TestServices s;
+        RecordingSound sound;
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *o = new SettlementOverlay(&screen, info);
+        QCOMPARE(label_texts(o), (QStringList{"游 戏 结 束", info.result_text, info.detail_text, info.counts_text}));
+        QCOMPARE(text_color(label_with(o, info.result_text)), info.color);
+        auto *panel = o->findChild<FramedPanel *>();
+        QVERIFY(panel->width() >= 480 && panel->height() >= 300);
+        QColor tint = info.color;
+        tint.setAlphaF(0.7f);
+        QCOMPARE(panel->frame_style().modulate, tint);
+        QCOMPARE(o->draw_order(), 10);
+        QCOMPARE(o->dim_opacity(), 0.8);
+
+        // Only its button leads on.
+        QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!o->is_closed());
+        QSignalSpy back(o, &SettlementOverlay::return_requested);
+        StyledButton *b = button_with(o, "返回主菜单");
+        QCOMPARE(b->current_text_color(), UITheme::text_gold);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(sound.count("click"), 1);
+    }
+};
+
+VALDMORA_TEST(TestOverlayDialogs)
+#include "test_overlay_dialogs.moc"
