@@ -20,7 +20,7 @@ const QColor EMPTY_SLOT_COLOR = QColor::fromRgbF(0.4f, 0.4f, 0.5f);
 const QColor FILLED_SLOT_COLOR = QColor::fromRgbF(1.0f, 0.9f, 0.5f);
 const QColor UNSELECTED_CARD_TINT = QColor::fromRgbF(0.15f, 0.15f, 0.3f, 0.9f);
 const QColor SLOT_TINT = QColor::fromRgbF(0.12f, 0.12f, 0.25f, 0.8f);
-constexpr int CARD_W = 200, CARD_H = 150;
+constexpr int CARD_W = 220, CARD_H = 170;
 
 void play_click()
 {

@@ -15,7 +15,9 @@ GameWindow::GameWindow(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Valdmora"));
     resize(1280, 720);
-    setMinimumSize(960, 540);
+    // The coup deployment preview is laid out for a 1280 x 620 box above a
+    // 100 px panel; smaller windows would crop it and crowd the setup screens.
+    setMinimumSize(1280, 720);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(10, 10, 24));
     setPalette(pal);
