@@ -1,5 +1,6 @@
 // libFuzzer target: whatever bytes sit in a save slot, the title screen's slot
-// label and the load must neither crash nor trip a sanitizer.
+// label, the load and the match it starts must neither crash nor trip a
+// sanitizer.
 //
 //   fuzz_save_slot [libFuzzer options] [corpus folders]
 #include <QByteArray>
@@ -14,7 +15,10 @@
 #include "core/core_services.h"
 #include "core/event_database.h"
 #include "core/game_settings.h"
+#include "core/pacing.h"
+#include "match/match_controller.h"
 #include "match/save_games.h"
+#include "null_view.h"
 
 namespace {
 struct World {
@@ -39,6 +43,7 @@ World &world()
         QGuiApplication::setApplicationName(QStringLiteral("Valdmora"));
         n.dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/valdmora-fuzz-XXXXXX"));
         n.services = std::make_unique<CoreServices>();
+        Pacing::set_scale(0.0);
         SaveGames::set_data_dir_for_tests(n.dir->path());
         n.slot_path = SaveGames::_get_save_path(1);
         return n;
@@ -77,6 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (const EventSchedule *s : {&settings.event_schedule, &settings.ai_event_schedule})
             for (const auto &[round, card] : *s)
                 if (!card || EventDatabase::instance().find_event(card->id) != card) std::abort();
+        // The title screen enters the match at once: it must start and play
+        // its first round from whatever the file held.
+        NullView view;
+        QObject owner;
+        auto *controller = new MatchController(view, &owner);
+        controller->start();
+        Pacing::run_until_idle(2000);
+        Pacing::reset();
     }
     return 0;
 }
