@@ -1,5 +1,6 @@
 #include "ui/overlay_layer.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -108,6 +109,13 @@ void OverlayLayer::wheelEvent(QWheelEvent *e) { e->accept(); }
 
 bool OverlayLayer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    if (watched == parentWidget()) {
+        if (event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+        // A child the parent shows later would otherwise land on top of us.
+        if (event->type() == QEvent::ChildPolished && !closed_) {
+            auto *child = static_cast<QChildEvent *>(event)->child();
+            if (!qobject_cast<OverlayLayer *>(child)) restack(parentWidget());
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }

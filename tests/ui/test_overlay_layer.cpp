@@ -55,9 +55,14 @@ private slots:
         QWidget screen;
         screen.resize(1280, 720);
         auto *hud = new QWidget(&screen); // an ordinary child made first stays beneath
-        hud->setGeometry(screen.rect());
+        hud->setGeometry(0, 0, 100, 100);
         QList<OverlayLayer *> layers;
         for (int order : made) layers << new OverlayLayer(&screen, order, 0.5);
+
+        screen.show();
+        auto *late = new QWidget(&screen); // an ordinary child shown later goes beneath too
+        late->setGeometry(screen.rect());
+        late->show();
 
         QList<OverlayLayer *> expected;
         for (int i : stacked) expected << layers[i];
@@ -65,9 +70,12 @@ private slots:
         // Hit-testing agrees: the last one in the order is on top, then the next...
         for (int k = expected.size() - 1; k >= 0; --k) {
             QCOMPARE(top_child_at(&screen, QPoint(640, 360)), expected[k]);
+            QCOMPARE(top_child_at(&screen, QPoint(50, 50)), expected[k]);
             expected[k]->close_overlay();
         }
-        QCOMPARE(top_child_at(&screen, QPoint(640, 360)), hud);
+        QCOMPARE(top_child_at(&screen, QPoint(640, 360)), late);
+        late->hide();
+        QCOMPARE(top_child_at(&screen, QPoint(50, 50)), hud);
     }
 
     void swallows_pointer_input_to_what_lies_beneath()
