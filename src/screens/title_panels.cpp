@@ -1,10 +1,8 @@
 #include "screens/title_panels.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -26,53 +24,22 @@ QFrame *rule(QWidget *parent)
 }
 }
 
-DimLayer::DimLayer(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_NoMousePropagation);
-    setGeometry(parent->rect());
-    parent->installEventFilter(this);
-}
-
-bool DimLayer::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == parentWidget() && e->type() == QEvent::Resize) {
-        setGeometry(parentWidget()->rect());
-        centre_panel();
-    }
-    return QWidget::eventFilter(o, e);
-}
-
-void DimLayer::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 204));
-}
-
-void DimLayer::mousePressEvent(QMouseEvent *e) { e->accept(); }
-void DimLayer::mouseReleaseEvent(QMouseEvent *e) { e->accept(); }
-void DimLayer::wheelEvent(QWheelEvent *e) { e->accept(); }
-
-QFrame *DimLayer::make_panel(double width_share, double height_share)
+TitlePanelLayer::TitlePanelLayer(QWidget *parent, double width_share, double height_share)
+    : OverlayLayer(parent, 10, 0.8)
 {
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("PlainPanel"));
     panel_->setStyleSheet(QStringLiteral(
         "#PlainPanel { background: rgba(18,18,34,245); border: 1px solid rgba(255,214,0,90); border-radius: 6px; }"));
-    const QSize s = parentWidget()->size();
+    // Measured once, when the panel opens.
+    const QSize s = parent->size();
     panel_->setFixedSize(int(s.width() * width_share), int(s.height() * height_share));
-    centre_panel();
-    return panel_;
 }
 
-void DimLayer::centre_panel()
+InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &content)
+    : TitlePanelLayer(parent, 0.6, 0.8)
 {
-    if (!panel_) return;
-    panel_->move((width() - panel_->width()) / 2, (height() - panel_->height()) / 2);
-}
-
-InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &content) : DimLayer(parent)
-{
-    QFrame *panel = make_panel(0.6, 0.8);
+    QFrame *panel = panel_;
     auto *col = new QVBoxLayout(panel);
     col->setContentsMargins(20, 18, 20, 18);
     col->setSpacing(10);
@@ -95,10 +62,10 @@ InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &
 
     auto *close = new StyledButton(QStringLiteral("关闭"), panel);
     close->setMinimumSize(200, 40);
-    connect(close, &StyledButton::clicked, this, &QObject::deleteLater);
+    connect(close, &StyledButton::clicked, this, &OverlayLayer::close_overlay);
     col->addWidget(close, 0, Qt::AlignHCenter);
-    show();
-    raise();
+    // Placed once it is whole, so everything in it shows with it.
+    set_content(panel);
 }
 
 DeleteButton::DeleteButton(QWidget *parent) : QAbstractButton(parent)
@@ -125,9 +92,9 @@ void DeleteButton::paintEvent(QPaintEvent *)
 
 LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, std::function<void(int)> on_load,
                            std::function<void(int)> on_delete)
-    : DimLayer(parent)
+    : TitlePanelLayer(parent, 0.4, 0.6)
 {
-    QFrame *panel = make_panel(0.4, 0.6);
+    QFrame *panel = panel_;
     auto *col = new QVBoxLayout(panel);
     col->setContentsMargins(20, 18, 20, 18);
     col->setSpacing(14);
@@ -157,8 +124,7 @@ LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, st
     col->addStretch(1);
     auto *cancel = new StyledButton(QStringLiteral("取消"), panel);
     cancel->setMinimumSize(160, 36);
-    connect(cancel, &StyledButton::clicked, this, &QObject::deleteLater);
+    connect(cancel, &StyledButton::clicked, this, &OverlayLayer::close_overlay);
     col->addWidget(cancel, 0, Qt::AlignHCenter);
-    show();
-    raise();
+    set_content(panel);
 }

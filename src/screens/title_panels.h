@@ -6,39 +6,32 @@
 #include <functional>
 #include <vector>
 
+#include "ui/overlay_layer.h"
+
 class QFrame;
 class QLabel;
 class QVBoxLayout;
 class StyledButton;
 
-// Covers its parent in black at 80 % and swallows every pointer press, so the
-// menu below cannot be used while a panel is open.
-class DimLayer : public QWidget {
+// The title screen's panels: a plain (unframed) panel in the middle of an
+// 80 % black layer that keeps the menu from the pointer.
+class TitlePanelLayer : public OverlayLayer {
     Q_OBJECT
 public:
-    explicit DimLayer(QWidget *parent);
+    QFrame *panel() const { return panel_; }
 
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
-    void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
-    void wheelEvent(QWheelEvent *e) override;
-
-    // The plain (unframed) panel in the middle, sized from the parent now.
-    QFrame *make_panel(double width_share, double height_share);
-    void centre_panel();
+    TitlePanelLayer(QWidget *parent, double width_share, double height_share);
 
     QFrame *panel_ = nullptr;
 };
 
 // A heading, a rule and a scrolling plain text, closed only by "关闭".
-class InfoPanel : public DimLayer {
+class InfoPanel : public TitlePanelLayer {
     Q_OBJECT
 public:
     InfoPanel(QWidget *parent, const QString &title_text, const QString &content);
     QLabel *content_label() const { return content_; }
-    QFrame *panel() const { return panel_; }
 
 private:
     QLabel *content_ = nullptr;
@@ -66,10 +59,9 @@ struct SlotRow {
 };
 
 // The list of save slots.
-class LoadSlotList : public DimLayer {
+class LoadSlotList : public TitlePanelLayer {
     Q_OBJECT
 public:
     LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, std::function<void(int)> on_load,
                  std::function<void(int)> on_delete);
-    QFrame *panel() const { return panel_; }
 };

@@ -84,11 +84,9 @@ void TitleScreen::_delete_save_slot(int slot)
 {
     if (SaveGames::slot_file_exists(slot)) SaveGames::delete_slot(slot);
     // Rebuilt at once so every label is read again from the files.
-    if (load_list_) {
-        // The pressed button belongs to the old list: let it finish its event first.
-        load_list_->hide();
-        load_list_->deleteLater();
-    }
+    // The pressed button belongs to the old list, which close_overlay lets
+    // finish its event before it goes.
+    if (load_list_) load_list_->close_overlay();
     _show_load_slots();
 }
 
