@@ -9,6 +9,7 @@
 #include "screens/coup_placement.h"
 #include "screens/event_schedule.h"
 #include "screens/faction_select.h"
+#include "screens/match_screen.h"
 #include "screens/title_screen.h"
 
 GameWindow::GameWindow(QWidget *parent) : QWidget(parent)
@@ -66,9 +67,9 @@ QWidget *GameWindow::make_screen(ScreenId id)
     case ScreenId::CharacterSelect: return new CharacterSelectScreen(*this);
     case ScreenId::EventSchedule: return new EventScheduleScreen(*this);
     case ScreenId::CoupPlacement: return new CoupPlacementScreen(*this);
-    case ScreenId::Match: break;
+    case ScreenId::Match: return new MatchScreen(*this);
     }
-    // Placeholder until the match screen lands.
+    // Not reached: every screen is built above.
     auto *w = new QWidget;
     auto *lay = new QVBoxLayout(w);
     auto *label = new QLabel(QStringLiteral("Valdmora"), w);

@@ -1,7 +1,10 @@
-// Renders a sample match board to PNGs, for looking at the map view and the
-// HUD the way a player sees them:
+// Renders a sample match screen to PNGs, to look at the map view, the HUD and
+// an overlay the way a player sees them:
 //   render_sample [out_dir] [assets_dir]
-// writes out_dir/match_1280x720.png and out_dir/match_1920x1080.png.
+// writes, for 1280 x 720 and 1920 x 1080, out_dir/match_WxH.png (the starting
+// board of a 4/3/3 deployment with a selection under way, a hand of three
+// cards, a two-line event log and both characters) and out_dir/match_popup_WxH.png
+// (the same with the round's event popup still open).
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -13,57 +16,45 @@
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "map/map_renderer.h"
-#include "ui/game_hud.h"
+#include "screens/match_screen.h"
+#include "ui/overlay_layer.h"
 #include "ui/ui_theme.h"
 
 namespace {
-void lay_out_board()
+struct NoHost : ScreenHost {
+    void switch_to(ScreenId) override {}
+    void quit() override {}
+};
+
+void set_up_match()
 {
-    auto &gm = GameManager::instance();
-    const auto &md = MapData::instance();
-    gm.initialize_game();
-    for (auto [i, u] : md.INITIAL_NEUTRAL) gm.set_location(i, Faction::NEUTRAL, u, true);
-    for (auto [i, u] : md.INITIAL_GOVERNMENT) gm.set_location(i, Faction::GOVERNMENT, u);
-    gm.set_location(3, Faction::COUP, 4);
-    gm.set_location(5, Faction::COUP, 3);
-    gm.set_location(11, Faction::COUP, 3);
+    auto &gs = GameSettings::instance();
+    const auto &events = EventDatabase::instance();
+    gs.player_faction = Faction::COUP;
+    gs.player_character_id = QStringLiteral("coup_sharov");
+    gs.ai_character_id = QStringLiteral("gov_krysh");
+    gs.coup_placement = {{3, 4}, {5, 3}, {11, 3}};
+    gs.event_schedule = {{1, events.find_event(QStringLiteral("coup_ambush"))}};
+    gs.ai_event_schedule = {{6, events.find_event(QStringLiteral("gov_broadcast"))}};
 }
 
-// Round 2, the coup to move: set after the HUD exists, as the match does.
-void start_action_phase()
+bool render(int w, int h, const QString &dir, bool keep_popup)
 {
-    auto &gm = GameManager::instance();
-    gm.current_round = 2;
-    gm.set_current_faction(Faction::COUP);
-    gm.set_action_points(Faction::GOVERNMENT, 3);
-    gm.set_action_points(Faction::COUP, 4);
-    gm.set_phase(Phase::ACTION);
-}
-
-bool render(int w, int h, const QString &file)
-{
-    QWidget screen;
+    NoHost host;
+    MatchScreen screen(host);
     screen.resize(w, h);
-    auto *map = new MapRenderer(&screen);
-    auto *hud = new GameHud(&screen);
-    map->setGeometry(0, 0, w, h);
-    hud->setGeometry(0, 0, w, h);
-    start_action_phase();
-    hud->show_characters(QStringLiteral("维克多·萨兰"), QStringLiteral("陆军上校"),
-                         QStringLiteral("政变的策划者，在军中威望很高。进攻时额外投掷一次骰子。"), Faction::COUP,
-                         QStringLiteral("阿纳托尔·克雷什"), QStringLiteral("总统"),
-                         QStringLiteral("执政多年的老练政客，每回合多持一张手牌。"));
-    hud->update_event_log(QStringLiteral("[color=#ff5555][政变] 第2回合: 夜幕突袭[/color]\n"
-                                         "[color=#ddddcc]本回合政变方的第一次进攻骰子+1。[/color]"));
-    hud->show_hand({5, 3, 2});
-    hud->show_confirm_button(true);
-    hud->show_message(QStringLiteral("政变方出4点 政府方出3点 → 政变方先手"));
-    screen.show();
+    screen.show(); // starts the match: round 1, the event, the hand
+    if (!keep_popup)
+        for (OverlayLayer *o : OverlayLayer::stack_of(&screen)) o->close_overlay();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A march under way: origin 5, its neighbours as targets, 4 picked.
+    MapRenderer *map = screen.map_renderer();
     map->selected_node = 5;
     map->set_reachable({2, 4, 6});
     map->set_pending_target(4);
     map->hovered_node = 3;
     QApplication::processEvents();
+    const QString file = QStringLiteral("%1/match%2_%3x%4.png").arg(dir, keep_popup ? "_popup" : "").arg(w).arg(h);
     return screen.grab().save(file);
 }
 }
@@ -77,15 +68,14 @@ int main(int argc, char *argv[])
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     if (argc > 2) Assets::set_root(QString::fromLocal8Bit(argv[2]));
     QDir().mkpath(out);
-    Pacing::set_scale(0.0);
+    Pacing::set_scale(0.0); // nothing moves on by itself while the picture is taken
     RandomService::seed(1);
     CoreServices services;
     UITheme theme;
     Fonts::apply_app_font();
-    GameSettings::instance().player_faction = Faction::COUP;
-    lay_out_board();
+    set_up_match();
     bool ok = true;
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}})
-        ok = render(w, h, QStringLiteral("%1/match_%2x%3.png").arg(out).arg(w).arg(h)) && ok;
+        for (bool popup : {false, true}) ok = render(w, h, out, popup) && ok;
     return ok ? 0 : 1;
 }

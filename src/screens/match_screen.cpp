@@ -1,0 +1,82 @@
+#include "screens/match_screen.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+
+#include "map/map_renderer.h"
+#include "match/match_controller.h"
+#include "ui/game_hud.h"
+
+MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
+{
+    map_ = new MapRenderer(this);
+    hud_ = new GameHud(this);
+    hud_->setProperty("draw_order", HUD_DRAW_ORDER);
+    controller_ = std::make_unique<MatchController>(*this);
+
+    MatchController *c = controller_.get();
+    connect(map_, &MapRenderer::node_clicked, c, &MatchController::_on_node_clicked);
+    connect(hud_, &GameHud::card_selected, c, &MatchController::_on_card_selected);
+    connect(hud_, &GameHud::action_requested, c, &MatchController::_on_action_requested);
+    connect(hud_, &GameHud::confirm_requested, c, &MatchController::_on_confirm_action);
+    connect(hud_, &GameHud::save_requested, c, &MatchController::_on_save_game);
+    connect(hud_, &GameHud::menu_requested, c, &MatchController::_on_return_menu);
+}
+
+MatchScreen::~MatchScreen()
+{
+    // The controller goes first: its waits are abandoned and nothing it does
+    // can reach the widgets being torn down.
+    controller_.reset();
+}
+
+void MatchScreen::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!started_) start_match();
+}
+
+void MatchScreen::start_match()
+{
+    started_ = true;
+    map_->setGeometry(rect());
+    hud_->setGeometry(rect());
+    controller_->start();
+}
+
+void MatchScreen::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    // The map keeps the fit of its first size (it only grows its border);
+    // the HUD lays itself out anew.
+    map_->setGeometry(rect());
+    hud_->setGeometry(rect());
+}
+
+void MatchScreen::show_message(const QString &text) { hud_->show_message(text); }
+void MatchScreen::hide_message() { hud_->dice_label->hide(); }
+QString MatchScreen::message_text() const { return hud_->dice_label->text(); }
+bool MatchScreen::message_visible() const { return !hud_->dice_label->isHidden(); }
+void MatchScreen::show_hand(const std::vector<int> &hand) { hud_->show_hand(hand); }
+void MatchScreen::hide_hand() { hud_->hide_hand(); }
+void MatchScreen::show_confirm_button(bool visible) { hud_->show_confirm_button(visible); }
+
+void MatchScreen::show_characters(const QString &p_name, const QString &p_title, const QString &p_desc,
+                                  Faction p_faction, const QString &a_name, const QString &a_title,
+                                  const QString &a_desc)
+{
+    hud_->show_characters(p_name, p_title, p_desc, p_faction, a_name, a_title, a_desc);
+}
+
+void MatchScreen::update_event_log(const QString &bbcode) { hud_->update_event_log(bbcode); }
+void MatchScreen::update_display() { hud_->_update_display(); }
+void MatchScreen::clear_highlights() { map_->clear_highlights(); }
+void MatchScreen::set_reachable(const std::vector<int> &nodes) { map_->set_reachable(nodes); }
+void MatchScreen::set_pending_target(int index) { map_->set_pending_target(index); }
+
+void MatchScreen::return_to_menu()
+{
+    if (leaving_) return; // the switch is already on its way
+    leaving_ = true;
+    host_.switch_to(ScreenId::Title);
+}

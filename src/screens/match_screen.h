@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "match/match_view.h"
+#include "screens/screen_host.h"
+
+class MapRenderer;
+class GameHud;
+class MatchController;
+class OverlayLayer;
+class UnitSelectDialog;
+class DiceRollOverlay;
+class SlotPanel;
+
+// The screen a match is played on: the map view at the bottom, the HUD over it
+// (draw order 1) and the match controller's overlays above (10 to 16). It is
+// the controller's view and forwards the player's input to its handlers. The
+// match starts when the screen is first shown, so the map fit and the HUD
+// layout see the window's real size.
+class MatchScreen : public QWidget, public MatchView {
+    Q_OBJECT
+public:
+    static constexpr int HUD_DRAW_ORDER = 1;
+
+    explicit MatchScreen(ScreenHost &host, QWidget *parent = nullptr);
+    ~MatchScreen() override;
+
+    MapRenderer *map_renderer() const { return map_; }
+    GameHud *game_hud() const { return hud_; }
+    MatchController *controller() const { return controller_.get(); }
+    bool started() const { return started_; }
+
+    // MatchView
+    void show_message(const QString &text) override;
+    void hide_message() override;
+    QString message_text() const override;
+    bool message_visible() const override;
+    void show_hand(const std::vector<int> &hand) override;
+    void hide_hand() override;
+    void show_confirm_button(bool visible) override;
+    void show_characters(const QString &p_name, const QString &p_title, const QString &p_desc, Faction p_faction,
+                         const QString &a_name, const QString &a_title, const QString &a_desc) override;
+    void update_event_log(const QString &bbcode) override;
+    void update_display() override;
+    void clear_highlights() override;
+    void set_reachable(const std::vector<int> &nodes) override;
+    void set_pending_target(int index) override;
+    void show_event_popup(int round, const QString &name, const QString &desc, bool coup_card) override;
+    void show_combat_popup(const CombatReport &report) override;
+    void show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction) override;
+    void close_unit_select() override;
+    void show_dice_roll(const QString &line, const QColor &color) override;
+    void hide_dice_roll() override;
+    void show_settlement(const SettlementInfo &info) override;
+    void show_slot_panel(const QStringList &labels) override;
+    void close_slot_panel() override;
+    void show_toast(const QString &text) override;
+    void return_to_menu() override;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void start_match();
+
+    ScreenHost &host_;
+    MapRenderer *map_ = nullptr;
+    GameHud *hud_ = nullptr;
+    std::unique_ptr<MatchController> controller_;
+    QPointer<UnitSelectDialog> unit_select_;
+    QPointer<DiceRollOverlay> dice_roll_;
+    QPointer<SlotPanel> slot_panel_;
+    bool started_ = false;
+    bool leaving_ = false;
+};

@@ -1,0 +1,68 @@
+// The match screen's overlays: each a layer over the whole screen, stacked by
+// its draw order above the HUD.
+#include "core/map_data.h"
+#include "match/match_controller.h"
+#include "screens/match_screen.h"
+#include "ui/overlay_combat_popup.h"
+#include "ui/overlay_dice_roll.h"
+#include "ui/overlay_event_popup.h"
+#include "ui/overlay_settlement.h"
+#include "ui/overlay_slot_panel.h"
+#include "ui/overlay_toast.h"
+#include "ui/overlay_unit_select.h"
+
+void MatchScreen::show_event_popup(int round, const QString &name, const QString &desc, bool coup_card)
+{
+    new EventPopup(this, round, name, desc, coup_card);
+}
+
+void MatchScreen::show_combat_popup(const CombatReport &report) { new CombatPopup(this, report); }
+
+void MatchScreen::show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction)
+{
+    Q_UNUSED(atk_idx);
+    Q_UNUSED(atk_faction);
+    close_unit_select();
+    const QString target = MapData::exists() ? MapData::instance().get_location_name(def_idx) : QString();
+    unit_select_ = new UnitSelectDialog(this, target, total);
+    connect(unit_select_, &UnitSelectDialog::confirmed, controller_.get(), &MatchController::_confirm_unit_select);
+}
+
+void MatchScreen::close_unit_select()
+{
+    if (unit_select_) unit_select_->close_overlay();
+    unit_select_.clear();
+}
+
+void MatchScreen::show_dice_roll(const QString &line, const QColor &color)
+{
+    if (!dice_roll_ || dice_roll_->is_closed()) dice_roll_ = new DiceRollOverlay(this);
+    dice_roll_->set_line(line, color);
+}
+
+void MatchScreen::hide_dice_roll()
+{
+    if (dice_roll_) dice_roll_->close_overlay();
+    dice_roll_.clear();
+}
+
+void MatchScreen::show_settlement(const SettlementInfo &info)
+{
+    auto *s = new SettlementOverlay(this, info);
+    connect(s, &SettlementOverlay::return_requested, controller_.get(), &MatchController::_on_settlement_return);
+}
+
+void MatchScreen::show_slot_panel(const QStringList &labels)
+{
+    close_slot_panel();
+    slot_panel_ = new SlotPanel(this, labels);
+    connect(slot_panel_, &SlotPanel::slot_chosen, controller_.get(), &MatchController::_do_save);
+}
+
+void MatchScreen::close_slot_panel()
+{
+    if (slot_panel_) slot_panel_->close_overlay();
+    slot_panel_.clear();
+}
+
+void MatchScreen::show_toast(const QString &text) { new Toast(this, text); }

@@ -1,0 +1,188 @@
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/game_manager.h"
+#include "core/game_settings.h"
+#include "core/pacing.h"
+#include "core/random_service.h"
+#include "map/map_renderer.h"
+#include "match/match_controller.h"
+#include "recording_sound.h"
+#include "screens/game_window.h"
+#include "screens/match_screen.h"
+#include "test_registry.h"
+#include "test_services.h"
+#include "ui/game_hud.h"
+#include "ui/hud_buttons.h"
+#include "ui/overlay_layer.h"
+#include "ui/overlay_toast.h"
+
+namespace {
+struct RecordingHost : ScreenHost {
+    QList<ScreenId> switches;
+    void switch_to(ScreenId id) override { switches << id; }
+    void quit() override {}
+};
+
+// A government player against a computer that never acts; no events.
+struct Match {
+    TestServices s;
+    RecordingSound sound;
+    RecordingHost host;
+    MatchScreen screen{host};
+
+    Match()
+    {
+        auto &gs = GameSettings::instance();
+        gs.player_faction = Faction::GOVERNMENT;
+        gs.coup_placement = {{3, 4}, {5, 3}, {11, 3}};
+        screen.controller()->ai_decide = [](Faction) { return AIAction{}; };
+        screen.resize(1280, 720);
+        screen.show();
+    }
+    MatchController &c() { return *screen.controller(); }
+    GameHud &hud() { return *screen.game_hud(); }
+    QPoint node(int i) const { return screen.map_renderer()->node_positions()[size_t(i)].toPoint(); }
+    QPoint centre_of(QWidget *w) const { return w->mapTo(&screen, w->rect().center()); }
+
+    // A left click where the window would deliver it: to the topmost widget
+    // under the point, whatever lies there.
+    void click(QPoint at)
+    {
+        QWidget *top = screen.childAt(at);
+        QVERIFY(top);
+        QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(&screen, at));
+    }
+    void click_button(const char *text) { click(centre_of(hud().button(QString::fromUtf8(text)))); }
+};
+}
+
+class TestMatchScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void entering_builds_the_layers_and_starts_round_one()
+    {
+        Match m;
+        QVERIFY(m.screen.started());
+        QCOMPARE(m.screen.map_renderer()->objectName(), QStringLiteral("MapRenderer"));
+        QCOMPARE(m.hud().objectName(), QStringLiteral("GameHUD"));
+        QVERIFY(m.screen.map_renderer()->has_fit());
+        // The HUD lies over the map; the board is laid out and the hand is up.
+        QCOMPARE(m.screen.childAt(m.node(0)), static_cast<QWidget *>(&m.hud()));
+        QCOMPARE(GameManager::instance().get_location(3)->units, 4);
+        QCOMPARE(GameManager::instance().current_phase, Phase::DRAW);
+        QCOMPARE(int(m.hud().card_buttons().size()), 3);
+        QVERIFY(m.screen.message_visible());
+        QCOMPARE(m.screen.message_text(), QStringLiteral("第1回合 — 选择一张手牌打出"));
+    }
+
+    void a_round_played_by_clicking_the_hud_and_the_map()
+    {
+        Match m;
+        auto &gm = GameManager::instance();
+        m.c().gov_hand = {5, 3, 2};
+        m.c().coup_hand = {2, 2, 2};
+        m.screen.show_hand(m.c().gov_hand);
+        RandomService::queue({0}); // the computer plays its first card
+
+        m.click(m.centre_of(m.hud().card_buttons()[0]));
+        QCOMPARE(m.c().player_played, 5);
+        QCOMPARE(gm.current_phase, Phase::REVEAL);
+        Pacing::advance(2.0);
+        QCOMPARE(gm.current_phase, Phase::ACTION);
+        QCOMPARE(gm.get_action_points(Faction::GOVERNMENT), 5);
+        QVERIFY(m.hud().button(QStringLiteral("行 军"))->isVisible());
+
+        // March one unit from the palace to the empty park: origin and target
+        // are pressed on the map, through the HUD layer that covers it.
+        m.click_button("行 军");
+        m.click(m.node(0));
+        QCOMPARE(m.c().pending_from, 0);
+        QVERIFY(!m.screen.map_renderer()->reachable_nodes.empty());
+        m.click(m.node(2));
+        QCOMPARE(m.c().pending_to, 2);
+        QCOMPARE(m.screen.map_renderer()->pending_target, 2);
+        QVERIFY(m.hud().button(QStringLiteral("确 认"))->isVisible());
+        m.click_button("确 认");
+        QCOMPARE(gm.get_location(0)->units, 1);
+        QCOMPARE(gm.get_location(2)->controller, Faction::GOVERNMENT);
+        QCOMPARE(gm.get_location(2)->units, 1);
+        QCOMPARE(gm.get_action_points(Faction::GOVERNMENT), 4);
+        QCOMPARE(m.hud().gov_ap_label()->text(), QStringLiteral("政府 AP: 4"));
+
+        // Ending the turn hands over to the computer, which gives up its
+        // points, and round 2 begins with a fresh hand.
+        m.click_button("结束回合");
+        Pacing::advance(1.0);
+        QCOMPARE(gm.current_round, 2);
+        QCOMPARE(gm.current_phase, Phase::DRAW);
+        QCOMPARE(m.hud().turn_label()->text(), QStringLiteral("回合 2 / 9"));
+        QVERIFY(m.hud().card_buttons().front()->isVisible());
+        QVERIFY(m.sound.count(QStringLiteral("click")) >= 3);
+    }
+
+    void a_press_that_closes_a_popup_also_reaches_the_map()
+    {
+        Match m;
+        m.c().gov_hand = {5, 3, 2};
+        m.c().coup_hand = {2, 2, 2};
+        m.screen.show_hand(m.c().gov_hand);
+        RandomService::queue({0});
+        m.click(m.centre_of(m.hud().card_buttons()[0]));
+        Pacing::advance(2.0);
+        m.click_button("行 军");
+
+        m.screen.show_toast(QStringLiteral("槽位 1 保存成功！"));
+        QPointer<OverlayLayer> toast = OverlayLayer::stack_of(&m.screen).last();
+        QVERIFY(qobject_cast<Toast *>(toast.data()));
+        QCOMPARE(m.screen.childAt(m.node(0)), static_cast<QWidget *>(toast.data()));
+        m.click(m.node(0));
+        QCOMPARE(m.c().pending_from, 0);
+        QVERIFY(!toast || toast->is_closed());
+    }
+
+    void overlays_stack_above_the_hud()
+    {
+        Match m;
+        m.screen.show_slot_panel({QStringLiteral("槽位 1 — 空"), QStringLiteral("槽位 2 — 空"), QStringLiteral("槽位 3 — 空")});
+        m.screen.show_toast(QStringLiteral("保存失败！"));
+        m.screen.show_event_popup(1, QStringLiteral("突袭"), QStringLiteral("说明"), true);
+        const auto stack = OverlayLayer::stack_of(&m.screen);
+        QCOMPARE(stack.size(), 3);
+        QCOMPARE(stack.first()->draw_order(), 10);
+        QCOMPARE(stack.last()->draw_order(), 16);
+        // Every overlay lies above the HUD.
+        const auto children = m.screen.children();
+        const qsizetype hud_at = children.indexOf(&m.hud());
+        for (OverlayLayer *o : stack) QVERIFY(children.indexOf(o) > hud_at);
+        m.screen.close_slot_panel();
+        QCOMPARE(OverlayLayer::stack_of(&m.screen).size(), 2);
+    }
+
+    void menu_button_leaves_for_the_title_once()
+    {
+        Match m;
+        m.click_button("主菜单");
+        m.screen.return_to_menu(); // a second request while leaving
+        QCOMPARE(m.host.switches, QList<ScreenId>{ScreenId::Title});
+    }
+
+    void the_window_builds_the_match_screen()
+    {
+        TestServices s;
+        GameSettings::instance().coup_placement = {{3, 4}, {5, 3}, {11, 3}};
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        w.enter(ScreenId::Match);
+        auto *screen = qobject_cast<MatchScreen *>(w.current_screen());
+        QVERIFY(screen);
+        QVERIFY(screen->started());
+        QCOMPARE(screen->size(), QSize(1280, 720));
+        QCOMPARE(GameManager::instance().current_phase, Phase::DRAW);
+    }
+};
+
+VALDMORA_TEST(TestMatchScreen)
+#include "test_match_screen.moc"
