@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,32 @@ RichLabel *make_rich(QWidget *parent)
     return l;
 }
 
+// The panel's content sits in a scroll area that shows a bar only when a very
+// small window cannot hold it; the frame itself stays put.
+QWidget *make_body(FramedPanel *panel, QScrollArea **area_out)
+{
+    auto *outer = new QVBoxLayout(panel);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *area = new QScrollArea(panel);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+        "QScrollBar:vertical { width: 8px; background: transparent; margin: 0; }"
+        "QScrollBar::handle:vertical { background: rgba(255, 230, 180, 110); border-radius: 4px; min-height: 24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+    area->viewport()->setAutoFillBackground(false);
+    auto *body = new QWidget;
+    body->setAutoFillBackground(false);
+    area->setWidget(body);
+    outer->addWidget(area);
+    *area_out = area;
+    return body;
+}
+
 QString hex6(const QColor &c)
 {
     auto ch = [](double v) { return QStringLiteral("%1").arg(int(std::lround(v * 255.0)), 2, 16, QLatin1Char('0')); };
@@ -102,19 +129,21 @@ GameHud::GameHud(QWidget *parent) : QWidget(parent)
 void GameHud::build_left()
 {
     left_ = new FramedPanel(this, UITheme::border_style(PANEL_TINT));
-    left_stack_ = new QVBoxLayout(left_);
+    left_body_ = make_body(left_, &left_area_);
+    QWidget *body = left_body_;
+    left_stack_ = new QVBoxLayout(body);
     left_stack_->setContentsMargins(0, 0, 0, 0);
     left_stack_->setSpacing(8);
-    left_stack_->addWidget(make_label(QStringLiteral("角色信息"), 18, TITLE_COLOR, left_));
-    left_stack_->addWidget(make_separator(left_));
-    left_stack_->addWidget(make_label(QStringLiteral("操作"), 18, TITLE_COLOR, left_));
+    left_stack_->addWidget(make_label(QStringLiteral("角色信息"), 18, TITLE_COLOR, body));
+    left_stack_->addWidget(make_separator(body));
+    left_stack_->addWidget(make_label(QStringLiteral("操作"), 18, TITLE_COLOR, body));
 
     const std::pair<const char *, const char *> commands[] = {
         {"出 牌", "play_card"}, {"行 军", "march"},     {"进 攻", "attack"},
         {"施加影响", "influence"}, {"确 认", nullptr}, {"结束回合", "end_turn"},
     };
     for (const auto &[text, action] : commands) {
-        auto *b = new HudButton(QString::fromUtf8(text), left_);
+        auto *b = new HudButton(QString::fromUtf8(text), body);
         left_stack_->addWidget(b, 0, Qt::AlignHCenter);
         action_buttons_.push_back(b);
         if (action) {
@@ -126,9 +155,10 @@ void GameHud::build_left()
         }
     }
 
-    left_stack_->addWidget(make_separator(left_));
-    left_stack_->addWidget(make_label(QStringLiteral("事件记录"), 18, TITLE_COLOR, left_));
-    auto *log_panel = new FramedPanel(left_, UITheme::border_style(INNER_TINT));
+    left_stack_->addWidget(make_separator(body));
+    left_stack_->addWidget(make_label(QStringLiteral("事件记录"), 18, TITLE_COLOR, body));
+    auto *log_panel = new FramedPanel(body, UITheme::border_style(INNER_TINT));
+    log_panel_ = log_panel;
     log_panel->setObjectName(QStringLiteral("EventLogPanel"));
     auto *log_lay = new QVBoxLayout(log_panel);
     log_lay->setContentsMargins(4, 2, 4, 2);
@@ -141,34 +171,35 @@ void GameHud::build_left()
 void GameHud::build_right()
 {
     right_ = new FramedPanel(this, UITheme::border_style(PANEL_TINT));
-    auto *stack = new QVBoxLayout(right_);
+    QWidget *body = make_body(right_, &right_area_);
+    auto *stack = new QVBoxLayout(body);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(10);
-    turn_label_ = make_label(QString(), 20, TITLE_COLOR, right_);
-    phase_label_ = make_label(QString(), 18, GOV_COLOR, right_);
+    turn_label_ = make_label(QString(), 20, TITLE_COLOR, body);
+    phase_label_ = make_label(QString(), 18, GOV_COLOR, body);
     stack->addWidget(turn_label_);
     stack->addWidget(phase_label_);
-    stack->addWidget(make_separator(right_));
-    stack->addWidget(make_label(QStringLiteral("行动点"), 18, TITLE_COLOR, right_));
-    gov_ap_ = make_label(QString(), 20, GOV_COLOR, right_);
-    coup_ap_ = make_label(QString(), 20, COUP_COLOR, right_);
+    stack->addWidget(make_separator(body));
+    stack->addWidget(make_label(QStringLiteral("行动点"), 18, TITLE_COLOR, body));
+    gov_ap_ = make_label(QString(), 20, GOV_COLOR, body);
+    coup_ap_ = make_label(QString(), 20, COUP_COLOR, body);
     stack->addWidget(gov_ap_);
     stack->addWidget(coup_ap_);
-    stack->addWidget(make_separator(right_));
+    stack->addWidget(make_separator(body));
 
-    hand_title_ = make_label(QStringLiteral("手牌 — 点击选择"), 16, TITLE_COLOR, right_);
+    hand_title_ = make_label(QStringLiteral("手牌 — 点击选择"), 16, TITLE_COLOR, body);
     hand_title_->hide();
     stack->addWidget(hand_title_);
-    hand_list_ = new QWidget(right_);
+    hand_list_ = new QWidget(body);
     hand_stack_ = new QVBoxLayout(hand_list_);
     hand_stack_->setContentsMargins(0, 0, 0, 0);
     hand_stack_->setSpacing(8);
     hand_list_->hide();
     stack->addWidget(hand_list_);
-    stack->addWidget(make_separator(right_));
+    stack->addWidget(make_separator(body));
 
-    auto *save = new HudButton(QStringLiteral("保 存"), right_);
-    auto *menu = new HudButton(QStringLiteral("主菜单"), right_);
+    auto *save = new HudButton(QStringLiteral("保 存"), body);
+    auto *menu = new HudButton(QStringLiteral("主菜单"), body);
     connect(save, &QAbstractButton::clicked, this, &GameHud::save_requested);
     connect(menu, &QAbstractButton::clicked, this, &GameHud::menu_requested);
     stack->addWidget(save, 0, Qt::AlignHCenter);
@@ -207,6 +238,7 @@ void GameHud::apply_phase(Phase phase)
     const bool action = phase == Phase::ACTION;
     action_buttons_[0]->setVisible(draw);
     for (size_t i : {1u, 2u, 3u, 5u}) action_buttons_[i]->setVisible(action);
+    layout_hud();
 }
 
 void GameHud::_update_display()
@@ -243,6 +275,7 @@ void GameHud::show_hand(const std::vector<int> &hand)
     }
     hand_title_->show();
     hand_list_->show();
+    layout_hud();
 }
 
 void GameHud::pick_card(int index)
@@ -255,9 +288,14 @@ void GameHud::hide_hand()
 {
     hand_title_->hide();
     hand_list_->hide();
+    layout_hud();
 }
 
-void GameHud::show_confirm_button(bool visible) { action_buttons_[4]->setVisible(visible); }
+void GameHud::show_confirm_button(bool visible)
+{
+    action_buttons_[4]->setVisible(visible);
+    layout_hud();
+}
 
 QString GameHud::character_text(const QString &name, const QString &title, const QString &desc, const QColor &color)
 {
@@ -276,7 +314,7 @@ void GameHud::show_characters(const QString &p_name, const QString &p_title, con
         character_panel_->hide();
         character_panel_->deleteLater();
     }
-    auto *panel = new FramedPanel(left_, UITheme::border_style(INNER_TINT));
+    auto *panel = new FramedPanel(left_body_, UITheme::border_style(INNER_TINT));
     auto *lay = new QVBoxLayout(panel);
     lay->setContentsMargins(4, 2, 4, 2);
     lay->setSpacing(6);
@@ -290,9 +328,14 @@ void GameHud::show_characters(const QString &p_name, const QString &p_title, con
     left_stack_->insertWidget(1, panel);
     character_panel_ = panel;
     panel->show();
+    layout_hud();
 }
 
-void GameHud::update_event_log(const QString &text) { log_label_->set_bbcode(text); }
+void GameHud::update_event_log(const QString &text)
+{
+    log_label_->set_bbcode(text);
+    layout_hud();
+}
 
 void GameHud::show_message(const QString &text)
 {
@@ -308,16 +351,44 @@ void GameHud::resizeEvent(QResizeEvent *e)
     layout_hud();
 }
 
+int GameHud::left_content_height(int panel_width) const
+{
+    const int inner = panel_width - UITheme::BORDER_MARGIN_LEFT - UITheme::BORDER_MARGIN_RIGHT;
+    return left_stack_->totalHeightForWidth(inner) + UITheme::BORDER_MARGIN_TOP + UITheme::BORDER_MARGIN_BOTTOM;
+}
+
 void GameHud::layout_hud()
 {
+    if (!left_stack_ || width() <= 0 || height() <= 0) return;
     const double w = width(), h = height();
     const MapFit fit = MapFit::compute(w, h);
     scale_ = fit.scale;
     map_w_ = fit.map_width();
     bar_w_ = std::max(0.0, (w - map_w_) / 2.0);
     const int pw = std::max(PANEL_MIN_WIDTH, int(std::floor(bar_w_)));
-    left_->setGeometry(0, 0, pw, int(h));
+
+    // Long character and event texts wrap into more lines than a short window
+    // holds: the left panel then widens, but never over the westernmost
+    // location (the garrison) and its marks.
+    const double west = fit.to_view(MapData::image_point(MapData::GARRISON_INDEX)).x();
+    const int cap = std::max(pw, std::min(LEFT_PANEL_MAX_WIDTH, int(west - WEST_CLEARANCE)));
+    // Text changes reach the layouts' size caches only through posted layout
+    // requests; refresh the two text panels' entries now so the measure is current.
+    if (character_panel_) character_panel_->updateGeometry();
+    log_panel_->updateGeometry();
+    left_stack_->invalidate();
+    int lw = pw;
+    while (lw < cap && left_content_height(lw) > h) lw = std::min(cap, lw + 12);
+    left_->setGeometry(0, 0, lw, int(h));
     right_->setGeometry(int(w) - pw, 0, pw, int(h));
+    // Decided here: left to itself, the scroll area keeps a bar it no longer
+    // needs (the bar's own width makes the text wrap longer).
+    left_area_->setVerticalScrollBarPolicy(left_content_height(lw) > h ? Qt::ScrollBarAsNeeded
+                                                                       : Qt::ScrollBarAlwaysOff);
+    QLayout *right_stack = right_area_->widget()->layout();
+    right_stack->invalidate();
+    const int right_needed = right_stack->totalHeightForWidth(pw - 20) + 20;
+    right_area_->setVerticalScrollBarPolicy(right_needed > h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     place_message();
 }
 

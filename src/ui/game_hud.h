@@ -8,6 +8,7 @@
 #include "core/faction.h"
 
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 class FramedPanel;
 class RichLabel;
@@ -23,6 +24,10 @@ public:
     // Panels never shrink below this, so their texts stay whole on screens
     // whose side bars are narrow; they then lie over the map's edge.
     static constexpr int PANEL_MIN_WIDTH = 236;
+    // How far the left panel may widen for long texts, and how far it stays
+    // off the westernmost location.
+    static constexpr int LEFT_PANEL_MAX_WIDTH = 330;
+    static constexpr double WEST_CLEARANCE = 42.0;
     static constexpr int MESSAGE_W = 400;
     static constexpr int MESSAGE_H = 50;
 
@@ -49,6 +54,8 @@ public:
 
     FramedPanel *left_panel() const { return left_; }
     FramedPanel *right_panel() const { return right_; }
+    // Height the left panel's content needs at a given panel width.
+    int left_needed_height(int panel_width) const { return left_content_height(panel_width); }
     const std::vector<CardButton *> &card_buttons() const { return cards_; }
     RichLabel *event_log() const { return log_label_; }
     // The character panel's two labels (player, computer); null before show_characters.
@@ -80,13 +87,18 @@ private:
     void build_right();
     void apply_phase(Phase phase);
     void layout_hud();
+    int left_content_height(int panel_width) const;
     void place_message();
     void pick_card(int index);
 
     FramedPanel *left_ = nullptr;
     FramedPanel *right_ = nullptr;
+    QWidget *left_body_ = nullptr;
+    QScrollArea *left_area_ = nullptr;
+    QScrollArea *right_area_ = nullptr;
     QVBoxLayout *left_stack_ = nullptr;
     QPointer<FramedPanel> character_panel_;
+    FramedPanel *log_panel_ = nullptr;
     RichLabel *p_label_ = nullptr;
     RichLabel *a_label_ = nullptr;
     RichLabel *log_label_ = nullptr;

@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "core/character_database.h"
+#include "core/event_database.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "recording_sound.h"
@@ -272,6 +275,40 @@ private slots:
         QCOMPARE(v.hud.turn_label()->text(), QStringLiteral("回合 3 / 9"));
         QCOMPARE(v.hud.phase_label()->text(), QStringLiteral("政变方 · 行动阶段"));
         QCOMPARE(v.hud.phase_label()->palette().color(QPalette::WindowText), QColor::fromRgbF(0.9f, 0.2f, 0.2f));
+    }
+
+    void longest_texts_fit_the_left_panel_at_1280x720()
+    {
+        TestServices s;
+        ShownHud v;
+        // The longest character of each side and the longest event card, in the
+        // busiest phase (four commands and the confirm button shown).
+        auto longest = [](const std::vector<CharacterCard> &cards) {
+            return *std::max_element(cards.begin(), cards.end(), [](const auto &a, const auto &b) {
+                return a.description.size() + a.title.size() < b.description.size() + b.title.size();
+            });
+        };
+        const auto &roster = CharacterDatabase::instance();
+        const CharacterCard gov = longest(roster.get_government_characters());
+        const CharacterCard coup = longest(roster.get_coup_characters());
+        std::vector<EventCard> events = EventDatabase::instance().get_coup_events();
+        for (const auto &e : EventDatabase::instance().get_government_events()) events.push_back(e);
+        const EventCard ev = *std::max_element(events.begin(), events.end(), [](const auto &a, const auto &b) {
+            return a.name.size() + a.description.size() < b.name.size() + b.description.size();
+        });
+        GameManager::instance().set_phase(Phase::ACTION);
+        v.hud.show_confirm_button(true);
+        v.hud.show_characters(gov.name, gov.title, gov.description, Faction::GOVERNMENT, coup.name, coup.title,
+                              coup.description);
+        v.hud.update_event_log(QStringLiteral("[color=#5599ff][政府] 第9回合: %1[/color]\n[color=#ddddcc]%2[/color]")
+                                   .arg(ev.name, ev.description));
+        QCoreApplication::sendPostedEvents();
+        // The panel widens until all of it fits, staying clear of the garrison.
+        QWidget *panel = v.hud.left_panel();
+        QVERIFY2(v.hud.left_needed_height(panel->width()) <= 720, qPrintable(QString::number(panel->width())));
+        const double garrison_x = 274 * v.hud.layout_scale() + v.hud.bar_width();
+        QVERIFY(panel->geometry().right() < garrison_x - 32);
+        QVERIFY(v.hud.right_panel()->width() == GameHud::PANEL_MIN_WIDTH);
     }
 };
 

@@ -4,8 +4,10 @@
 // writes, for 1280 x 720 and 1920 x 1080, out_dir/match_WxH.png (the starting
 // board of a 4/3/3 deployment with a selection under way, a hand of three
 // cards, a two-line event log and both characters) and out_dir/match_popup_WxH.png
-// (the same with the round's event popup still open).
+// (the same with the round's event popup still open) and out_dir/match_busy_WxH.png
+// (the action phase with the longest character and event texts).
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QPixmap>
 
@@ -17,6 +19,8 @@
 #include "core/random_service.h"
 #include "map/map_renderer.h"
 #include "screens/match_screen.h"
+#include "ui/framed_panel.h"
+#include "ui/game_hud.h"
 #include "ui/overlay_layer.h"
 #include "ui/ui_theme.h"
 
@@ -38,8 +42,36 @@ void set_up_match()
     gs.ai_event_schedule = {{6, events.find_event(QStringLiteral("gov_broadcast"))}};
 }
 
-bool render(int w, int h, const QString &dir, bool keep_popup)
+// The busiest left panel: the action phase with the confirm button, and the
+// roster's and the catalogue's longest texts.
+void fill_longest_texts(MatchScreen &screen)
 {
+    auto longest = [](const std::vector<CharacterCard> &cards) {
+        return *std::max_element(cards.begin(), cards.end(), [](const auto &a, const auto &b) {
+            return a.title.size() + a.description.size() < b.title.size() + b.description.size();
+        });
+    };
+    const auto &roster = CharacterDatabase::instance();
+    const CharacterCard gov = longest(roster.get_government_characters());
+    const CharacterCard coup = longest(roster.get_coup_characters());
+    std::vector<EventCard> events = EventDatabase::instance().get_coup_events();
+    for (const auto &e : EventDatabase::instance().get_government_events()) events.push_back(e);
+    const EventCard ev = *std::max_element(events.begin(), events.end(), [](const auto &a, const auto &b) {
+        return a.name.size() + a.description.size() < b.name.size() + b.description.size();
+    });
+    GameManager::instance().set_phase(Phase::ACTION);
+    screen.show_confirm_button(true);
+    screen.show_characters(coup.name, coup.title, coup.description, Faction::COUP, gov.name, gov.title,
+                           gov.description);
+    screen.update_event_log(QStringLiteral("[color=#5599ff][政府] 第9回合: %1[/color]\n[color=#ddddcc]%2[/color]")
+                                .arg(ev.name, ev.description));
+}
+
+enum class Variant { Board, Popup, Busy };
+
+bool render(int w, int h, const QString &dir, Variant variant)
+{
+    const bool keep_popup = variant == Variant::Popup;
     NoHost host;
     MatchScreen screen(host);
     screen.resize(w, h);
@@ -47,6 +79,7 @@ bool render(int w, int h, const QString &dir, bool keep_popup)
     if (!keep_popup)
         for (OverlayLayer *o : OverlayLayer::stack_of(&screen)) o->close_overlay();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (variant == Variant::Busy) fill_longest_texts(screen);
     // A march under way: origin 5, its neighbours as targets, 4 picked.
     MapRenderer *map = screen.map_renderer();
     map->selected_node = 5;
@@ -54,7 +87,8 @@ bool render(int w, int h, const QString &dir, bool keep_popup)
     map->set_pending_target(4);
     map->hovered_node = 3;
     QApplication::processEvents();
-    const QString file = QStringLiteral("%1/match%2_%3x%4.png").arg(dir, keep_popup ? "_popup" : "").arg(w).arg(h);
+    const char *suffix = variant == Variant::Popup ? "_popup" : variant == Variant::Busy ? "_busy" : "";
+    const QString file = QStringLiteral("%1/match%2_%3x%4.png").arg(dir, QLatin1String(suffix)).arg(w).arg(h);
     return screen.grab().save(file);
 }
 }
@@ -76,6 +110,6 @@ int main(int argc, char *argv[])
     set_up_match();
     bool ok = true;
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}})
-        for (bool popup : {false, true}) ok = render(w, h, out, popup) && ok;
+        for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy}) ok = render(w, h, out, v) && ok;
     return ok ? 0 : 1;
 }
