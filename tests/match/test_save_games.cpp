@@ -170,14 +170,20 @@ private slots:
         QByteArray huge = j("{'round':7,'player_faction':1,'timestamp':'t','pad':'");
         huge += QByteArray(SaveGames::MAX_FILE_SIZE, 'x') + j("'}");
         QTest::newRow("bigger than 1 MiB") << huge << QStringLiteral("槽位 2 — 空");
+        QTest::newRow("a folder in its place") << QByteArray("<folder>") << QStringLiteral("槽位 2 — 空");
     }
     void labels()
     {
         QFETCH(QByteArray, content);
         QFETCH(QString, label);
         SaveFixture f;
-        if (!content.isEmpty()) f.put(2, content);
+        if (content == "<folder>") QVERIFY(QDir().mkpath(SaveGames::_get_save_path(2)));
+        else if (!content.isEmpty()) f.put(2, content);
         QCOMPARE(SaveGames::slot_label(2), label);
+        if (label.endsWith("空")) {
+            if (!content.isEmpty()) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] "));
+            QVERIFY(!SaveGames::_do_load_from_title(2)); // an empty slot never loads
+        }
         QCOMPARE(SaveGames::slot_file_exists(2), !content.isEmpty());
     }
 
