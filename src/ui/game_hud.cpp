@@ -365,19 +365,31 @@ void GameHud::layout_hud()
     scale_ = fit.scale;
     map_w_ = fit.map_width();
     bar_w_ = std::max(0.0, (w - map_w_) / 2.0);
-    const int pw = std::max(PANEL_MIN_WIDTH, int(std::floor(bar_w_)));
+    // A panel wider than its bar lies over the map's edge; it keeps the edge
+    // locations (the garrison in the west, the airport in the east) and their
+    // marks in sight, down to the width its buttons need.
+    double west = w, east = 0;
+    for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
+        const double x = fit.to_view(MapData::image_point(i)).x();
+        west = std::min(west, x);
+        east = std::max(east, x);
+    }
+    const int bar = int(std::floor(bar_w_));
+    auto panel_width = [&](double room) {
+        return std::max(bar, std::max(PANEL_FLOOR_WIDTH, std::min(PANEL_MIN_WIDTH, int(room))));
+    };
+    const int lw_base = panel_width(west - LOCATION_CLEARANCE);
+    const int pw = panel_width(w - east - LOCATION_CLEARANCE);
 
     // Long character and event texts wrap into more lines than a short window
-    // holds: the left panel then widens, but never over the westernmost
-    // location (the garrison) and its marks.
-    const double west = fit.to_view(MapData::image_point(MapData::GARRISON_INDEX)).x();
-    const int cap = std::max(pw, std::min(LEFT_PANEL_MAX_WIDTH, int(west - WEST_CLEARANCE)));
+    // holds: the left panel then widens, within the same clearance.
+    const int cap = std::max(lw_base, std::min(LEFT_PANEL_MAX_WIDTH, int(west - LOCATION_CLEARANCE)));
     // Text changes reach the layouts' size caches only through posted layout
     // requests; refresh the two text panels' entries now so the measure is current.
     if (character_panel_) character_panel_->updateGeometry();
     log_panel_->updateGeometry();
     left_stack_->invalidate();
-    int lw = pw;
+    int lw = lw_base;
     while (lw < cap && left_content_height(lw) > h) lw = std::min(cap, lw + 12);
     left_->setGeometry(0, 0, lw, int(h));
     right_->setGeometry(int(w) - pw, 0, pw, int(h));

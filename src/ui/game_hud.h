@@ -24,10 +24,12 @@ public:
     // Panels never shrink below this, so their texts stay whole on screens
     // whose side bars are narrow; they then lie over the map's edge.
     static constexpr int PANEL_MIN_WIDTH = 236;
-    // How far the left panel may widen for long texts, and how far it stays
-    // off the westernmost location.
+    // Narrowest a panel gets (its 170 px buttons and the frame), and how far
+    // the panels keep off a location's centre.
+    static constexpr int PANEL_FLOOR_WIDTH = 190;
+    static constexpr double LOCATION_CLEARANCE = 34.0;
+    // How far the left panel may widen for long texts.
     static constexpr int LEFT_PANEL_MAX_WIDTH = 330;
-    static constexpr double WEST_CLEARANCE = 42.0;
     static constexpr int MESSAGE_W = 400;
     static constexpr int MESSAGE_H = 50;
 

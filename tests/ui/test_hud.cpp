@@ -7,6 +7,7 @@
 #include "core/character_database.h"
 #include "core/event_database.h"
 #include "core/game_manager.h"
+#include "core/map_data.h"
 #include "core/game_settings.h"
 #include "recording_sound.h"
 #include "test_registry.h"
@@ -65,6 +66,34 @@ private slots:
         v.hud.resize(1402, 1122); // no bars at all
         QCOMPARE(v.hud.bar_width(), 0.0);
         QCOMPARE(v.hud.left_panel()->width(), GameHud::PANEL_MIN_WIDTH);
+    }
+
+    // Windows of the usual wide shapes. (Squarer windows leave bars too narrow
+    // for the buttons, and the panels then cover the map's edge.)
+    void panels_keep_the_locations_in_sight_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::newRow("960x540") << 960 << 540;
+        QTest::newRow("1280x720") << 1280 << 720;
+        QTest::newRow("1920x1080") << 1920 << 1080;
+    }
+    void panels_keep_the_locations_in_sight()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        TestServices s;
+        ShownHud v(w, h);
+        v.hud.show_hand({5, 4, 3, 2});
+        const MapFit fit = MapFit::compute(w, h);
+        for (int i = 0; i < 14; ++i) {
+            const double x = fit.to_view(MapData::image_point(i)).x();
+            QVERIFY2(v.hud.left_panel()->geometry().right() < x - 22, qPrintable(QString::number(i)));
+            QVERIFY2(v.hud.right_panel()->geometry().left() > x + 22, qPrintable(QString::number(i)));
+        }
+        // Still wide enough for the buttons and the cards.
+        for (auto *b : v.hud.findChildren<HudButton *>()) QVERIFY(b->width() >= 170);
+        QVERIFY(v.hud.right_panel()->width() >= GameHud::PANEL_FLOOR_WIDTH);
     }
 
     void a_long_message_widens_about_the_middle()

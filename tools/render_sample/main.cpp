@@ -109,7 +109,8 @@ int main(int argc, char *argv[])
     Fonts::apply_app_font();
     set_up_match();
     bool ok = true;
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}})
+    // The two common screens, and the window's smallest size.
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{960, 540}})
         for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy}) ok = render(w, h, out, v) && ok;
     return ok ? 0 : 1;
 }
