@@ -11,6 +11,7 @@
 #include "screens/coup_placement.h"
 #include "screens/event_schedule.h"
 #include "screens/game_window.h"
+#include "screens/match_screen.h"
 #include "ui/styled_button.h"
 #include "test_registry.h"
 #include "test_services.h"
@@ -120,6 +121,9 @@ private slots:
             left_click(button(deploy, QStringLiteral("确认部署")));
         }
         QVERIFY(pump_until([&] { return w.current_id() == ScreenId::Match; }));
+        auto *match = current<MatchScreen>(w);
+        QVERIFY(match);
+        QVERIFY(pump_until([&] { return match->started(); }));
         QCOMPARE(gs.event_schedule.size(), size_t(4));
         QCOMPARE(gs.ai_event_schedule.size(), size_t(4));
         QCOMPARE(gs.event_schedule.count(coup ? 1 : 6), size_t(1));
