@@ -1,3 +1,5 @@
+#include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -7,6 +9,7 @@
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "map/map_renderer.h"
+#include "match/save_games.h"
 #include "match/match_controller.h"
 #include "recording_sound.h"
 #include "screens/game_window.h"
@@ -158,6 +161,63 @@ private slots:
         for (OverlayLayer *o : stack) QVERIFY(children.indexOf(o) > hud_at);
         m.screen.close_slot_panel();
         QCOMPARE(OverlayLayer::stack_of(&m.screen).size(), 2);
+    }
+
+    void play_card_button_changes_nothing_but_the_cue()
+    {
+        Match m;
+        for (const char *t : {"行 军", "进 攻", "施加影响", "结束回合", "确 认"})
+            QVERIFY(!m.hud().button(QString::fromUtf8(t))->isVisible());
+        const auto hand = m.c().gov_hand;
+        const int clicks = m.sound.count(QStringLiteral("click"));
+        m.click_button("出 牌");
+        QCOMPARE(m.sound.count(QStringLiteral("click")), clicks + 1);
+        QCOMPARE(GameManager::instance().current_phase, Phase::DRAW);
+        QCOMPARE(m.c().gov_hand, hand);
+        QVERIFY(m.hud().card_buttons().front()->isVisible());
+    }
+
+    // The dialogs that continue the match call back into the controller.
+    void overlay_buttons_reach_the_controller()
+    {
+        Match m;
+        auto &gm = GameManager::instance();
+        auto button = [&](const QString &text) -> QAbstractButton * {
+            for (OverlayLayer *o : OverlayLayer::stack_of(&m.screen))
+                for (auto *b : o->findChildren<QAbstractButton *>())
+                    if (b->text() == text && b->isVisible()) return b;
+            return nullptr;
+        };
+        auto press = [&](const QString &text) {
+            QAbstractButton *b = button(text);
+            QVERIFY2(b, qPrintable(text));
+            m.click(m.centre_of(b));
+        };
+
+        // Total victory from 0 (2 units) into 1: one unit stays, one enters.
+        m.c()._show_unit_select(0, 1, 2, Faction::GOVERNMENT);
+        press(QStringLiteral(" - "));
+        press(QStringLiteral("确认"));
+        QCOMPARE(gm.get_location(1)->controller, Faction::GOVERNMENT);
+        QCOMPARE(gm.get_location(1)->units, 1);
+        QCOMPARE(gm.get_location(0)->units, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Save into slot 3 from the HUD's button.
+        const QString path = SaveGames::_get_save_path(3);
+        QFile::remove(path);
+        m.click_button("保 存");
+        press(SaveGames::slot_label(3));
+        QVERIFY(QFile::exists(path));
+        QFile::remove(path);
+        Pacing::advance(1.5); // the toast that reports it goes by itself
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(OverlayLayer::stack_of(&m.screen).isEmpty());
+
+        // The settlement's button leaves for the title screen.
+        m.screen.show_settlement(SettlementInfo{});
+        press(QStringLiteral("返回主菜单"));
+        QCOMPARE(m.host.switches, QList<ScreenId>{ScreenId::Title});
     }
 
     void menu_button_leaves_for_the_title_once()
