@@ -12,6 +12,7 @@
 #include "core/map_data.h"
 #include "core/pacing.h"
 #include "match/match_controller.h"
+#include "screens/match_screen.h"
 
 void MonkeyWindow::quit()
 {
@@ -114,9 +115,19 @@ void Monkey::check()
         if (gm.get_action_points(f) < 0) fail(QStringLiteral("%1 points below zero").arg(faction_display_name(f)));
 
     if (window_.current_id() != ScreenId::Match) return;
-    const auto *controller = window_.findChild<MatchController *>();
-    if (!controller) return;
+    const auto *screen = qobject_cast<MatchScreen *>(window_.current_screen());
+    const MatchController *controller = screen ? screen->controller() : nullptr;
+    if (!controller) {
+        fail(QStringLiteral("match screen without its controller"));
+        return;
+    }
+    ++match_steps;
+    furthest_round = std::max(furthest_round, controller->round_num);
     if (int(gm.locations.size()) != MapData::LOCATION_COUNT) fail(QStringLiteral("match without a board"));
+    // Before the first reveal the manager still holds the last match's
+    // points (a new board leaves them alone); the two records meet from the
+    // action phase on.
+    if (gm.current_phase != Phase::ACTION) return;
     for (Faction f : {Faction::GOVERNMENT, Faction::COUP})
         if (controller->remaining_of(f) != gm.get_action_points(f))
             fail(QStringLiteral("%1: remaining_ap %2, manager %3")

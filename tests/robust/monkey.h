@@ -30,6 +30,8 @@ public:
     QStringList failures;
     QSet<int> screens_seen;
     int steps = 0;
+    int match_steps = 0;    // steps that ended on the match screen
+    int furthest_round = 0; // the latest round a match reached
 
 private:
     void click_at(QPoint window_pos);

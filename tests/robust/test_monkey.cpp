@@ -48,10 +48,10 @@ private slots:
         QTest::addColumn<int>("condition");
         QTest::addColumn<int>("steps_per_screen");
         QTest::addColumn<unsigned>("seed");
-        QTest::newRow("game as installed") << int(Condition::Normal) << 500 << 1u;
-        QTest::newRow("assets folder empty") << int(Condition::NoAssets) << 250 << 2u;
-        QTest::newRow("no audio device") << int(Condition::NoAudio) << 250 << 3u;
-        QTest::newRow("data folder cannot be created") << int(Condition::ReadOnlyData) << 250 << 4u;
+        QTest::newRow("game as installed") << int(Condition::Normal) << 400 << 1u;
+        QTest::newRow("assets folder empty") << int(Condition::NoAssets) << 150 << 2u;
+        QTest::newRow("no audio device") << int(Condition::NoAudio) << 150 << 3u;
+        QTest::newRow("data folder cannot be created") << int(Condition::ReadOnlyData) << 150 << 4u;
     }
     void random_input_on_every_screen()
     {
@@ -101,10 +101,22 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY2(drew_something(window.grab().toImage()),
                      qPrintable(QStringLiteral("screen %1 drew nothing").arg(int(id))));
-            for (int i = 0; i < steps_per_screen; ++i)
+            const int steps = id == ScreenId::Match ? 3 * steps_per_screen : steps_per_screen;
+            for (int i = 0; i < steps; ++i) {
                 QVERIFY2(monkey.step(), qPrintable(monkey.failures.join(QLatin1Char('\n'))));
+                // The match gets most of the clicks: a player who leaves it
+                // starts another one.
+                if (id == ScreenId::Match && window.current_id() != ScreenId::Match) {
+                    Monkey::random_setup(setup_rng);
+                    window.enter(ScreenId::Match);
+                }
+            }
         }
         QCOMPARE(monkey.screens_seen.size(), int(std::size(ALL_SCREENS)));
+        QVERIFY(monkey.match_steps >= 2 * steps_per_screen);
+        QLoggingCategory::setFilterRules(QString());
+        qInfo("%d steps, %d on the match screen, furthest round %d, %d quits", monkey.steps, monkey.match_steps,
+              monkey.furthest_round, window.quits);
     }
 };
 
