@@ -16,6 +16,7 @@
 #include "screens/match_screen.h"
 #include "test_registry.h"
 #include "test_services.h"
+#include "ui/framed_panel.h"
 #include "ui/game_hud.h"
 #include "ui/hud_buttons.h"
 #include "ui/overlay_layer.h"
@@ -78,6 +79,22 @@ private slots:
         QCOMPARE(int(m.hud().card_buttons().size()), 3);
         QVERIFY(m.screen.message_visible());
         QCOMPARE(m.screen.message_text(), QStringLiteral("第1回合 — 选择一张手牌打出"));
+    }
+
+    void a_resize_moves_the_hud_but_not_the_map()
+    {
+        Match m;
+        const auto positions = m.screen.map_renderer()->node_positions();
+        m.screen.resize(1920, 1080);
+        QCOMPARE(m.screen.map_renderer()->size(), QSize(1920, 1080));
+        QCOMPARE(m.screen.map_renderer()->node_positions(), positions);
+        QCOMPARE(m.hud().size(), QSize(1920, 1080));
+        QCOMPARE(m.hud().right_panel()->geometry().right(), 1919);
+        // Presses still find the locations where they were first drawn.
+        QSignalSpy clicked(m.screen.map_renderer(), &MapRenderer::node_clicked);
+        m.click(positions[7].toPoint());
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).toInt(), 7);
     }
 
     void a_round_played_by_clicking_the_hud_and_the_map()
