@@ -39,6 +39,50 @@ QJsonObject location_to_json(const LocationState &loc)
     o.insert("has_neutral", loc.has_neutral_units);
     return o;
 }
+
+QString label_of(int slot, const SaveRecord::Read &r)
+{
+    if (r.status != SaveRecord::Status::Ok) return QStringLiteral("槽位 %1 — 空").arg(slot);
+    // A value of the wrong type reads as missing.
+    const QJsonValue round = r.record.value("round");
+    const QJsonValue faction = r.record.value("player_faction");
+    const QJsonValue stamp = r.record.value("timestamp");
+    const bool government = !faction.isDouble() || faction.toDouble() == 0;
+    return QStringLiteral("槽位 %1 — 第%2回合 %3  %4")
+        .arg(slot)
+        .arg(round.isDouble() ? round.toInt(0) : 0)
+        .arg(government ? QStringLiteral("政府方") : QStringLiteral("政变方"))
+        .arg(stamp.isString() ? stamp.toString() : QString());
+}
+
+// The load after the read; `path` names the file in the log.
+bool take_setup(int slot, const QString &path, const SaveRecord::Read &r)
+{
+    if (r.status == SaveRecord::Status::Missing) return false;
+    if (r.status != SaveRecord::Status::Ok) {
+        Log::warn(TAG, QStringLiteral("存档无法读取: %1 (%2)").arg(path, r.reason));
+        return false;
+    }
+    QStringList skipped;
+    QString error;
+    const std::optional<SaveRecord::Setup> setup =
+        SaveRecord::parse_setup(r.record, EventDatabase::instance(), &error, &skipped);
+    if (!setup) {
+        Log::warn(TAG, QStringLiteral("存档内容无效: %1 (%2)").arg(path, error));
+        return false;
+    }
+    for (const QString &s : skipped) Log::warn(TAG, QStringLiteral("存档条目已忽略: ") + s);
+
+    GameSettings &gs = GameSettings::instance();
+    gs.player_faction = setup->player_faction;
+    gs.player_character_id = setup->player_character_id;
+    gs.ai_character_id = setup->ai_character_id;
+    gs.event_schedule = setup->event_schedule;
+    gs.ai_event_schedule = setup->ai_event_schedule;
+    if (setup->coup_placement) gs.coup_placement = *setup->coup_placement;
+    Log::info(TAG, QStringLiteral("读取槽位 %1").arg(slot));
+    return true;
+}
 }
 
 namespace SaveGames {
@@ -121,51 +165,20 @@ bool write_slot(int slot, const QJsonObject &record)
 
 bool slot_file_exists(int slot) { return QFileInfo::exists(_get_save_path(slot)); }
 
-QString slot_label(int slot)
-{
-    const SaveRecord::Read r = SaveRecord::read(_get_save_path(slot));
-    if (r.status != SaveRecord::Status::Ok) return QStringLiteral("槽位 %1 — 空").arg(slot);
-    // A value of the wrong type reads as missing.
-    const QJsonValue round = r.record.value("round");
-    const QJsonValue faction = r.record.value("player_faction");
-    const QJsonValue stamp = r.record.value("timestamp");
-    const bool government = !faction.isDouble() || faction.toDouble() == 0;
-    return QStringLiteral("槽位 %1 — 第%2回合 %3  %4")
-        .arg(slot)
-        .arg(round.isDouble() ? round.toInt(0) : 0)
-        .arg(government ? QStringLiteral("政府方") : QStringLiteral("政变方"))
-        .arg(stamp.isString() ? stamp.toString() : QString());
-}
+QString slot_label(int slot) { return label_of(slot, SaveRecord::read(_get_save_path(slot))); }
+QString slot_label_from_bytes(int slot, const QByteArray &bytes) { return label_of(slot, SaveRecord::parse(bytes)); }
 
 bool _do_load_from_title(int slot)
 {
     if (!valid_slot(slot)) return false;
     const QString path = _get_save_path(slot);
-    const SaveRecord::Read r = SaveRecord::read(path);
-    if (r.status == SaveRecord::Status::Missing) return false;
-    if (r.status != SaveRecord::Status::Ok) {
-        Log::warn(TAG, QStringLiteral("存档无法读取: %1 (%2)").arg(path, r.reason));
-        return false;
-    }
-    QStringList skipped;
-    QString error;
-    const std::optional<SaveRecord::Setup> setup =
-        SaveRecord::parse_setup(r.record, EventDatabase::instance(), &error, &skipped);
-    if (!setup) {
-        Log::warn(TAG, QStringLiteral("存档内容无效: %1 (%2)").arg(path, error));
-        return false;
-    }
-    for (const QString &s : skipped) Log::warn(TAG, QStringLiteral("存档条目已忽略: ") + s);
+    return take_setup(slot, path, SaveRecord::read(path));
+}
 
-    GameSettings &gs = GameSettings::instance();
-    gs.player_faction = setup->player_faction;
-    gs.player_character_id = setup->player_character_id;
-    gs.ai_character_id = setup->ai_character_id;
-    gs.event_schedule = setup->event_schedule;
-    gs.ai_event_schedule = setup->ai_event_schedule;
-    if (setup->coup_placement) gs.coup_placement = *setup->coup_placement;
-    Log::info(TAG, QStringLiteral("读取槽位 %1").arg(slot));
-    return true;
+bool load_from_bytes(int slot, const QByteArray &bytes)
+{
+    if (!valid_slot(slot)) return false;
+    return take_setup(slot, _get_save_path(slot), SaveRecord::parse(bytes));
 }
 
 bool delete_slot(int slot)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -24,6 +25,11 @@ bool slot_file_exists(int slot);
 // enter the match screen. A missing or unusable file changes nothing.
 bool _do_load_from_title(int slot);
 bool delete_slot(int slot);
+
+// slot_label and _do_load_from_title on a file's bytes already in memory: the
+// same checks and the same code after the read (the save fuzzer drives these).
+QString slot_label_from_bytes(int slot, const QByteArray &bytes);
+bool load_from_bytes(int slot, const QByteArray &bytes);
 
 // The folder of the save files; AppDataLocation unless overridden.
 QString data_dir();

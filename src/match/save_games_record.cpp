@@ -104,7 +104,13 @@ Read read(const QString &path)
         return r;
     }
     // The size may have changed since it was checked: never read past the cap.
-    const QByteArray bytes = f.read(SaveGames::MAX_FILE_SIZE + 1);
+    return parse(f.read(SaveGames::MAX_FILE_SIZE + 1));
+}
+
+Read parse(const QByteArray &bytes)
+{
+    Read r;
+    r.status = Status::Unreadable;
     if (bytes.size() > SaveGames::MAX_FILE_SIZE) {
         r.reason = QStringLiteral("文件过大");
         return r;

@@ -21,6 +21,9 @@ struct Read {
 };
 // Never reads more than SaveGames::MAX_FILE_SIZE: a bigger file is Unreadable.
 Read read(const QString &path);
+// The checks of read() on a file's bytes: more than MAX_FILE_SIZE is
+// Unreadable, then NotJson or NotObject. Never Missing.
+Read parse(const QByteArray &bytes);
 
 // What a load takes back into GameSettings.
 struct Setup {

@@ -184,6 +184,8 @@ private slots:
             if (!content.isEmpty()) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] "));
             QVERIFY(!SaveGames::_do_load_from_title(2)); // an empty slot never loads
         }
+        if (!content.isEmpty() && content != "<folder>")
+            QCOMPARE(SaveGames::slot_label_from_bytes(2, content), label);
         QCOMPARE(SaveGames::slot_file_exists(2), !content.isEmpty());
     }
 

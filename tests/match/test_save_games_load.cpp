@@ -109,6 +109,8 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] "));
         QTest::failOnWarning(QRegularExpression(".*"));
         QVERIFY(!SaveGames::_do_load_from_title(1));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] "));
+        QVERIFY(!SaveGames::load_from_bytes(1, content)); // the in-memory load refuses it alike
         QVERIFY(SettingsSnapshot::take() == before);
     }
 

@@ -1,13 +1,13 @@
 // libFuzzer target: whatever bytes sit in a save slot, the title screen's slot
 // label, the load and the match it starts must neither crash nor trip a
-// sanitizer.
+// sanitizer, and the label and the load must agree: a file that loads never
+// shows as an empty slot. The bytes go in through the in-memory entry points,
+// which run the same checks as the file ones after the read, at a fraction of
+// the cost of a file per input.
 //
 //   fuzz_save_slot [libFuzzer options] [corpus folders]
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -23,9 +23,7 @@
 namespace {
 struct World {
     std::unique_ptr<QGuiApplication> app;
-    std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<CoreServices> services;
-    QString slot_path;
 };
 
 World &world()
@@ -41,11 +39,10 @@ World &world()
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         n.app = std::make_unique<QGuiApplication>(argc, argv);
         QGuiApplication::setApplicationName(QStringLiteral("Valdmora"));
-        n.dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/valdmora-fuzz-XXXXXX"));
         n.services = std::make_unique<CoreServices>();
         Pacing::set_scale(0.0);
-        SaveGames::set_data_dir_for_tests(n.dir->path());
-        n.slot_path = SaveGames::_get_save_path(1);
+        // Only named in log lines; nothing is read or written there.
+        SaveGames::set_data_dir_for_tests(QStringLiteral("/nonexistent/valdmora-fuzz"));
         return n;
     }();
     return w;
@@ -65,17 +62,14 @@ void clear_setup()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    World &w = world();
-    {
-        QFile f(w.slot_path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
-        f.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
-    (void)SaveGames::slot_file_exists(1);
-    (void)SaveGames::slot_label(1);
+    world();
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString label = SaveGames::slot_label_from_bytes(1, bytes);
+    if (!label.startsWith(QStringLiteral("槽位 1 — "))) std::abort();
 
     clear_setup();
-    if (SaveGames::_do_load_from_title(1)) {
+    if (SaveGames::load_from_bytes(1, bytes)) {
+        if (label == QStringLiteral("槽位 1 — 空")) std::abort();
         // The round events dereference scheduled cards: they must be the
         // catalogue's own records.
         const auto &settings = GameSettings::instance();
