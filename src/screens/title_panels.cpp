@@ -41,9 +41,13 @@ InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &
 {
     QFrame *panel = panel_;
     auto *col = new QVBoxLayout(panel);
-    col->setContentsMargins(20, 18, 20, 18);
+    // The scroll area keeps at least the panel's height less 120 px: the
+    // heading, the rule, "关闭", the three gaps and these margins share those
+    // 120 px. The side margins leave room for the scroll bar beside the
+    // text's width (the panel's less 50).
+    col->setContentsMargins(16, 6, 16, 6);
     col->setSpacing(10);
-    auto *heading = ScreenUtil::label(title_text, panel, GOLD, 28, true);
+    auto *heading = ScreenUtil::label(title_text, panel, GOLD, 24, true);
     heading->setObjectName(QStringLiteral("InfoTitle"));
     col->addWidget(heading);
     col->addWidget(rule(panel));
@@ -51,7 +55,12 @@ InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &
     auto *scroll = new QScrollArea(panel);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+        "QScrollBar:vertical { width: 10px; background: transparent; margin: 0; }"
+        "QScrollBar::handle:vertical { background: rgba(255,214,0,110); border-radius: 5px; min-height: 24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
     scroll->setMinimumHeight(panel->height() - 120);
     content_ = ScreenUtil::label(content, nullptr, BODY, 18, false, Qt::AlignLeft | Qt::AlignTop);
     content_->setObjectName(QStringLiteral("InfoContent"));

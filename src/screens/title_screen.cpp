@@ -26,7 +26,6 @@ void TitleScreen::_build_ui()
     outer->addStretch(1);
     outer->addWidget(ScreenUtil::label(QStringLiteral("Valdmora"), this, QColor::fromRgbF(1, 0.84f, 0), 72, true));
     outer->addWidget(ScreenUtil::label(QStringLiteral("VALDMORA"), this, QColor::fromRgbF(0.6f, 0.6f, 0.7f), 18));
-    outer->addSpacing(8);
     const std::pair<const char *, void (TitleScreen::*)()> menu[] = {
         {"开始游戏", &TitleScreen::_on_start_pressed},    {"游戏说明", &TitleScreen::_on_rules_pressed},
         {"读取存档", &TitleScreen::_on_load_pressed},     {"设  置", &TitleScreen::_on_settings_pressed},

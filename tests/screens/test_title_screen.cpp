@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QTest>
+#include <QScrollArea>
 
 #include "core/event_database.h"
 #include "core/game_settings.h"
@@ -78,6 +79,16 @@ private slots:
         QVERIFY(shows_text(fx.screen.get(), QStringLiteral("Valdmora")));
         QVERIFY(shows_text(fx.screen.get(), QStringLiteral("VALDMORA")));
         QVERIFY(shows_text(fx.screen.get(), QStringLiteral("v2.0")));
+
+        // One column, 12 px between every two of its items.
+        QList<QWidget *> column;
+        for (auto *l : fx.screen->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (l->text() == QLatin1String("Valdmora") || l->text() == QLatin1String("VALDMORA")) column << l;
+        for (const QString &text : MENU) column << fx.menu(text);
+        std::sort(column.begin(), column.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+        QCOMPARE(column.size(), 8);
+        for (int i = 1; i < column.size(); ++i)
+            QCOMPARE(column[i]->y() - (column[i - 1]->geometry().bottom() + 1), 12);
     }
 
     void start_and_exit()
@@ -100,6 +111,8 @@ private slots:
         QTest::newRow("settings") << "设  置" << "设置" << "设置功能尚未开放，敬请期待！" << QSize(1280, 720);
         QTest::newRow("statement, large window") << "创作声明" << "创作声明" << "【关于本游戏】\n《Valdmora v2.0》"
                                                  << QSize(1920, 1080);
+        // The smallest window: the statement scrolls there.
+        QTest::newRow("statement, small window") << "创作声明" << "创作声明" << "【关于本游戏】\n" << QSize(1280, 720);
     }
     void info_panel()
     {
@@ -116,6 +129,18 @@ private slots:
         QVERIFY(shows_text(info, heading));
         QVERIFY(info->content_label()->text().startsWith(starts_with));
         QCOMPARE(info->content_label()->textFormat(), Qt::PlainText);
+
+        // The scroll area keeps its minimum without running under "关闭", and
+        // the text's width fits beside a scroll bar.
+        auto *scroll = info->panel()->findChild<QScrollArea *>();
+        auto *close = button(info, QStringLiteral("关闭"));
+        QVERIFY(scroll && close);
+        QVERIFY(scroll->height() >= info->panel()->height() - 120);
+        QVERIFY(scroll->geometry().bottom() + 10 < close->y());
+        QVERIFY(info->panel()->rect().contains(close->geometry()));
+        QVERIFY(close->width() >= 200 && close->height() >= 40);
+        QCOMPARE(info->content_label()->width(), info->panel()->width() - 50);
+        QVERIFY(scroll->viewport()->width() >= info->content_label()->width());
 
         // The dim layer stands between the pointer and the menu, and does not close.
         auto *start = fx.menu(QStringLiteral("开始游戏"));
