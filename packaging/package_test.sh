@@ -46,8 +46,12 @@ grep -q "<release version=\"$version\" date=\"[0-9-]\{10\}\"" "$usr/share/metain
 # The installed game must run from the package alone: no build tree beside it
 # and a data folder of its own. Killed by timeout (124) is the good outcome.
 export QT_QPA_PLATFORM=offscreen QT_MEDIA_BACKEND=gstreamer XDG_DATA_HOME=$work/data
+# Traced, where ptrace is allowed, to see which asset files it opens: the
+# binary also knows the source tree's assets, which would hide a broken layout.
+trace=()
+if strace -o /dev/null true 2>/dev/null; then trace=(strace -f -qq -e trace=openat -o "$work/trace"); fi
 rc=0
-( cd "$work" && timeout 5 "$usr/bin/valdmora" >"$work/stdout" 2>"$work/stderr" ) || rc=$?
+( cd "$work" && "${trace[@]}" timeout 5 "$usr/bin/valdmora" >"$work/stdout" 2>"$work/stderr" ) || rc=$?
 if [[ $rc -ne 124 ]]; then
     cat "$work/stdout" "$work/stderr"
     fail "installed game exited with $rc before the timeout"
@@ -56,4 +60,13 @@ for line in "[GameManager] 游戏管理器已加载" "[MapData]" "[CardDatabase]
     grep -qF "$line" "$work/stdout" || { cat "$work/stdout" "$work/stderr"; fail "no start-up line '$line'"; }
 done
 if grep -E "AddressSanitizer|runtime error|Segmentation|Aborted" "$work/stderr"; then fail "crash report"; fi
+if [[ ${#trace[@]} -gt 0 && -d "$source_dir/assets/ui" ]]; then
+    opened=$(grep -v ENOENT "$work/trace" | grep -o '"[^"]*/assets/[^"]*"' | tr -d '"' | sort -u)
+    [[ -n "$opened" ]] || fail "the installed game opened no asset file"
+    stray=$(grep -v "^$usr/share/valdmora/assets/" <<<"$opened" || true)
+    [[ -z "$stray" ]] || fail "the installed game read assets outside the package: $stray"
+    grep -q "/ui/bg_title.png$" <<<"$opened" || fail "the title background was not read from the package"
+else
+    echo "note: strace unavailable, asset paths not checked"
+fi
 echo "package OK: $(basename "$deb")"

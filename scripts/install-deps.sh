@@ -10,7 +10,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-noto-cjk fonts-noto-color-emoji
   libbenchmark-dev
-  desktop-file-utils appstream file
+  desktop-file-utils appstream file strace
   clang libclang-rt-14-dev
 )
 
