@@ -71,6 +71,13 @@ QString deployment_key()
     return parts.join(QLatin1Char('/'));
 }
 
+QString largest_group_key()
+{
+    int most = 0;
+    for (const auto &[entry, units] : GameSettings::instance().coup_placement) most = std::max(most, units);
+    return QStringLiteral("%1 units").arg(most, 2);
+}
+
 QString coup_character()
 {
     const auto &s = GameSettings::instance();
@@ -128,6 +135,7 @@ void play_one(std::uint64_t seed, int match_number, Totals &totals)
     add(totals.by_character, coup_character(), r.coup_wins);
     add(totals.by_character, government_character(), r.coup_wins);
     add(totals.by_deployment, deployment_key(), r.coup_wins);
+    add(totals.by_largest_group, largest_group_key(), r.coup_wins);
     add(totals.by_player_side, faction_display_name(GameSettings::instance().player_faction), r.coup_wins);
     delete controller;
     Pacing::reset();
@@ -169,6 +177,7 @@ QString report(const Totals &t, std::uint64_t seed)
     };
     table(QStringLiteral("By the human side's faction (both sides played by the search):"), t.by_player_side, 1);
     table(QStringLiteral("By character (each match counts for both characters):"), t.by_character, 1);
+    table(QStringLiteral("By the coup's largest group at one entry point:"), t.by_largest_group, 1);
     table(QStringLiteral("By coup deployment on entry points 3/5/11:"), t.by_deployment, std::max(1, t.matches / 200));
 
     line(QString());

@@ -29,6 +29,7 @@ struct Totals {
     long long human_actions = 0;
     std::map<QString, Tally> by_character;  // character id -> its matches, coup wins among them
     std::map<QString, Tally> by_deployment; // "a/b/c" on entry points 3, 5, 11
+    std::map<QString, Tally> by_largest_group; // the most units on one entry point
     std::map<QString, Tally> by_player_side;
     QStringList failures;      // "match N (seed S): ..." — empty when every rule held
 };
