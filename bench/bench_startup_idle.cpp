@@ -34,9 +34,11 @@
 namespace {
 struct PaintCounter : QObject {
     int paints = 0;
+    int timers = 0; // timer events; the measurement's own end is one of them
     QMap<QString, int> by_class;
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        if (e->type() == QEvent::Timer) ++timers;
         if (e->type() == QEvent::Paint) {
             ++paints;
             ++by_class[QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName()];
@@ -72,14 +74,15 @@ void idle(const char *what, int seconds, PaintCounter &counter)
 {
     spin(3500); // let what was started settle (an event popup closes itself after 3 s)
     counter.paints = 0;
+    counter.timers = 0;
     counter.by_class.clear();
     const double cpu0 = cpu_seconds();
     QElapsedTimer wall;
     wall.start();
     spin(seconds * 1000);
     const double cpu = cpu_seconds() - cpu0;
-    printf("idle %-28s %6.3f %% of a core over %.1f s, %d repaints\n", what, 100.0 * cpu / (wall.elapsed() / 1000.0),
-           wall.elapsed() / 1000.0, counter.paints);
+    printf("idle %-28s %6.3f %% of a core over %.1f s, %d repaints, %d timer events\n", what,
+           100.0 * cpu / (wall.elapsed() / 1000.0), wall.elapsed() / 1000.0, counter.paints, counter.timers);
     for (auto it = counter.by_class.begin(); it != counter.by_class.end(); ++it)
         printf("    %4d x %s\n", it.value(), qPrintable(it.key()));
 }
