@@ -126,11 +126,11 @@ void BM_decide_action(benchmark::State &state, const Case &c)
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
-int run_decisions(const char *spec)
+int run_decisions(const char *arg)
 {
-    const char *colon = std::strchr(spec, ':');
+    const char *colon = std::strchr(arg, ':');
     if (!colon) return 2;
-    const long n = std::atol(spec);
+    const long n = std::atol(arg);
     for (const Case &c : CASES) {
         if (std::strcmp(colon + 1, c.name) != 0) continue;
         c.setup();
