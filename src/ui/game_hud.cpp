@@ -195,6 +195,14 @@ void GameHud::build_right()
     hand_stack_->setContentsMargins(0, 0, 0, 0);
     hand_stack_->setSpacing(8);
     hand_list_->hide();
+    // The hand keeps its room while hidden: otherwise 保存 and 主菜单 move up
+    // under the pointer the moment a card is played, and the second click of
+    // a double-click on a card lands on them.
+    for (QWidget *w : {static_cast<QWidget *>(hand_title_), hand_list_}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
     stack->addWidget(hand_list_);
     stack->addWidget(make_separator(body));
 
@@ -238,6 +246,12 @@ void GameHud::apply_phase(Phase phase)
     const bool action = phase == Phase::ACTION;
     action_buttons_[0]->setVisible(draw);
     for (size_t i : {1u, 2u, 3u, 5u}) action_buttons_[i]->setVisible(action);
+    // In the action phase 确认 keeps its slot while hidden, so 结束回合 does not
+    // jump into its place under the pointer when an action is confirmed (a
+    // double-click on 确认 would end the turn).
+    QSizePolicy keep = action_buttons_[4]->sizePolicy();
+    keep.setRetainSizeWhenHidden(action);
+    action_buttons_[4]->setSizePolicy(keep);
     layout_hud();
 }
 

@@ -245,6 +245,36 @@ private slots:
         QVERIFY(!cards[0]->isVisible());
     }
 
+    // Buttons stay where they are when 确认 or the hand goes away, so the second
+    // click of a double-click lands where the first one did, not on 结束回合,
+    // 保 存 or 主菜单 that moved up into the freed room.
+    void buttons_stay_put_when_confirm_or_hand_hides()
+    {
+        TestServices s;
+        ShownHud v;
+        auto where = [&](const char *text) {
+            HudButton *b = v.hud.button(QString::fromUtf8(text));
+            QCoreApplication::sendPostedEvents();
+            return b->mapTo(&v.hud, QPoint(0, 0));
+        };
+        GameManager::instance().set_phase(Phase::DRAW);
+        v.hud.show_hand({4, 3, 2});
+        const QPoint save = where("保 存");
+        const QPoint menu = where("主菜单");
+        v.hud.hide_hand();
+        QCOMPARE(where("保 存"), save);
+        QCOMPARE(where("主菜单"), menu);
+
+        GameManager::instance().set_phase(Phase::ACTION);
+        v.hud.show_confirm_button(true);
+        const QPoint end_turn = where("结束回合");
+        const int left_width = v.hud.left_panel()->width();
+        v.hud.show_confirm_button(false);
+        QCOMPARE(where("结束回合"), end_turn);
+        QCOMPARE(v.hud.left_panel()->width(), left_width);
+        QVERIFY(!v.hud.button(QStringLiteral("确 认"))->isVisible());
+    }
+
     void characters_use_one_format_data()
     {
         QTest::addColumn<int>("p_faction");
