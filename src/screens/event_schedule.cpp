@@ -63,7 +63,12 @@ void EventScheduleScreen::_build_ui()
     outer->addSpacing(6);
     outer->addWidget(ScreenUtil::label(QStringLiteral("抽到的事件卡："), this, QColor(220, 220, 230), 20));
 
-    auto *cards = new QHBoxLayout;
+    // The row sits on a holder of fixed height, so once its last card is placed
+    // the slots and the confirm button stay where the player last saw them.
+    auto *card_row = new QWidget(this);
+    card_row->setFixedHeight(CARD_H);
+    auto *cards = new QHBoxLayout(card_row);
+    cards->setContentsMargins(0, 0, 0, 0);
     cards->setSpacing(18);
     cards->addStretch(1);
     for (int i = 0; i < int(drawn_events_.size()); ++i) {
@@ -72,7 +77,7 @@ void EventScheduleScreen::_build_ui()
         cards->addWidget(card);
     }
     cards->addStretch(1);
-    outer->addLayout(cards);
+    outer->addWidget(card_row);
     outer->addSpacing(6);
 
     outer->addWidget(ScreenUtil::label(QStringLiteral("拖放到回合槽位："), this, QColor(220, 220, 230), 20));

@@ -130,6 +130,18 @@ private slots:
         QCOMPARE(fx.confirm()->current_text_color(), UITheme::text_gold);
     }
 
+    void emptied_card_row_keeps_the_layout_still()
+    {
+        Fixture fx(Faction::COUP);
+        QCoreApplication::processEvents();
+        const QPoint slot_at = fx.screen->round_slot(0)->pos();
+        const QPoint confirm_at = fx.confirm()->pos();
+        fx.fill_all();
+        QCoreApplication::processEvents();
+        QCOMPARE(fx.screen->round_slot(0)->pos(), slot_at);
+        QCOMPARE(fx.confirm()->pos(), confirm_at);
+    }
+
     void log_follows_fill_order()
     {
         Fixture fx(Faction::GOVERNMENT);
