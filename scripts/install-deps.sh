@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, playing and testing need.
 # Only missing packages are installed; with everything present this is a few
-# dpkg queries and nothing else.
+# dpkg queries and nothing else. Given package names, it installs those
+# instead (tools/install-tool-deps.sh does that for the asset tools).
 set -euo pipefail
 
 PACKAGES=(
@@ -13,6 +14,7 @@ PACKAGES=(
   desktop-file-utils appstream file strace
   clang libclang-rt-14-dev
 )
+[[ $# -gt 0 ]] && PACKAGES=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
