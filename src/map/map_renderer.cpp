@@ -1,5 +1,6 @@
 #include "map/map_renderer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -231,11 +232,20 @@ bool MapRenderer::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (me->button() != Qt::LeftButton) return false;
+    if (is_button_in_area(w)) return false;
     // An unaccepted press is re-sent to each parent with the same time stamp.
     if (me->timestamp() == last_press_time_ && global == last_press_global_) return false;
     last_press_time_ = me->timestamp();
     last_press_global_ = global;
     pointer_pressed(local);
+    return false;
+}
+
+bool MapRenderer::is_button_in_area(QWidget *w) const
+{
+    if (!button_area_) return false;
+    for (QWidget *p = w; p && p != button_area_; p = p->parentWidget())
+        if (qobject_cast<QAbstractButton *>(p)) return button_area_->isAncestorOf(p);
     return false;
 }
 

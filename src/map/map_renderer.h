@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -53,6 +54,11 @@ public:
 
     bool has_token_image(Faction f) const;
 
+    // Buttons inside `area` keep their presses to themselves. The HUD's panels
+    // keep a minimum width and may lie over the map's edge; a press meant for
+    // one of their buttons must not also pick or cancel the location beneath.
+    void set_button_area(QWidget *area) { button_area_ = area; }
+
 signals:
     void node_clicked(int index);
 
@@ -63,6 +69,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool is_button_in_area(QWidget *w) const;
     void ensure_fit();
     void load_images();
     void build_static_layer();
@@ -93,4 +100,5 @@ private:
     // through; these tell a repeat from a new press.
     ulong last_press_time_ = 0;
     QPointF last_press_global_{-1e9, -1e9};
+    QPointer<QWidget> button_area_;
 };

@@ -12,6 +12,7 @@ MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), h
     map_ = new MapRenderer(this);
     hud_ = new GameHud(this);
     hud_->setProperty("draw_order", HUD_DRAW_ORDER);
+    map_->set_button_area(hud_);
     controller_ = std::make_unique<MatchController>(*this);
 
     MatchController *c = controller_.get();

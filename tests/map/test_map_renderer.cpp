@@ -160,6 +160,31 @@ private slots:
         QCOMPARE(cover_spy.count(), 1); // the widget on top still gets its press
     }
 
+    void buttons_of_the_button_area_keep_their_presses()
+    {
+        TestServices s;
+        QWidget screen;
+        screen.resize(1402, 1122);
+        auto *map = new MapRenderer(&screen);
+        map->setGeometry(screen.rect());
+        auto *panel = new QWidget(&screen); // a HUD panel lying over location 0
+        panel->setGeometry(560, 340, 180, 160);
+        auto *button = new QPushButton(QStringLiteral("保 存"), panel);
+        button->setGeometry(60, 60, 60, 30);
+        map->set_button_area(panel);
+        screen.show();
+        QSignalSpy map_spy(map, &MapRenderer::node_clicked);
+        QSignalSpy button_spy(button, &QPushButton::clicked);
+
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(27, 21)); // (647, 421): location 0
+        QCOMPARE(button_spy.count(), 1);
+        QCOMPARE(map_spy.count(), 0);
+        // The panel's own background over a location still passes the press on.
+        QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(87, 100)); // (647, 440): within reach of 0
+        QCOMPARE(map_spy.count(), 1);
+        QCOMPARE(map_spy.at(0).at(0).toInt(), 0);
+    }
+
     void marks_follow_the_operations()
     {
         TestServices s;
