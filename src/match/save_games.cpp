@@ -51,7 +51,7 @@ QString label_of(int slot, const SaveRecord::Read &r)
     return QStringLiteral("槽位 %1 — 第%2回合 %3  %4")
         .arg(slot)
         .arg(round.isDouble() ? round.toInt(0) : 0)
-        .arg(government ? QStringLiteral("政府方") : QStringLiteral("政变方"))
+        .arg(faction_display_name(government ? Faction::GOVERNMENT : Faction::COUP))
         .arg(stamp.isString() ? stamp.toString() : QString());
 }
 

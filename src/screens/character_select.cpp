@@ -31,7 +31,7 @@ CharacterSelectScreen::CharacterSelectScreen(ScreenHost &host, QWidget *parent) 
     const auto &db = CharacterDatabase::instance();
     characters_ = f == Faction::GOVERNMENT ? db.get_government_characters() : db.get_coup_characters();
     RandomService::shuffle(characters_);
-    faction_name_ = f == Faction::GOVERNMENT ? QStringLiteral("政府方") : QStringLiteral("政变方");
+    faction_name_ = faction_display_name(f == Faction::GOVERNMENT ? Faction::GOVERNMENT : Faction::COUP);
     background_ = ScreenUtil::load_image(QStringLiteral("ui/bg_select.png"));
     _build_ui();
 }

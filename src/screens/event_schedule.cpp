@@ -32,7 +32,7 @@ EventScheduleScreen::EventScheduleScreen(ScreenHost &host, QWidget *parent) : QW
 {
     faction_ = GameSettings::instance().player_faction;
     const bool coup = faction_ == Faction::COUP;
-    faction_name_ = coup ? QStringLiteral("政变方") : QStringLiteral("政府方");
+    faction_name_ = faction_display_name(coup ? Faction::COUP : Faction::GOVERNMENT);
     target_rounds_ = coup ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{6, 7, 8, 9};
     for (int r : target_rounds_) round_labels_text_ << QStringLiteral("第%1回合").arg(r);
     const auto &db = EventDatabase::instance();

@@ -262,7 +262,7 @@ void GameHud::_update_display()
     turn_label_->setText(QStringLiteral("回合 %1 / 9").arg(gm.current_round));
     const bool gov = gm.current_faction == Faction::GOVERNMENT;
     phase_label_->setText(QStringLiteral("%1 · %2")
-                              .arg(gov ? QStringLiteral("政府方") : QStringLiteral("政变方"),
+                              .arg(faction_display_name(gov ? Faction::GOVERNMENT : Faction::COUP),
                                    phase_name(gm.current_phase)));
     set_text_color(phase_label_, gov ? GOV_COLOR : COUP_COLOR);
     gov_ap_->setText(QStringLiteral("政府 AP: %1").arg(gm.get_action_points(Faction::GOVERNMENT)));
