@@ -114,6 +114,16 @@ void SFX::play_click() { play_cue(QStringLiteral("click")); }
 void SFX::play_influence_success() { play_cue(QStringLiteral("influence_success")); }
 void SFX::play_influence_fail() { play_cue(QStringLiteral("influence_fail")); }
 
+void SFX::play(SoundCue cue)
+{
+    switch (cue) {
+    case SoundCue::MARCH: play_march(); break;
+    case SoundCue::COMBAT: play_combat(); break;
+    case SoundCue::INFLUENCE_SUCCESS: play_influence_success(); break;
+    case SoundCue::INFLUENCE_FAIL: play_influence_fail(); break;
+    }
+}
+
 void SFX::play_combat()
 {
     if (!sounds_loaded()) return;

@@ -9,6 +9,7 @@
 
 #include "core/service.h"
 #include "core/sound_player.h"
+#include "match/sound_cue.h"
 
 // The game's five sound cues on two independent players: the cue player
 // (click, combat, influence) and the march player (the two-sound march).
@@ -56,6 +57,8 @@ public:
     void play_march();
     void play_influence_success();
     void play_influence_fail();
+    // The match's cues, by name.
+    void play(SoundCue cue);
 
     // The game's default player choice, exposed for tests.
     static std::unique_ptr<SoundPlayer> make_default_player(const QString &name, const QString &file, bool have_output);

@@ -2,7 +2,6 @@
 #include "core/map_data.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
-#include "core/sfx.h"
 #include "match/match_controller.h"
 
 namespace {
@@ -54,7 +53,7 @@ void MatchController::_ai_do_one_action()
                 gm.set_location(act.from, side, gm.get_location(act.from)->units - 1);
                 gm.set_location(act.to, side, gm.get_location(act.to)->units + 1);
                 gm.spend_action_points(side, march_cost(side));
-                SFX::instance().play_march();
+                view_.play_sound(SoundCue::MARCH);
                 _finish_ai_action(side);
             });
         } else {
@@ -66,10 +65,10 @@ void MatchController::_ai_do_one_action()
                 if (die <= 3) {
                     gm.set_location(act.target, side, gm.get_location(act.target)->units);
                     _show_msg(QStringLiteral("AI: 影响 %1 成功（%2）").arg(name).arg(die));
-                    SFX::instance().play_influence_success();
+                    view_.play_sound(SoundCue::INFLUENCE_SUCCESS);
                 } else {
                     _show_msg(QStringLiteral("AI: 影响 %1 失败（%2）").arg(name).arg(die));
-                    SFX::instance().play_influence_fail();
+                    view_.play_sound(SoundCue::INFLUENCE_FAIL);
                 }
                 gm.spend_action_points(side, INFLUENCE_COST);
                 _finish_ai_action(side);

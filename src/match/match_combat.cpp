@@ -3,7 +3,6 @@
 #include "core/game_manager.h"
 #include "core/map_data.h"
 #include "core/random_service.h"
-#include "core/sfx.h"
 #include "match/match_controller.h"
 
 QString MatchController::tier_for(int atk_units, int def_strength)
@@ -92,7 +91,7 @@ bool MatchController::_do_combat(int atk_idx, int def_idx, Faction atk_faction)
     }
 
     const QString result = crt(tier, shift);
-    SFX::instance().play_combat();
+    view_.play_sound(SoundCue::COMBAT);
     _show_combat_popup({atk_die, def_die, diff, tier, shift, result, a_units, strength});
 
     const bool players = atk_faction == player_faction();

@@ -3,7 +3,6 @@
 #include "core/game_manager.h"
 #include "core/map_data.h"
 #include "core/random_service.h"
-#include "core/sfx.h"
 #include "match/match_controller.h"
 
 namespace {
@@ -129,7 +128,7 @@ void MatchController::_on_confirm_action()
             gm.set_location(from, me, gm.get_location(from)->units - 1);
             gm.set_location(to, me, gm.get_location(to)->units + 1);
             _show_msg(QStringLiteral("行军完成"));
-            SFX::instance().play_march();
+            view_.play_sound(SoundCue::MARCH);
         }
     } else if (kind == QLatin1String("attack")) {
         bool dialog = false;
@@ -146,10 +145,10 @@ void MatchController::_on_confirm_action()
             if (die <= 3) {
                 gm.set_location(to, me, gm.get_location(to)->units);
                 _show_msg(QStringLiteral("影响成功！（%1）占领 %2").arg(die).arg(map.get_location_name(to)));
-                SFX::instance().play_influence_success();
+                view_.play_sound(SoundCue::INFLUENCE_SUCCESS);
             } else {
                 _show_msg(QStringLiteral("影响失败（%1）").arg(die));
-                SFX::instance().play_influence_fail();
+                view_.play_sound(SoundCue::INFLUENCE_FAIL);
             }
         }
     }

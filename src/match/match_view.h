@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/faction.h"
+#include "match/sound_cue.h"
 
 // What one settled fight shows on the combat popup.
 struct CombatReport {
@@ -76,6 +77,8 @@ public:
     virtual void show_slot_panel(const QStringList &labels) = 0;
     virtual void close_slot_panel() = 0;
     virtual void show_toast(const QString &text) = 0;
+
+    virtual void play_sound(SoundCue cue) = 0;
 
     // Leave the match for the title screen.
     virtual void return_to_menu() = 0;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include "core/sfx.h"
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
 #include "ui/game_hud.h"
@@ -74,6 +75,8 @@ void MatchScreen::update_display() { hud_->_update_display(); }
 void MatchScreen::clear_highlights() { map_->clear_highlights(); }
 void MatchScreen::set_reachable(const std::vector<int> &nodes) { map_->set_reachable(nodes); }
 void MatchScreen::set_pending_target(int index) { map_->set_pending_target(index); }
+
+void MatchScreen::play_sound(SoundCue cue) { SFX::instance().play(cue); }
 
 void MatchScreen::return_to_menu()
 {

@@ -58,6 +58,7 @@ public:
     void show_slot_panel(const QStringList &labels) override;
     void close_slot_panel() override;
     void show_toast(const QString &text) override;
+    void play_sound(SoundCue cue) override;
     void return_to_menu() override;
 
 protected:

@@ -31,6 +31,7 @@ public:
     void show_slot_panel(const QStringList &) override {}
     void close_slot_panel() override {}
     void show_toast(const QString &) override {}
+    void play_sound(SoundCue) override {}
     void return_to_menu() override {}
 
 private:

@@ -1,6 +1,7 @@
 #include "recording_view.h"
 
 #include "core/pacing.h"
+#include "core/sfx.h"
 
 namespace {
 QVariantList ints(const std::vector<int> &v)
@@ -48,6 +49,7 @@ void RecordingView::clear()
     settlements.clear();
     toasts.clear();
     event_logs.clear();
+    sounds.clear();
 }
 
 void RecordingView::show_message(const QString &text)
@@ -179,6 +181,13 @@ void RecordingView::show_toast(const QString &text)
 {
     record("show_toast", {text});
     toasts << text;
+}
+
+void RecordingView::play_sound(SoundCue cue)
+{
+    record("play_sound", {int(cue)});
+    sounds.push_back(cue);
+    if (SFX::exists()) SFX::instance().play(cue);
 }
 
 void RecordingView::return_to_menu()

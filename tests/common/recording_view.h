@@ -48,6 +48,7 @@ public:
     QStringList toasts;
     QStringList slot_labels;
     QStringList event_logs;
+    std::vector<SoundCue> sounds;
 
     int count(const QString &name) const;
     const Call *last(const QString &name) const;
@@ -79,6 +80,8 @@ public:
     void show_slot_panel(const QStringList &labels) override;
     void close_slot_panel() override;
     void show_toast(const QString &text) override;
+    // Also plays the cue on SFX, so a RecordingSound hears what the game would.
+    void play_sound(SoundCue cue) override;
     void return_to_menu() override;
 
 private:
