@@ -1,10 +1,18 @@
 #include "screens/event_schedule.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 #include "core/event_database.h"
 #include "core/log.h"
@@ -20,12 +28,82 @@ const QColor EMPTY_SLOT_COLOR = QColor::fromRgbF(0.4f, 0.4f, 0.5f);
 const QColor FILLED_SLOT_COLOR = QColor::fromRgbF(1.0f, 0.9f, 0.5f);
 const QColor UNSELECTED_CARD_TINT = QColor::fromRgbF(0.15f, 0.15f, 0.3f, 0.9f);
 const QColor SLOT_TINT = QColor::fromRgbF(0.12f, 0.12f, 0.25f, 0.8f);
+const QColor SLOT_DRAG_OVER_TINT = QColor::fromRgbF(0.45f, 0.42f, 0.2f, 0.95f);
+const QColor RULE_TEXT_COLOR = QColor(200, 200, 215);
 constexpr int CARD_W = 220, CARD_H = 170;
+// A filled slot holds the round, the event's name and up to five lines of its rule.
+constexpr int SLOT_H = 196;
 
 void play_click()
 {
     if (SFX::exists()) SFX::instance().play_click();
 }
+
+// A card that can also be dragged; a press still selects it first.
+class DraggableCard : public FramedPanel {
+public:
+    DraggableCard(QWidget *parent, FrameStyle style, int index) : FramedPanel(parent, style), index_(index) {}
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton) press_at_ = e->position().toPoint();
+        FramedPanel::mousePressEvent(e);
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        if (!(e->buttons() & Qt::LeftButton) || press_at_.x() < 0) return;
+        if ((e->position().toPoint() - press_at_).manhattanLength() < QApplication::startDragDistance()) return;
+        const QPoint hot = press_at_;
+        press_at_ = QPoint(-1, -1);
+        auto *drag = new QDrag(this);
+        drag->setMimeData(EventScheduleScreen::card_mime(index_));
+        drag->setPixmap(grab());
+        drag->setHotSpot(hot);
+        drag->exec(Qt::MoveAction);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        press_at_ = QPoint(-1, -1);
+        FramedPanel::mouseReleaseEvent(e);
+    }
+
+private:
+    int index_;
+    QPoint press_at_{-1, -1};
+};
+
+// A round slot that takes a dropped card and lights up while one hovers.
+class DropSlot : public FramedPanel {
+public:
+    DropSlot(QWidget *parent, std::function<int(const QMimeData *)> card_of, std::function<void(int)> dropped)
+        : FramedPanel(parent, UITheme::border_style(SLOT_TINT)), card_of_(std::move(card_of)),
+          dropped_(std::move(dropped))
+    {
+        setAcceptDrops(true);
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *e) override
+    {
+        if (card_of_(e->mimeData()) < 0) return e->ignore();
+        e->acceptProposedAction();
+        set_frame_style(UITheme::border_style(SLOT_DRAG_OVER_TINT));
+    }
+    void dragLeaveEvent(QDragLeaveEvent *) override { set_frame_style(UITheme::border_style(SLOT_TINT)); }
+    void dropEvent(QDropEvent *e) override
+    {
+        set_frame_style(UITheme::border_style(SLOT_TINT));
+        const int card = card_of_(e->mimeData());
+        if (card < 0) return e->ignore();
+        e->acceptProposedAction();
+        dropped_(card);
+    }
+
+private:
+    std::function<int(const QMimeData *)> card_of_;
+    std::function<void(int)> dropped_;
+};
 }
 
 EventScheduleScreen::EventScheduleScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
@@ -59,7 +137,8 @@ void EventScheduleScreen::_build_ui()
     outer->addStretch(1);
     outer->addWidget(ScreenUtil::label(QStringLiteral("%1 — 事件卡安排").arg(faction_name_), this, title_color_, 36, true));
     outer->addWidget(
-        ScreenUtil::label(QStringLiteral("点击一张事件卡，再点击回合槽位进行安排"), this, QColor(170, 170, 190), 18));
+        ScreenUtil::label(QStringLiteral("拖动事件卡到回合槽位，或先点击卡牌再点击槽位；点击已安排的槽位可取回"), this,
+                          QColor(170, 170, 190), 18));
     outer->addSpacing(6);
     outer->addWidget(ScreenUtil::label(QStringLiteral("抽到的事件卡："), this, QColor(220, 220, 230), 20));
 
@@ -104,10 +183,14 @@ FramedPanel *EventScheduleScreen::_make_event_card(int index)
 {
     const QColor frame = QColor::fromRgbF(card_color_.redF() * 0.2f, card_color_.greenF() * 0.2f,
                                           card_color_.blueF() * 0.2f, 0.9f);
-    auto *card = new FramedPanel(this, UITheme::border_style(frame));
+    auto *card = new DraggableCard(this, UITheme::border_style(frame), index);
     card->setObjectName(QStringLiteral("EventCard_%1").arg(index));
     card->setMinimumSize(160, 100);
     card->setFixedSize(CARD_W, CARD_H);
+    // A placed card leaves a gap, so the others stay under the pointer.
+    QSizePolicy keep = card->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    card->setSizePolicy(keep);
     card->setCursor(Qt::PointingHandCursor);
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(12, 10, 12, 10);
@@ -125,45 +208,121 @@ FramedPanel *EventScheduleScreen::_make_event_card(int index)
 
 FramedPanel *EventScheduleScreen::_make_round_slot(int round_index)
 {
-    auto *slot = new FramedPanel(this, UITheme::border_style(SLOT_TINT));
+    auto *slot = new DropSlot(
+        this, [this](const QMimeData *mime) { return card_from_mime(mime); },
+        [this, round_index](int card) { _drop_on_slot(card, round_index); });
     slot->setObjectName(QStringLiteral("RoundSlot_%1").arg(target_rounds_[size_t(round_index)]));
     slot->setMinimumSize(160, 100);
-    slot->setFixedSize(CARD_W, 100);
+    slot->setFixedSize(CARD_W, SLOT_H);
     slot->setCursor(Qt::PointingHandCursor);
     auto *col = new QVBoxLayout(slot);
     col->setContentsMargins(12, 10, 12, 10);
+    col->setSpacing(4);
+    col->addStretch(1);
     col->addWidget(ScreenUtil::label(round_labels_text_[round_index], slot, QColor(220, 220, 235), 20, true));
     auto *name = ScreenUtil::label(QStringLiteral("（空）"), slot, EMPTY_SLOT_COLOR, 18);
     name->setObjectName(QStringLiteral("SlotEventName"));
+    name->setWordWrap(true);
     slot_labels_.push_back(name);
     col->addWidget(name);
+    auto *rule = ScreenUtil::label(QString(), slot, RULE_TEXT_COLOR, 13);
+    rule->setObjectName(QStringLiteral("SlotEventRule"));
+    rule->setWordWrap(true);
+    rule->hide();
+    slot_rules_.push_back(rule);
+    col->addWidget(rule);
+    col->addStretch(1);
     connect(slot, &FramedPanel::pressed, this, [this, round_index] { _assign_to_slot(round_index); });
     return slot;
+}
+
+QMimeData *EventScheduleScreen::card_mime(int card_index)
+{
+    auto *mime = new QMimeData;
+    mime->setData(QString::fromLatin1(CARD_MIME), QByteArray::number(card_index));
+    return mime;
+}
+
+int EventScheduleScreen::card_from_mime(const QMimeData *mime) const
+{
+    if (!mime || !mime->hasFormat(QString::fromLatin1(CARD_MIME))) return -1;
+    bool ok = false;
+    const int index = mime->data(QString::fromLatin1(CARD_MIME)).toInt(&ok);
+    if (!ok || index < 0 || index >= int(drawn_events_.size())) return -1;
+    // A card already on a slot is hidden and cannot be dragged again.
+    for (const auto &[round, ev] : event_schedule_)
+        if (ev == drawn_events_[size_t(index)]) return -1;
+    return index;
 }
 
 void EventScheduleScreen::_select_card(int index)
 {
     play_click();
     selected_card_index_ = index;
-    for (int i = 0; i < int(event_cards_.size()); ++i)
-        event_cards_[size_t(i)]->set_frame_style(
-            UITheme::border_style(i == index ? UITheme::TINT_SELECTED : UNSELECTED_CARD_TINT));
+    _highlight_cards();
+}
+
+void EventScheduleScreen::_highlight_cards()
+{
+    const bool any = selected_card_index_ >= 0;
+    const QColor frame = QColor::fromRgbF(card_color_.redF() * 0.2f, card_color_.greenF() * 0.2f,
+                                          card_color_.blueF() * 0.2f, 0.9f);
+    for (int i = 0; i < int(event_cards_.size()); ++i) {
+        const QColor tint = !any ? frame : i == selected_card_index_ ? UITheme::TINT_SELECTED : UNSELECTED_CARD_TINT;
+        event_cards_[size_t(i)]->set_frame_style(UITheme::border_style(tint));
+    }
 }
 
 void EventScheduleScreen::_assign_to_slot(int round_index)
 {
     play_click();
-    if (selected_card_index_ < 0) return;
     const int round = target_rounds_[size_t(round_index)];
-    if (event_schedule_.count(round)) return;
-    const EventCard *ev = drawn_events_[size_t(selected_card_index_)];
+    if (selected_card_index_ >= 0) {
+        // Onto a filled slot the selected card swaps with the one there.
+        _place(selected_card_index_, round_index);
+    } else if (event_schedule_.count(round)) {
+        _take_back(round_index);
+    }
+}
+
+void EventScheduleScreen::_drop_on_slot(int card_index, int round_index)
+{
+    play_click();
+    _place(card_index, round_index);
+}
+
+void EventScheduleScreen::_place(int card_index, int round_index)
+{
+    const int round = target_rounds_[size_t(round_index)];
+    if (event_schedule_.count(round)) _take_back(round_index);
+    const EventCard *ev = drawn_events_[size_t(card_index)];
     event_schedule_[round] = ev;
     fill_order_.push_back(round);
     QLabel *name = slot_labels_[size_t(round_index)];
     name->setText(ev->name);
     ScreenUtil::set_label_color(name, FILLED_SLOT_COLOR);
-    event_cards_[size_t(selected_card_index_)]->hide();
+    slot_rules_[size_t(round_index)]->setText(ev->description);
+    slot_rules_[size_t(round_index)]->show();
+    event_cards_[size_t(card_index)]->hide();
     selected_card_index_ = -1;
+    _highlight_cards();
+    _update_confirm_style();
+}
+
+void EventScheduleScreen::_take_back(int round_index)
+{
+    const int round = target_rounds_[size_t(round_index)];
+    const auto it = event_schedule_.find(round);
+    if (it == event_schedule_.end()) return;
+    for (size_t i = 0; i < drawn_events_.size(); ++i)
+        if (drawn_events_[i] == it->second) event_cards_[i]->show();
+    event_schedule_.erase(it);
+    fill_order_.erase(std::remove(fill_order_.begin(), fill_order_.end(), round), fill_order_.end());
+    QLabel *name = slot_labels_[size_t(round_index)];
+    name->setText(QStringLiteral("（空）"));
+    ScreenUtil::set_label_color(name, EMPTY_SLOT_COLOR);
+    slot_rules_[size_t(round_index)]->clear();
+    slot_rules_[size_t(round_index)]->hide();
     _update_confirm_style();
 }
 

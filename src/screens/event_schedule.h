@@ -11,6 +11,7 @@
 class ScreenHost;
 class FramedPanel;
 class QLabel;
+class QMimeData;
 class StyledButton;
 
 // The player places four drawn event cards on the side's four rounds; on
@@ -27,6 +28,13 @@ public:
     FramedPanel *event_card(int i) const { return event_cards_[size_t(i)]; }
     FramedPanel *round_slot(int i) const { return round_slots_[size_t(i)]; }
     QLabel *slot_label(int i) const { return slot_labels_[size_t(i)]; }
+    QLabel *slot_rule_label(int i) const { return slot_rules_[size_t(i)]; }
+
+    // What a dragged card carries, and the card index a drop names (-1 when
+    // the data is not one of this screen's cards).
+    static constexpr const char *CARD_MIME = "application/x-valdmora-event-card";
+    static QMimeData *card_mime(int card_index);
+    int card_from_mime(const QMimeData *mime) const;
 
     // The computer's side of the setup; write into GameSettings.
     static void _ai_schedule_events(Faction player_faction);
@@ -42,6 +50,10 @@ private:
     FramedPanel *_make_round_slot(int round_index);
     void _select_card(int index);
     void _assign_to_slot(int round_index);
+    void _drop_on_slot(int card_index, int round_index);
+    void _place(int card_index, int round_index);
+    void _take_back(int round_index);
+    void _highlight_cards();
     void _update_confirm_style();
     void _on_confirm();
 
@@ -61,5 +73,6 @@ private:
     std::vector<FramedPanel *> event_cards_;
     std::vector<FramedPanel *> round_slots_;
     std::vector<QLabel *> slot_labels_;
+    std::vector<QLabel *> slot_rules_;
     StyledButton *confirm_btn_ = nullptr;
 };

@@ -1,3 +1,8 @@
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <set>
 
@@ -107,15 +112,118 @@ private slots:
         left_click(fx.screen->round_slot(0));
         QCOMPARE(fx.screen->slot_label(0)->text(), QStringLiteral("（空）"));
 
-        // A filled slot keeps its card and the selection stays.
+        // A selected card pressed onto a filled slot swaps with the card there.
         left_click(fx.screen->event_card(3));
         left_click(fx.screen->round_slot(1));
-        QCOMPARE(fx.screen->slot_label(1)->text(), drawn[2]->name);
+        QCOMPARE(fx.screen->slot_label(1)->text(), drawn[3]->name);
         QCOMPARE(fx.screen->event_schedule().size(), size_t(1));
-        QCOMPARE(fx.screen->event_schedule().at(2), drawn[2]);
-        QCOMPARE(fx.screen->selected_card_index(), 3);
+        QCOMPARE(fx.screen->event_schedule().at(2), drawn[3]);
+        QCOMPARE(fx.screen->selected_card_index(), -1);
         QCOMPARE(fx.sound.count("click"), 7);
+        QVERIFY(!fx.screen->event_card(3)->isVisible());
+        QVERIFY(fx.screen->event_card(2)->isVisible());
+    }
+
+    void filled_slot_shows_the_rule_and_gives_the_card_back()
+    {
+        Fixture fx(Faction::COUP);
+        QCoreApplication::processEvents();
+        const auto drawn = fx.screen->drawn_events();
+        QList<QPoint> card_at;
+        for (int i = 0; i < 4; ++i) card_at << fx.screen->event_card(i)->pos();
+        QVERIFY(!fx.screen->slot_rule_label(0)->isVisible());
+
+        fx.place(1, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(fx.screen->slot_label(0)->text(), drawn[1]->name);
+        QCOMPARE(fx.screen->slot_rule_label(0)->text(), drawn[1]->description);
+        QVERIFY(fx.screen->slot_rule_label(0)->isVisible());
+        // The other cards stay where they were: the next click lands on a card, not a gap.
+        for (int i : {0, 2, 3}) QCOMPARE(fx.screen->event_card(i)->pos(), card_at[i]);
+
+        // With nothing selected a press on the filled slot takes the card back, to its own place.
+        left_click(fx.screen->round_slot(0));
+        QCoreApplication::processEvents();
+        QVERIFY(fx.screen->event_schedule().empty());
+        QCOMPARE(fx.screen->slot_label(0)->text(), QStringLiteral("（空）"));
+        QVERIFY(!fx.screen->slot_rule_label(0)->isVisible());
+        QVERIFY(fx.screen->event_card(1)->isVisible());
+        QCOMPARE(fx.screen->event_card(1)->pos(), card_at[1]);
+        QCOMPARE(fx.screen->selected_card_index(), -1);
+
+        // Taking back after all four were placed disables confirm again; the log
+        // follows the order in which the slots were last filled.
+        fx.fill_all();
+        QVERIFY(fx.confirm()->isEnabled());
+        left_click(fx.screen->round_slot(1));
+        QVERIFY(!fx.confirm()->isEnabled());
+        fx.place(1, 1);
+        LogCapture log;
+        left_click(fx.confirm());
+        QCOMPARE(log.lines.mid(1, 4), (QStringList{QStringLiteral("  第1回合: ") + drawn[0]->name,
+                                                    QStringLiteral("  第3回合: ") + drawn[2]->name,
+                                                    QStringLiteral("  第4回合: ") + drawn[3]->name,
+                                                    QStringLiteral("  第2回合: ") + drawn[1]->name}));
+    }
+
+    // Offscreen, QDrag::exec cannot be driven by synthetic mouse input, so the
+    // drop goes through the slot's own drag-enter and drop handlers with the
+    // data a dragged card carries.
+    void dropping_a_card_on_a_slot_places_it()
+    {
+        Fixture fx(Faction::GOVERNMENT);
+        const auto drawn = fx.screen->drawn_events();
+        FramedPanel *slot = fx.screen->round_slot(2);
+        auto drop = [&](int card) {
+            std::unique_ptr<QMimeData> mime(EventScheduleScreen::card_mime(card));
+            const QPoint at = slot->rect().center();
+            QDragEnterEvent enter(at, Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+            QApplication::sendEvent(slot, &enter);
+            if (!enter.isAccepted()) return false;
+            QDropEvent dropped(at, Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+            QApplication::sendEvent(slot, &dropped);
+            return dropped.isAccepted();
+        };
+        QVERIFY(drop(3));
+        QCOMPARE(fx.screen->event_schedule().at(8), drawn[3]);
+        QCOMPARE(fx.screen->slot_label(2)->text(), drawn[3]->name);
+        QCOMPARE(fx.screen->slot_rule_label(2)->text(), drawn[3]->description);
+        QVERIFY(!fx.screen->event_card(3)->isVisible());
+        QCOMPARE(fx.sound.count("click"), 1);
+        // A placed card cannot be dropped again, and foreign data is refused.
+        QVERIFY(!drop(3));
+        QVERIFY(!drop(7));
+        {
+            QMimeData text;
+            text.setText(QStringLiteral("0"));
+            QDragEnterEvent enter(slot->rect().center(), Qt::MoveAction, &text, Qt::LeftButton, {});
+            QApplication::sendEvent(slot, &enter);
+            QVERIFY(!enter.isAccepted());
+        }
+        // Dropped on a filled slot, a card takes the place and the other goes back to the row.
+        QVERIFY(drop(0));
+        QCOMPARE(fx.screen->event_schedule().size(), size_t(1));
+        QCOMPARE(fx.screen->event_schedule().at(8), drawn[0]);
         QVERIFY(fx.screen->event_card(3)->isVisible());
+        QVERIFY(!fx.screen->event_card(0)->isVisible());
+    }
+
+    void pressing_and_moving_a_card_starts_a_drag()
+    {
+        Fixture fx(Faction::COUP);
+        QWidget *card = fx.screen->event_card(1);
+        QTest::mousePress(card, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(fx.screen->selected_card_index(), 1);
+        QVERIFY(card->findChildren<QDrag *>().isEmpty());
+        // Offscreen the drag ends at once with nothing accepted.
+        QMouseEvent move(QEvent::MouseMove, QPointF(60, 40), card->mapToGlobal(QPointF(60, 40)), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(card, &move);
+        const auto drags = card->findChildren<QDrag *>();
+        QCOMPARE(drags.size(), 1);
+        QCOMPARE(fx.screen->card_from_mime(drags.first()->mimeData()), 1);
+        QVERIFY(fx.screen->event_schedule().empty());
+        QVERIFY(card->isVisible());
     }
 
     void confirm_enabled_only_at_four()
