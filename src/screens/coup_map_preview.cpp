@@ -4,6 +4,7 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "map/map_renderer.h"
 #include "screens/screen_util.h"
 
 namespace {
@@ -15,7 +16,18 @@ const QColor HALO_RING = QColor::fromRgbF(0.2f, 0.9f, 0.4f, 0.7f);
 const QColor DISC_FILL = QColor::fromRgbF(0.85f, 0.2f, 0.2f, 0.9f);
 const QColor DISC_RING = QColor::fromRgbF(1, 1, 1, 0.5f);
 const QColor SAND = QColor::fromRgbF(0.9f, 0.8f, 0.6f);
+const QColor NAME = QColor::fromRgbF(0.85f, 0.85f, 0.9f);
+const QColor NAME_SHADOW = QColor::fromRgbF(0, 0, 0, 0.85f);
+const QColor LEGEND_TEXT = QColor::fromRgbF(0.8f, 0.8f, 0.85f);
 const char *const ENTRY_NAMES[3] = {"皮亚港", "纳诺机场", "奥里亚南站"};
+constexpr double FORCE_RADIUS = 16;
+
+QColor force_fill(Faction side)
+{
+    QColor c = side == Faction::NEUTRAL ? QColor::fromRgbF(0.5f, 0.5f, 0.55f) : MapRenderer::faction_color(side);
+    c.setAlphaF(0.9f);
+    return c;
+}
 
 bool is_entry(int i)
 {
@@ -44,7 +56,8 @@ void ring(QPainter &p, QPointF c, double r, double width, const QColor &color)
     p.drawPolyline(poly);
 }
 
-void centred_text(QPainter &p, QPointF c, const QString &text, int px, const QColor &color, bool baseline_at_y)
+void centred_text(QPainter &p, QPointF c, const QString &text, int px, const QColor &color, bool baseline_at_y,
+                  bool shadow = false)
 {
     QFont f = p.font();
     f.setPixelSize(px);
@@ -52,9 +65,33 @@ void centred_text(QPainter &p, QPointF c, const QString &text, int px, const QCo
     const QFontMetricsF fm(f);
     const double w = fm.horizontalAdvance(text);
     const double y = baseline_at_y ? c.y() : c.y() + (fm.ascent() - fm.descent()) / 2.0;
+    const QPointF at(c.x() - w / 2.0, y);
+    // Names sit on the busy map image: a dark offset copy keeps them legible.
+    if (shadow) {
+        p.setPen(NAME_SHADOW);
+        p.drawText(at + QPointF(1, 1), text);
+    }
     p.setPen(color);
-    p.drawText(QPointF(c.x() - w / 2.0, y), text);
+    p.drawText(at, text);
 }
+
+void left_text(QPainter &p, QPointF baseline, const QString &text, int px, const QColor &color)
+{
+    QFont f = p.font();
+    f.setPixelSize(px);
+    p.setFont(f);
+    p.setPen(color);
+    p.drawText(baseline, text);
+}
+}
+
+std::vector<CoupMapPreview::StartingForce> CoupMapPreview::starting_forces()
+{
+    std::vector<StartingForce> out;
+    const auto &map = MapData::instance();
+    for (const auto &[index, units] : map.INITIAL_GOVERNMENT) out.push_back({index, Faction::GOVERNMENT, units});
+    for (const auto &[index, units] : map.INITIAL_NEUTRAL) out.push_back({index, Faction::NEUTRAL, units});
+    return out;
 }
 
 CoupMapPreview::CoupMapPreview(QWidget *parent) : QWidget(parent)
@@ -95,14 +132,35 @@ void CoupMapPreview::_draw_map(QPainter &p)
         p.drawPixmap(QRectF(fit_.offset, QSizeF(fit_.map_width(), fit_.map_height())), map_, QRectF(map_.rect()));
         p.setOpacity(1.0);
     }
+    const auto forces = starting_forces();
+    auto force_at = [&forces](int i) -> const StartingForce * {
+        for (const auto &f : forces)
+            if (f.location == i) return &f;
+        return nullptr;
+    };
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i)
-        if (!is_entry(i)) disc(p, fit_.to_view(MapData::image_point(i)), 14, PLAIN_NODE);
+        if (!is_entry(i) && !force_at(i)) disc(p, fit_.to_view(MapData::image_point(i)), 14, PLAIN_NODE);
 
     p.setPen(QPen(ROAD, 1.5));
     const auto &adj = MapData::instance().adjacency;
     for (int a = 0; a < int(adj.size()); ++a)
         for (int b : adj[size_t(a)])
             if (b > a) p.drawLine(fit_.to_view(MapData::image_point(a)), fit_.to_view(MapData::image_point(b)));
+
+    // The sides already in the city, over the roads so their counts stay clear.
+    for (const auto &f : forces) {
+        const QPointF c = fit_.to_view(MapData::image_point(f.location));
+        disc(p, c, FORCE_RADIUS, force_fill(f.side));
+        ring(p, c, FORCE_RADIUS, 1.5, DISC_RING);
+        centred_text(p, c, QString::number(f.units), 14, Qt::white, false);
+    }
+    const auto &names = MapData::instance().location_names;
+    for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
+        if (is_entry(i)) continue;
+        const double below = force_at(i) ? FORCE_RADIUS : 14;
+        centred_text(p, fit_.to_view(MapData::image_point(i)) + QPointF(0, below + 15), names.at(i), 12, NAME, true,
+                     true);
+    }
 
     for (size_t k = 0; k < MapData::COUP_ENTRY_POINTS.size(); ++k) {
         const QPointF c = fit_.to_view(MapData::image_point(MapData::COUP_ENTRY_POINTS[k]));
@@ -111,6 +169,24 @@ void CoupMapPreview::_draw_map(QPainter &p)
         disc(p, c, 22, DISC_FILL);
         ring(p, c, 22, 1.5, DISC_RING);
         if (counts_[k] > 0) centred_text(p, c, QString::number(counts_[k]), 16, Qt::white, false);
-        centred_text(p, c + QPointF(0, 40), QString::fromUtf8(ENTRY_NAMES[k]), 12, SAND, true);
+        centred_text(p, c + QPointF(0, 40), QString::fromUtf8(ENTRY_NAMES[k]), 12, SAND, true, true);
+    }
+    _draw_legend(p);
+}
+
+void CoupMapPreview::_draw_legend(QPainter &p)
+{
+    // In the free strip left of the map image.
+    const QPointF at(24, 76);
+    left_text(p, at, QStringLiteral("开局兵力"), 15, SAND);
+    const std::pair<Faction, const char *> rows[] = {
+        {Faction::COUP, "政变方（由你部署）"}, {Faction::GOVERNMENT, "政府方"}, {Faction::NEUTRAL, "中立民兵"}};
+    double y = at.y() + 30;
+    for (const auto &[side, text] : rows) {
+        const QPointF c(at.x() + 9, y - 5);
+        disc(p, c, 9, side == Faction::COUP ? DISC_FILL : force_fill(side));
+        ring(p, c, 9, 1.0, DISC_RING);
+        left_text(p, QPointF(at.x() + 26, y), QString::fromUtf8(text), 13, LEGEND_TEXT);
+        y += 26;
     }
 }

@@ -1,6 +1,8 @@
 #include <QTest>
+#include <algorithm>
 
 #include "core/game_settings.h"
+#include "core/map_data.h"
 #include "recording_sound.h"
 #include "screen_test_util.h"
 #include "screens/coup_map_preview.h"
@@ -141,6 +143,57 @@ private slots:
         QVERIFY(white_pixels() > 5);
         fx.press(fx.screen->minus_button(1), 3);
         QCOMPARE(white_pixels(), 0);
+    }
+
+    void preview_names_every_location_and_shows_the_other_sides()
+    {
+        // Without the map image the dark fill is all there is under the drawing.
+        NoAssets none;
+        Fixture fx;
+        QVERIFY(!fx.screen->map_preview()->has_map_image());
+        const auto forces = CoupMapPreview::starting_forces();
+        const auto &map = MapData::instance();
+        QCOMPARE(int(forces.size()), int(map.INITIAL_GOVERNMENT.size() + map.INITIAL_NEUTRAL.size()));
+        for (const auto &[index, units] : map.INITIAL_GOVERNMENT) {
+            const auto it =
+                std::find_if(forces.begin(), forces.end(), [i = index](auto &f) { return f.location == i; });
+            QVERIFY(it != forces.end());
+            QCOMPARE(it->side, Faction::GOVERNMENT);
+            QCOMPARE(it->units, units);
+        }
+        for (const auto &[index, units] : map.INITIAL_NEUTRAL) {
+            const auto it =
+                std::find_if(forces.begin(), forces.end(), [i = index](auto &f) { return f.location == i; });
+            QVERIFY(it != forces.end());
+            QCOMPARE(it->side, Faction::NEUTRAL);
+            QCOMPARE(it->units, units);
+        }
+
+        const QImage img = fx.screen->map_preview()->grab().toImage();
+        // A government disc is blue, a militia disc grey, each with its count in white.
+        auto colour_beside = [&](int location) {
+            return img.pixelColor(CoupMapPreview::fitted_point(location).toPoint() + QPoint(-11, 0));
+        };
+        const QColor gov = colour_beside(12), militia = colour_beside(1);
+        QVERIFY2(gov.blue() > 150 && gov.red() < 100, qPrintable(gov.name()));
+        QVERIFY2(std::abs(militia.red() - militia.blue()) < 25 && militia.lightness() > 90, qPrintable(militia.name()));
+        auto light_pixels = [&](QRect r) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) n += img.pixelColor(x, y).lightness() > 170;
+            return n;
+        };
+        for (const auto &[index, units] : map.INITIAL_GOVERNMENT) {
+            const QPoint c = CoupMapPreview::fitted_point(index).toPoint();
+            QVERIFY(light_pixels(QRect(c - QPoint(6, 7), QSize(12, 14))) > 5);
+        }
+        // Every location's name is drawn under its point.
+        for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
+            const QPoint c = CoupMapPreview::fitted_point(i).toPoint();
+            const int below = i == 3 || i == 5 || i == 11 ? 28 : 18;
+            QVERIFY2(light_pixels(QRect(c.x() - 20, c.y() + below, 40, 14)) > 10,
+                     qPrintable(map.get_location_name(i)));
+        }
     }
 
     void larger_window_keeps_the_box_centred()
