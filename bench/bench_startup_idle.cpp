@@ -156,7 +156,7 @@ int main(int argc, char *argv[])
     }
     idle("in a match, hand shown", seconds, counter);
     c->_on_card_selected(0);
-    if (!fast_forward([&] { return gm.current_phase == Phase::ACTION && !c->_is_ai() && !c->match_over; })) {
+    if (!fast_forward([&] { return gm.current_phase == Phase::ACTION && !c->_is_ai() && !c->match_over(); })) {
         fprintf(stderr, "the player's action phase never came\n");
         return 1;
     }

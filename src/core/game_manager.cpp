@@ -3,7 +3,7 @@
 #include "core/log.h"
 
 namespace {
-int side_slot(Faction f) { return f == Faction::COUP ? 1 : 0; }
+size_t side_slot(Faction f) { return MatchState::side_slot(f); }
 }
 
 GameManager::GameManager()
@@ -46,10 +46,13 @@ const LocationState *GameManager::get_location(int index) const
     return &locations[size_t(index)];
 }
 
-bool GameManager::controls(Faction faction, int index) const
+bool GameManager::controls(Faction faction, int index) const { return state_.controls(faction, index); }
+
+void GameManager::announce(const std::vector<int> &locations_written, const std::array<bool, 2> &points_changed)
 {
-    const LocationState *loc = get_location(index);
-    return loc && loc->controller == faction && !loc->has_neutral_units;
+    for (int index : locations_written) emit location_state_changed(index);
+    for (Faction f : {Faction::GOVERNMENT, Faction::COUP})
+        if (points_changed[side_slot(f)]) emit action_points_changed(f, get_action_points(f));
 }
 
 void GameManager::set_phase(Phase new_phase)
@@ -67,13 +70,13 @@ void GameManager::set_current_faction(Faction faction)
 
 void GameManager::set_action_points(Faction faction, int points)
 {
-    action_points[size_t(side_slot(faction))] = points;
+    action_points[side_slot(faction)] = points;
     emit action_points_changed(faction, points);
 }
 
 bool GameManager::spend_action_points(Faction faction, int cost)
 {
-    int &ap = action_points[size_t(side_slot(faction))];
+    int &ap = action_points[side_slot(faction)];
     if (ap < cost) return false;
     ap -= cost;
     emit action_points_changed(faction, ap);
@@ -82,7 +85,7 @@ bool GameManager::spend_action_points(Faction faction, int cost)
 
 int GameManager::get_action_points(Faction faction) const
 {
-    return action_points[size_t(side_slot(faction))];
+    return action_points[side_slot(faction)];
 }
 
 const std::vector<std::vector<int>> &GameManager::coup_victory_combinations()

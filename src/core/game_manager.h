@@ -7,24 +7,34 @@
 #include "core/effect_record.h"
 #include "core/faction.h"
 #include "core/location_state.h"
+#include "core/match_state.h"
 #include "core/service.h"
 
-// The live state of the match in progress. It keeps no rules of turn order:
-// the match controller drives it through the setters, and every change is
-// announced synchronously.
+// The live match. It keeps no rules of turn order: the match controller drives
+// it through the setters, and every change is announced synchronously.
+//
+// The whole match is one MatchState value; the named fields below are that
+// value's own members under their familiar names, never copies.
 class GameManager : public QObject, public Service<GameManager> {
     Q_OBJECT
 public:
     GameManager();
 
-    int current_round = 1;
-    Phase current_phase = Phase::SETUP;
-    Faction current_faction = Faction::GOVERNMENT;
-    std::array<int, 2> action_points{0, 0}; // indexed by GOVERNMENT, COUP
-    std::vector<LocationState> locations;
-    bool government_influence_used = false;
-    bool coup_influence_used = false;
-    EffectMap event_effects;
+    MatchState &state() { return state_; }
+    const MatchState &state() const { return state_; }
+
+private:
+    MatchState state_;
+
+public:
+    int &current_round = state_.round;
+    Phase &current_phase = state_.phase;
+    Faction &current_faction = state_.current_faction;
+    std::array<int, 2> &action_points = state_.action_points; // indexed by GOVERNMENT, COUP
+    std::vector<LocationState> &locations = state_.locations;
+    bool &government_influence_used = state_.influence_used[0];
+    bool &coup_influence_used = state_.influence_used[1];
+    EffectMap &event_effects = state_.event_effects;
 
     void initialize_game();
     void set_location(int index, Faction controller, int units, bool neutral = false);
@@ -37,6 +47,10 @@ public:
     bool spend_action_points(Faction faction, int cost);
     int get_action_points(Faction faction) const;
     bool check_coup_victory() const;
+
+    // Announces what a rule changed on the state directly: each location
+    // written, then each side whose points changed.
+    void announce(const std::vector<int> &locations_written, const std::array<bool, 2> &points_changed);
 
     // The three winning combinations, in the order they are tested.
     static const std::vector<std::vector<int>> &coup_victory_combinations();

@@ -17,7 +17,6 @@ void MatchController::_ai_do_one_action()
     Pacing::wait(this, THINK_WAIT, [this, side] {
         auto &gm = GameManager::instance();
         if (gm.get_action_points(side) <= 0) {
-            remaining_ap[side] = 0;
             _after_action();
             return;
         }
@@ -32,7 +31,6 @@ void MatchController::_ai_do_one_action()
         if (!usable) {
             // Nothing to do: the rest of the points are given up for the round.
             gm.set_action_points(side, 0);
-            remaining_ap[side] = 0;
             view_.update_display();
             _after_action();
             return;
@@ -79,7 +77,6 @@ void MatchController::_ai_do_one_action()
 
 void MatchController::_finish_ai_action(Faction side)
 {
-    remaining_ap[side] = GameManager::instance().get_action_points(side);
     view_.update_display();
     _after_action();
 }

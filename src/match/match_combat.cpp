@@ -143,15 +143,17 @@ void MatchController::_show_combat_popup(const CombatReport &report) { view_.sho
 
 void MatchController::_show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction)
 {
-    unit_select = UnitSelect{atk_idx, def_idx, total, atk_faction};
+    state_.unit_choice = UnitChoice{atk_idx, def_idx, total, atk_faction};
+    state_.step = MatchStep::CHOOSING_UNITS;
     view_.show_unit_select(atk_idx, def_idx, total, atk_faction);
 }
 
 void MatchController::_confirm_unit_select(int n)
 {
-    if (!unit_select) return;
-    const UnitSelect sel = *unit_select;
-    unit_select.reset();
+    if (!unit_select()) return;
+    const UnitChoice sel = state_.unit_choice;
+    state_.unit_choice = {};
+    state_.step = MatchStep::ACTING;
     n = std::clamp(n, 0, sel.total);
     const int left = sel.total - n;
 
@@ -163,6 +165,5 @@ void MatchController::_confirm_unit_select(int n)
 
     view_.close_unit_select();
     view_.update_display();
-    remaining_ap[sel.atk_faction] = gm.get_action_points(sel.atk_faction);
     _after_action();
 }

@@ -35,20 +35,19 @@ int MatchController::attack_cost(Faction side)
 
 void MatchController::_on_action_requested(const QString &action)
 {
-    if (_is_ai() || match_over) return;
+    if (_is_ai() || match_over()) return;
     const Faction me = player_faction();
     if (action == QLatin1String("march")) {
-        if (_check_ap_cost(march_cost(me))) _start_selection(QStringLiteral("move"));
+        if (_check_ap_cost(march_cost(me))) _start_selection(Action::MARCH);
     } else if (action == QLatin1String("attack")) {
-        if (_check_ap_cost(attack_cost(me))) _start_selection(QStringLiteral("attack"));
+        if (_check_ap_cost(attack_cost(me))) _start_selection(Action::ATTACK);
     } else if (action == QLatin1String("influence")) {
         if (influence_flag(me)) _show_msg(QStringLiteral("本回合已使用过影响！"));
-        else if (_check_ap_cost(INFLUENCE_COST)) _start_selection(QStringLiteral("influence"));
+        else if (_check_ap_cost(INFLUENCE_COST)) _start_selection(Action::INFLUENCE);
     } else if (action == QLatin1String("end_turn")) {
         // Only a turn in progress can end; elsewhere the press would skip the card duel.
-        if (GameManager::instance().current_phase != Phase::ACTION || unit_select) return;
+        if (GameManager::instance().current_phase != Phase::ACTION || unit_select()) return;
         GameManager::instance().set_action_points(me, 0);
-        remaining_ap[me] = 0;
         _clear_pending();
         view_.update_display();
         _after_action();
@@ -59,7 +58,7 @@ void MatchController::_on_action_requested(const QString &action)
 bool MatchController::_check_ap_cost(int cost)
 {
     const auto &gm = GameManager::instance();
-    if (gm.current_phase != Phase::ACTION || unit_select) return false;
+    if (gm.current_phase != Phase::ACTION || unit_select()) return false;
     if (gm.get_action_points(player_faction()) < cost) {
         _show_msg(QStringLiteral("需要 %1 行动点！").arg(cost));
         return false;
@@ -67,34 +66,35 @@ bool MatchController::_check_ap_cost(int cost)
     return true;
 }
 
-void MatchController::_start_selection(const QString &act)
+void MatchController::_start_selection(Action::Type act)
 {
     _clear_pending();
-    is_moving = true;
-    pending_action = act;
-    if (act == QLatin1String("move")) _show_msg(QStringLiteral("选择出发节点"));
-    else if (act == QLatin1String("attack")) _show_msg(QStringLiteral("选择攻击出发节点"));
+    state_.step = MatchStep::CHOOSING_ORIGIN;
+    state_.selection = {act, -1, -1};
+    if (act == Action::MARCH) _show_msg(QStringLiteral("选择出发节点"));
+    else if (act == Action::ATTACK) _show_msg(QStringLiteral("选择攻击出发节点"));
     else _show_msg(QStringLiteral("选择影响出发节点"));
 }
 
 void MatchController::_on_node_clicked(int index)
 {
-    if (!is_moving) return;
+    if (!is_moving()) return;
     const auto &gm = GameManager::instance();
     const auto &map = MapData::instance();
     const Faction me = player_faction();
 
-    if (pending_from < 0) {
+    if (pending_from() < 0) {
         const LocationState *origin = gm.get_location(index);
         if (!origin || !gm.controls(me, index) || origin->units <= 0) return;
-        pending_from = index;
+        state_.selection.from = index;
+        state_.step = MatchStep::CHOOSING_TARGET;
         reachable_.clear();
         for (int n : map.get_neighbors(index)) {
             const LocationState *loc = gm.get_location(n);
             if (!loc) continue;
             bool keep = false;
-            if (pending_action == QLatin1String("move")) keep = gm.controls(me, n) || loc->units == 0;
-            else if (pending_action == QLatin1String("attack")) keep = !gm.controls(me, n) && !map.is_garrison(n);
+            if (pending_action() == Action::MARCH) keep = gm.controls(me, n) || loc->units == 0;
+            else if (pending_action() == Action::ATTACK) keep = !gm.controls(me, n) && !map.is_garrison(n);
             else keep = loc->controller == Faction::NEUTRAL && loc->units > 0;
             if (keep) reachable_.push_back(n);
         }
@@ -104,7 +104,8 @@ void MatchController::_on_node_clicked(int index)
     }
 
     if (std::find(reachable_.begin(), reachable_.end(), index) != reachable_.end()) {
-        pending_to = index;
+        state_.selection.to = index;
+        state_.step = MatchStep::TARGET_CHOSEN;
         view_.set_pending_target(index);
         view_.show_confirm_button(true);
         return;
@@ -115,29 +116,28 @@ void MatchController::_on_node_clicked(int index)
 
 void MatchController::_on_confirm_action()
 {
-    if (pending_from < 0 || pending_to < 0) return;
+    if (pending_from() < 0 || pending_to() < 0) return;
     auto &gm = GameManager::instance();
-    const int from = pending_from;
-    const int to = pending_to;
-    const QString kind = pending_action;
+    const int from = pending_from();
+    const int to = pending_to();
+    const Action::Type kind = pending_action();
     const Faction me = player_faction();
     _clear_pending();
 
-    if (kind == QLatin1String("move")) {
+    if (kind == Action::MARCH) {
         if (gm.spend_action_points(me, march_cost(me))) {
             gm.set_location(from, me, gm.get_location(from)->units - 1);
             gm.set_location(to, me, gm.get_location(to)->units + 1);
             _show_msg(QStringLiteral("行军完成"));
             view_.play_sound(SoundCue::MARCH);
         }
-    } else if (kind == QLatin1String("attack")) {
+    } else if (kind == Action::ATTACK) {
         bool dialog = false;
         if (gm.spend_action_points(me, attack_cost(me))) dialog = _do_combat(from, to, me);
         view_.update_display();
-        remaining_ap[me] = gm.get_action_points(me);
         // The unit choice finishes the action itself.
         if (dialog) return;
-    } else if (kind == QLatin1String("influence")) {
+    } else if (kind == Action::INFLUENCE) {
         if (gm.spend_action_points(me, INFLUENCE_COST)) {
             influence_flag(me) = true;
             const int die = RandomService::roll_die();
@@ -159,6 +159,5 @@ void MatchController::_finish_player_action()
 {
     const Faction me = player_faction();
     view_.update_display();
-    remaining_ap[me] = GameManager::instance().get_action_points(me);
     _after_action();
 }

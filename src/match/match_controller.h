@@ -11,6 +11,7 @@
 #include "ai/ai_action.h"
 #include "core/event_card.h"
 #include "core/faction.h"
+#include "core/match_state.h"
 #include "match/match_view.h"
 
 // The root of a match: its state and rules, with no widgets. Every screen effect
@@ -43,37 +44,41 @@ public:
     const std::vector<int> &reachable_nodes() const { return reachable_; }
 
     // --- state -------------------------------------------------------------
-    int round_num = 1;
-    Faction current_faction_turn = Faction::GOVERNMENT;
-    std::map<Faction, int> remaining_ap;
-    std::vector<int> gov_deck, coup_deck;
-    std::vector<int> gov_hand, coup_hand;
-    int player_played = 0;
-    int ai_played = 0;
-    bool is_moving = false;
-    int pending_from = -1;
-    int pending_to = -1;
-    QString pending_action;
+    // The live match is GameManager's MatchState; the names below are its own
+    // members, so nothing here is a copy to keep in step.
+    MatchState &state() { return state_; }
+    const MatchState &state() const { return state_; }
 
-    // The round's event changes to action points, kept until the reveal so the
-    // card values do not wipe them out (GOVERNMENT, COUP).
-    std::array<int, 2> pending_ap_delta{0, 0};
+private:
+    MatchState &state_;
 
-    // The total victory waiting for the player's unit choice.
-    struct UnitSelect {
-        int atk_idx = -1;
-        int def_idx = -1;
-        int total = 0;
-        Faction atk_faction = Faction::NEUTRAL;
-    };
-    std::optional<UnitSelect> unit_select;
+public:
+    int &round_num = state_.round;
+    Faction &current_faction_turn = state_.turn_holder;
+    std::vector<int> &gov_deck = state_.decks[0];
+    std::vector<int> &coup_deck = state_.decks[1];
+    std::vector<int> &gov_hand = state_.hands[0];
+    std::vector<int> &coup_hand = state_.hands[1];
+    int player_played() const { return state_.played[MatchState::side_slot(state_.player_faction)]; }
+    int ai_played() const { return state_.played[MatchState::side_slot(state_.ai_faction())]; }
+
+    // The player's selection under way.
+    bool is_moving() const { return state_.selecting(); }
+    int pending_from() const { return state_.selecting() ? state_.selection.from : -1; }
+    int pending_to() const { return state_.selecting() ? state_.selection.to : -1; }
+    Action::Type pending_action() const { return state_.selecting() ? state_.selection.kind : Action::NONE; }
+    // The total victory waiting for the player's unit choice; nullptr when none.
+    const UnitChoice *unit_select() const
+    {
+        return state_.step == MatchStep::CHOOSING_UNITS ? &state_.unit_choice : nullptr;
+    }
 
     // Where the computer's actions come from: the search, or a script in tests.
     std::function<AIAction(Faction)> ai_decide;
 
-    bool match_over = false; // set once the winner is being decided
-    bool settled = false;    // the settlement is on screen
-    bool coup_won = false;   // its winner
+    bool match_over() const { return state_.match_over(); } // the winner is being decided
+    bool settled() const { return state_.step == MatchStep::SETTLED; }
+    bool coup_won() const { return state_.coup_won; }
 
     // --- round loop ----------------------------------------------------------
     static QString faction_name(Faction f) { return faction_display_name(f); }
@@ -99,11 +104,12 @@ public:
     Faction _other() const;
     void _clear_pending();
     int player_hand_target() const;
+    // What the waiting side has left: its points, read where they are kept.
     int remaining_of(Faction f) const;
 
     // --- commands -------------------------------------------------------------
     bool _check_ap_cost(int cost);
-    void _start_selection(const QString &act);
+    void _start_selection(Action::Type act);
     // What `side` pays now for a march / an attack under the round's records.
     static int march_cost(Faction side);
     static int attack_cost(Faction side);

@@ -24,7 +24,7 @@ QString die_line(int die) { return QStringLiteral("🎲 %1").arg(die); }
 
 void MatchController::_show_game_over()
 {
-    match_over = true;
+    state_.step = MatchStep::DECIDING;
     const auto &gm = GameManager::instance();
     const bool coup_wins = gm.check_coup_victory();
     if (!coup_wins && gm.controls(Faction::COUP, RADIO_INDEX)) {
@@ -67,9 +67,8 @@ void MatchController::_dice_flicker(int left, int deciding)
 
 void MatchController::_settle(bool coup_wins)
 {
-    match_over = true;
-    settled = true;
-    coup_won = coup_wins;
+    state_.step = MatchStep::SETTLED;
+    state_.coup_won = coup_wins;
     view_.show_settlement(MatchEnd::settlement_info(coup_wins));
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int SQUARE_INDEX = 7;
 constexpr int RADIO_INDEX = 4;
 
-size_t slot(Faction f) { return f == Faction::COUP ? 1 : 0; }
+size_t slot(Faction f) { return MatchState::side_slot(f); }
 
 const EventCard *scheduled(const EventSchedule &schedule, int r)
 {
@@ -41,12 +41,11 @@ void reinforce_first_coup_location()
 void MatchController::_resolve_round_event(int r)
 {
     GameManager::instance().event_effects.clear();
-    pending_ap_delta = {0, 0};
+    state_.round_point_delta = {0, 0};
 
-    const auto &gs = GameSettings::instance();
-    const EventCard *ev = scheduled(gs.event_schedule, r);
+    const EventCard *ev = scheduled(state_.event_schedule, r);
     const bool is_player = ev != nullptr;
-    if (!ev) ev = scheduled(gs.ai_event_schedule, r);
+    if (!ev) ev = scheduled(state_.ai_event_schedule, r);
     if (!ev) {
         view_.update_event_log(QStringLiteral("[color=#999999]第%1回合 — 无事件[/color]").arg(r));
         return;
@@ -140,9 +139,8 @@ void MatchController::_add_ap(Faction faction, int delta)
     auto &gm = GameManager::instance();
     const int points = std::max(0, gm.get_action_points(faction) + delta);
     gm.set_action_points(faction, points);
-    remaining_ap[faction] = points;
     // The reveal replaces the points with the card; the change is applied again there.
-    pending_ap_delta[slot(faction)] += delta;
+    state_.round_point_delta[slot(faction)] += delta;
 }
 
 void MatchController::_show_event_popup(int r, const QString &name, const QString &desc, bool is_player)

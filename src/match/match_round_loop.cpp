@@ -15,47 +15,42 @@ constexpr int HAND_SIZE = 3;
 constexpr int KRYSH_HAND_SIZE = 4;
 const QString KRYSH = QStringLiteral("gov_krysh");
 
-size_t slot(Faction f) { return f == Faction::COUP ? 1 : 0; }
+size_t slot(Faction f) { return MatchState::side_slot(f); }
 }
 
 MatchController::MatchController(MatchView &view, QObject *parent)
-    : QObject(parent), ai_decide(AIPlayer::decide_action), view_(view)
+    : QObject(parent), state_(GameManager::instance().state()), ai_decide(AIPlayer::decide_action), view_(view)
 {
+    state_.take_setup(GameSettings::instance());
 }
 
-Faction MatchController::player_faction() const { return GameSettings::instance().player_faction; }
+Faction MatchController::player_faction() const { return state_.player_faction; }
 Faction MatchController::ai_faction() const { return opposing_side(player_faction()); }
 
-std::vector<int> &MatchController::deck_of(Faction f) { return f == Faction::COUP ? coup_deck : gov_deck; }
-std::vector<int> &MatchController::hand_of(Faction f) { return f == Faction::COUP ? coup_hand : gov_hand; }
+std::vector<int> &MatchController::deck_of(Faction f) { return state_.deck(f); }
+std::vector<int> &MatchController::hand_of(Faction f) { return state_.hand(f); }
 std::vector<int> &MatchController::_my_hand() { return hand_of(player_faction()); }
 std::vector<int> &MatchController::_ai_hand() { return hand_of(ai_faction()); }
 
 int MatchController::player_hand_target() const
 {
-    const auto &gs = GameSettings::instance();
-    return gs.player_faction == Faction::GOVERNMENT && gs.player_character_id == KRYSH ? KRYSH_HAND_SIZE
-                                                                                         : HAND_SIZE;
+    return state_.player_faction == Faction::GOVERNMENT && state_.player_character_id == KRYSH ? KRYSH_HAND_SIZE
+                                                                                                 : HAND_SIZE;
 }
 
-int MatchController::remaining_of(Faction f) const
-{
-    const auto it = remaining_ap.find(f);
-    return it == remaining_ap.end() ? 0 : it->second;
-}
+int MatchController::remaining_of(Faction f) const { return state_.points(f); }
 
 void MatchController::start()
 {
+    state_.take_setup(GameSettings::instance());
     round_num = 1;
     current_faction_turn = Faction::GOVERNMENT;
-    remaining_ap.clear();
-    player_played = ai_played = 0;
-    pending_ap_delta = {0, 0};
-    unit_select.reset();
-    match_over = settled = coup_won = false;
-    is_moving = false;
-    pending_from = pending_to = -1;
-    pending_action.clear();
+    state_.played = {0, 0};
+    state_.round_point_delta = {0, 0};
+    state_.step = MatchStep::SETUP;
+    state_.selection = {};
+    state_.unit_choice = {};
+    state_.coup_won = false;
     reachable_.clear();
 
     GameManager::instance().initialize_game();
@@ -72,7 +67,7 @@ void MatchController::_setup_initial_state()
     const auto &map = MapData::instance();
     for (const auto &[index, units] : map.INITIAL_NEUTRAL) gm.set_location(index, Faction::NEUTRAL, units, true);
     for (const auto &[index, units] : map.INITIAL_GOVERNMENT) gm.set_location(index, Faction::GOVERNMENT, units);
-    for (const auto &[index, count] : GameSettings::instance().coup_placement)
+    for (const auto &[index, count] : state_.coup_placement)
         if (count > 0) gm.set_location(index, Faction::COUP, count);
 }
 
@@ -88,12 +83,11 @@ void MatchController::_init_decks()
 
 void MatchController::_init_characters()
 {
-    const auto &gs = GameSettings::instance();
     const auto &roster = CharacterDatabase::instance();
-    const CharacterCard *p = roster.get_character_by_id(gs.player_character_id);
-    const CharacterCard *a = roster.get_character_by_id(gs.ai_character_id);
+    const CharacterCard *p = roster.get_character_by_id(state_.player_character_id);
+    const CharacterCard *a = roster.get_character_by_id(state_.ai_character_id);
     view_.show_characters(p ? p->name : QString(), p ? p->title : QString(), p ? p->description : QString(),
-                          gs.player_faction, a ? a->name : QString(), a ? a->title : QString(),
+                          state_.player_faction, a ? a->name : QString(), a ? a->title : QString(),
                           a ? a->description : QString());
 }
 
@@ -115,6 +109,7 @@ void MatchController::_start_round()
     refill(_my_hand(), deck_of(player_faction()), player_hand_target());
     refill(_ai_hand(), deck_of(ai_faction()), HAND_SIZE);
 
+    state_.step = MatchStep::CHOOSING_CARD;
     gm.set_phase(Phase::DRAW);
     view_.update_display();
     if (!_my_hand().empty()) {
@@ -126,18 +121,20 @@ void MatchController::_start_round()
 void MatchController::_on_card_selected(int idx)
 {
     // A stale notification outside the card duel would replay the reveal.
-    if (GameManager::instance().current_phase != Phase::DRAW || match_over) return;
+    if (GameManager::instance().current_phase != Phase::DRAW || match_over()) return;
     auto &mine = _my_hand();
     if (idx < 0 || idx >= int(mine.size())) return;
-    player_played = mine[size_t(idx)];
+    int &player_card = state_.played[slot(player_faction())];
+    int &ai_card = state_.played[slot(ai_faction())];
+    player_card = mine[size_t(idx)];
     mine.erase(mine.begin() + idx);
 
     auto &theirs = _ai_hand();
     if (theirs.empty()) {
-        ai_played = 0;
+        ai_card = 0;
     } else {
         const int pick = RandomService::index(int(theirs.size()));
-        ai_played = theirs[size_t(pick)];
+        ai_card = theirs[size_t(pick)];
         theirs.erase(theirs.begin() + pick);
     }
     view_.hide_hand();
@@ -147,10 +144,11 @@ void MatchController::_on_card_selected(int idx)
 void MatchController::_reveal_cards()
 {
     auto &gm = GameManager::instance();
+    state_.step = MatchStep::REVEALING;
     gm.set_phase(Phase::REVEAL);
 
-    int p_card = player_played;
-    int a_card = ai_played;
+    int p_card = player_played();
+    int a_card = ai_played();
     const auto pen = gm.event_effects.find(Effects::ENEMY_CARD_PENALTY);
     if (pen != gm.event_effects.end()) {
         const int value = pen->second.value.value_or(0);
@@ -162,14 +160,13 @@ void MatchController::_reveal_cards()
     const Faction them = ai_faction();
     if (p_card == a_card) current_faction_turn = Faction::COUP;
     else current_faction_turn = p_card > a_card ? me : them;
+    state_.initiative = current_faction_turn;
 
     // The round's event change rides on top of the card.
-    const int p_ap = std::max(0, p_card + pending_ap_delta[slot(me)]);
-    const int a_ap = std::max(0, a_card + pending_ap_delta[slot(them)]);
+    const int p_ap = std::max(0, p_card + state_.round_point_delta[slot(me)]);
+    const int a_ap = std::max(0, a_card + state_.round_point_delta[slot(them)]);
     gm.set_action_points(me, p_ap);
     gm.set_action_points(them, a_ap);
-    remaining_ap[me] = p_ap;
-    remaining_ap[them] = a_ap;
 
     _show_msg(QStringLiteral("%1出%2点 %3出%4点 → %5先手")
                   .arg(faction_name(me))
@@ -183,6 +180,7 @@ void MatchController::_reveal_cards()
 void MatchController::_start_action_phase()
 {
     auto &gm = GameManager::instance();
+    state_.step = MatchStep::ACTING;
     gm.set_phase(Phase::ACTION);
     gm.set_current_faction(current_faction_turn);
     view_.update_display();
@@ -192,7 +190,6 @@ void MatchController::_start_action_phase()
 void MatchController::_continue_turn()
 {
     const int points = GameManager::instance().get_action_points(current_faction_turn);
-    remaining_ap[current_faction_turn] = points;
     if (points <= 0) {
         if (remaining_of(_other()) > 0) _switch_to(_other());
         else _end_round();
@@ -217,7 +214,6 @@ void MatchController::_switch_to(Faction side)
 void MatchController::_after_action()
 {
     const int points = GameManager::instance().get_action_points(current_faction_turn);
-    remaining_ap[current_faction_turn] = points;
     if (points > 0) _continue_turn();
     else if (remaining_of(_other()) > 0) _switch_to(_other());
     else _end_round();
@@ -253,10 +249,8 @@ Faction MatchController::_other() const
 
 void MatchController::_clear_pending()
 {
-    is_moving = false;
-    pending_from = -1;
-    pending_to = -1;
-    pending_action.clear();
+    if (state_.selecting()) state_.step = MatchStep::ACTING;
+    state_.selection = {};
     reachable_.clear();
     view_.clear_highlights();
     view_.show_confirm_button(false);

@@ -29,7 +29,7 @@ bool command(MatchController &c, const QString &button, int from, int to)
     c._on_action_requested(button);
     c._on_node_clicked(from);
     c._on_node_clicked(to);
-    if (c.pending_to != to) {
+    if (c.pending_to() != to) {
         c._clear_pending();
         return false;
     }
@@ -58,7 +58,7 @@ bool marcher_step(MatchController &c, Faction me)
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
         if (!gm.controls(me, i) || gm.get_location(i)->units <= 0) continue;
         c._on_action_requested(QStringLiteral("march"));
-        if (!c.is_moving) return false; // refused: too few points
+        if (!c.is_moving()) return false; // refused: too few points
         c._on_node_clicked(i);
         if (c.reachable_nodes().empty()) {
             c._clear_pending();
@@ -84,9 +84,9 @@ Result drive(MatchController &c, HumanPlay how, int max_steps)
     c.start();
     for (int step = 0; step < max_steps; ++step) {
         Pacing::run_until_idle();
-        if (c.match_over) break;
-        if (c.unit_select) {
-            c._confirm_unit_select(std::max(1, c.unit_select->total - 1));
+        if (c.match_over()) break;
+        if (c.unit_select()) {
+            c._confirm_unit_select(std::max(1, c.unit_select()->total - 1));
             continue;
         }
         if (gm.current_phase == Phase::DRAW) {
@@ -104,16 +104,16 @@ Result drive(MatchController &c, HumanPlay how, int max_steps)
         else if (how == HumanPlay::MARCHER) done = marcher_step(c, me);
         if (done) ++r.human_actions;
         // A refused or empty action must not loop forever: give the turn up.
-        const bool progressed = done && (gm.get_action_points(me) != ap_before || c.unit_select || c._is_ai());
+        const bool progressed = done && (gm.get_action_points(me) != ap_before || c.unit_select() || c._is_ai());
         if (!progressed) {
             if (done) ++r.stalls;
-            if (!c._is_ai() && gm.current_phase == Phase::ACTION && !c.unit_select) end_turn();
+            if (!c._is_ai() && gm.current_phase == Phase::ACTION && !c.unit_select()) end_turn();
         }
     }
     Pacing::run_until_idle();
     r.rounds = c.round_num;
-    r.settled = c.settled;
-    r.coup_wins = c.coup_won;
+    r.settled = c.settled();
+    r.coup_wins = c.coup_won();
     return r;
 }
 

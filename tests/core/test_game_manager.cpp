@@ -222,6 +222,35 @@ private slots:
         for (int i : flagged) gm.set_location(i, Faction::COUP, 1, true);
         QCOMPARE(gm.check_coup_victory(), wins);
     }
+
+    // The manager's named fields are the match state's own members: a write
+    // through either name is seen through the other, and a copy is detached.
+    void named_fields_are_the_state_itself()
+    {
+        TestServices s;
+        GameManager &gm = fresh_board();
+        MatchState &st = gm.state();
+        gm.set_location(3, Faction::COUP, 4);
+        gm.set_action_points(Faction::COUP, 3);
+        gm.coup_influence_used = true;
+        gm.current_round = 6;
+        QCOMPARE(st.locations[3], LocationState(3, Faction::COUP, 4));
+        QCOMPARE(st.points(Faction::COUP), 3);
+        QVERIFY(st.influence_flag(Faction::COUP));
+        QCOMPARE(st.round, 6);
+
+        st.points(Faction::GOVERNMENT) = 5;
+        st.event_effects["defense_bonus"] = EffectRecord{Faction::GOVERNMENT, {}, {}, {}};
+        QCOMPARE(gm.get_action_points(Faction::GOVERNMENT), 5);
+        QCOMPARE(int(gm.event_effects.size()), 1);
+
+        const MatchState copy = st;
+        gm.set_location(3, Faction::GOVERNMENT, 1);
+        gm.current_round = 7;
+        QCOMPARE(copy.locations[3], LocationState(3, Faction::COUP, 4));
+        QCOMPARE(copy.round, 6);
+        QVERIFY(copy != st);
+    }
 };
 
 VALDMORA_TEST(TestGameManager)

@@ -80,8 +80,6 @@ struct MatchFixture {
         gm().set_phase(Phase::ACTION);
         gm().set_action_points(Faction::GOVERNMENT, gov_ap);
         gm().set_action_points(Faction::COUP, coup_ap);
-        c->remaining_ap[Faction::GOVERNMENT] = gov_ap;
-        c->remaining_ap[Faction::COUP] = coup_ap;
         c->current_faction_turn = turn;
         gm().set_current_faction(turn);
     }

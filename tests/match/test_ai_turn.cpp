@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(f.gm().get_action_points(C), 1);
         Pacing::advance(0.01);
         QCOMPARE(f.gm().get_action_points(C), 0);
-        QCOMPARE(f.c->remaining_ap[C], 0);
+        QCOMPARE(f.c->remaining_of(C), 0);
         QVERIFY(f.view.count("update_display") >= 1);
         QCOMPARE(f.c->current_faction_turn, G);
         QCOMPARE(f.view.message, QString("你的回合 — 行动点: 2"));

@@ -54,7 +54,7 @@ private slots:
         if (!effect.isEmpty()) f.effect(effect, own_record ? Faction::COUP : Faction::GOVERNMENT, effect == "attack_cost" ? 1 : 2);
         f.c->_on_action_requested(action);
         QCOMPARE(f.view.message, msg);
-        QCOMPARE(f.c->is_moving, started);
+        QCOMPARE(f.c->is_moving(), started);
         QCOMPARE(f.gm().get_action_points(Faction::COUP), ap); // the test pays nothing
     }
 
@@ -86,7 +86,7 @@ private slots:
         RandomService::queue({1, 1, 1}); // dice for whatever rolls
         f.command(action, 0, to);
         QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 4 - paid);
-        QCOMPARE(f.c->remaining_ap[Faction::GOVERNMENT], 4 - paid);
+        QCOMPARE(f.c->remaining_of(Faction::GOVERNMENT), 4 - paid);
     }
 
     void refusals_outside_the_players_turn()
@@ -95,7 +95,7 @@ private slots:
         standard_board(f);
         f.action_phase(Faction::COUP, 3, 3); // the computer's turn
         for (const char *a : {"march", "attack", "influence", "end_turn"}) f.c->_on_action_requested(a);
-        QVERIFY(!f.c->is_moving);
+        QVERIFY(!f.c->is_moving());
         QCOMPARE(f.view.count("show_message"), 0);
         QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 3);
 
@@ -103,14 +103,14 @@ private slots:
         f.c->current_faction_turn = Faction::GOVERNMENT;
         f.gm().set_phase(Phase::DRAW);
         for (const char *a : {"march", "attack", "influence", "end_turn", "play_card"}) f.c->_on_action_requested(a);
-        QVERIFY(!f.c->is_moving);
+        QVERIFY(!f.c->is_moving());
         QCOMPARE(f.view.count("show_message"), 0);
         QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 3);
 
         // Map clicks with no selection under way change nothing.
         f.gm().set_phase(Phase::ACTION);
         f.c->_on_node_clicked(0);
-        QCOMPARE(f.c->pending_from, -1);
+        QCOMPARE(f.c->pending_from(), -1);
         QCOMPARE(f.view.count("set_reachable"), 0);
     }
 
@@ -122,7 +122,7 @@ private slots:
         f.gm().government_influence_used = true;
         f.c->_on_action_requested("influence");
         QCOMPARE(f.view.message, QString("本回合已使用过影响！"));
-        QVERIFY(!f.c->is_moving);
+        QVERIFY(!f.c->is_moving());
     }
 
     void a_refused_command_keeps_the_selection_under_way()
@@ -133,11 +133,11 @@ private slots:
         f.c->_on_action_requested("march");
         f.c->_on_node_clicked(0);
         f.c->_on_action_requested("attack"); // needs 2
-        QCOMPARE(f.c->pending_action, QString("move"));
-        QCOMPARE(f.c->pending_from, 0);
+        QCOMPARE(f.c->pending_action(), Action::MARCH);
+        QCOMPARE(f.c->pending_from(), 0);
         f.c->_on_action_requested("influence"); // passes: the old selection is dropped
-        QCOMPARE(f.c->pending_action, QString("influence"));
-        QCOMPARE(f.c->pending_from, -1);
+        QCOMPARE(f.c->pending_action(), Action::INFLUENCE);
+        QCOMPARE(f.c->pending_from(), -1);
     }
 
     void target_lists_data()
@@ -162,7 +162,7 @@ private slots:
         f.action_phase(Faction::GOVERNMENT, 3, 0);
         f.c->_on_action_requested(action);
         f.c->_on_node_clicked(origin);
-        QCOMPARE(f.c->pending_from, origin);
+        QCOMPARE(f.c->pending_from(), origin);
         QCOMPARE(f.c->reachable_nodes(), targets);
         QCOMPARE(f.view.reachable, targets);
         QCOMPARE(f.view.message, QString("选择目标节点"));
@@ -188,25 +188,25 @@ private slots:
         // Not an origin: foreign, neutral, empty own, bad index. Ignored silently.
         f.view.clear();
         for (int i : {4, 1, 8, -1, 99}) f.c->_on_node_clicked(i);
-        QCOMPARE(f.c->pending_from, -1);
-        QVERIFY(f.c->is_moving);
+        QCOMPARE(f.c->pending_from(), -1);
+        QVERIFY(f.c->is_moving());
         QCOMPARE(f.view.count("show_message"), 0);
 
         f.c->_on_node_clicked(0);
         f.c->_on_node_clicked(2);
-        QCOMPARE(f.c->pending_to, 2);
+        QCOMPARE(f.c->pending_to(), 2);
         QCOMPARE(f.view.pending_target, 2);
         QVERIFY(f.view.confirm_shown);
         f.c->_on_node_clicked(8); // another reachable target replaces it
-        QCOMPARE(f.c->pending_to, 8);
+        QCOMPARE(f.c->pending_to(), 8);
         QCOMPARE(f.view.pending_target, 8);
 
         f.c->_on_node_clicked(0); // the origin itself cancels
         QCOMPARE(f.view.message, QString("已取消"));
-        QVERIFY(!f.c->is_moving);
-        QCOMPARE(f.c->pending_from, -1);
-        QCOMPARE(f.c->pending_to, -1);
-        QCOMPARE(f.c->pending_action, QString());
+        QVERIFY(!f.c->is_moving());
+        QCOMPARE(f.c->pending_from(), -1);
+        QCOMPARE(f.c->pending_to(), -1);
+        QCOMPARE(f.c->pending_action(), Action::NONE);
         QVERIFY(!f.view.confirm_shown);
         QVERIFY(f.c->reachable_nodes().empty());
         f.c->_on_confirm_action(); // nothing pending: nothing happens
@@ -241,7 +241,7 @@ private slots:
         // The emptied origin cannot start another march.
         f.c->_on_action_requested("march");
         f.c->_on_node_clicked(5);
-        QCOMPARE(f.c->pending_from, -1);
+        QCOMPARE(f.c->pending_from(), -1);
     }
 
     void influence_data()
@@ -295,8 +295,8 @@ private slots:
         f.action_phase(Faction::GOVERNMENT, 3, 0);
         f.c->_on_action_requested("march");
         f.c->_on_action_requested("end_turn");
-        QVERIFY(!f.c->is_moving);
-        QCOMPARE(f.c->remaining_ap[Faction::GOVERNMENT], 0);
+        QVERIFY(!f.c->is_moving());
+        QCOMPARE(f.c->remaining_of(Faction::GOVERNMENT), 0);
         QCOMPARE(f.c->round_num, 2); // the computer had nothing left either
     }
 };

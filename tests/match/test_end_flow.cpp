@@ -48,8 +48,8 @@ private slots:
         QCOMPARE(f.view.count("show_dice_roll") > 0, die != 0);
         QCOMPARE(int(f.view.settlements.size()), 1);
         QCOMPARE(f.view.settlements[0].coup_wins, coup_wins);
-        QVERIFY(f.c->settled);
-        QCOMPARE(f.c->coup_won, coup_wins);
+        QVERIFY(f.c->settled());
+        QCOMPARE(f.c->coup_won(), coup_wins);
         QCOMPARE(f.view.menu_returns, 0);
     }
 
@@ -111,7 +111,7 @@ private slots:
         f.c->_on_card_selected(0);
         f.c->_on_action_requested("end_turn");
         QCOMPARE(f.gm().current_phase, Phase::DRAW);
-        QCOMPARE(f.c->player_played, 0);
+        QCOMPARE(f.c->player_played(), 0);
         QCOMPARE(f.c->round_num, 1);
     }
 

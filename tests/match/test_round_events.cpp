@@ -18,6 +18,9 @@ void schedule(const QString &id, int r, bool from_player)
 {
     auto &gs = GameSettings::instance();
     (from_player ? gs.event_schedule : gs.ai_event_schedule)[r] = card(id);
+    // A controller already built took the setup record when it was made.
+    MatchState &st = GameManager::instance().state();
+    (from_player ? st.event_schedule : st.ai_event_schedule)[r] = card(id);
 }
 
 EffectRecord rec(Faction f, std::optional<int> value = {}, std::optional<bool> used = {},
@@ -191,23 +194,22 @@ private slots:
         f.c->start();
         QCOMPARE(f.gm().get_action_points(G), gov_at_start);
         QCOMPARE(f.gm().get_action_points(C), coup_at_start);
-        QCOMPARE(f.c->remaining_ap[G], gov_at_start);
-        QCOMPARE(f.c->remaining_ap[C], coup_at_start);
+        QCOMPARE(f.c->remaining_of(G), gov_at_start);
+        QCOMPARE(f.c->remaining_of(C), coup_at_start);
 
         f.c->gov_hand = {gov_card};
         f.c->coup_hand = {coup_card};
         f.c->_on_card_selected(0);
         QCOMPARE(f.gm().get_action_points(G), gov_ap);
         QCOMPARE(f.gm().get_action_points(C), coup_ap);
-        QCOMPARE(f.c->remaining_ap[G], gov_ap);
-        QCOMPARE(f.c->remaining_ap[C], coup_ap);
+        QCOMPARE(f.c->remaining_of(G), gov_ap);
+        QCOMPARE(f.c->remaining_of(C), coup_ap);
         // The message and the initiative go by the cards.
         QVERIFY(f.view.message.contains(QString("政府方出%1点").arg(gov_card)));
 
         // Next round the change is gone.
         f.gm().set_action_points(G, 0);
         f.gm().set_action_points(C, 0);
-        f.c->remaining_ap.clear();
         f.c->_start_action_phase();
         QCOMPARE(f.c->round_num, 2);
         f.c->gov_hand = {gov_card};
@@ -223,7 +225,7 @@ private slots:
         f.gm().set_action_points(C, 1);
         f.c->_add_ap(C, -2);
         QCOMPARE(f.gm().get_action_points(C), 0);
-        QCOMPARE(f.c->remaining_ap[C], 0);
+        QCOMPARE(f.c->remaining_of(C), 0);
     }
 };
 

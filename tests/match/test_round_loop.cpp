@@ -69,7 +69,6 @@ private slots:
         f.c->_on_card_selected(0);
         f.gm().set_action_points(Faction::GOVERNMENT, 0);
         f.gm().set_action_points(Faction::COUP, 0);
-        f.c->remaining_ap.clear();
         f.c->_start_action_phase();
         QCOMPARE(f.c->round_num, 2);
         QCOMPARE(int(f.c->gov_hand.size()), gov_hand);
@@ -118,8 +117,8 @@ private slots:
         RandomService::queue({1}); // the computer's pick: position 1
         f.c->_on_card_selected(1);
 
-        QCOMPARE(f.c->player_played, p_card);
-        QCOMPARE(f.c->ai_played, a_card);
+        QCOMPARE(f.c->player_played(), p_card);
+        QCOMPARE(f.c->ai_played(), a_card);
         QCOMPARE(f.c->_my_hand(), std::vector<int>{5});
         QCOMPARE(f.c->_ai_hand(), (std::vector<int>{4, 2}));
         QVERIFY(!f.view.hand_shown);
@@ -127,8 +126,8 @@ private slots:
         QCOMPARE(f.c->current_faction_turn, first);
         QCOMPARE(f.gm().get_action_points(player), p_ap);
         QCOMPARE(f.gm().get_action_points(f.ai()), a_ap);
-        QCOMPARE(f.c->remaining_ap[player], p_ap);
-        QCOMPARE(f.c->remaining_ap[f.ai()], a_ap);
+        QCOMPARE(f.c->remaining_of(player), p_ap);
+        QCOMPARE(f.c->remaining_of(f.ai()), a_ap);
         QCOMPARE(f.view.message, msg);
     }
 
@@ -203,7 +202,7 @@ private slots:
         f.command("march", 0, 2);
         QCOMPARE(f.c->current_faction_turn, Faction::GOVERNMENT);
         QCOMPARE(f.view.message, QString("你的回合 — 行动点: 1"));
-        QCOMPARE(f.c->remaining_ap[Faction::GOVERNMENT], 1);
+        QCOMPARE(f.c->remaining_of(Faction::GOVERNMENT), 1);
     }
 
     void message_hides_only_its_own_text()

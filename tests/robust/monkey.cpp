@@ -130,7 +130,7 @@ void Monkey::check()
     if (gm.current_phase != Phase::ACTION) return;
     for (Faction f : {Faction::GOVERNMENT, Faction::COUP})
         if (controller->remaining_of(f) != gm.get_action_points(f))
-            fail(QStringLiteral("%1: remaining_ap %2, manager %3")
+            fail(QStringLiteral("%1: remaining %2, manager %3")
                      .arg(faction_display_name(f))
                      .arg(controller->remaining_of(f))
                      .arg(gm.get_action_points(f)));

@@ -107,7 +107,7 @@ private slots:
         RandomService::queue({0}); // the computer plays its first card
 
         m.click(m.centre_of(m.hud().card_buttons()[0]));
-        QCOMPARE(m.c().player_played, 5);
+        QCOMPARE(m.c().player_played(), 5);
         QCOMPARE(gm.current_phase, Phase::REVEAL);
         Pacing::advance(2.0);
         QCOMPARE(gm.current_phase, Phase::ACTION);
@@ -118,10 +118,10 @@ private slots:
         // are pressed on the map, through the HUD layer that covers it.
         m.click_button("行 军");
         m.click(m.node(0));
-        QCOMPARE(m.c().pending_from, 0);
+        QCOMPARE(m.c().pending_from(), 0);
         QVERIFY(!m.screen.map_renderer()->reachable_nodes.empty());
         m.click(m.node(2));
-        QCOMPARE(m.c().pending_to, 2);
+        QCOMPARE(m.c().pending_to(), 2);
         QCOMPARE(m.screen.map_renderer()->pending_target, 2);
         QVERIFY(m.hud().button(QStringLiteral("确 认"))->isVisible());
         m.click_button("确 认");
@@ -158,7 +158,7 @@ private slots:
         QVERIFY(qobject_cast<Toast *>(toast.data()));
         QCOMPARE(m.screen.childAt(m.node(0)), static_cast<QWidget *>(toast.data()));
         m.click(m.node(0));
-        QCOMPARE(m.c().pending_from, 0);
+        QCOMPARE(m.c().pending_from(), 0);
         QVERIFY(!toast || toast->is_closed());
     }
 

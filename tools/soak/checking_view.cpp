@@ -52,7 +52,7 @@ void CheckingView::check(const char *where, bool with_points)
         const int points = gm.get_action_points(f);
         if (points < 0) fail(QStringLiteral("%1 has %2 points").arg(faction_display_name(f)).arg(points));
         if (with_points && controller_ && controller_->remaining_of(f) != points)
-            fail(QStringLiteral("%1: remaining_ap %2, manager %3")
+            fail(QStringLiteral("%1: remaining %2, manager %3")
                      .arg(faction_display_name(f))
                      .arg(controller_->remaining_of(f))
                      .arg(points));

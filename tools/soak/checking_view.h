@@ -11,10 +11,10 @@ class MatchController;
 // screen (after every action, every reveal, every round start) and records
 // what a balance report needs: the radio-station roll and the settlement.
 //
-// A refresh may come in the middle of an action, before the controller has
-// booked the points it spent, so the full check (the controller's
-// remaining_ap against the manager's points) waits until the action is done:
-// a zero-second wait fires once the controller has handed control back.
+// A refresh may come in the middle of an action, so the full check (the
+// points the controller reads for the waiting side against the manager's)
+// waits until the action is done: a zero-second wait fires once the
+// controller has handed control back.
 class CheckingView : public NullView {
 public:
     void attach(const MatchController *controller) { controller_ = controller; }

@@ -1,0 +1,23 @@
+#include "core/match_state.h"
+
+const LocationState *MatchState::location(int index) const
+{
+    if (index < 0 || index >= int(locations.size())) return nullptr;
+    return &locations[size_t(index)];
+}
+
+bool MatchState::controls(Faction f, int index) const
+{
+    const LocationState *loc = location(index);
+    return loc && loc->controller == f && !loc->has_neutral_units;
+}
+
+void MatchState::take_setup(const GameSettings &settings)
+{
+    player_faction = settings.player_faction;
+    player_character_id = settings.player_character_id;
+    ai_character_id = settings.ai_character_id;
+    event_schedule = settings.event_schedule;
+    ai_event_schedule = settings.ai_event_schedule;
+    coup_placement = settings.coup_placement;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <map>
+#include <vector>
+
+#include "core/action.h"
+#include "core/effect_record.h"
+#include "core/faction.h"
+#include "core/game_settings.h"
+#include "core/location_state.h"
+
+class GameSettings;
+
+// Where the match stands in its interaction: what it waits for next.
+enum class MatchStep {
+    SETUP,           // not started
+    CHOOSING_CARD,   // the card duel: waiting for the player's card
+    REVEALING,       // the pause after the reveal
+    ACTING,          // the turn holder acts; no selection under way
+    CHOOSING_ORIGIN, // the player picked a command and picks its origin
+    CHOOSING_TARGET, // ... and its target among the highlighted ones
+    TARGET_CHOSEN,   // ... and may confirm
+    CHOOSING_UNITS,  // the player's total victory waits for the unit choice
+    DECIDING,        // the ninth round is over: the winner is being decided
+    SETTLED,         // the settlement is on screen
+};
+
+// The player's selection under way.
+struct Selection {
+    Action::Type kind = Action::NONE;
+    int from = -1;
+    int to = -1;
+    bool operator==(const Selection &) const = default;
+};
+
+// The player's total victory waiting for the number of units to move in.
+struct UnitChoice {
+    int atk_idx = -1;
+    int def_idx = -1;
+    int total = 0;
+    Faction atk_faction = Faction::NEUTRAL;
+    bool operator==(const UnitChoice &) const = default;
+};
+
+// The whole match as one plain value: copy it to try something, compare it in
+// tests, write it out to save. GameManager holds the live one; the match
+// controller and the views work on that same storage.
+struct MatchState {
+    // --- round and turn ------------------------------------------------------
+    int round = 1;
+    Phase phase = Phase::SETUP;
+    MatchStep step = MatchStep::SETUP;
+    Faction current_faction = Faction::GOVERNMENT; // the turn holder as announced
+    Faction turn_holder = Faction::GOVERNMENT;     // who acts now (set from the reveal on)
+    Faction initiative = Faction::GOVERNMENT;      // who won this round's card duel
+
+    // --- both sides, indexed by side_slot() ------------------------------------
+    std::array<int, 2> action_points{0, 0};
+    // The round event's change to the points, kept until the reveal so the
+    // card values do not wipe it out.
+    std::array<int, 2> round_point_delta{0, 0};
+    std::array<bool, 2> influence_used{false, false};
+    std::array<std::vector<int>, 2> decks;
+    std::array<std::vector<int>, 2> hands;
+    std::array<int, 2> played{0, 0}; // the card each side played this round
+
+    // --- board -------------------------------------------------------------------
+    std::vector<LocationState> locations; // 14 once a match has begun, index = position
+    EffectMap event_effects;
+
+    // --- the setup the match was started from -------------------------------------
+    Faction player_faction = Faction::GOVERNMENT;
+    QString player_character_id;
+    QString ai_character_id;
+    EventSchedule event_schedule;
+    EventSchedule ai_event_schedule;
+    std::map<int, int> coup_placement;
+
+    // --- the player's interaction ---------------------------------------------------
+    Selection selection;
+    UnitChoice unit_choice; // meaningful while step is CHOOSING_UNITS
+    bool coup_won = false;  // meaningful once step is SETTLED
+
+    // A record of the match (actions and their outcomes) belongs here, beside
+    // the state it explains, so that a save carries it too.
+
+    static size_t side_slot(Faction f) { return f == Faction::COUP ? 1 : 0; }
+
+    int &points(Faction f) { return action_points[side_slot(f)]; }
+    int points(Faction f) const { return action_points[side_slot(f)]; }
+    bool &influence_flag(Faction f) { return influence_used[side_slot(f)]; }
+    bool influence_flag(Faction f) const { return influence_used[side_slot(f)]; }
+    std::vector<int> &deck(Faction f) { return decks[side_slot(f)]; }
+    std::vector<int> &hand(Faction f) { return hands[side_slot(f)]; }
+    const std::vector<int> &hand(Faction f) const { return hands[side_slot(f)]; }
+
+    Faction ai_faction() const { return opposing_side(player_faction); }
+    bool is_player(Faction f) const { return f == player_faction; }
+
+    // nullptr outside 0..13 (or before the board is laid out).
+    const LocationState *location(int index) const;
+    // The side is the controller and the location carries no militia.
+    bool controls(Faction f, int index) const;
+
+    bool selecting() const
+    {
+        return step == MatchStep::CHOOSING_ORIGIN || step == MatchStep::CHOOSING_TARGET
+               || step == MatchStep::TARGET_CHOSEN;
+    }
+    bool match_over() const { return step == MatchStep::DECIDING || step == MatchStep::SETTLED; }
+
+    // Takes the setup record's choices.
+    void take_setup(const GameSettings &settings);
+
+    bool operator==(const MatchState &) const = default;
+};
