@@ -43,12 +43,16 @@ void GameWindow::enter(ScreenId id)
 {
     // The old screen goes at once, with its overlays and its pending waits,
     // before the next one is built.
+    setFocusProxy(nullptr);
     delete screen_.data();
     current_id_ = id;
     screen_ = make_screen(id);
     screen_->setParent(this);
     screen_->setGeometry(rect());
     screen_->show();
+    // The screen holds the keyboard whenever nothing in it does (a button
+    // that hides hands the focus to the window).
+    setFocusProxy(screen_);
     screen_->setFocus();
     emit screen_changed(id);
 }

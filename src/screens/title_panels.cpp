@@ -2,9 +2,11 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "screens/screen_util.h"
@@ -53,6 +55,9 @@ InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &
     col->addWidget(rule(panel));
 
     auto *scroll = new QScrollArea(panel);
+    scroll_ = scroll;
+    // The panel's keys scroll it; as a Tab stop it would show no mark.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral(
@@ -77,11 +82,24 @@ InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &
     set_content(panel);
 }
 
-DeleteButton::DeleteButton(QWidget *parent) : QAbstractButton(parent)
+void InfoPanel::keyPressEvent(QKeyEvent *e)
 {
+    QScrollBar *bar = scroll_->verticalScrollBar();
+    switch (e->key()) {
+    case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return;
+    case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return;
+    case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return;
+    case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return;
+    case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return;
+    case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return;
+    default: TitlePanelLayer::keyPressEvent(e);
+    }
+}
+
+DeleteButton::DeleteButton(QWidget *parent) : StyledButton(QStringLiteral("删除"), parent)
+{
+    set_click_cue(false);
     setFixedSize(60, 30);
-    setCursor(Qt::PointingHandCursor);
-    setText(QStringLiteral("删除"));
     image_ = ScreenUtil::load_image(QStringLiteral("ui/btn_delete.png"));
     auto *word = ScreenUtil::label(QStringLiteral("删除"), this, QColor(255, 255, 255), 13);
     word->setGeometry(rect());
@@ -90,13 +108,18 @@ DeleteButton::DeleteButton(QWidget *parent) : QAbstractButton(parent)
 
 void DeleteButton::paintEvent(QPaintEvent *)
 {
-    if (image_.isNull()) return;
     QPainter p(this);
+    if (image_.isNull()) {
+        paint_focus(p);
+        return;
+    }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSize s = image_.size().scaled(size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
     if (isDown()) p.setOpacity(0.75);
     p.drawPixmap(target, image_);
+    p.setOpacity(1.0);
+    paint_focus(p);
 }
 
 LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, std::function<void(int)> on_load,

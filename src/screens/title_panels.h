@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "ui/overlay_layer.h"
+#include "ui/styled_button.h"
 
 class QFrame;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
-class StyledButton;
 
 // The title screen's panels: a plain (unframed) panel in the middle of an
 // 80 % black layer that keeps the menu from the pointer.
@@ -26,20 +27,28 @@ protected:
     QFrame *panel_ = nullptr;
 };
 
-// A heading, a rule and a scrolling plain text, closed only by "关闭".
+// A heading, a rule and a scrolling plain text, closed by "关闭" (or Esc and
+// Enter); the arrow and page keys scroll the text.
 class InfoPanel : public TitlePanelLayer {
     Q_OBJECT
 public:
     InfoPanel(QWidget *parent, const QString &title_text, const QString &content);
     QLabel *content_label() const { return content_; }
+    QScrollArea *scroll_area() const { return scroll_; }
+
+protected:
+    void on_escape() override { close_overlay(); }
+    void on_enter() override { close_overlay(); }
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QLabel *content_ = nullptr;
+    QScrollArea *scroll_ = nullptr;
 };
 
 // The title screen's delete button: the image kept in proportion in a 60 x 30
-// box, with the word over it. Silent, unlike the styled buttons.
-class DeleteButton : public QAbstractButton {
+// box, with the word over it. Silent, unlike the other styled buttons.
+class DeleteButton : public StyledButton {
     Q_OBJECT
 public:
     explicit DeleteButton(QWidget *parent);
@@ -64,4 +73,7 @@ class LoadSlotList : public TitlePanelLayer {
 public:
     LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, std::function<void(int)> on_load,
                  std::function<void(int)> on_delete);
+
+protected:
+    void on_escape() override { close_overlay(); }
 };

@@ -47,7 +47,6 @@ StyledButton *TitleScreen::_make_menu_button(const QString &text, std::function<
     b->setMinimumSize(320, 68);
     b->set_font_size(24);
     b->set_text_colors(MENU_TEXT, MENU_TEXT_HOVER, MENU_TEXT);
-    // The focused state draws the normal frame: StyledButton adds no focus mark.
     connect(b, &StyledButton::clicked, this, std::move(callback));
     return b;
 }

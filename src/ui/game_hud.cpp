@@ -75,6 +75,7 @@ QWidget *make_body(FramedPanel *panel, QScrollArea **area_out)
     auto *outer = new QVBoxLayout(panel);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *area = new QScrollArea(panel);
+    area->setFocusPolicy(Qt::NoFocus); // Tab goes from button to button
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

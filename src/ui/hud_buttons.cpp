@@ -64,4 +64,5 @@ void CardButton::paintEvent(QPaintEvent *)
                               float(std::min(1.0, t.blueF() * tint_[2])), t.alphaF()));
     p.setFont(font());
     p.drawText(rect().adjusted(8, 4, -8, -4), Qt::AlignCenter, text());
+    paint_focus(p);
 }

@@ -15,4 +15,6 @@ public:
 
 protected:
     void on_press(Qt::MouseButton button) override;
+    void on_escape() override { close_overlay(); }
+    void on_enter() override { close_overlay(); }
 };

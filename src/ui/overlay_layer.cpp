@@ -1,9 +1,12 @@
 #include "ui/overlay_layer.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QChildEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,12 +32,18 @@ OverlayLayer::OverlayLayer(QWidget *parent, int draw_order, double dim_opacity)
     }
     show();
     restack(parent);
+    // A layer opened beneath a higher one leaves the keyboard to that one.
+    return_focus_ = QApplication::focusWidget();
+    if (top_of(parent) == this) setFocus(Qt::OtherFocusReason);
 }
 
 void OverlayLayer::close_overlay()
 {
     if (closed_) return;
     closed_ = true;
+    // Before hiding: Qt would pass the focus to the next widget in the
+    // window's chain, which may lie under another layer.
+    hand_back_focus();
     hide();
     emit closed();
     deleteLater();
@@ -50,6 +59,90 @@ QList<OverlayLayer *> OverlayLayer::stack_of(const QWidget *parent)
         return a->draw_order_ != b->draw_order_ ? a->draw_order_ < b->draw_order_ : a->seq_ < b->seq_;
     });
     return layers;
+}
+
+OverlayLayer *OverlayLayer::top_of(const QWidget *parent)
+{
+    const auto layers = stack_of(parent);
+    return layers.isEmpty() ? nullptr : layers.last();
+}
+
+QWidget *OverlayLayer::focus_home(const QWidget *w)
+{
+    if (!w) return nullptr;
+    for (QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        auto *layer = qobject_cast<OverlayLayer *>(p);
+        if (layer && !layer->closed_) return layer;
+    }
+    return w->window();
+}
+
+void OverlayLayer::hand_back_focus()
+{
+    QWidget *fw = QApplication::focusWidget();
+    if (fw && fw != this && !isAncestorOf(fw)) return; // the keyboard is elsewhere
+    QWidget *target = nullptr;
+    if (OverlayLayer *top = top_of(parentWidget())) {
+        // The layer now on top, on the button it last had in focus.
+        QWidget *inner = top->focusWidget();
+        target = inner && top->isAncestorOf(inner) && inner->isVisible() && inner->isEnabled() ? inner : top;
+    } else if (return_focus_ && return_focus_->isVisible() && return_focus_->isEnabled() && return_focus_ != this &&
+               !isAncestorOf(return_focus_)) {
+        target = return_focus_;
+        // A widget inside another layer that has closed since is no home.
+        for (QWidget *p = target; p; p = p->parentWidget())
+            if (auto *l = qobject_cast<OverlayLayer *>(p); l && l->closed_) target = nullptr;
+    }
+    if (!target) target = parentWidget();
+    if (target) target->setFocus(Qt::OtherFocusReason);
+    else clearFocus();
+}
+
+QList<QWidget *> OverlayLayer::focus_stops() const
+{
+    QList<QWidget *> stops;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) stops << w;
+    return stops;
+}
+
+bool OverlayLayer::focusNextPrevChild(bool next)
+{
+    // Tab stays inside: from the last button it wraps to the first.
+    const QList<QWidget *> stops = focus_stops();
+    if (stops.isEmpty()) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    qsizetype to;
+    if (at < 0) to = next ? 0 : stops.size() - 1;
+    else to = (at + (next ? 1 : stops.size() - 1)) % stops.size();
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void OverlayLayer::keyPressEvent(QKeyEvent *e)
+{
+    if (closed_) return;
+    switch (e->key()) {
+    case Qt::Key_Escape: on_escape(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        auto *b = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+        if (b && isAncestorOf(b) && b->isVisible() && b->isEnabled()) b->click();
+        else on_enter();
+        return;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Left: focusNextPrevChild(false); return;
+    case Qt::Key_Down:
+    case Qt::Key_Right: focusNextPrevChild(true); return;
+    default:
+        // Accepted all the same: a key pressed over a layer is not for the
+        // screen beneath. Window keys (fullscreen) are shortcuts and come first.
+        e->accept();
+    }
 }
 
 void OverlayLayer::restack(QWidget *parent)

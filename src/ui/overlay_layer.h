@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
@@ -12,6 +13,11 @@ class QLabel;
 // beneath can be reached. Sibling layers stack by draw order: a higher order
 // covers a lower one whatever the order they were made in; equal orders stack
 // newest on top. A layer shows itself when made.
+//
+// The top layer holds the keyboard: it takes the focus when it opens, Tab and
+// the arrows cycle through its own buttons only, Esc and Enter go to
+// on_escape / on_enter, and closing it gives the focus back to the layer now
+// on top or to what held it before.
 class OverlayLayer : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +34,11 @@ public:
 
     // The open layers on `parent`, bottom to top.
     static QList<OverlayLayer *> stack_of(const QWidget *parent);
+    static OverlayLayer *top_of(const QWidget *parent);
+
+    // Where the focus goes when the widget holding it goes away: the open
+    // layer around `w`, else its window (whose focus proxy is the screen).
+    static QWidget *focus_home(const QWidget *w);
 
 signals:
     void closed();
@@ -38,6 +49,10 @@ protected:
     // A press that reached the layer, from anywhere on it not taken by a
     // control (labels and panels pass presses through).
     virtual void on_press(Qt::MouseButton) {}
+    // Esc and Enter while the layer is on top (Enter on a focused button
+    // presses that button instead). Nothing by default.
+    virtual void on_escape() {}
+    virtual void on_enter() {}
 
     static QLabel *make_label(const QString &text, int pixel_size, const QColor &color, QWidget *parent);
     static QFrame *make_separator(QWidget *parent);
@@ -49,12 +64,17 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     static void restack(QWidget *parent);
+    QList<QWidget *> focus_stops() const;
+    void hand_back_focus();
 
     int draw_order_;
     double dim_opacity_;
     quint64 seq_;
     bool closed_ = false;
+    QPointer<QWidget> return_focus_;
 };

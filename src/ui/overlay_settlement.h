@@ -15,4 +15,8 @@ public:
 
 signals:
     void return_requested();
+
+protected:
+    // Esc leaves it alone: the result stays until the player goes back.
+    void on_enter() override { emit return_requested(); }
 };

@@ -16,4 +16,7 @@ public:
 
 signals:
     void slot_chosen(int slot);
+
+protected:
+    void on_escape() override { close_overlay(); }
 };

@@ -14,4 +14,6 @@ public:
 
 protected:
     void on_press(Qt::MouseButton) override { close_overlay(); }
+    void on_escape() override { close_overlay(); }
+    void on_enter() override { close_overlay(); }
 };

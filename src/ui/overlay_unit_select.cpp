@@ -1,6 +1,7 @@
 #include "ui/overlay_unit_select.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -42,6 +43,13 @@ UnitSelectDialog::UnitSelectDialog(QWidget *parent, const QString &target_name, 
     connect(minus, &StyledButton::clicked, this, [this] { set_chosen(chosen_ - 1); });
     connect(plus, &StyledButton::clicked, this, [this] { set_chosen(chosen_ + 1); });
     connect(ok, &StyledButton::clicked, this, &UnitSelectDialog::confirm);
+}
+
+void UnitSelectDialog::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Equal) set_chosen(chosen_ + 1);
+    else if (e->key() == Qt::Key_Minus) set_chosen(chosen_ - 1);
+    else OverlayLayer::keyPressEvent(e);
 }
 
 void UnitSelectDialog::set_chosen(int n)

@@ -21,6 +21,11 @@ public:
 signals:
     void confirmed(int n);
 
+protected:
+    // No cancel here: Esc does nothing, Enter confirms, + and - count.
+    void on_enter() override { confirm(); }
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     void set_chosen(int n);
     void confirm();

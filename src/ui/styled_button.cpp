@@ -1,15 +1,18 @@
 #include "ui/styled_button.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "core/sfx.h"
+#include "ui/overlay_layer.h"
 
 StyledButton::StyledButton(const QString &text, QWidget *parent, bool use_gold_text) : QAbstractButton(parent)
 {
     setText(text);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
     UITheme::apply_button_style(this, use_gold_text);
     // pressed() also comes from the keyboard and from click(), so every way of
     // pressing the button is heard.
@@ -83,6 +86,49 @@ void StyledButton::paintEvent(QPaintEvent *)
     p.setPen(current_text_color());
     p.setFont(font());
     p.drawText(rect().adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, text());
+    paint_focus(p);
+}
+
+void StyledButton::paint_focus(QPainter &p)
+{
+    if (hasFocus()) UITheme::paint_focus_ring(p, rect());
+}
+
+void StyledButton::keyPressEvent(QKeyEvent *e)
+{
+    // Arrows belong to the screen or overlay (they step through targets or
+    // buttons there), not to the button's own focus moves.
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: e->ignore(); return;
+    default: QAbstractButton::keyPressEvent(e);
+    }
+}
+
+void StyledButton::hideEvent(QHideEvent *e)
+{
+    // Also sent when a parent is hidden, before Qt would pass the focus on.
+    if (hasFocus()) give_up_focus();
+    QAbstractButton::hideEvent(e);
+}
+
+bool StyledButton::focusNextPrevChild(bool next)
+{
+    // Qt calls this on a focused button being hidden or disabled.
+    if (!isVisible() || !isEnabled()) {
+        give_up_focus();
+        return true;
+    }
+    return QAbstractButton::focusNextPrevChild(next);
+}
+
+void StyledButton::give_up_focus()
+{
+    QWidget *home = OverlayLayer::focus_home(this);
+    if (home && home != this && home->isVisible()) home->setFocus(Qt::OtherFocusReason);
+    else clearFocus();
 }
 
 void StyledButton::enterEvent(QEnterEvent *e)

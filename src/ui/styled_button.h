@@ -7,6 +7,12 @@
 
 // A button drawn with four frame states and state text colours. Plays the
 // click cue on press unless told not to.
+//
+// Keyboard: it takes focus by Tab only (a click leaves the focus where it
+// is), shows it with the theme's ring, and is pressed by Space. A button that
+// is hidden or disabled while it holds the focus hands it to its screen or
+// overlay, never to the next button, so no key reaches a button the player
+// did not pick.
 class StyledButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -31,10 +37,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    // The focus ring, for subclasses that paint themselves.
+    void paint_focus(QPainter &p);
+    void keyPressEvent(QKeyEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
+    bool focusNextPrevChild(bool next) override;
     void enterEvent(QEnterEvent *) override;
     void leaveEvent(QEvent *) override;
 
 private:
+    void give_up_focus();
+
     std::array<FrameStyle, 4> frames_;
     QColor text_normal_, text_hover_, text_disabled_;
     bool hovered_ = false;

@@ -66,6 +66,19 @@ QPixmap UITheme::tinted_border(const QColor &modulate, double brightness)
     return pm;
 }
 
+void UITheme::paint_focus_ring(QPainter &p, const QRect &rect)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const QRectF r = QRectF(rect).adjusted(4.5, 4.5, -4.5, -4.5);
+    p.setPen(QPen(QColor(0, 0, 0, 150), 4.0));
+    p.drawRoundedRect(r, 4, 4);
+    p.setPen(QPen(FOCUS_RING, 2.0));
+    p.drawRoundedRect(r, 4, 4);
+    p.restore();
+}
+
 void UITheme::paint_frame(QPainter &p, const QRect &rect, const FrameStyle &style)
 {
     const QPixmap pm = tinted_border(style.modulate, style.brightness);

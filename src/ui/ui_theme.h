@@ -45,6 +45,11 @@ public:
     // Restyles a StyledButton; other buttons are left alone.
     static void apply_button_style(QAbstractButton *btn, bool use_gold_text = false);
 
+    // The keyboard-focus mark of every button: a gold ring inside the frame's
+    // border, with a dark edge so it reads on light and dark frames alike.
+    static inline const QColor FOCUS_RING = QColor(0xFF, 0xD6, 0x00);
+    static void paint_focus_ring(QPainter &p, const QRect &rect);
+
     // Draws a frame filling `rect`. The tinted image is made once per colour.
     void paint_frame(QPainter &p, const QRect &rect, const FrameStyle &style);
     bool has_border_image() const { return !border_.isNull(); }
