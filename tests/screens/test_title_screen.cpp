@@ -2,14 +2,20 @@
 #include <QJsonDocument>
 #include <QTest>
 #include <QScrollArea>
+#include <algorithm>
 
+#include "core/card_database.h"
 #include "core/event_database.h"
+#include "core/game_manager.h"
+#include "core/map_data.h"
 #include "core/game_settings.h"
+#include "match/match_controller.h"
 #include "match/save_games.h"
 #include "recording_sound.h"
 #include "screen_test_util.h"
 #include "screens/title_panels.h"
 #include "screens/title_screen.h"
+#include "screens/title_texts.h"
 #include "test_registry.h"
 #include "test_services.h"
 #include "ui/styled_button.h"
@@ -99,6 +105,55 @@ private slots:
         left_click(fx.menu(QStringLiteral("退出游戏")));
         QCOMPARE(fx.host.quits, 1);
         QCOMPARE(fx.sound.count("click"), 2);
+    }
+
+    // The rules text is fixed prose; the figures it gives are checked against
+    // the rules the match applies, so a change to either shows up here.
+    void rules_text_states_the_match_rules()
+    {
+        TestServices s;
+        const QString text = TitleTexts::rules();
+        QStringList headings;
+        for (const QString &line : text.split('\n'))
+            if (line.startsWith(QStringLiteral("【"))) headings << line;
+        QCOMPARE(headings, (QStringList{"【胜利条件】", "【回合流程】", "【行动类型】"}));
+
+        const auto &map = MapData::instance();
+        for (const auto &combo : GameManager::coup_victory_combinations()) {
+            QStringList names;
+            for (int i : combo) names << map.get_location_name(i);
+            QVERIFY2(text.contains(names.join('+')), qPrintable(names.join('+')));
+        }
+        for (const QString tier : {"A", "B", "C", "D"}) {
+            const QString row = QStringLiteral("%1档 %2 / %3 / %4")
+                                    .arg(tier, MatchController::crt(tier, 0), MatchController::crt(tier, 1),
+                                         MatchController::crt(tier, 2));
+            QVERIFY2(text.contains(row), qPrintable(row));
+        }
+        // Tier borders: the lowest attacker count of each tier against 2 defenders.
+        QCOMPARE(MatchController::tier_for(4, 2), QStringLiteral("A"));
+        QCOMPARE(MatchController::tier_for(3, 2), QStringLiteral("B"));
+        QCOMPARE(MatchController::tier_for(2, 2), QStringLiteral("C"));
+        QCOMPARE(MatchController::tier_for(1, 2), QStringLiteral("D"));
+        QVERIFY(MatchController::tier_for(1, 3).isEmpty());
+        for (const char *fragment : {"≥2为A档", "≥1.5为B档", "≥1为C档", "≥0.5为D档", "不足0.5无法进攻"})
+            QVERIFY2(text.contains(QString::fromUtf8(fragment)), fragment);
+
+        const auto &cards = CardDatabase::instance();
+        auto range = [](const std::vector<int> &deck) {
+            const auto [lo, hi] = std::minmax_element(deck.begin(), deck.end());
+            return QStringLiteral("%1–%2点").arg(*lo).arg(*hi);
+        };
+        QVERIFY(text.contains(QStringLiteral("政变方") + range(cards.coup_deck_template)));
+        QVERIFY(text.contains(QStringLiteral("政府方") + range(cards.government_deck_template)));
+
+        for (const char *fragment : {"共9回合", "第9回合结束后", "骰子：6点政变方获胜", "补到3张", "补到4张",
+                                     "点数相同时政变方先手", "行军（1点）", "进攻（2点）", "施加影响（1点，每回合限一次）",
+                                     "1–3成功", "戍卫营不能被进攻", "第5回合没有事件", "回合开始：本回合安排的事件立即生效"})
+            QVERIFY2(text.contains(QString::fromUtf8(fragment)), fragment);
+        // What the old text promised and the match never did.
+        for (const char *wrong : {"十", "驻军", "摸两张", "事件阶段"})
+            QVERIFY2(!text.contains(QString::fromUtf8(wrong)), wrong);
     }
 
     void info_panel_data()
