@@ -54,9 +54,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(VALDMORA_VERSION));
 
     RandomService::seed_from_system();
-    Pacing::set_scale(1.0);
 
     CoreServices services;
+    Settings &settings = *services.settings;
+    settings.open(Settings::default_file());
+    // The pace of the computer and of messages follows the speed preference at once.
+    Pacing::set_scale(settings.pacing_scale());
+    QObject::connect(&settings, &Settings::speed_changed, [&settings] { Pacing::set_scale(settings.pacing_scale()); });
     UITheme theme;
     Fonts::apply_app_font();
 

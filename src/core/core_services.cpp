@@ -1,7 +1,8 @@
 #include "core/core_services.h"
 
 CoreServices::CoreServices()
-    : game_manager(std::make_unique<GameManager>()),
+    : settings(std::make_unique<Settings>()),
+      game_manager(std::make_unique<GameManager>()),
       game_settings(std::make_unique<GameSettings>()),
       map_data(std::make_unique<MapData>()),
       card_database(std::make_unique<CardDatabase>()),
@@ -9,6 +10,10 @@ CoreServices::CoreServices()
       event_database(std::make_unique<EventDatabase>()),
       sfx(std::make_unique<SFX>())
 {
+    // Sound follows the volume and mute preferences at once.
+    sfx->set_volume(settings->effective_volume());
+    QObject::connect(settings.get(), &Settings::sound_changed, sfx.get(),
+                     [s = settings.get(), fx = sfx.get()] { fx->set_volume(s->effective_volume()); });
 }
 
 CoreServices::~CoreServices()
@@ -20,4 +25,5 @@ CoreServices::~CoreServices()
     map_data.reset();
     game_settings.reset();
     game_manager.reset();
+    settings.reset();
 }

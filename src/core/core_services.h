@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/map_data.h"
+#include "core/settings.h"
 #include "core/sfx.h"
 
 // The rules-core services, created in start-up order and dropped in reverse.
@@ -16,6 +17,8 @@ struct CoreServices {
     CoreServices();
     ~CoreServices();
 
+    // First, so every other service may read the preferences.
+    std::unique_ptr<Settings> settings;
     std::unique_ptr<GameManager> game_manager;
     std::unique_ptr<GameSettings> game_settings;
     std::unique_ptr<MapData> map_data;

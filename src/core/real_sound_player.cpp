@@ -36,6 +36,8 @@ void RealSoundPlayer::stop()
     player_.stop();
 }
 
+void RealSoundPlayer::set_volume(double volume) { output_.setVolume(float(volume)); }
+
 bool RealSoundPlayer::is_playing() const { return failed_ ? fallback_.is_playing() : playing_; }
 
 void RealSoundPlayer::on_status(QMediaPlayer::MediaStatus status)

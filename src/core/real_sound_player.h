@@ -16,6 +16,7 @@ public:
     void start() override;
     void stop() override;
     bool is_playing() const override;
+    void set_volume(double volume) override;
     bool failed() const { return failed_; }
 
 private:

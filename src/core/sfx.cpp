@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <algorithm>
 
 #include "core/assets.h"
 #include "core/log.h"
@@ -78,6 +79,7 @@ void SFX::load_sounds(const PlayerFactory &make)
             SoundPlayer *raw = p.get();
             connect(raw, &SoundPlayer::finished, this, [this, raw] { on_march_finished(raw); });
         }
+        p->set_volume(volume_);
         players_[name] = std::move(p);
     }
 }
@@ -95,6 +97,12 @@ SoundPlayer *SFX::player(const QString &name) const
 {
     auto it = players_.find(name);
     return it == players_.end() ? nullptr : it->second.get();
+}
+
+void SFX::set_volume(double volume)
+{
+    volume_ = std::clamp(volume, 0.0, 1.0);
+    for (auto &[name, p] : players_) p->set_volume(volume_);
 }
 
 bool SFX::cue_playing() const { return cue_current_ && cue_current_->is_playing(); }

@@ -49,6 +49,11 @@ public:
     bool sounds_loaded() const { return !players_.empty(); }
     SoundPlayer *player(const QString &name) const;
 
+    // 0..1 for every player, those loaded later included (the player's
+    // volume and mute preferences, wired by CoreServices).
+    void set_volume(double volume);
+    double volume() const { return volume_; }
+
     bool cue_playing() const;
     bool march_playing() const;
 
@@ -73,4 +78,5 @@ private:
     SoundPlayer *cue_current_ = nullptr;
     SoundPlayer *march_current_ = nullptr;
     int march_index_ = -1; // -1: no sequence running
+    double volume_ = 1.0;
 };

@@ -13,6 +13,8 @@ public:
     virtual void start() = 0;
     virtual void stop() = 0;
     virtual bool is_playing() const = 0;
+    // 0 (silent) to 1 (full); players without output ignore it.
+    virtual void set_volume(double volume) { Q_UNUSED(volume); }
 
 signals:
     void finished();

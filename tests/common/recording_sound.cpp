@@ -6,10 +6,11 @@
 namespace {
 class RecordingPlayer : public SilentSoundPlayer {
 public:
-    RecordingPlayer(const QString &name, double length, QStringList *log)
-        : SilentSoundPlayer(length), name_(name), log_(log)
+    RecordingPlayer(const QString &name, double length, QStringList *log, QHash<QString, double> *volumes)
+        : SilentSoundPlayer(length), name_(name), log_(log), volumes_(volumes)
     {
     }
+    void set_volume(double v) override { volumes_->insert(name_, v); }
     void start() override
     {
         log_->append(name_);
@@ -26,6 +27,7 @@ public:
 private:
     QString name_;
     QStringList *log_;
+    QHash<QString, double> *volumes_;
 };
 }
 
@@ -33,7 +35,7 @@ RecordingSound::RecordingSound(double length)
 {
     if (!SFX::exists()) qFatal("RecordingSound needs the services: declare it after TestServices");
     SFX::instance().load_sounds([this, length](const QString &name, const QString &) {
-        return std::make_unique<RecordingPlayer>(name, length, &played);
+        return std::make_unique<RecordingPlayer>(name, length, &played, &volumes);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -17,5 +18,7 @@ struct RecordingSound {
     RecordingSound &operator=(const RecordingSound &) = delete;
 
     QStringList played;
+    // Each sound's volume as SFX last set it.
+    QHash<QString, double> volumes;
     int count(const QString &cue) const { return int(played.count(cue)); }
 };

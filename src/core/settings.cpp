@@ -1,0 +1,244 @@
+#include "core/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <algorithm>
+
+#include "core/log.h"
+
+namespace {
+const QString TAG = QStringLiteral("Settings");
+const char *const KEYS[] = {"sound/volume",       "sound/muted",   "game/speed",
+                            "display/fullscreen", "display/scale", "display/geometry"};
+
+std::optional<bool> bool_from_text(const QString &text)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("true") || t == QLatin1String("1")) return true;
+    if (t == QLatin1String("false") || t == QLatin1String("0")) return false;
+    return std::nullopt;
+}
+
+bool is_offered_scale(int percent)
+{
+    return std::find(std::begin(Settings::SCALES), std::end(Settings::SCALES), percent) != std::end(Settings::SCALES);
+}
+
+void warn_value(const QString &key, const QString &text, const QString &fallback)
+{
+    Log::warn(TAG, QStringLiteral("设置项 %1 的值无效（\"%2\"），使用默认值 %3").arg(key, text, fallback));
+}
+}
+
+Settings::Settings() = default;
+
+QString Settings::default_file()
+{
+    // GenericConfigLocation is $XDG_CONFIG_HOME, or ~/.config when it is unset.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Valdmora/Valdmora.conf");
+}
+
+void Settings::open(const QString &file)
+{
+    file_ = file;
+    read_all();
+}
+
+double Settings::pacing_scale(Speed speed)
+{
+    switch (speed) {
+    case Speed::Slow: return 1.6;
+    case Speed::Normal: break;
+    case Speed::Fast: return 0.5;
+    case Speed::Instant: return 0.15;
+    }
+    return 1.0;
+}
+
+QString Settings::speed_key(Speed speed)
+{
+    switch (speed) {
+    case Speed::Slow: return QStringLiteral("slow");
+    case Speed::Normal: break;
+    case Speed::Fast: return QStringLiteral("fast");
+    case Speed::Instant: return QStringLiteral("instant");
+    }
+    return QStringLiteral("normal");
+}
+
+std::optional<Settings::Speed> Settings::speed_from_key(const QString &key)
+{
+    for (Speed s : {Speed::Slow, Speed::Normal, Speed::Fast, Speed::Instant})
+        if (speed_key(s) == key.trimmed().toLower()) return s;
+    return std::nullopt;
+}
+
+QString Settings::placement_text(const Placement &p)
+{
+    QString t = QStringLiteral("%1 %2 %3 %4").arg(p.rect.x()).arg(p.rect.y()).arg(p.rect.width()).arg(p.rect.height());
+    if (p.maximized) t += QStringLiteral(" maximized");
+    return t;
+}
+
+std::optional<Settings::Placement> Settings::placement_from_text(const QString &text)
+{
+    const QStringList parts = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 4 && parts.size() != 5) return std::nullopt;
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    if (v[2] <= 0 || v[3] <= 0) return std::nullopt;
+    Placement p{QRect(v[0], v[1], v[2], v[3]), false};
+    if (parts.size() == 5) {
+        if (parts[4] != QLatin1String("maximized")) return std::nullopt;
+        p.maximized = true;
+    }
+    return p;
+}
+
+void Settings::read_all()
+{
+    const QFileInfo info(file_);
+    if (!info.exists()) {
+        Log::warn(TAG, QStringLiteral("没有设置文件，使用默认设置: ") + file_);
+        return;
+    }
+    QFile probe(file_);
+    if (!info.isFile() || !probe.open(QIODevice::ReadOnly)) {
+        Log::warn(TAG, QStringLiteral("无法读取设置文件，使用默认设置: ") + file_);
+        return;
+    }
+    probe.close();
+    QSettings s(file_, QSettings::IniFormat);
+    if (s.status() != QSettings::NoError) {
+        Log::warn(TAG, QStringLiteral("无法读取设置文件，使用默认设置: ") + file_);
+        return;
+    }
+    // A file holding none of the keys is not ours to pick through: one warning.
+    if (std::none_of(std::begin(KEYS), std::end(KEYS), [&](const char *k) { return s.contains(QLatin1String(k)); })) {
+        Log::warn(TAG, QStringLiteral("设置文件内容无法识别，使用默认设置: ") + file_);
+        return;
+    }
+
+    // Each key: missing or unusable -> its default, one warning.
+    auto text_of = [&](const char *key, const QString &fallback) -> std::optional<QString> {
+        const QString k = QLatin1String(key);
+        if (!s.contains(k)) {
+            Log::warn(TAG, QStringLiteral("设置文件缺少 %1，使用默认值 %2").arg(k, fallback));
+            return std::nullopt;
+        }
+        const QVariant v = s.value(k);
+        // A list ("a, b") is never one of our values; joined, it fails every check.
+        if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
+        return v.toString();
+    };
+
+    if (auto t = text_of("sound/volume", QString::number(DEFAULT_VOLUME))) {
+        bool ok = false;
+        const int v = t->trimmed().toInt(&ok);
+        if (ok && v >= 0 && v <= 100) volume_ = v;
+        else warn_value(QStringLiteral("sound/volume"), *t, QString::number(DEFAULT_VOLUME));
+    }
+    if (auto t = text_of("sound/muted", QStringLiteral("false"))) {
+        if (auto b = bool_from_text(*t)) muted_ = *b;
+        else warn_value(QStringLiteral("sound/muted"), *t, QStringLiteral("false"));
+    }
+    if (auto t = text_of("game/speed", speed_key(DEFAULT_SPEED))) {
+        if (auto sp = speed_from_key(*t)) speed_ = *sp;
+        else warn_value(QStringLiteral("game/speed"), *t, speed_key(DEFAULT_SPEED));
+    }
+    if (auto t = text_of("display/fullscreen", QStringLiteral("false"))) {
+        if (auto b = bool_from_text(*t)) fullscreen_ = *b;
+        else warn_value(QStringLiteral("display/fullscreen"), *t, QStringLiteral("false"));
+    }
+    if (auto t = text_of("display/scale", QStringLiteral("auto"))) {
+        bool ok = false;
+        const int pct = t->trimmed().toInt(&ok);
+        if (t->trimmed().toLower() == QLatin1String("auto")) scale_percent_ = 0;
+        else if (ok && is_offered_scale(pct)) scale_percent_ = pct;
+        else warn_value(QStringLiteral("display/scale"), *t, QStringLiteral("auto"));
+    }
+    // An empty place is "none saved yet" (centred 1280 x 720), not a fault.
+    if (auto t = text_of("display/geometry", QString())) {
+        if (t->trimmed().isEmpty()) placement_.reset();
+        else if (auto p = placement_from_text(*t)) placement_ = p;
+        else warn_value(QStringLiteral("display/geometry"), *t, QStringLiteral("（居中 1280×720）"));
+    }
+}
+
+void Settings::write_all()
+{
+    if (file_.isEmpty()) return;
+    QDir().mkpath(QFileInfo(file_).absolutePath());
+    QSettings s(file_, QSettings::IniFormat);
+    s.setValue(QStringLiteral("sound/volume"), volume_);
+    s.setValue(QStringLiteral("sound/muted"), muted_);
+    s.setValue(QStringLiteral("game/speed"), speed_key(speed_));
+    s.setValue(QStringLiteral("display/fullscreen"), fullscreen_);
+    s.setValue(QStringLiteral("display/scale"),
+               scale_percent_ == 0 ? QStringLiteral("auto") : QString::number(scale_percent_));
+    s.setValue(QStringLiteral("display/geometry"), placement_ ? placement_text(*placement_) : QString());
+    s.sync();
+    // The game goes on with the new values; the player hears about it once.
+    if (s.status() != QSettings::NoError && !write_warned_) {
+        write_warned_ = true;
+        Log::warn(TAG, QStringLiteral("无法写入设置文件，本次更改不会保存: ") + file_);
+    }
+}
+
+void Settings::set_volume(int volume)
+{
+    volume = std::clamp(volume, 0, 100);
+    if (volume == volume_) return;
+    volume_ = volume;
+    write_all();
+    emit sound_changed();
+}
+
+void Settings::set_muted(bool muted)
+{
+    if (muted == muted_) return;
+    muted_ = muted;
+    write_all();
+    emit sound_changed();
+}
+
+void Settings::set_speed(Speed speed)
+{
+    if (speed == speed_) return;
+    speed_ = speed;
+    write_all();
+    emit speed_changed();
+}
+
+void Settings::set_fullscreen(bool on)
+{
+    if (on == fullscreen_) return;
+    fullscreen_ = on;
+    write_all();
+    emit fullscreen_changed(on);
+}
+
+void Settings::set_scale_percent(int percent)
+{
+    if (percent != 0 && !is_offered_scale(percent)) return;
+    if (percent == scale_percent_) return;
+    scale_percent_ = percent;
+    write_all();
+    emit scale_changed();
+}
+
+void Settings::set_placement(const Placement &p)
+{
+    if (placement_ && *placement_ == p) return;
+    placement_ = p;
+    write_all();
+    emit placement_changed();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <optional>
+
+#include "core/service.h"
+
+// The player's own preferences, kept between runs (not the match setup record,
+// which is GameSettings). Until open() is called nothing is read or written:
+// tests and tools run on the defaults.
+//
+// The file is an INI file read once by open(); every change is written at
+// once, with every key. A missing, unreadable or nonsensical file or value
+// gives the default with one warning and never stops the game.
+//
+// Adding a preference: a field with its default, a getter and a setter that
+// emits changed(), its key in read_all()/write_all(), and a row in SettingsPanel.
+class Settings : public QObject, public Service<Settings> {
+    Q_OBJECT
+public:
+    enum class Speed { Slow, Normal, Fast, Instant };
+    // The saved window: its normal (unmaximised) client rectangle, and whether
+    // it was maximised.
+    struct Placement {
+        QRect rect;
+        bool maximized = false;
+        bool operator==(const Placement &o) const { return rect == o.rect && maximized == o.maximized; }
+    };
+
+    static constexpr int DEFAULT_VOLUME = 80;
+    static constexpr Speed DEFAULT_SPEED = Speed::Normal;
+    // Interface scales offered besides 0 (automatic), in percent.
+    static constexpr int SCALES[] = {100, 125, 150, 200};
+
+    Settings();
+
+    // $XDG_CONFIG_HOME/Valdmora/Valdmora.conf (~/.config/... when unset).
+    static QString default_file();
+    // Reads `file` (defaults for whatever is unusable) and writes there from now on.
+    void open(const QString &file);
+    QString file() const { return file_; }
+
+    int volume() const { return volume_; } // 0..100
+    bool muted() const { return muted_; }
+    // What the sound players play at, 0..1: 0 while muted.
+    double effective_volume() const { return muted_ ? 0.0 : volume_ / 100.0; }
+    Speed speed() const { return speed_; }
+    // Pacing scale of the current speed.
+    double pacing_scale() const { return pacing_scale(speed_); }
+    bool fullscreen() const { return fullscreen_; }
+    // Interface scale in percent; 0 is automatic (follows the window's height).
+    int scale_percent() const { return scale_percent_; }
+    std::optional<Placement> placement() const { return placement_; }
+
+    void set_volume(int volume); // clamped to 0..100
+    void set_muted(bool muted);
+    void set_speed(Speed speed);
+    void set_fullscreen(bool on);
+    void set_scale_percent(int percent); // 0 or one of SCALES; anything else is ignored
+    void set_placement(const Placement &p);
+
+    // slow x1.6, normal x1, fast x0.5, instant x0.15: every wait of the game
+    // (messages, the computer's moves, popups, toasts) is multiplied by it.
+    // Instant keeps a flicker of each message rather than none.
+    static double pacing_scale(Speed speed);
+    static QString speed_key(Speed speed); // "slow", "normal", "fast", "instant"
+    static std::optional<Speed> speed_from_key(const QString &key);
+    static QString placement_text(const Placement &p); // "x y w h" [+ " maximized"]
+    static std::optional<Placement> placement_from_text(const QString &text);
+
+signals:
+    void sound_changed();
+    void speed_changed();
+    void fullscreen_changed(bool on);
+    void scale_changed();
+    void placement_changed();
+
+private:
+    void read_all();
+    void write_all();
+
+    QString file_;
+    int volume_ = DEFAULT_VOLUME;
+    bool muted_ = false;
+    Speed speed_ = DEFAULT_SPEED;
+    bool fullscreen_ = false;
+    int scale_percent_ = 0;
+    std::optional<Placement> placement_;
+    bool write_warned_ = false;
+};
