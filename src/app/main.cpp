@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
 
     GameWindow window;
     window.enter(ScreenId::Title);
-    window.show();
+    window.show_as_saved();
     // Loading the sounds wakes the audio backend and takes a while: do it once
     // the first frame is up. Cues before that are silent.
     after_first_paint(&window, [&services] { services.sfx->load_sounds(); });

@@ -1,7 +1,10 @@
 #include "screens/game_window.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,6 +26,88 @@ GameWindow::GameWindow(QWidget *parent) : QWidget(parent)
     pal.setColor(QPalette::Window, QColor(10, 10, 24));
     setPalette(pal);
     setAutoFillBackground(true);
+
+    // A window shortcut: it works on every screen, whatever holds the focus.
+    auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    f11->setContext(Qt::WindowShortcut);
+    connect(f11, &QShortcut::activated, this, &GameWindow::toggle_fullscreen);
+    if (Settings::exists()) {
+        connect(&Settings::instance(), &Settings::fullscreen_changed, this, &GameWindow::apply_fullscreen);
+        // However the program ends (退出游戏, closing the window), the place is kept.
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &GameWindow::save_placement);
+    }
+}
+
+QRect GameWindow::opening_rect(const std::optional<Settings::Placement> &saved, const QList<QRect> &screens)
+{
+    if (saved) {
+        for (const QRect &s : screens)
+            if (s.contains(saved->rect)) return saved->rect;
+    }
+    const QRect primary = screens.isEmpty() ? QRect(0, 0, DEFAULT_WIDTH, DEFAULT_HEIGHT) : screens.first();
+    QRect r(0, 0, DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    r.moveCenter(primary.center());
+    // A screen smaller than the window: its top-left corner stays in sight.
+    r.moveTopLeft(QPoint(std::max(r.left(), primary.left()), std::max(r.top(), primary.top())));
+    return r;
+}
+
+void GameWindow::show_as_saved()
+{
+    QList<QRect> screens;
+    if (QScreen *p = QGuiApplication::primaryScreen()) screens << p->availableGeometry();
+    for (QScreen *s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen()) screens << s->availableGeometry();
+    const std::optional<Settings::Placement> saved =
+        Settings::exists() ? Settings::instance().placement() : std::nullopt;
+    const QRect r = opening_rect(saved, screens);
+    setGeometry(r);
+    const bool maximized = saved && r == saved->rect && saved->maximized;
+    if (Settings::exists() && Settings::instance().fullscreen()) {
+        maximized_before_fullscreen_ = maximized;
+        showFullScreen();
+    } else if (maximized) {
+        showMaximized();
+    } else {
+        show();
+    }
+}
+
+void GameWindow::toggle_fullscreen()
+{
+    if (Settings::exists()) Settings::instance().set_fullscreen(!isFullScreen()); // applied by its signal
+    else apply_fullscreen(!isFullScreen());
+}
+
+void GameWindow::apply_fullscreen(bool on)
+{
+    if (on == isFullScreen()) return;
+    if (on) {
+        maximized_before_fullscreen_ = isMaximized();
+        showFullScreen();
+    } else if (maximized_before_fullscreen_) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
+}
+
+void GameWindow::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    // The window manager may take the window in or out of fullscreen itself.
+    if (e->type() == QEvent::WindowStateChange && Settings::exists() && isVisible())
+        Settings::instance().set_fullscreen(isFullScreen());
+}
+
+void GameWindow::save_placement()
+{
+    if (!Settings::exists()) return;
+    const bool maximized = isFullScreen() ? maximized_before_fullscreen_ : isMaximized();
+    // normalGeometry() is the place the window returns to from maximised or fullscreen.
+    QRect r = normalGeometry();
+    if (!r.isValid()) r = geometry();
+    Settings::instance().set_placement({r, maximized});
 }
 
 void GameWindow::switch_to(ScreenId id)

@@ -2,11 +2,15 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
+
+#include "core/settings.h"
 
 #include "screens/screen_host.h"
 
 // The one window. It holds exactly one screen, built when entered and
-// discarded on leaving.
+// discarded on leaving. F11 toggles fullscreen on every screen; size,
+// position, maximised and fullscreen state are kept in the settings.
 class GameWindow : public QWidget, public ScreenHost {
     Q_OBJECT
 public:
@@ -20,16 +24,33 @@ public:
     QWidget *current_screen() const { return screen_; }
     ScreenId current_id() const { return current_id_; }
 
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 720;
+    // Shows the window as the player left it: the saved place while it still
+    // fits a screen, maximised and fullscreen as saved.
+    void show_as_saved();
+    void toggle_fullscreen();
+    // The normal place and the maximised state, into the settings (on quitting).
+    void save_placement();
+    // Where the window opens: the saved rectangle when it lies wholly on one of
+    // `screens` (available areas, the primary first), else 1280 x 720 centred
+    // on the primary one.
+    static QRect opening_rect(const std::optional<Settings::Placement> &saved, const QList<QRect> &screens);
+
 signals:
     void screen_changed(ScreenId id);
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     QWidget *make_screen(ScreenId id);
+    void apply_fullscreen(bool on);
 
     QPointer<QWidget> screen_;
     ScreenId current_id_ = ScreenId::Title;
     bool switch_pending_ = false;
+    // Leaving fullscreen goes back to the state it left.
+    bool maximized_before_fullscreen_ = false;
 };

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "core/game_settings.h"
+#include "core/settings.h"
 #include "core/pacing.h"
 #include "match/save_games.h"
 #include "recording_sound.h"
@@ -134,6 +135,83 @@ private slots:
         const bool druzhin = (coup ? gs.player_character_id : gs.ai_character_id) == QLatin1String("coup_druzhin");
         QCOMPARE(units, druzhin ? 12 : 10);
         QVERIFY(sound.count("click") >= 10);
+    }
+
+    void the_window_opens_where_it_was_left_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QRect>("expected");
+        const QRect centred(320, 180, 1280, 720); // on the 1920 x 1080 primary screen
+        QTest::newRow("nothing saved") << false << QRect() << centred;
+        QTest::newRow("on the primary screen") << true << QRect(50, 40, 1500, 900) << QRect(50, 40, 1500, 900);
+        QTest::newRow("on the second screen") << true << QRect(2000, 100, 1280, 720) << QRect(2000, 100, 1280, 720);
+        QTest::newRow("a screen that is gone") << true << QRect(5000, 100, 1280, 720) << centred;
+        QTest::newRow("across two screens") << true << QRect(1500, 100, 1280, 720) << centred;
+        QTest::newRow("partly above the screen") << true << QRect(100, -50, 1280, 720) << centred;
+    }
+    void the_window_opens_where_it_was_left()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QRect, place);
+        QFETCH(QRect, expected);
+        const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 2560, 1440)};
+        std::optional<Settings::Placement> p;
+        if (saved) p = Settings::Placement{place, false};
+        QCOMPARE(GameWindow::opening_rect(p, screens), expected);
+        // A primary screen smaller than the window keeps its corner in sight.
+        QCOMPARE(GameWindow::opening_rect(std::nullopt, {QRect(0, 0, 1024, 600)}).topLeft(), QPoint(0, 0));
+    }
+
+    void started_fullscreen_f11_leaves_and_reenters()
+    {
+        TestServices s;
+        Settings &settings = Settings::instance();
+        settings.set_fullscreen(true);
+        GameWindow w;
+        w.enter(ScreenId::Title);
+        w.show_as_saved();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.isFullScreen());
+        // An open panel does not keep F11 from the window.
+        left_click(button(w.current_screen(), QStringLiteral("游戏说明")));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_F11);
+        QVERIFY(!w.isFullScreen());
+        QVERIFY(!settings.fullscreen());
+        QVERIFY(!w.isMaximized());
+        // From maximised, F11 twice comes back to maximised.
+        w.showMaximized();
+        QTest::keyClick(&w, Qt::Key_F11);
+        QVERIFY(w.isFullScreen());
+        QVERIFY(settings.fullscreen());
+        QTest::keyClick(&w, Qt::Key_F11);
+        QVERIFY(w.isMaximized());
+        QTest::keyClick(&w, Qt::Key_F11);
+        // The settings' switch works the same way.
+        settings.set_fullscreen(false);
+        QVERIFY(!w.isFullScreen());
+    }
+
+    void quitting_keeps_the_place_and_the_maximised_state()
+    {
+        TestServices s;
+        Settings &settings = Settings::instance();
+        GameWindow w;
+        w.enter(ScreenId::Title);
+        w.show_as_saved();
+        w.setGeometry(QRect(30, 40, 1300, 750));
+        w.save_placement();
+        QCOMPARE(*settings.placement(), (Settings::Placement{QRect(30, 40, 1300, 750), false}));
+        w.showMaximized();
+        w.save_placement();
+        QVERIFY(settings.placement()->maximized);
+        QCOMPARE(settings.placement()->rect, QRect(30, 40, 1300, 750));
+        // Fullscreen from maximised: still remembered as maximised.
+        w.toggle_fullscreen();
+        w.save_placement();
+        QVERIFY(settings.placement()->maximized);
     }
 };
 
