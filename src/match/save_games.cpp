@@ -6,11 +6,18 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonParseError>
-#include <QSaveFile>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "core/event_database.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/log.h"
@@ -18,6 +25,10 @@
 
 namespace {
 QString g_dir_override;
+// A save takes milliseconds; another game's lock held longer than this is not
+// going away soon.
+constexpr int DEFAULT_LOCK_TIMEOUT_MS = 2000;
+int g_lock_timeout_ms = DEFAULT_LOCK_TIMEOUT_MS;
 
 const QString TAG = QStringLiteral("存档");
 
@@ -42,20 +53,20 @@ QJsonObject location_to_json(const LocationState &loc)
 
 QString label_of(int slot, const SaveRecord::Read &r)
 {
-    if (r.status != SaveRecord::Status::Ok) return QStringLiteral("槽位 %1 — 空").arg(slot);
-    // A value of the wrong type reads as missing.
-    const QJsonValue round = r.record.value("round");
-    const QJsonValue faction = r.record.value("player_faction");
-    const QJsonValue stamp = r.record.value("timestamp");
-    const bool government = !faction.isDouble() || faction.toDouble() == 0;
+    if (r.status == SaveRecord::Status::Missing) return QStringLiteral("槽位 %1 — 空").arg(slot);
+    QString error;
+    const std::optional<SaveRecord::Checked> c =
+        r.status == SaveRecord::Status::Ok ? SaveRecord::check(r.record, &error) : std::nullopt;
+    if (!c) return QStringLiteral("槽位 %1 — 存档损坏").arg(slot);
     return QStringLiteral("槽位 %1 — 第%2回合 %3  %4")
         .arg(slot)
-        .arg(round.isDouble() ? round.toInt(0) : 0)
-        .arg(faction_display_name(government ? Faction::GOVERNMENT : Faction::COUP))
-        .arg(stamp.isString() ? stamp.toString() : QString());
+        .arg(c->round)
+        .arg(faction_display_name(c->setup.player_faction))
+        .arg(c->timestamp);
 }
 
-// The load after the read; `path` names the file in the log.
+// The load after the read; `path` names the file in the log. One warning for
+// a file that cannot be used, and then nothing changes.
 bool take_setup(int slot, const QString &path, const SaveRecord::Read &r)
 {
     if (r.status == SaveRecord::Status::Missing) return false;
@@ -63,24 +74,153 @@ bool take_setup(int slot, const QString &path, const SaveRecord::Read &r)
         Log::warn(TAG, QStringLiteral("存档无法读取: %1 (%2)").arg(path, r.reason));
         return false;
     }
-    QStringList skipped;
     QString error;
-    const std::optional<SaveRecord::Setup> setup =
-        SaveRecord::parse_setup(r.record, EventDatabase::instance(), &error, &skipped);
-    if (!setup) {
+    const std::optional<SaveRecord::Checked> checked = SaveRecord::check(r.record, &error);
+    if (!checked) {
         Log::warn(TAG, QStringLiteral("存档内容无效: %1 (%2)").arg(path, error));
         return false;
     }
-    for (const QString &s : skipped) Log::warn(TAG, QStringLiteral("存档条目已忽略: ") + s);
-
+    const SaveRecord::Setup &setup = checked->setup;
     GameSettings &gs = GameSettings::instance();
-    gs.player_faction = setup->player_faction;
-    gs.player_character_id = setup->player_character_id;
-    gs.ai_character_id = setup->ai_character_id;
-    gs.event_schedule = setup->event_schedule;
-    gs.ai_event_schedule = setup->ai_event_schedule;
-    if (setup->coup_placement) gs.coup_placement = *setup->coup_placement;
+    gs.player_faction = setup.player_faction;
+    gs.player_character_id = setup.player_character_id;
+    gs.ai_character_id = setup.ai_character_id;
+    gs.event_schedule = setup.event_schedule;
+    gs.ai_event_schedule = setup.ai_event_schedule;
+    if (setup.coup_placement) gs.coup_placement = *setup.coup_placement;
     Log::info(TAG, QStringLiteral("读取槽位 %1").arg(slot));
+    return true;
+}
+
+QString errno_text(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+
+// Leftovers of a save that was killed before its rename; only ever called
+// under the slot's lock, so no other game is still writing one of them.
+void remove_stale_temporaries(int slot)
+{
+    const QDir dir(SaveGames::data_dir());
+    const QString stem = QStringLiteral("save_slot_%1.json.").arg(slot);
+    const QRegularExpression temporary(QStringLiteral("^") + QRegularExpression::escape(stem) +
+                                       QStringLiteral("[A-Za-z0-9]{6}$"));
+    const QStringList names =
+        dir.entryList({stem + QStringLiteral("??????")}, QDir::AllEntries | QDir::System | QDir::Hidden);
+    for (const QString &name : names) {
+        if (!temporary.match(name).hasMatch()) continue;
+        const QByteArray native = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        // A folder of that name is not ours to empty; a link goes, its target stays.
+        if (::lstat(native.constData(), &st) != 0 || S_ISDIR(st.st_mode)) continue;
+        if (::unlink(native.constData()) == 0)
+            Log::info(TAG, QStringLiteral("已清除中断的临时存档: ") + name);
+    }
+}
+
+// A lock file beside the slot, held with flock(): the kernel lets go when its
+// holder dies, so a game killed mid-save never blocks the next one. The file
+// goes when the save is done; a waiter that locked a file removed meanwhile
+// sees another inode under the name and tries again.
+class SlotLock {
+public:
+    SlotLock(const QString &path, int timeout_ms) : path_(QFile::encodeName(path))
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd_ < 0) {
+                error_ = errno_text(errno);
+                return;
+            }
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                struct stat held {}, named {};
+                if (::fstat(fd_, &held) == 0 && ::lstat(path_.constData(), &named) == 0 &&
+                    held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                    return;
+            } else if (errno != EWOULDBLOCK && errno != EINTR) {
+                error_ = errno_text(errno);
+                ::close(fd_); // not ours: the file stays for whoever holds it
+                fd_ = -1;
+                return;
+            }
+            ::close(fd_);
+            fd_ = -1;
+            if (clock.elapsed() >= timeout_ms) {
+                error_ = QStringLiteral("另一个游戏正在保存该槽位");
+                return;
+            }
+            QThread::msleep(5);
+        }
+    }
+    ~SlotLock() { release(); }
+    SlotLock(const SlotLock &) = delete;
+    SlotLock &operator=(const SlotLock &) = delete;
+
+    bool held() const { return fd_ >= 0; }
+    const QString &error() const { return error_; }
+
+private:
+    void release()
+    {
+        if (fd_ < 0) return;
+        ::unlink(path_.constData());
+        ::close(fd_);
+        fd_ = -1;
+    }
+    QByteArray path_;
+    int fd_ = -1;
+    QString error_;
+};
+
+// A fresh file beside the slot, filled and flushed to disk, then renamed over
+// the slot's entry. The rename replaces whatever stands there: a link is
+// replaced, never written through. A failure at any step leaves the old entry
+// as it was and no temporary behind.
+bool replace_file(const QString &path, const QByteArray &text, QString *reason)
+{
+    const QByteArray target = QFile::encodeName(path);
+    struct stat old {};
+    const bool exists = ::lstat(target.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) {
+        *reason = QStringLiteral("槽位处是文件夹");
+        return false;
+    }
+    QByteArray temp;
+    int fd = -1;
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    for (int attempt = 0; attempt < 64 && fd < 0; ++attempt) {
+        temp = target + '.';
+        for (int i = 0; i < 6; ++i) temp += letters[QRandomGenerator::global()->bounded(52)];
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        *reason = errno_text(errno);
+        return false;
+    }
+    int error = 0;
+    // An overwritten save keeps its permissions.
+    if (exists && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+    for (qsizetype done = 0; !error && done < text.size();) {
+        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) error = n < 0 ? errno : EIO;
+        else done += n;
+    }
+    // On disk before the rename: a power cut then leaves old or new, whole.
+    if (!error && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error && ::rename(temp.constData(), target.constData()) != 0) error = errno;
+    if (error) {
+        *reason = errno_text(error);
+        ::unlink(temp.constData());
+        return false;
+    }
+    const QByteArray dir = QFile::encodeName(QFileInfo(path).path());
+    const int dir_fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd >= 0) {
+        ::fsync(dir_fd);
+        ::close(dir_fd);
+    }
     return true;
 }
 }
@@ -103,7 +243,7 @@ QJsonObject _build_save_data()
 
     QJsonObject o;
     o.insert("version", 1);
-    o.insert("timestamp", QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")));
+    o.insert("timestamp", QDateTime::currentDateTime().toString(QLatin1String(SaveRecord::TIMESTAMP_FORMAT)));
     o.insert("round", gm.current_round);
     o.insert("faction", faction_value(gm.current_faction));
     o.insert("phase", static_cast<int>(gm.current_phase));
@@ -127,10 +267,16 @@ QJsonObject _build_save_data()
     o.insert("ai_event_schedule", schedule_to_json(gs.ai_event_schedule));
 
     // The deployment too: without it a match loaded after a fresh start would
-    // have no coup units.
-    QJsonObject placement;
-    for (const auto &[index, units] : gs.coup_placement) placement.insert(QString::number(index), units);
-    o.insert("coup_placement", placement);
+    // have no coup units. Left out when it is not one the setup screens make
+    // for this match (a run that loaded an older save keeps an earlier
+    // match's, or none): the load then keeps the run's own, as for older saves.
+    const QString &coup_character =
+        gs.player_faction == Faction::COUP ? gs.player_character_id : gs.ai_character_id;
+    if (SaveRecord::placement_ok(gs.coup_placement, coup_character)) {
+        QJsonObject placement;
+        for (const auto &[index, units] : gs.coup_placement) placement.insert(QString::number(index), units);
+        o.insert("coup_placement", placement);
+    }
     return o;
 }
 
@@ -145,25 +291,29 @@ bool write_slot(int slot, const QJsonObject &record)
         Log::warn(TAG, QStringLiteral("无法创建存档目录: ") + dir);
         return false;
     }
-    // QSaveFile writes beside the target and renames on commit, so a failed
-    // save never leaves a half-written slot behind.
-    QSaveFile file(_get_save_path(slot));
-    // Unbuffered, so write() reports a short write (disk full, size limit);
-    // buffered, the flush inside commit() lets a cut file through.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        Log::warn(TAG, QStringLiteral("无法写入存档: %1 (%2)").arg(file.fileName(), file.errorString()));
+    const QString path = _get_save_path(slot);
+    // Another running game may save the same slot: one at a time, so neither
+    // takes the other's temporary for a stale one, and each knows its outcome.
+    const SlotLock lock(path + QStringLiteral(".lock"), g_lock_timeout_ms);
+    if (!lock.held()) {
+        Log::warn(TAG, QStringLiteral("无法写入存档: %1 (%2)").arg(path, lock.error()));
         return false;
     }
-    const QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
-    if (file.write(text) != text.size() || !file.commit()) {
-        Log::warn(TAG, QStringLiteral("无法写入存档: %1 (%2)").arg(file.fileName(), file.errorString()));
-        file.cancelWriting();
+    remove_stale_temporaries(slot);
+    QString reason;
+    if (!replace_file(path, QJsonDocument(record).toJson(QJsonDocument::Compact), &reason)) {
+        Log::warn(TAG, QStringLiteral("无法写入存档: %1 (%2)").arg(path, reason));
         return false;
     }
+    Log::info(TAG, QStringLiteral("已保存槽位 %1（第%2回合）").arg(slot).arg(record.value("round").toInt()));
     return true;
 }
 
-bool slot_file_exists(int slot) { return QFileInfo::exists(_get_save_path(slot)); }
+bool slot_file_exists(int slot)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(_get_save_path(slot)).constData(), &st) == 0;
+}
 
 QString slot_label(int slot) { return label_of(slot, SaveRecord::read(_get_save_path(slot))); }
 QString slot_label_from_bytes(int slot, const QByteArray &bytes) { return label_of(slot, SaveRecord::parse(bytes)); }
@@ -184,6 +334,14 @@ bool load_from_bytes(int slot, const QByteArray &bytes)
 bool delete_slot(int slot)
 {
     if (!valid_slot(slot)) return false;
-    return QFile::remove(_get_save_path(slot));
+    const QString path = _get_save_path(slot);
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) return false;
+    // A link goes, never its target; QDir removes links inside without following them.
+    if (S_ISDIR(st.st_mode)) return QDir(path).removeRecursively();
+    return ::unlink(native.constData()) == 0;
 }
+
+void set_lock_timeout_for_tests(int ms) { g_lock_timeout_ms = ms < 0 ? DEFAULT_LOCK_TIMEOUT_MS : ms; }
 }

@@ -6,7 +6,7 @@
 
 // Three save slots, one JSON file each in the user's data folder. A save holds
 // the live match; loading takes back only the setup choices (and the coup's
-// deployment) and starts the match anew.
+// deployment) and starts the match anew. Only regular files are ever read.
 namespace SaveGames {
 constexpr int SAVE_SLOTS = 3;
 // Anything bigger is not one of ours, and parsing it would cost ~10x its size.
@@ -15,15 +15,19 @@ constexpr qint64 MAX_FILE_SIZE = 1024 * 1024;
 QString _get_save_path(int slot);
 // The save record, from GameManager and GameSettings.
 QJsonObject _build_save_data();
-// Replaces the slot's file whole (QSaveFile). False on any failure, and then
-// the old file is untouched.
+// Replaces whatever stands in the slot's place (a link is replaced, never
+// followed) with a whole new file, under a lock shared with other running
+// games. False on any failure, and then the old entry is untouched.
 bool write_slot(int slot, const QJsonObject &record);
-// "槽位 %d — 空" / "槽位 %d — 第%d回合 %s  %s".
+// "槽位 %d — 空" (nothing there), "槽位 %d — 存档损坏" (anything that does not
+// pass SaveRecord::check) or "槽位 %d — 第%d回合 %s  %s".
 QString slot_label(int slot);
+// Anything in the slot's place: a file, a link (dangling or not), a folder.
 bool slot_file_exists(int slot);
 // Fills GameSettings from the slot. True when it did, and the caller must then
 // enter the match screen. A missing or unusable file changes nothing.
 bool _do_load_from_title(int slot);
+// Removes whatever stands in the slot's place; a link's target stays.
 bool delete_slot(int slot);
 
 // slot_label and _do_load_from_title on a file's bytes already in memory: the
@@ -35,4 +39,7 @@ bool load_from_bytes(int slot, const QByteArray &bytes);
 QString data_dir();
 // Points the save files at another folder; an empty text restores the default.
 void set_data_dir_for_tests(const QString &dir);
+// How long a save waits for another game's lock on its slot; below 0 restores
+// the default.
+void set_lock_timeout_for_tests(int ms);
 }

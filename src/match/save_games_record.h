@@ -2,16 +2,15 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <QStringList>
 #include <map>
 #include <optional>
 
 #include "core/game_settings.h"
 
-class EventDatabase;
-
 // Reading and checking a save file, apart from where the values go.
 namespace SaveRecord {
+// Missing: nothing in the slot's place. Unreadable: something that is not a
+// regular file (folder, FIFO, device, link), too big, or that cannot be read.
 enum class Status { Ok, Missing, Unreadable, NotJson, NotObject };
 
 struct Read {
@@ -19,7 +18,8 @@ struct Read {
     QJsonObject record;
     QString reason; // why it is not Ok, for the log
 };
-// Never reads more than SaveGames::MAX_FILE_SIZE: a bigger file is Unreadable.
+// Only ever opens a regular file, never through a link and never blocking,
+// and never reads more than SaveGames::MAX_FILE_SIZE.
 Read read(const QString &path);
 // The checks of read() on a file's bytes: more than MAX_FILE_SIZE is
 // Unreadable, then NotJson or NotObject. Never Missing.
@@ -34,8 +34,26 @@ struct Setup {
     EventSchedule ai_event_schedule;
     std::optional<std::map<int, int>> coup_placement; // absent: leave the run's own
 };
-// Nothing when a value has the wrong type (`error` says which). Schedule rounds
-// and deployments that cannot be used are left out and listed in `skipped`.
-std::optional<Setup> parse_setup(const QJsonObject &record, const EventDatabase &events, QString *error,
-                                 QStringList *skipped);
+
+// A record that describes a match the game can reach, with its values taken
+// out. The slot label and the load both show or use only this.
+struct Checked {
+    int version = 1;
+    int round = 1;
+    QString timestamp;
+    Setup setup;
+};
+
+// The one check of a save record, against this run's character and event
+// catalogues. Nothing when any part of it is wrong, and then `error` names
+// the first fault. Later record versions extend it with the match itself.
+std::optional<Checked> check(const QJsonObject &record, QString *error);
+
+// The deployment the setup screens make for `coup_character`: exactly the
+// entry points, counts of 0 or more, 12 units in all with the character that
+// brings two more, 10 otherwise.
+bool placement_ok(const std::map<int, int> &placement, const QString &coup_character);
+
+// The format of "timestamp".
+inline constexpr char TIMESTAMP_FORMAT[] = "yyyy-MM-dd'T'HH:mm:ss";
 }

@@ -4,6 +4,7 @@
 
 #include "match/save_games.h"
 #include "match_fixture.h"
+#include "reachable_setup.h"
 #include "test_registry.h"
 
 namespace {
@@ -118,6 +119,7 @@ private slots:
     void saving()
     {
         MatchFixture f(C);
+        use_reachable_setup(C); // so the saved record loads and labels as a match
         QTemporaryDir dir;
         SaveGames::set_data_dir_for_tests(dir.path());
         f.c->start();

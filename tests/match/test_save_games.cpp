@@ -129,48 +129,45 @@ private slots:
     void load_without_deployment_keeps_the_runs_own()
     {
         SaveFixture f;
-        f.put(1, j("{'player_faction':0,'player_character':'gov_krysh'}"));
+        f.put(1, record_with("coup_placement", QByteArray()));
         GameSettings::instance().coup_placement = {{3, 4}, {5, 0}, {11, 6}};
         QVERIFY(SaveGames::_do_load_from_title(1));
         QCOMPARE(GameSettings::instance().coup_placement, (std::map<int, int>{{3, 4}, {5, 0}, {11, 6}}));
-        QCOMPARE(GameSettings::instance().player_character_id, QStringLiteral("gov_krysh"));
-        QVERIFY(GameSettings::instance().event_schedule.empty());
+        QCOMPARE(GameSettings::instance().player_character_id, QStringLiteral("coup_druzhin"));
     }
 
-    void missing_keys_take_their_defaults()
+    // A run that loaded a save without a deployment may hold an earlier
+    // match's, of the wrong size for this one: the save leaves it out rather
+    // than write a record that would not load.
+    void save_leaves_out_a_deployment_this_match_could_not_have()
     {
         SaveFixture f;
-        auto &gs = GameSettings::instance();
-        gs.player_faction = Faction::COUP;
-        gs.player_character_id = "old";
-        gs.event_schedule = {{1, card("coup_ambush")}};
-        f.put(2, "{}");
-        QVERIFY(SaveGames::_do_load_from_title(2));
-        QCOMPARE(gs.player_faction, Faction::GOVERNMENT);
-        QCOMPARE(gs.player_character_id, QString());
-        QCOMPARE(gs.ai_character_id, QString());
-        QVERIFY(gs.event_schedule.empty());
-        QVERIFY(gs.ai_event_schedule.empty());
+        set_up_match();
+        GameSettings::instance().coup_placement = {{3, 4}, {5, 3}, {11, 3}}; // 10, with the character of 12
+        QVERIFY(SaveGames::write_slot(1, SaveGames::_build_save_data()));
+        QVERIFY(!f.get_json(1).contains("coup_placement"));
+        QVERIFY(SaveGames::_do_load_from_title(1));
+        GameSettings::instance().coup_placement.clear(); // straight after start: none at all
+        QVERIFY(SaveGames::write_slot(1, SaveGames::_build_save_data()));
+        QVERIFY(!f.get_json(1).contains("coup_placement"));
+        QVERIFY(SaveGames::_do_load_from_title(1));
     }
 
     void labels_data()
     {
         QTest::addColumn<QByteArray>("content"); // empty: no file
         QTest::addColumn<QString>("label");
+        const QString damaged = QStringLiteral("槽位 2 — 存档损坏");
         QTest::newRow("no file") << QByteArray() << QStringLiteral("槽位 2 — 空");
-        QTest::newRow("filled") << QByteArray(j("{'round':7,'player_faction':1,'timestamp':'2026-03-01T09:05:07'}"))
-                                << QStringLiteral("槽位 2 — 第7回合 政变方  2026-03-01T09:05:07");
-        QTest::newRow("government, defaults") << QByteArray("{}") << QStringLiteral("槽位 2 — 第0回合 政府方  ");
-        QTest::newRow("truncated") << QByteArray(j("{'round':7,'player_fa")) << QStringLiteral("槽位 2 — 空");
-        QTest::newRow("not JSON") << QByteArray("save me") << QStringLiteral("槽位 2 — 空");
-        QTest::newRow("array") << QByteArray("[1,2,3]") << QStringLiteral("槽位 2 — 空");
-        QTest::newRow("wrong-typed values read as missing")
-            << QByteArray(j("{'round':'7','player_faction':'1','timestamp':5}"))
-            << QStringLiteral("槽位 2 — 第0回合 政府方  ");
-        QByteArray huge = j("{'round':7,'player_faction':1,'timestamp':'t','pad':'");
-        huge += QByteArray(SaveGames::MAX_FILE_SIZE, 'x') + j("'}");
-        QTest::newRow("bigger than 1 MiB") << huge << QStringLiteral("槽位 2 — 空");
-        QTest::newRow("a folder in its place") << QByteArray("<folder>") << QStringLiteral("槽位 2 — 空");
+        QTest::newRow("filled") << record_with("round", "7") << QStringLiteral("槽位 2 — 第7回合 政变方  2026-03-01T09:05:07");
+        QTest::newRow("empty object") << QByteArray("{}") << damaged;
+        QTest::newRow("truncated") << QByteArray(j("{'round':7,'player_fa")) << damaged;
+        QTest::newRow("not JSON") << QByteArray("save me") << damaged;
+        QTest::newRow("array") << QByteArray("[1,2,3]") << damaged;
+        QTest::newRow("wrong-typed values") << record_with("round", j("'7'")) << damaged;
+        QByteArray huge = record_with("pad", j("'") + QByteArray(SaveGames::MAX_FILE_SIZE, 'x') + j("'"));
+        QTest::newRow("bigger than 1 MiB") << huge << damaged;
+        QTest::newRow("a folder in its place") << QByteArray("<folder>") << damaged;
     }
     void labels()
     {
@@ -180,9 +177,9 @@ private slots:
         if (content == "<folder>") QVERIFY(QDir().mkpath(SaveGames::_get_save_path(2)));
         else if (!content.isEmpty()) f.put(2, content);
         QCOMPARE(SaveGames::slot_label(2), label);
-        if (label.endsWith("空")) {
+        if (!label.contains("回合")) {
             if (!content.isEmpty()) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] "));
-            QVERIFY(!SaveGames::_do_load_from_title(2)); // an empty slot never loads
+            QVERIFY(!SaveGames::_do_load_from_title(2)); // an empty or damaged slot never loads
         }
         if (!content.isEmpty() && content != "<folder>")
             QCOMPARE(SaveGames::slot_label_from_bytes(2, content), label);
@@ -230,7 +227,7 @@ private slots:
     {
         QFETCH(QString, how);
         SaveFixture f;
-        const QByteArray old = j("{'round':3,'player_faction':1,'timestamp':'x'}");
+        const QByteArray old = record_with("round", "3");
         const auto rw = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
         QString old_file = SaveGames::_get_save_path(1);
         rlimit saved{};
@@ -267,7 +264,7 @@ private slots:
         QCOMPARE(file.readAll(), old);
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"save_slot_1.json"}); // no leftovers
         SaveGames::set_data_dir_for_tests(f.dir.path());
-        QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 第3回合 政变方  x"));
+        QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 第3回合 政变方  2026-03-01T09:05:07"));
     }
 
     void delete_empties_the_slot()

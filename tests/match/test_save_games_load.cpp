@@ -1,3 +1,4 @@
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -35,32 +36,7 @@ void set_up_earlier_match()
     gs.ai_event_schedule = {{1, card("coup_ambush")}};
 }
 
-// A good record with one key replaced by raw JSON text.
-QByteArray record_with(const char *key, const QByteArray &raw)
-{
-    QByteArray s = j("{'version':1,'round':4,'player_faction':1,'player_character':'coup_druzhin',"
-                     "'ai_character':'gov_krysh','event_schedule':{'1':'coup_ambush'},"
-                     "'ai_event_schedule':{'6':'gov_broadcast'},'coup_placement':{'3':5,'5':5,'11':0}}");
-    if (key) {
-        const QByteArray needle = j("'") + key + j("':");
-        const qsizetype at = s.indexOf(needle);
-        if (at >= 0) {
-            // Replace the old value: up to the next top-level comma or the end.
-            qsizetype end = at + needle.size(), depth = 0;
-            for (; end < s.size(); ++end) {
-                const char c = s[end];
-                if (c == '{' || c == '[') ++depth;
-                else if (c == '}' || c == ']') { if (depth-- == 0) break; }
-                else if (c == ',' && depth == 0) break;
-            }
-            s = s.left(at + needle.size()) + raw + s.mid(end);
-        } else {
-            s.chop(1);
-            s += j(",'") + key + j("':") + raw + "}";
-        }
-    }
-    return s;
-}
+QByteArray without(const char *key) { return record_with(key, QByteArray()); }
 }
 
 class TestSaveGamesLoad : public QObject {
@@ -69,34 +45,123 @@ private slots:
     void the_helper_record_loads()
     {
         SaveFixture f;
-        f.put(1, record_with(nullptr, {}));
+        f.put(1, record_with());
+        QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 第4回合 政变方  2026-03-01T09:05:07"));
         QVERIFY(SaveGames::_do_load_from_title(1));
         const auto &gs = GameSettings::instance();
         QCOMPARE(gs.player_faction, Faction::COUP);
-        QCOMPARE(gs.event_schedule, (EventSchedule{{1, card("coup_ambush")}}));
-        QCOMPARE(gs.ai_event_schedule, (EventSchedule{{6, card("gov_broadcast")}}));
-        QCOMPARE(gs.coup_placement, (std::map<int, int>{{3, 5}, {5, 5}, {11, 0}}));
+        QCOMPARE(gs.player_character_id, QStringLiteral("coup_druzhin"));
+        QCOMPARE(gs.ai_character_id, QStringLiteral("gov_krysh"));
+        QCOMPARE(gs.event_schedule, (EventSchedule{{1, card("coup_ambush")}, {2, card("coup_night_raid")},
+                                                   {3, card("coup_subversion")}, {4, card("coup_blockade")}}));
+        QCOMPARE(gs.ai_event_schedule.at(7), card("gov_curfew"));
+        QCOMPARE(gs.coup_placement, (std::map<int, int>{{3, 5}, {5, 5}, {11, 2}}));
     }
 
+    // The keys a load does not read back may be missing; they are checked
+    // for their type only.
+    void keys_not_read_back_may_be_missing()
+    {
+        SaveFixture f;
+        QJsonObject o = QJsonDocument::fromJson(record_with()).object();
+        for (const char *key : {"faction", "phase", "gov_ap", "coup_ap", "locations", "event_effects"})
+            o.remove(key);
+        const QByteArray r = QJsonDocument(o).toJson(QJsonDocument::Compact);
+        f.put(1, r);
+        QVERIFY(SaveGames::slot_label(1).startsWith("槽位 1 — 第4回合 "));
+        QVERIFY(SaveGames::_do_load_from_title(1));
+    }
+
+    // Everything that is not a record the game can reach: the file, its
+    // form, and every value the load or the label uses. One check for both.
     void unusable_file_changes_nothing_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("truncated JSON") << record_with(nullptr, {}).left(60);
+        QTest::newRow("truncated JSON") << record_with().left(60);
         QTest::newRow("not JSON") << QByteArray("\x89PNG\r\n");
         QTest::newRow("array") << QByteArray(j("[{'player_faction':1}]"));
         QTest::newRow("bare number") << QByteArray("7");
-        QByteArray huge = record_with(nullptr, {});
+        QTest::newRow("empty object") << QByteArray("{}");
+        QByteArray huge = record_with();
         huge.insert(1, j("'pad':'") + QByteArray(SaveGames::MAX_FILE_SIZE, 'x') + j("',"));
         QTest::newRow("bigger than 1 MiB") << huge;
+
+        for (const char *key : {"version", "timestamp", "round", "player_faction", "player_character",
+                                "ai_character", "event_schedule", "ai_event_schedule"})
+            QTest::addRow("no %s", key) << without(key);
+        QTest::newRow("version 2") << record_with("version", "2");
+        QTest::newRow("version as text") << record_with("version", j("'1'"));
+
         QTest::newRow("round as text") << record_with("round", j("'4'"));
+        QTest::newRow("round 0") << record_with("round", "0");
+        QTest::newRow("round -5") << record_with("round", "-5");
+        QTest::newRow("round 10") << record_with("round", "10");
+        QTest::newRow("round 10^9") << record_with("round", "1000000000");
+        QTest::newRow("round 4.5") << record_with("round", "4.5");
+
+        QTest::newRow("timestamp a number") << record_with("timestamp", "5");
+        QTest::newRow("timestamp empty") << record_with("timestamp", j("''"));
+        QTest::newRow("timestamp unpadded") << record_with("timestamp", j("'2026-3-1T9:05:07'"));
+        QTest::newRow("timestamp with a zone") << record_with("timestamp", j("'2026-03-01T09:05:07Z'"));
+        QTest::newRow("timestamp 30 February") << record_with("timestamp", j("'2026-02-30T09:05:07'"));
+        QTest::newRow("timestamp hour 24") << record_with("timestamp", j("'2026-03-01T24:05:07'"));
+        QTest::newRow("timestamp other digits") << record_with("timestamp", QByteArray(j("'２０２６-03-01T09:05:07'")));
+        QTest::newRow("timestamp newline and right-to-left mark")
+            << record_with("timestamp", j("'2026-03-01T09:05:07\\n\\u200f'"));
+        QTest::newRow("timestamp 500 000 characters")
+            << record_with("timestamp", j("'") + QByteArray(500000, '7') + j("'"));
+
         QTest::newRow("player_faction as text") << record_with("player_faction", j("'1'"));
         QTest::newRow("player_faction neutral") << record_with("player_faction", "2");
         QTest::newRow("player_faction negative") << record_with("player_faction", "-1");
-        QTest::newRow("player_faction fraction") << record_with("player_faction", "0.5");
+        QTest::newRow("player_faction 0.5") << record_with("player_faction", "0.5");
+
         QTest::newRow("character id a number") << record_with("player_character", "12");
         QTest::newRow("ai character id null") << record_with("ai_character", "null");
+        QTest::newRow("player character unknown") << record_with("player_character", j("'coup_nobody'"));
+        QTest::newRow("player character empty") << record_with("player_character", j("''"));
+        QTest::newRow("player character of the other side") << record_with("player_character", j("'gov_starov'"));
+        QTest::newRow("computer of the player's side") << record_with("ai_character", j("'coup_sharov'"));
+
         QTest::newRow("schedule an array") << record_with("event_schedule", j("['coup_ambush']"));
-        QTest::newRow("placement a text") << record_with("coup_placement", j("'3:5'"));
+        const auto mine = [](const char *schedule) { return record_with("event_schedule", j(schedule)); };
+        QTest::newRow("schedule of three rounds")
+            << mine("{'1':'coup_ambush','2':'coup_night_raid','3':'coup_subversion'}");
+        QTest::newRow("schedule of five rounds")
+            << mine("{'1':'coup_ambush','2':'coup_night_raid','3':'coup_subversion','4':'coup_blockade',"
+                    "'5':'coup_undercurrent'}");
+        QTest::newRow("schedule on the computer's rounds")
+            << mine("{'6':'coup_ambush','7':'coup_night_raid','8':'coup_subversion','9':'coup_blockade'}");
+        QTest::newRow("the same card twice")
+            << mine("{'1':'coup_ambush','2':'coup_ambush','3':'coup_subversion','4':'coup_blockade'}");
+        QTest::newRow("government card on a coup round")
+            << mine("{'1':'coup_ambush','2':'gov_curfew','3':'coup_subversion','4':'coup_blockade'}");
+        QTest::newRow("unknown id")
+            << mine("{'1':'coup_ambush','2':'coup_teleport','3':'coup_subversion','4':'coup_blockade'}");
+        QTest::newRow("generic object text")
+            << mine("{'1':'coup_ambush','2':'<Object#4242>','3':'coup_subversion','4':'coup_blockade'}");
+        QTest::newRow("id not a text")
+            << mine("{'1':'coup_ambush','2':{'id':'coup_night_raid'},'3':'coup_subversion','4':'coup_blockade'}");
+        QTest::newRow("padded round")
+            << mine("{'01':'coup_ambush','2':'coup_night_raid','3':'coup_subversion','4':'coup_blockade'}");
+        QTest::newRow("computer's schedule on the player's rounds")
+            << record_with("ai_event_schedule",
+                           j("{'1':'gov_broadcast','2':'gov_curfew','3':'gov_fortification','4':'gov_emergency_draft'}"));
+
+        const auto placed = [](const char *placement) { return record_with("coup_placement", j(placement)); };
+        QTest::newRow("placement a text") << placed("'3:5'");
+        QTest::newRow("36 units, 12 on each entry") << placed("{'3':12,'5':12,'11':12}");
+        QTest::newRow("10 units with the character that gives 12") << placed("{'3':4,'5':4,'11':2}");
+        QTest::newRow("12 units without that character")
+            << QByteArray(record_with("player_character", j("'coup_sharov'")));
+        QTest::newRow("an entry point missing") << placed("{'3':6,'5':6}");
+        QTest::newRow("not an entry point") << placed("{'3':5,'4':5,'11':2}");
+        QTest::newRow("garrison key") << placed("{'3':5,'5':5,'12':2}");
+        QTest::newRow("key not a number") << placed("{'three':5,'5':5,'11':2}");
+        QTest::newRow("negative count") << placed("{'3':-1,'5':8,'11':5}");
+        QTest::newRow("fractional count") << placed("{'3':2.5,'5':7.5,'11':2}");
+        QTest::newRow("count as text") << placed("{'3':'5','5':5,'11':2}");
+
         QTest::newRow("locations an object") << record_with("locations", "{}");
     }
     void unusable_file_changes_nothing()
@@ -106,6 +171,9 @@ private slots:
         set_up_earlier_match();
         const SettingsSnapshot before = SettingsSnapshot::take();
         f.put(1, content);
+        QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 存档损坏"));
+        QCOMPARE(SaveGames::slot_label_from_bytes(1, content), QStringLiteral("槽位 1 — 存档损坏"));
+        QVERIFY(SaveGames::slot_file_exists(1)); // so the list offers to delete it
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] "));
         QTest::failOnWarning(QRegularExpression(".*"));
         QVERIFY(!SaveGames::_do_load_from_title(1));
@@ -124,55 +192,6 @@ private slots:
         QVERIFY(SettingsSnapshot::take() == before);
     }
 
-    void unusable_schedule_rounds_are_skipped_data()
-    {
-        QTest::addColumn<QByteArray>("schedule");
-        QTest::newRow("unknown id") << QByteArray(j("{'1':'coup_ambush','2':'coup_teleport'}"));
-        QTest::newRow("generic object text") << QByteArray(j("{'1':'coup_ambush','3':'<Object#4242>'}"));
-        QTest::newRow("government card on a coup round") << QByteArray(j("{'1':'coup_ambush','2':'gov_curfew'}"));
-        QTest::newRow("coup card on a government round") << QByteArray(j("{'1':'coup_ambush','7':'coup_blockade'}"));
-        QTest::newRow("round 5") << QByteArray(j("{'1':'coup_ambush','5':'coup_blockade'}"));
-        QTest::newRow("round 0") << QByteArray(j("{'0':'coup_blockade','1':'coup_ambush'}"));
-        QTest::newRow("round 10") << QByteArray(j("{'1':'coup_ambush','10':'gov_curfew'}"));
-        QTest::newRow("not a number") << QByteArray(j("{'1':'coup_ambush','two':'coup_blockade'}"));
-        QTest::newRow("padded key") << QByteArray(j("{'1':'coup_ambush','02':'coup_blockade'}"));
-        QTest::newRow("id not a text") << QByteArray(j("{'1':'coup_ambush','2':{'id':'coup_blockade'}}"));
-    }
-    void unusable_schedule_rounds_are_skipped()
-    {
-        QFETCH(QByteArray, schedule);
-        SaveFixture f;
-        set_up_earlier_match();
-        f.put(1, record_with("event_schedule", schedule));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] .*event_schedule"));
-        QVERIFY(SaveGames::_do_load_from_title(1));
-        const auto &gs = GameSettings::instance();
-        QCOMPARE(gs.event_schedule, (EventSchedule{{1, card("coup_ambush")}}));
-        QCOMPARE(gs.player_character_id, QStringLiteral("coup_druzhin")); // the rest still loads
-    }
-
-    void bad_deployment_is_not_used_data()
-    {
-        QTest::addColumn<QByteArray>("placement");
-        QTest::newRow("not an entry point") << QByteArray(j("{'3':5,'4':5}"));
-        QTest::newRow("garrison key") << QByteArray(j("{'12':3}"));
-        QTest::newRow("key not a number") << QByteArray(j("{'three':5}"));
-        QTest::newRow("too many units") << QByteArray(j("{'3':13}"));
-        QTest::newRow("negative count") << QByteArray(j("{'3':-1,'5':5}"));
-        QTest::newRow("fractional count") << QByteArray(j("{'3':2.5}"));
-        QTest::newRow("count as text") << QByteArray(j("{'3':'5'}"));
-    }
-    void bad_deployment_is_not_used()
-    {
-        QFETCH(QByteArray, placement);
-        SaveFixture f;
-        set_up_earlier_match();
-        f.put(1, record_with("coup_placement", placement));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] .*coup_placement"));
-        QVERIFY(SaveGames::_do_load_from_title(1));
-        QCOMPARE(GameSettings::instance().coup_placement, (std::map<int, int>{{3, 4}, {5, 4}, {11, 4}}));
-        QCOMPARE(GameSettings::instance().player_faction, Faction::COUP);
-    }
 };
 
 VALDMORA_TEST(TestSaveGamesLoad)

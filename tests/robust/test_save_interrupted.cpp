@@ -63,6 +63,42 @@ private slots:
         // How often each record survived depends on the machine's timing, so
         // it is only reported.
         qInfo("after %d kills: first record %d times, second %d times", 100, seen_first, seen_second);
+
+        // The kills left temporaries (and maybe the lock file) beside the
+        // slot; the next save clears them.
+        QVERIFY(SaveGames::write_slot(2, SaveLoopRecords::build(false)));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{"save_slot_2.json"});
+        SaveGames::set_data_dir_for_tests(QString());
+    }
+
+    // Two games saving one slot at the same time: each save waits its turn,
+    // none fails, and the slot ends with one whole record of the two.
+    void two_games_saving_one_slot_both_succeed()
+    {
+        TestServices s;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        SaveGames::set_data_dir_for_tests(dir.path());
+        const QJsonObject first = SaveLoopRecords::without_time(SaveLoopRecords::build(false));
+        const QJsonObject second = SaveLoopRecords::without_time(SaveLoopRecords::build(true));
+        QProcess games[2];
+        for (QProcess &game : games) {
+            game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            game.start(QStringLiteral(VALDMORA_SAVE_LOOP), {dir.path(), QStringLiteral("2"), QStringLiteral("200")});
+            QVERIFY2(game.waitForStarted(10000), qPrintable(game.errorString()));
+        }
+        for (QProcess &game : games) {
+            QVERIFY(game.waitForFinished(120000));
+            QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(game.exitCode(), 0); // every one of its saves reported success and was one
+        }
+        const SaveRecord::Read read = SaveRecord::read(SaveGames::_get_save_path(2));
+        QVERIFY2(read.status == SaveRecord::Status::Ok, qPrintable(read.reason));
+        const QJsonObject got = SaveLoopRecords::without_time(read.record);
+        QVERIFY(got == first || got == second);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{"save_slot_2.json"});
         SaveGames::set_data_dir_for_tests(QString());
     }
 };

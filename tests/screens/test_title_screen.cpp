@@ -11,6 +11,7 @@
 #include "core/game_settings.h"
 #include "match/match_controller.h"
 #include "match/save_games.h"
+#include "reachable_setup.h"
 #include "recording_sound.h"
 #include "screen_test_util.h"
 #include "screens/title_panels.h"
@@ -49,8 +50,13 @@ struct Fixture {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // A save of the match set up in GameSettings, or of a reachable one for
+    // the side when the settings hold none for it.
     void write_record(int slot, int round, int player_faction)
     {
+        const auto &gs = GameSettings::instance();
+        if (gs.player_character_id.isEmpty() || gs.player_faction != Faction(player_faction))
+            use_reachable_setup(Faction(player_faction));
         QJsonObject r = SaveGames::_build_save_data();
         r["round"] = round;
         r["player_faction"] = player_faction;
@@ -273,8 +279,8 @@ private slots:
         const QString one = QStringLiteral("槽位 1 — 第7回合 政变方  2026-12-30T04:05:06");
         const QString three = QStringLiteral("槽位 3 — 第4回合 政府方  2026-12-30T04:05:06");
         QCOMPARE(fx.in_list("SlotButton_1")->text(), one);
-        // An unreadable file shows empty but can still be deleted.
-        QCOMPARE(fx.in_list("SlotButton_2")->text(), QStringLiteral("槽位 2 — 空"));
+        // An unreadable file shows as damaged and can be deleted.
+        QCOMPARE(fx.in_list("SlotButton_2")->text(), QStringLiteral("槽位 2 — 存档损坏"));
         QCOMPARE(fx.screen->load_list()->findChildren<DeleteButton *>().size(), 3);
         auto *del = static_cast<DeleteButton *>(fx.in_list("DeleteButton_2"));
         QCOMPARE(del->size(), QSize(60, 30));
@@ -303,7 +309,9 @@ private slots:
         gs.player_faction = Faction::COUP;
         gs.player_character_id = QStringLiteral("coup_druzhin");
         gs.ai_character_id = QStringLiteral("gov_starov");
-        gs.event_schedule = {{1, &EventDatabase::instance().get_coup_events()[2]}};
+        use_reachable_setup(Faction::COUP, QStringLiteral("coup_druzhin"), QStringLiteral("gov_starov"));
+        const auto &coup = EventDatabase::instance().get_coup_events();
+        gs.event_schedule = {{1, &coup[2]}, {2, &coup[0]}, {3, &coup[1]}, {4, &coup[3]}};
         fx.write_record(2, 5, 1);
         gs.player_faction = Faction::GOVERNMENT;
         gs.player_character_id.clear();
@@ -318,7 +326,7 @@ private slots:
         QCOMPARE(int(gs.player_faction), int(Faction::COUP));
         QCOMPARE(gs.player_character_id, QStringLiteral("coup_druzhin"));
         QCOMPARE(gs.ai_character_id, QStringLiteral("gov_starov"));
-        QCOMPARE(gs.event_schedule.size(), size_t(1));
+        QCOMPARE(gs.event_schedule.size(), size_t(4));
         QCOMPARE(gs.event_schedule.at(1)->id, QStringLiteral("coup_square_infiltration"));
     }
 };

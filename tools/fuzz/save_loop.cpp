@@ -1,9 +1,11 @@
 // Helper of the interrupted-save test: writes two different save records into
-// one slot, turn about, until it is killed. Prints "saving" once the second
-// record has been written whole, so the test knows the slot has changed.
+// one slot, turn about, until it is killed or has saved `count` times. Prints
+// "saving" once the second record has been written whole, so the test knows
+// the slot has changed. Exits 1 at the first save that fails.
 //
-//   save_loop <data folder> <slot>
+//   save_loop <data folder> <slot> [count]
 #include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,8 +18,8 @@ int main(int argc, char *argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        fprintf(stderr, "usage: save_loop <data folder> <slot>\n");
+    if (argc != 3 && argc != 4) {
+        fprintf(stderr, "usage: save_loop <data folder> <slot> [count]\n");
         return 2;
     }
     CoreServices services;
@@ -27,6 +29,12 @@ int main(int argc, char *argv[])
     if (!SaveGames::write_slot(slot, records[1])) return 1;
     puts("saving");
     fflush(stdout);
-    for (unsigned i = 0;; ++i)
+    const long count = argc == 4 ? atol(argv[3]) : -1;
+    for (long i = 0; count < 0 || i < count; ++i) {
         if (!SaveGames::write_slot(slot, records[i % 2])) return 1;
+        // Counted saves stand for a game saving now and then: a tight loop
+        // would take the lock back before the other game's next try.
+        if (count >= 0) QThread::usleep(2000);
+    }
+    return 0;
 }
