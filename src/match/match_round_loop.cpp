@@ -3,6 +3,7 @@
 #include "core/character_database.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
+#include "core/log.h"
 #include "core/map_data.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
@@ -95,6 +96,7 @@ void MatchController::_start_round()
 {
     auto &gm = GameManager::instance();
     gm.current_round = round_num;
+    Log::info(QStringLiteral("对局"), QStringLiteral("第%1回合开始").arg(round_num));
     gm.government_influence_used = false;
     gm.coup_influence_used = false;
     _resolve_round_event(round_num);

@@ -184,10 +184,12 @@ private slots:
     void ending_the_turn_with_the_other_side_spent_ends_the_round()
     {
         MatchFixture f(Faction::COUP);
+        QTest::ignoreMessage(QtInfoMsg, "[对局] 第1回合开始");
         f.c->start();
         f.board({{3, Faction::COUP, 2}});
         f.action_phase(Faction::COUP, 0, 2);
         f.c->round_num = 2;
+        QTest::ignoreMessage(QtInfoMsg, "[对局] 第3回合开始");
         f.c->_on_action_requested("end_turn");
         QCOMPARE(f.c->round_num, 3);
         QCOMPARE(f.gm().current_round, 3);
