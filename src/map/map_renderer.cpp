@@ -76,10 +76,25 @@ void MapRenderer::load_images()
         const QString rel = QString::fromLatin1(TOKEN_FILES[i]);
         QImage img;
         if (!Assets::exists(rel) || !img.load(Assets::path(rel))) continue;
-        const QImage scaled = img.scaled(TOKEN_SIZE, TOKEN_SIZE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        tokens_[size_t(i)] = QPixmap::fromImage(scaled);
-        tokens_hover_[size_t(i)] = QPixmap::fromImage(UITheme::tint_image(scaled, 1.2, 1.2, 1.1, 1.0));
+        token_sources_[size_t(i)] = img;
     }
+    build_tokens();
+}
+
+void MapRenderer::build_tokens()
+{
+    // Scaled for the screen's pixel ratio, so tokens stay sharp at 2x.
+    const qreal dpr = devicePixelRatioF();
+    const int px = int(std::lround(TOKEN_SIZE * dpr));
+    for (size_t i = 0; i < 3; ++i) {
+        if (token_sources_[i].isNull()) continue;
+        const QImage scaled = token_sources_[i].scaled(px, px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        tokens_[i] = QPixmap::fromImage(scaled);
+        tokens_hover_[i] = QPixmap::fromImage(UITheme::tint_image(scaled, 1.2, 1.2, 1.1, 1.0));
+        tokens_[i].setDevicePixelRatio(dpr);
+        tokens_hover_[i].setDevicePixelRatio(dpr);
+    }
+    built_dpr_ = dpr;
 }
 
 bool MapRenderer::has_token_image(Faction f) const
@@ -90,22 +105,33 @@ bool MapRenderer::has_token_image(Faction f) const
 
 void MapRenderer::ensure_fit()
 {
-    if (fitted_ || width() <= 0 || height() <= 0) return;
+    if (!fitted_) refit();
+}
+
+void MapRenderer::refit()
+{
+    if (width() <= 0 || height() <= 0) return;
     fit_ = MapFit::compute(width(), height());
     node_positions_.clear();
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) node_positions_.push_back(fit_.to_view(MapData::image_point(i)));
+    const bool first = !fitted_;
     fitted_ = true;
+    if (first || built_dpr_ != devicePixelRatioF()) {
+        build_tokens();
+        build_name_images();
+        unit_images_.clear();
+    }
     build_static_layer();
-    build_name_images();
-    Log::info(QStringLiteral("MapRenderer"), QStringLiteral("地图渲染器已就绪"));
+    update();
+    if (first) Log::info(QStringLiteral("MapRenderer"), QStringLiteral("地图渲染器已就绪"));
 }
 
 void MapRenderer::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    // The fit stays as it was first computed; only the area around it grows or shrinks.
-    if (fitted_) build_static_layer();
-    else ensure_fit();
+    // The map follows its area: the same fit for the new size, and locations,
+    // hit tests and highlights from it.
+    refit();
 }
 
 void MapRenderer::showEvent(QShowEvent *e)
@@ -356,6 +382,8 @@ const QPixmap &MapRenderer::unit_image(int units)
 void MapRenderer::paintEvent(QPaintEvent *e)
 {
     ensure_fit();
+    // Moved to a screen of another pixel ratio: images are made anew for it.
+    if (fitted_ && built_dpr_ != devicePixelRatioF()) refit();
     QPainter p(this);
     if (static_layer_.isNull()) {
         p.fillRect(rect(), VOID_COLOR);

@@ -43,7 +43,7 @@ public:
     void set_pending_target(int index);
     void clear_highlights();
 
-    // The map fit, fixed on entry (the first time the view has a size).
+    // The map fit of the view's current size (made again on every resize).
     bool has_fit() const { return fitted_; }
     double draw_scale() const { return fit_.scale; }
     QPointF draw_offset() const { return fit_.offset; }
@@ -71,6 +71,8 @@ protected:
 private:
     bool is_button_in_area(QWidget *w) const;
     void ensure_fit();
+    void refit();
+    void build_tokens();
     void load_images();
     void build_static_layer();
     void build_name_images();
@@ -86,6 +88,8 @@ private:
     std::vector<QPointF> node_positions_;
 
     QImage background_;
+    std::array<QImage, 3> token_sources_;  // as loaded
+    qreal built_dpr_ = 0.0;                // pixel ratio the images below were made for
     std::array<QPixmap, 3> tokens_;       // 44 x 44, untinted
     std::array<QPixmap, 3> tokens_hover_; // 44 x 44, tinted (1.2, 1.2, 1.1)
     QPixmap static_layer_;                 // fill, background and roads at the current size

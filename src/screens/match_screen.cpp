@@ -49,8 +49,7 @@ void MatchScreen::start_match()
 void MatchScreen::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    // The map keeps the fit of its first size (it only grows its border);
-    // the HUD lays itself out anew.
+    // The map fits itself to the new size; the HUD lays itself out anew.
     map_->setGeometry(rect());
     hud_->setGeometry(rect());
 }

@@ -68,7 +68,7 @@ bool near(const QColor &a, const QColor &b, int tol = 3)
 class TestMapRenderer : public QObject {
     Q_OBJECT
 private slots:
-    void fit_is_computed_once_on_entry_data()
+    void fit_follows_the_views_size_data()
     {
         QTest::addColumn<int>("w");
         QTest::addColumn<int>("h");
@@ -79,7 +79,7 @@ private slots:
         QTest::newRow("twice as high") << 1402 << 2244 << 1.0 << QPointF(0, 561);
         QTest::newRow("1280x720") << 1280 << 720 << 720.0 / 1122.0 << QPointF((1280 - 1402 * 720.0 / 1122.0) / 2, 0);
     }
-    void fit_is_computed_once_on_entry()
+    void fit_follows_the_views_size()
     {
         QFETCH(int, w);
         QFETCH(int, h);
@@ -94,11 +94,15 @@ private slots:
         QCOMPARE(int(v.map.node_positions().size()), 14);
         QCOMPARE(v.map.node_positions()[0], QPointF(647, 421) * scale + offset);
 
-        // A later change of size keeps the first layout.
-        const auto before = v.map.node_positions();
+        // A later change of size fits the map anew, by the same rule; hit tests go by the new places.
         v.map.resize(w / 2, h / 2);
+        QCOMPARE(v.map.draw_scale(), scale / 2);
+        QCOMPARE(v.map.draw_offset(), offset / 2);
+        QCOMPARE(v.map.node_positions()[0], QPointF(647, 421) * scale / 2 + offset / 2);
+        QCOMPARE(v.map.hit_test(v.map.node_positions()[9]), 9);
+        v.map.resize(w, h);
         QCOMPARE(v.map.draw_scale(), scale);
-        QCOMPARE(v.map.node_positions(), before);
+        QCOMPARE(v.map.node_positions()[0], QPointF(647, 421) * scale + offset);
     }
 
     void hit_test_radius_and_overlap()

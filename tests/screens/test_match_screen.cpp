@@ -81,20 +81,32 @@ private slots:
         QCOMPARE(m.screen.message_text(), QStringLiteral("第1回合 — 选择一张手牌打出"));
     }
 
-    void a_resize_moves_the_hud_but_not_the_map()
+    void a_resize_refits_the_map_and_relays_the_hud()
     {
         Match m;
-        const auto positions = m.screen.map_renderer()->node_positions();
+        MapRenderer *map = m.screen.map_renderer();
+        const auto first = map->node_positions();
         m.screen.resize(1920, 1080);
-        QCOMPARE(m.screen.map_renderer()->size(), QSize(1920, 1080));
-        QCOMPARE(m.screen.map_renderer()->node_positions(), positions);
+        QCOMPARE(map->size(), QSize(1920, 1080));
+        // The same fit rule for the new size: the map fills the height and stays centred.
+        const MapFit fit = MapFit::compute(1920, 1080);
+        QCOMPARE(map->draw_scale(), fit.scale);
+        QCOMPARE(map->draw_offset(), fit.offset);
+        for (int i = 0; i < MapData::LOCATION_COUNT; ++i)
+            QCOMPARE(map->node_positions()[size_t(i)], fit.to_view(MapData::image_point(i)));
         QCOMPARE(m.hud().size(), QSize(1920, 1080));
         QCOMPARE(m.hud().right_panel()->geometry().right(), 1919);
-        // Presses still find the locations where they were first drawn.
-        QSignalSpy clicked(m.screen.map_renderer(), &MapRenderer::node_clicked);
-        m.click(positions[7].toPoint());
+        // The panels keep to the bars the new fit leaves free.
+        QVERIFY(m.hud().left_panel()->geometry().right() < map->node_positions()[12].x());
+        // Presses find the locations where they are drawn now, not where they were.
+        QSignalSpy clicked(map, &MapRenderer::node_clicked);
+        m.click(m.node(7));
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(clicked.at(0).at(0).toInt(), 7);
+        QVERIFY(map->hit_test(first[7]) != 7);
+        // Back to the first size: the first places again.
+        m.screen.resize(1280, 720);
+        QCOMPARE(map->node_positions(), first);
     }
 
     void a_round_played_by_clicking_the_hud_and_the_map()
