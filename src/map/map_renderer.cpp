@@ -11,6 +11,7 @@
 #include "core/assets.h"
 #include "core/game_manager.h"
 #include "core/log.h"
+#include "ui/overlay_layer.h"
 #include "ui/ui_theme.h"
 
 namespace {
@@ -259,6 +260,8 @@ bool MapRenderer::eventFilter(QObject *watched, QEvent *event)
     }
     if (me->button() != Qt::LeftButton) return false;
     if (is_button_in_area(w)) return false;
+    // A press on an open overlay is the overlay's, even the one that closes it.
+    if (OverlayLayer::is_on_open_layer(w)) return false;
     // An unaccepted press is re-sent to each parent with the same time stamp.
     if (me->timestamp() == last_press_time_ && global == last_press_global_) return false;
     last_press_time_ = me->timestamp();

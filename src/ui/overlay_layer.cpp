@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,11 +19,71 @@
 
 namespace {
 quint64 g_next_seq = 0;
+
+// Sees every pointer event of the application ahead of the widgets (and of
+// the map view's own filter). After a layer closes, it swallows what is left
+// of that gesture: the presses of a double click, within the double-click
+// time of the last button event, and their releases.
+class PointerGuard : public QObject {
+public:
+    static PointerGuard &instance()
+    {
+        static auto *guard = new PointerGuard(qApp);
+        return *guard;
+    }
+    void arm()
+    {
+        until_ = last_ + ulong(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        armed_ = true;
+        eat_release_ = held_; // closed on a press: its release is not for what lies beneath
+        // Installed again to come first, ahead of filters installed since.
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseButtonRelease)
+            return false;
+        const ulong ts = static_cast<QMouseEvent *>(e)->timestamp();
+        // One physical event reaches the filter once per widget it propagates
+        // through; only the first delivery of each counts.
+        if (ts == seen_ts_ && t == seen_type_) return eating_;
+        seen_ts_ = ts;
+        seen_type_ = t;
+        if (t == QEvent::MouseButtonRelease) {
+            held_ = false;
+            eating_ = eat_release_;
+            eat_release_ = false;
+            if (!eating_) last_ = ts;
+            return eating_;
+        }
+        held_ = true;
+        eating_ = armed_ && ts <= until_;
+        if (eating_) eat_release_ = true;
+        else armed_ = false;
+        last_ = ts;
+        return eating_;
+    }
+
+private:
+    explicit PointerGuard(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+    ulong last_ = 0;  // time of the last button event let through
+    ulong until_ = 0; // presses up to this time belong to the closing gesture
+    bool armed_ = false;
+    bool held_ = false;
+    bool eat_release_ = false;
+    ulong seen_ts_ = ~0ul;
+    QEvent::Type seen_type_ = QEvent::None;
+    bool eating_ = false;
+};
 }
 
 OverlayLayer::OverlayLayer(QWidget *parent, int draw_order, double dim_opacity)
     : QWidget(parent), draw_order_(draw_order), dim_opacity_(std::clamp(dim_opacity, 0.0, 1.0)), seq_(g_next_seq++)
 {
+    PointerGuard::instance(); // watching from the first layer on
     setAttribute(Qt::WA_NoMousePropagation);
     setMouseTracking(true); // hover never reaches what lies beneath
     auto *grid = new QGridLayout(this);
@@ -44,6 +106,7 @@ void OverlayLayer::close_overlay()
     // Before hiding: Qt would pass the focus to the next widget in the
     // window's chain, which may lie under another layer.
     hand_back_focus();
+    PointerGuard::instance().arm();
     hide();
     emit closed();
     deleteLater();
@@ -59,6 +122,13 @@ QList<OverlayLayer *> OverlayLayer::stack_of(const QWidget *parent)
         return a->draw_order_ != b->draw_order_ ? a->draw_order_ < b->draw_order_ : a->seq_ < b->seq_;
     });
     return layers;
+}
+
+bool OverlayLayer::is_on_open_layer(const QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto *l = qobject_cast<const OverlayLayer *>(w)) return !l->closed_;
+    return false;
 }
 
 OverlayLayer *OverlayLayer::top_of(const QWidget *parent)

@@ -18,6 +18,10 @@ class QLabel;
 // the arrows cycle through its own buttons only, Esc and Enter go to
 // on_escape / on_enter, and closing it gives the focus back to the layer now
 // on top or to what held it before.
+//
+// A press belongs to one widget: the rest of the gesture that closed a layer
+// (its release, and the second click of a double click) reaches nothing, so
+// a double click on "关闭" cannot also press what lay beneath it.
 class OverlayLayer : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +39,9 @@ public:
     // The open layers on `parent`, bottom to top.
     static QList<OverlayLayer *> stack_of(const QWidget *parent);
     static OverlayLayer *top_of(const QWidget *parent);
+
+    // Whether `w` lies on an open layer (pointer input there is the layer's).
+    static bool is_on_open_layer(const QWidget *w);
 
     // Where the focus goes when the widget holding it goes away: the open
     // layer around `w`, else its window (whose focus proxy is the screen).

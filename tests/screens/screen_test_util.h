@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
@@ -50,6 +52,31 @@ inline bool shows_text(QWidget *root, const QString &text)
 }
 
 inline void left_click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+// One pointer event as the window delivers it: to the topmost widget under
+// `at` at that moment, 80 ms after the one before.
+inline void send_mouse(QWidget *root, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    QWidget *w = root->childAt(at);
+    if (!w) w = root;
+    QMouseEvent me(type, QPointF(w->mapFrom(root, at)), QPointF(root->mapToGlobal(at)), Qt::LeftButton, held, {},
+                   QPointingDevice::primaryPointingDevice());
+    QTest::lastMouseTimestamp += 80;
+    me.setTimestamp(ulong(QTest::lastMouseTimestamp));
+    QApplication::sendEvent(w, &me);
+}
+
+// A double click as the platform sends it: press, release, press, double
+// click, release, all within the double-click time.
+inline void double_click_at(QWidget *root, QPoint at)
+{
+    send_mouse(root, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send_mouse(root, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    send_mouse(root, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send_mouse(root, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    send_mouse(root, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    QTest::lastMouseTimestamp += 1000; // what follows is a new gesture
+}
 
 // Every info line logged while it lives, in order.
 class LogCapture {

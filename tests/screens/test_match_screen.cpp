@@ -12,6 +12,7 @@
 #include "match/save_games.h"
 #include "match/match_controller.h"
 #include "recording_sound.h"
+#include "screen_test_util.h"
 #include "screens/game_window.h"
 #include "screens/match_screen.h"
 #include "test_registry.h"
@@ -154,7 +155,9 @@ private slots:
         QVERIFY(m.sound.count(QStringLiteral("click")) >= 3);
     }
 
-    void a_press_that_closes_a_popup_also_reaches_the_map()
+    // The press that closes a popup is the popup's: it does not also pick the
+    // location beneath. The next press does.
+    void a_press_that_closes_a_popup_stays_the_popups()
     {
         Match m;
         m.c().gov_hand = {5, 3, 2};
@@ -170,8 +173,17 @@ private slots:
         QVERIFY(qobject_cast<Toast *>(toast.data()));
         QCOMPARE(m.screen.childAt(m.node(0)), static_cast<QWidget *>(toast.data()));
         m.click(m.node(0));
-        QCOMPARE(m.c().pending_from(), 0);
         QVERIFY(!toast || toast->is_closed());
+        QCOMPARE(m.c().pending_from(), -1);
+        m.click(m.node(0));
+        QCOMPARE(m.c().pending_from(), 0);
+
+        // A double click on a popup: its second click reaches nothing beneath.
+        m.c()._clear_pending();
+        m.c()._start_selection(Action::MARCH);
+        m.screen.show_toast(QStringLiteral("槽位 1 保存成功！"));
+        double_click_at(&m.screen, m.node(0));
+        QCOMPARE(m.c().pending_from(), -1);
     }
 
     void overlays_stack_above_the_hud()

@@ -162,6 +162,25 @@ private slots:
             QVERIFY2(!text.contains(QString::fromUtf8(wrong)), wrong);
     }
 
+    // "关闭" lies over "退出游戏": the second click of a double click on it
+    // reaches nothing, and a later click is the menu's again.
+    void a_double_click_on_close_stops_at_the_panel()
+    {
+        Fixture fx;
+        left_click(fx.menu(QStringLiteral("游戏说明")));
+        QPointer<InfoPanel> info = fx.screen->info_panel();
+        auto *close = button(info, QStringLiteral("关闭"));
+        const QPoint at = close->mapTo(fx.screen.get(), close->rect().center());
+        QCOMPARE(fx.menu(QStringLiteral("退出游戏"))->geometry().contains(at), true);
+        double_click_at(fx.screen.get(), at);
+        QVERIFY(!info || info->is_closed());
+        QCOMPARE(fx.host.quits, 0);
+        QVERIFY(OverlayLayer::stack_of(fx.screen.get()).isEmpty());
+        // A press that opens nothing new stays the screen's own.
+        left_click(fx.menu(QStringLiteral("游戏说明")));
+        QVERIFY(fx.screen->info_panel() && !fx.screen->info_panel()->is_closed());
+    }
+
     void info_panel_data()
     {
         QTest::addColumn<QString>("entry");
