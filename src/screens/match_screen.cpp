@@ -7,6 +7,7 @@
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
 #include "ui/game_hud.h"
+#include "ui/settings_panel.h"
 
 MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
 {
@@ -23,6 +24,7 @@ MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), h
     connect(hud_, &GameHud::confirm_requested, c, &MatchController::_on_confirm_action);
     connect(hud_, &GameHud::save_requested, c, &MatchController::_on_save_game);
     connect(hud_, &GameHud::menu_requested, c, &MatchController::_on_return_menu);
+    connect(hud_, &GameHud::settings_requested, this, &MatchScreen::open_settings);
 }
 
 MatchScreen::~MatchScreen()
@@ -76,6 +78,15 @@ void MatchScreen::set_reachable(const std::vector<int> &nodes) { map_->set_reach
 void MatchScreen::set_pending_target(int index) { map_->set_pending_target(index); }
 
 void MatchScreen::play_sound(SoundCue cue) { SFX::instance().play(cue); }
+
+SettingsPanel *MatchScreen::open_settings()
+{
+    // One panel at a time: a second request (the button, then Esc) finds the open one.
+    if (!settings_) settings_ = new SettingsPanel(this);
+    return settings_;
+}
+
+SettingsPanel *MatchScreen::settings_panel() const { return settings_; }
 
 void MatchScreen::return_to_menu()
 {

@@ -14,6 +14,7 @@ class OverlayLayer;
 class UnitSelectDialog;
 class DiceRollOverlay;
 class SlotPanel;
+class SettingsPanel;
 
 // The screen a match is played on: the map view at the bottom, the HUD over it
 // (draw order 1) and the match controller's overlays above (10 to 16). It is
@@ -32,6 +33,10 @@ public:
     GameHud *game_hud() const { return hud_; }
     MatchController *controller() const { return controller_.get(); }
     bool started() const { return started_; }
+    // The settings panel over the match (the HUD's 设置; Esc may open it too).
+    // Returns the open panel.
+    SettingsPanel *open_settings();
+    SettingsPanel *settings_panel() const;
 
     // MatchView
     void show_message(const QString &text) override;
@@ -75,6 +80,7 @@ private:
     QPointer<UnitSelectDialog> unit_select_;
     QPointer<DiceRollOverlay> dice_roll_;
     QPointer<SlotPanel> slot_panel_;
+    QPointer<SettingsPanel> settings_;
     bool started_ = false;
     bool leaving_ = false;
 };

@@ -9,6 +9,7 @@
 #include "screens/screen_util.h"
 #include "screens/title_panels.h"
 #include "screens/title_texts.h"
+#include "ui/settings_panel.h"
 #include "ui/styled_button.h"
 
 TitleScreen::TitleScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
@@ -54,7 +55,7 @@ StyledButton *TitleScreen::_make_menu_button(const QString &text, std::function<
 void TitleScreen::_on_start_pressed() { host_.switch_to(ScreenId::FactionSelect); }
 void TitleScreen::_on_rules_pressed() { _show_info(QStringLiteral("游戏规则"), TitleTexts::rules()); }
 void TitleScreen::_on_load_pressed() { _show_load_slots(); }
-void TitleScreen::_on_settings_pressed() { _show_info(QStringLiteral("设置"), TitleTexts::settings_notice()); }
+void TitleScreen::_on_settings_pressed() { settings_ = new SettingsPanel(this); }
 void TitleScreen::_on_disclaimer_pressed() { _show_info(QStringLiteral("创作声明"), TitleTexts::statement()); }
 void TitleScreen::_on_exit_pressed() { host_.quit(); }
 

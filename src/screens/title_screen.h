@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "screens/title_panels.h"
+#include "ui/settings_panel.h"
 
 class ScreenHost;
 class StyledButton;
@@ -22,6 +23,7 @@ public:
 
     InfoPanel *info_panel() const { return info_; }
     LoadSlotList *load_list() const { return load_list_; }
+    SettingsPanel *settings_panel() const { return settings_; }
     static QString _get_save_path(int slot);
 
 protected:
@@ -47,4 +49,5 @@ private:
     QWidget *version_ = nullptr;
     QPointer<InfoPanel> info_;
     QPointer<LoadSlotList> load_list_;
+    QPointer<SettingsPanel> settings_;
 };

@@ -73,5 +73,4 @@ QString statement()
         "未经许可，禁止复制、修改或传播本游戏的任何部分。");
 }
 
-QString settings_notice() { return QStringLiteral("设置功能尚未开放，敬请期待！"); }
 }

@@ -6,5 +6,4 @@
 namespace TitleTexts {
 QString rules();
 QString statement();
-QString settings_notice();
 }

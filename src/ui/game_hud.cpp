@@ -208,12 +208,15 @@ void GameHud::build_right()
     stack->addWidget(make_separator(body));
 
     auto *save = new HudButton(QStringLiteral("保 存"), body);
+    auto *settings = new HudButton(QStringLiteral("设 置"), body);
     auto *menu = new HudButton(QStringLiteral("主菜单"), body);
     connect(save, &QAbstractButton::clicked, this, &GameHud::save_requested);
+    connect(settings, &QAbstractButton::clicked, this, &GameHud::settings_requested);
     connect(menu, &QAbstractButton::clicked, this, &GameHud::menu_requested);
     stack->addWidget(save, 0, Qt::AlignHCenter);
+    stack->addWidget(settings, 0, Qt::AlignHCenter);
     stack->addWidget(menu, 0, Qt::AlignHCenter);
-    other_buttons_ = {save, menu};
+    other_buttons_ = {save, settings, menu};
     stack->addStretch(1);
 }
 

@@ -80,6 +80,7 @@ signals:
     void card_selected(int card_index);
     void save_requested();
     void menu_requested();
+    void settings_requested();
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -105,7 +106,7 @@ private:
     RichLabel *a_label_ = nullptr;
     RichLabel *log_label_ = nullptr;
     std::vector<HudButton *> action_buttons_; // 出牌, 行军, 进攻, 施加影响, 确认, 结束回合
-    std::vector<HudButton *> other_buttons_;  // 保存, 主菜单
+    std::vector<HudButton *> other_buttons_;  // 保存, 设置, 主菜单
 
     QLabel *turn_label_ = nullptr;
     QLabel *phase_label_ = nullptr;

@@ -19,6 +19,7 @@
 #include "test_services.h"
 #include "ui/framed_panel.h"
 #include "ui/game_hud.h"
+#include "ui/settings_panel.h"
 #include "ui/hud_buttons.h"
 #include "ui/overlay_layer.h"
 #include "ui/overlay_toast.h"
@@ -202,6 +203,21 @@ private slots:
         for (OverlayLayer *o : stack) QVERIFY(children.indexOf(o) > hud_at);
         m.screen.close_slot_panel();
         QCOMPARE(OverlayLayer::stack_of(&m.screen).size(), 2);
+    }
+
+    void settings_open_from_the_hud_over_the_match()
+    {
+        Match m;
+        m.click_button("设 置");
+        SettingsPanel *panel = m.screen.settings_panel();
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(OverlayLayer::top_of(&m.screen), static_cast<OverlayLayer *>(panel));
+        // A second request (the keyboard's) finds the open panel rather than stacking another.
+        QCOMPARE(m.screen.open_settings(), panel);
+        QCOMPARE(m.screen.findChildren<SettingsPanel *>().size(), 1);
+        // The panel covers the HUD: a press over 主菜单's place does not reach it.
+        QWidget *hit = m.screen.childAt(m.centre_of(m.hud().button(QStringLiteral("主菜单"))));
+        QVERIFY(hit == panel || panel->isAncestorOf(hit));
     }
 
     void play_card_button_changes_nothing_but_the_cue()

@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "core/map_data.h"
 #include "core/game_settings.h"
+#include "core/settings.h"
 #include "match/match_controller.h"
 #include "match/save_games.h"
 #include "reachable_setup.h"
@@ -188,12 +189,26 @@ private slots:
         QTest::addColumn<QString>("starts_with");
         QTest::addColumn<QSize>("window");
         QTest::newRow("rules") << "游戏说明" << "游戏规则" << "【胜利条件】\n" << QSize(1280, 720);
-        QTest::newRow("settings") << "设  置" << "设置" << "设置功能尚未开放，敬请期待！" << QSize(1280, 720);
         QTest::newRow("statement, large window") << "创作声明" << "创作声明" << "【关于本游戏】\n《Valdmora v2.0》"
                                                  << QSize(1920, 1080);
         // The smallest window: the statement scrolls there.
         QTest::newRow("statement, small window") << "创作声明" << "创作声明" << "【关于本游戏】\n" << QSize(1280, 720);
     }
+    void settings_entry_opens_the_settings_panel()
+    {
+        Fixture fx;
+        left_click(fx.menu(QStringLiteral("设  置")));
+        SettingsPanel *panel = fx.screen->settings_panel();
+        QVERIFY(panel && panel->isVisible());
+        QVERIFY(!fx.screen->info_panel());
+        QVERIFY(!shows_text(fx.screen.get(), QStringLiteral("设置功能尚未开放，敬请期待！")));
+        left_click(panel->choice("游戏速度", "快"));
+        QCOMPARE(Settings::instance().speed(), Settings::Speed::Fast);
+        left_click(panel->close_button());
+        QVERIFY(!fx.screen->settings_panel() || fx.screen->settings_panel()->is_closed());
+        QVERIFY(fx.host.switches.empty());
+    }
+
     void info_panel()
     {
         QFETCH(QString, entry);

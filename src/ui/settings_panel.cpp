@@ -1,0 +1,153 @@
+#include "ui/settings_panel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/settings.h"
+#include "ui/framed_panel.h"
+#include "ui/styled_button.h"
+
+namespace {
+const QColor GOLD = QColor::fromRgbF(1, 0.84f, 0);
+const QColor ROW_TEXT = QColor(0xE8, 0xE8, 0xF0);
+const QColor PANEL_TINT = QColor::fromRgbF(0.55f, 0.55f, 0.7f, 0.97f);
+
+const QString VOLUME = QStringLiteral("音量");
+const QString MUTE = QStringLiteral("静音");
+const QString SPEED = QStringLiteral("游戏速度");
+const QString FULLSCREEN = QStringLiteral("全屏");
+const QString SCALE = QStringLiteral("界面缩放");
+}
+
+SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER, DIM)
+{
+    auto *panel = new FramedPanel(this, UITheme::border_style(PANEL_TINT));
+    panel->setObjectName(QStringLiteral("SettingsPanel"));
+    auto *v = new QVBoxLayout(panel);
+    v->setContentsMargins(32, 22, 32, 24);
+    v->setSpacing(14);
+    v->addWidget(make_label(QStringLiteral("设置"), 26, GOLD, panel));
+    v->addWidget(make_separator(panel));
+
+    rows_ = new QGridLayout;
+    rows_->setHorizontalSpacing(18);
+    rows_->setVerticalSpacing(12);
+    v->addLayout(rows_);
+
+    // Without the service (a tool's window) the panel shows the defaults and changes nothing.
+    Settings *s = Settings::exists() ? &Settings::instance() : nullptr;
+    auto set = [s](auto fn) {
+        return [s, fn] {
+            if (s) fn(*s);
+        };
+    };
+    auto is = [s](auto fn) { return [s, fn] { return s && fn(*s); }; };
+
+    volume_label_ = make_label(QString(), 18, ROW_TEXT, panel);
+    volume_label_->setObjectName(QStringLiteral("VolumeValue"));
+    volume_label_->setMinimumWidth(64);
+    add_row(VOLUME, {make_choice(VOLUME, QStringLiteral("－"),
+                                 set([](Settings &st) { st.set_volume(st.volume() - VOLUME_STEP); }), nullptr),
+                     volume_label_,
+                     make_choice(VOLUME, QStringLiteral("＋"),
+                                 set([](Settings &st) { st.set_volume(st.volume() + VOLUME_STEP); }), nullptr)});
+    add_row(MUTE, {make_choice(MUTE, QStringLiteral("开"), set([](Settings &st) { st.set_muted(true); }),
+                               is([](const Settings &st) { return st.muted(); })),
+                   make_choice(MUTE, QStringLiteral("关"), set([](Settings &st) { st.set_muted(false); }),
+                               is([](const Settings &st) { return !st.muted(); }))});
+
+    std::vector<QWidget *> speeds;
+    const std::pair<Settings::Speed, const char *> speed_names[] = {{Settings::Speed::Slow, "慢"},
+                                                                    {Settings::Speed::Normal, "正常"},
+                                                                    {Settings::Speed::Fast, "快"},
+                                                                    {Settings::Speed::Instant, "极快"}};
+    for (const auto &[sp, name] : speed_names)
+        speeds.push_back(make_choice(SPEED, QString::fromUtf8(name), set([sp = sp](Settings &st) { st.set_speed(sp); }),
+                                     is([sp = sp](const Settings &st) { return st.speed() == sp; })));
+    add_row(SPEED, speeds);
+
+    add_row(FULLSCREEN, {make_choice(FULLSCREEN, QStringLiteral("开"), set([](Settings &st) { st.set_fullscreen(true); }),
+                                     is([](const Settings &st) { return st.fullscreen(); })),
+                         make_choice(FULLSCREEN, QStringLiteral("关"),
+                                     set([](Settings &st) { st.set_fullscreen(false); }),
+                                     is([](const Settings &st) { return !st.fullscreen(); }))});
+
+    std::vector<QWidget *> scales{make_choice(SCALE, QStringLiteral("自动"),
+                                              set([](Settings &st) { st.set_scale_percent(0); }),
+                                              is([](const Settings &st) { return st.scale_percent() == 0; }))};
+    for (int pct : Settings::SCALES)
+        scales.push_back(make_choice(SCALE, QStringLiteral("%1%").arg(pct),
+                                     set([pct](Settings &st) { st.set_scale_percent(pct); }),
+                                     is([pct](const Settings &st) { return st.scale_percent() == pct; })));
+    add_row(SCALE, scales);
+    // The difficulty row goes here, through add_row, once the computer has strengths to choose from.
+
+    v->addSpacing(6);
+    close_ = new StyledButton(QStringLiteral("关闭"), panel);
+    close_->setMinimumSize(160, 44);
+    connect(close_, &StyledButton::clicked, this, &SettingsPanel::close_overlay);
+    v->addWidget(close_, 0, Qt::AlignHCenter);
+    set_content(panel);
+
+    if (s) {
+        connect(s, &Settings::sound_changed, this, &SettingsPanel::refresh);
+        connect(s, &Settings::speed_changed, this, &SettingsPanel::refresh);
+        connect(s, &Settings::fullscreen_changed, this, &SettingsPanel::refresh);
+        connect(s, &Settings::scale_changed, this, &SettingsPanel::refresh);
+    }
+    refresh();
+}
+
+void SettingsPanel::add_row(const QString &label, const std::vector<QWidget *> &controls)
+{
+    const int r = rows_->rowCount();
+    auto *name = make_label(label, 20, ROW_TEXT, rows_->parentWidget());
+    name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rows_->addWidget(name, r, 0);
+    auto *line = new QHBoxLayout;
+    line->setSpacing(8);
+    for (QWidget *w : controls) line->addWidget(w);
+    line->addStretch(1);
+    rows_->addLayout(line, r, 1);
+}
+
+StyledButton *SettingsPanel::make_choice(const QString &row, const QString &text, std::function<void()> pick,
+                                         std::function<bool()> is_current)
+{
+    auto *b = new StyledButton(text, rows_->parentWidget());
+    b->setMinimumSize(text.size() > 2 ? 84 : 64, 40);
+    connect(b, &StyledButton::clicked, this, [this, pick] {
+        pick();
+        refresh(); // also without the service
+    });
+    choices_.push_back({row, text, b, std::move(is_current)});
+    return b;
+}
+
+StyledButton *SettingsPanel::choice(const QString &row, const QString &text) const
+{
+    for (const Choice &c : choices_)
+        if (c.row == row && c.text == text) return c.button;
+    return nullptr;
+}
+
+void SettingsPanel::refresh()
+{
+    const int volume = Settings::exists() ? Settings::instance().volume() : Settings::DEFAULT_VOLUME;
+    volume_label_->setText(QStringLiteral("%1%").arg(volume));
+    for (const Choice &c : choices_) {
+        if (!c.is_current) continue;
+        // The current choice wears the selection frame and gold text; the others the plain button style.
+        if (c.is_current()) {
+            UITheme::apply_button_style(c.button, true);
+            c.button->set_frame(StyledButton::Normal, UITheme::border_style(UITheme::TINT_SELECTED));
+            c.button->set_frame(StyledButton::Hover, UITheme::border_style(UITheme::TINT_SELECTED));
+        } else {
+            UITheme::apply_button_style(c.button);
+        }
+    }
+    choice(VOLUME, QStringLiteral("－"))->setEnabled(volume > 0);
+    choice(VOLUME, QStringLiteral("＋"))->setEnabled(volume < 100);
+}
