@@ -84,8 +84,7 @@ void MatchController::_on_node_clicked(int index)
     const Faction me = player_faction();
 
     if (pending_from() < 0) {
-        const LocationState *origin = gm.get_location(index);
-        if (!origin || !gm.controls(me, index) || origin->units <= 0) return;
+        if (!_can_start_from(index)) return;
         state_.selection.from = index;
         state_.step = MatchStep::CHOOSING_TARGET;
         reachable_.clear();
@@ -112,6 +111,23 @@ void MatchController::_on_node_clicked(int index)
     }
     _clear_pending();
     _show_msg(QStringLiteral("已取消"));
+}
+
+bool MatchController::_can_start_from(int index) const
+{
+    const auto &gm = GameManager::instance();
+    const LocationState *origin = gm.get_location(index);
+    return origin && gm.controls(player_faction(), index) && origin->units > 0;
+}
+
+std::vector<int> MatchController::selection_candidates() const
+{
+    if (!is_moving()) return {};
+    if (pending_from() >= 0) return reachable_;
+    std::vector<int> origins;
+    for (int i = 0; i < MapData::LOCATION_COUNT; ++i)
+        if (_can_start_from(i)) origins.push_back(i);
+    return origins;
 }
 
 void MatchController::_on_confirm_action()

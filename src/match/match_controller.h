@@ -42,6 +42,16 @@ public:
 
     // Targets of the selection under way (what the map view highlights).
     const std::vector<int> &reachable_nodes() const { return reachable_; }
+    // Where the selection under way can go next: its origins (the player's
+    // locations with units) while none is picked, then its targets.
+    std::vector<int> selection_candidates() const;
+
+    // Card plays and actions of either side since the match began or was last
+    // saved: what leaving now would lose.
+    int actions_since_save() const { return actions_since_save_; }
+    bool has_unsaved_actions() const { return actions_since_save_ > 0 && !match_over(); }
+    // The match as it stands counts as saved (a save into a slot, an autosave).
+    void mark_saved() { actions_since_save_ = 0; }
 
     // --- state -------------------------------------------------------------
     // The live match is GameManager's MatchState; the names below are its own
@@ -144,6 +154,9 @@ private:
     void _finish_ai_action(Faction side);
     void _dice_flicker(int left, int deciding);
 
+    bool _can_start_from(int index) const;
+
     MatchView &view_;
     std::vector<int> reachable_;
+    int actions_since_save_ = 0;
 };

@@ -86,6 +86,7 @@ void MatchController::_on_save_game()
 void MatchController::_do_save(int slot)
 {
     const bool ok = SaveGames::write_slot(slot, SaveGames::_build_save_data());
+    if (ok) mark_saved();
     view_.show_toast(ok ? QStringLiteral("槽位 %1 保存成功！").arg(slot) : QStringLiteral("保存失败！"));
     view_.close_slot_panel();
 }

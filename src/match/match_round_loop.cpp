@@ -139,6 +139,7 @@ void MatchController::_on_card_selected(int idx)
         ai_card = theirs[size_t(pick)];
         theirs.erase(theirs.begin() + pick);
     }
+    ++actions_since_save_;
     view_.hide_hand();
     _reveal_cards();
 }
@@ -215,6 +216,7 @@ void MatchController::_switch_to(Faction side)
 
 void MatchController::_after_action()
 {
+    ++actions_since_save_;
     const int points = GameManager::instance().get_action_points(current_faction_turn);
     if (points > 0) _continue_turn();
     else if (remaining_of(_other()) > 0) _switch_to(_other());

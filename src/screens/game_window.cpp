@@ -1,5 +1,6 @@
 #include "screens/game_window.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -140,6 +141,22 @@ void GameWindow::enter(ScreenId id)
     setFocusProxy(screen_);
     screen_->setFocus();
     emit screen_changed(id);
+}
+
+void GameWindow::closeEvent(QCloseEvent *e)
+{
+    // The one place that stands between closing the window and a match's
+    // unsaved actions: the match screen asks, and closes the window itself
+    // once the player agrees.
+    auto *match = qobject_cast<MatchScreen *>(screen_.data());
+    if (!close_agreed_ && match && match->ask_before_closing([this] {
+            close_agreed_ = true;
+            close();
+        })) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
 }
 
 void GameWindow::resizeEvent(QResizeEvent *e)

@@ -43,6 +43,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     QWidget *make_screen(ScreenId id);
@@ -53,4 +54,5 @@ private:
     bool switch_pending_ = false;
     // Leaving fullscreen goes back to the state it left.
     bool maximized_before_fullscreen_ = false;
+    bool close_agreed_ = false;
 };

@@ -23,7 +23,7 @@ MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), h
     connect(hud_, &GameHud::action_requested, c, &MatchController::_on_action_requested);
     connect(hud_, &GameHud::confirm_requested, c, &MatchController::_on_confirm_action);
     connect(hud_, &GameHud::save_requested, c, &MatchController::_on_save_game);
-    connect(hud_, &GameHud::menu_requested, c, &MatchController::_on_return_menu);
+    connect(hud_, &GameHud::menu_requested, this, &MatchScreen::_on_menu_pressed);
     connect(hud_, &GameHud::settings_requested, this, &MatchScreen::open_settings);
 }
 

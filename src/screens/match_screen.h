@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "match/match_view.h"
@@ -38,6 +39,11 @@ public:
     SettingsPanel *open_settings();
     SettingsPanel *settings_panel() const;
 
+    // Closing the window mid-match: with actions since the last save it asks
+    // first and returns true; `close` runs once the player agrees. False when
+    // nothing would be lost, and the window closes at once.
+    bool ask_before_closing(std::function<void()> close);
+
     // MatchView
     void show_message(const QString &text) override;
     void hide_message() override;
@@ -72,6 +78,10 @@ protected:
 
 private:
     void start_match();
+    // 主菜单: asks first when leaving would lose actions since the last save.
+    void _on_menu_pressed();
+    // A slot of the save panel: a filled one is overwritten only when confirmed.
+    void _on_slot_chosen(int slot);
 
     ScreenHost &host_;
     MapRenderer *map_ = nullptr;

@@ -56,7 +56,7 @@ void MatchScreen::show_slot_panel(const QStringList &labels)
 {
     close_slot_panel();
     slot_panel_ = new SlotPanel(this, labels);
-    connect(slot_panel_, &SlotPanel::slot_chosen, controller_.get(), &MatchController::_do_save);
+    connect(slot_panel_, &SlotPanel::slot_chosen, this, &MatchScreen::_on_slot_chosen);
 }
 
 void MatchScreen::close_slot_panel()

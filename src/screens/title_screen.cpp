@@ -9,6 +9,7 @@
 #include "screens/screen_util.h"
 #include "screens/title_panels.h"
 #include "screens/title_texts.h"
+#include "ui/overlay_confirm.h"
 #include "ui/settings_panel.h"
 #include "ui/styled_button.h"
 
@@ -57,7 +58,11 @@ void TitleScreen::_on_rules_pressed() { _show_info(QStringLiteral("游戏规则"
 void TitleScreen::_on_load_pressed() { _show_load_slots(); }
 void TitleScreen::_on_settings_pressed() { settings_ = new SettingsPanel(this); }
 void TitleScreen::_on_disclaimer_pressed() { _show_info(QStringLiteral("创作声明"), TitleTexts::statement()); }
-void TitleScreen::_on_exit_pressed() { host_.quit(); }
+void TitleScreen::_on_exit_pressed()
+{
+    auto *ask = new ConfirmDialog(this, QStringLiteral("确定退出游戏？"));
+    connect(ask, &ConfirmDialog::accepted, this, [this] { host_.quit(); });
+}
 
 void TitleScreen::_show_info(const QString &title_text, const QString &content)
 {
@@ -80,6 +85,14 @@ void TitleScreen::_load_slot(int slot)
 }
 
 void TitleScreen::_delete_save_slot(int slot)
+{
+    auto *ask = new ConfirmDialog(this, QStringLiteral("删除槽位 %1 的存档？").arg(slot),
+                                  SaveGames::slot_label(slot) + QStringLiteral("\n删除后无法恢复。"),
+                                  QStringLiteral("删除"));
+    connect(ask, &ConfirmDialog::accepted, this, [this, slot] { _do_delete_slot(slot); });
+}
+
+void TitleScreen::_do_delete_slot(int slot)
 {
     if (SaveGames::slot_file_exists(slot)) SaveGames::delete_slot(slot);
     // Rebuilt at once so every label is read again from the files.

@@ -41,7 +41,9 @@ private:
     void _on_exit_pressed();
     void _show_info(const QString &title_text, const QString &content);
     void _show_load_slots();
+    // Asks, then deletes and rebuilds the list.
     void _delete_save_slot(int slot);
+    void _do_delete_slot(int slot);
     void _load_slot(int slot);
 
     ScreenHost &host_;

@@ -1,7 +1,9 @@
 #include <QAbstractButton>
 #include <QFile>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/game_manager.h"
@@ -21,10 +23,21 @@
 #include "ui/game_hud.h"
 #include "ui/settings_panel.h"
 #include "ui/hud_buttons.h"
+#include "ui/overlay_confirm.h"
 #include "ui/overlay_layer.h"
 #include "ui/overlay_toast.h"
 
 namespace {
+QAbstractButton *button_in_overlays(QWidget &screen, const QString &text)
+{
+    for (OverlayLayer *o : OverlayLayer::stack_of(&screen))
+        for (auto *b : o->findChildren<QAbstractButton *>())
+            if (b->text() == text && b->isVisible()) return b;
+    return nullptr;
+}
+
+void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 struct RecordingHost : ScreenHost {
     QList<ScreenId> switches;
     void switch_to(ScreenId id) override { switches << id; }
@@ -283,6 +296,105 @@ private slots:
         m.click_button("主菜单");
         m.screen.return_to_menu(); // a second request while leaving
         QCOMPARE(m.host.switches, QList<ScreenId>{ScreenId::Title});
+    }
+
+    // 主菜单 asks only when leaving would lose something: a card played or an
+    // action since the match began or was last saved.
+    void menu_asks_while_actions_are_unsaved()
+    {
+        QTemporaryDir saves;
+        SaveGames::set_data_dir_for_tests(saves.path());
+        Match m;
+        m.c().gov_hand = {5, 3, 2};
+        m.c().coup_hand = {2, 2, 2};
+        m.screen.show_hand(m.c().gov_hand);
+        RandomService::queue({0});
+        m.click(m.centre_of(m.hud().card_buttons()[0]));
+        QVERIFY(m.c().has_unsaved_actions());
+
+        m.click_button("主菜单");
+        QPointer<ConfirmDialog> ask = ConfirmDialog::open_on(&m.screen);
+        QVERIFY(ask);
+        QCOMPARE(ask->accept_button()->text(), QStringLiteral("返回主菜单"));
+        QVERIFY(m.host.switches.isEmpty());
+        QTest::keyClick(ask.data(), Qt::Key_Escape);
+        QVERIFY(!ask || ask->is_closed());
+        QVERIFY(m.host.switches.isEmpty());
+
+        // Saved (into an empty slot: no question), 主菜单 leaves at once.
+        m.click_button("保 存");
+        QVERIFY(!ConfirmDialog::open_on(&m.screen));
+        m.click(m.centre_of(button_in_overlays(m.screen, SaveGames::slot_label(1))));
+        QVERIFY(QFile::exists(SaveGames::_get_save_path(1)));
+        QVERIFY(!m.c().has_unsaved_actions());
+        Pacing::advance(1.5);
+        flush();
+        m.click_button("主菜单");
+        QVERIFY(!ConfirmDialog::open_on(&m.screen));
+        QCOMPARE(m.host.switches, QList<ScreenId>{ScreenId::Title});
+        SaveGames::set_data_dir_for_tests(QString());
+    }
+
+    void a_filled_slot_is_overwritten_only_when_confirmed()
+    {
+        QTemporaryDir saves;
+        SaveGames::set_data_dir_for_tests(saves.path());
+        Match m;
+        QFile old(SaveGames::_get_save_path(2));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("not json");
+        old.close();
+
+        m.click_button("保 存");
+        m.click(m.centre_of(button_in_overlays(m.screen, SaveGames::slot_label(2))));
+        ConfirmDialog *ask = ConfirmDialog::open_on(&m.screen);
+        QVERIFY(ask);
+        QCOMPARE(ask->findChild<QLabel *>(QStringLiteral("ConfirmQuestion"))->text(),
+                 QStringLiteral("覆盖槽位 2 的存档？"));
+        QCOMPARE(ask->findChild<QLabel *>(QStringLiteral("ConfirmDetail"))->text(), SaveGames::slot_label(2));
+        // 取消 goes back to the slots, the old file untouched.
+        m.click(m.centre_of(ask->cancel_button()));
+        flush();
+        QVERIFY(!ConfirmDialog::open_on(&m.screen));
+        QVERIFY(button_in_overlays(m.screen, SaveGames::slot_label(2)));
+        QCOMPARE(SaveGames::slot_label(2), QStringLiteral("槽位 2 — 存档损坏"));
+
+        m.click(m.centre_of(button_in_overlays(m.screen, SaveGames::slot_label(2))));
+        QVERIFY(ConfirmDialog::open_on(&m.screen));
+        m.click(m.centre_of(ConfirmDialog::open_on(&m.screen)->accept_button()));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QVERIFY(QJsonDocument::fromJson(old.readAll()).isObject());
+        SaveGames::set_data_dir_for_tests(QString());
+    }
+
+    void closing_the_window_mid_match_asks()
+    {
+        QTemporaryDir saves;
+        SaveGames::set_data_dir_for_tests(saves.path());
+        TestServices s;
+        GameSettings::instance().coup_placement = {{3, 4}, {5, 3}, {11, 3}};
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        w.enter(ScreenId::Match);
+        auto *screen = qobject_cast<MatchScreen *>(w.current_screen());
+        screen->controller()->ai_decide = [](Faction) { return AIAction{}; };
+        // Nothing played yet: nothing to lose, no question.
+        QVERIFY(!screen->ask_before_closing([] {}));
+
+        RandomService::queue({0});
+        screen->controller()->_on_card_selected(0);
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        ConfirmDialog *ask = ConfirmDialog::open_on(screen);
+        QVERIFY(ask);
+        QCOMPARE(ask->findChild<QLabel *>(QStringLiteral("ConfirmQuestion"))->text(), QStringLiteral("确定退出游戏？"));
+        QTest::keyClick(ask, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.close());
+        QTest::keyClick(ConfirmDialog::open_on(screen), Qt::Key_Return);
+        QVERIFY(!w.isVisible());
+        SaveGames::set_data_dir_for_tests(QString());
     }
 
     void the_window_builds_the_match_screen()

@@ -9,6 +9,7 @@
 #include "screens/coup_placement.h"
 #include "screens/title_panels.h"
 #include "screens/title_screen.h"
+#include "ui/overlay_confirm.h"
 #include "test_registry.h"
 #include "test_services.h"
 #include "ui/styled_button.h"
@@ -35,6 +36,9 @@ private slots:
         QVERIFY(!del->has_image());
         QVERIFY(shows_text(del, QStringLiteral("删除")));
         left_click(del);
+        auto *ask = ConfirmDialog::open_on(&screen);
+        QVERIFY(ask);
+        left_click(ask->accept_button());
         QVERIFY(!SaveGames::slot_file_exists(1));
         SaveGames::set_data_dir_for_tests(QString());
     }

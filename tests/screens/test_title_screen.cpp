@@ -20,6 +20,8 @@
 #include "screens/title_texts.h"
 #include "test_registry.h"
 #include "test_services.h"
+#include "ui/framed_panel.h"
+#include "ui/overlay_confirm.h"
 #include "ui/styled_button.h"
 
 namespace {
@@ -110,8 +112,40 @@ private slots:
         left_click(fx.menu(QStringLiteral("开始游戏")));
         QCOMPARE(fx.host.switches, std::vector<ScreenId>{ScreenId::FactionSelect});
         left_click(fx.menu(QStringLiteral("退出游戏")));
+        QCOMPARE(fx.host.quits, 0);
+        ConfirmDialog *ask = ConfirmDialog::open_on(fx.screen.get());
+        QVERIFY(ask);
+        QCOMPARE(ask->findChild<QLabel *>(QStringLiteral("ConfirmQuestion"))->text(), QStringLiteral("确定退出游戏？"));
+        left_click(ask->accept_button());
         QCOMPARE(fx.host.quits, 1);
-        QCOMPARE(fx.sound.count("click"), 2);
+        QCOMPARE(fx.sound.count("click"), 3);
+    }
+
+    void exit_asks_first_data()
+    {
+        QTest::addColumn<int>("answer"); // Qt::Key, or 0/1 for a click on 取消/确定
+        QTest::addColumn<int>("quits");
+        QTest::newRow("取消") << 0 << 0;
+        QTest::newRow("确定") << 1 << 1;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 1;
+    }
+    void exit_asks_first()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, quits);
+        Fixture fx;
+        left_click(fx.menu(QStringLiteral("退出游戏")));
+        QPointer<ConfirmDialog> ask = ConfirmDialog::open_on(fx.screen.get());
+        QVERIFY(ask);
+        // The question is framed in the game's style and lies over the whole menu.
+        QVERIFY(ask->findChild<FramedPanel *>());
+        QCOMPARE(ask->geometry(), fx.screen->rect());
+        if (answer == 0) left_click(ask->cancel_button());
+        else if (answer == 1) left_click(ask->accept_button());
+        else QTest::keyClick(ask.data(), Qt::Key(answer));
+        QVERIFY(!ask || ask->is_closed());
+        QCOMPARE(fx.host.quits, quits);
     }
 
     // The rules text is fixed prose; the figures it gives are checked against
@@ -323,7 +357,18 @@ private slots:
 
         LoadSlotList *old = fx.screen->load_list();
         const int clicks = fx.sound.count("click");
+        // Asked first: 取消 keeps the file, 删除 deletes it.
         left_click(del);
+        QCOMPARE(fx.sound.count("click"), clicks);
+        ConfirmDialog *ask = ConfirmDialog::open_on(fx.screen.get());
+        QVERIFY(ask);
+        QCOMPARE(ask->findChild<QLabel *>(QStringLiteral("ConfirmQuestion"))->text(),
+                 QStringLiteral("删除槽位 2 的存档？"));
+        left_click(ask->cancel_button());
+        QVERIFY(QFile::exists(SaveGames::_get_save_path(2)));
+        QCOMPARE(fx.screen->load_list(), old);
+        left_click(del);
+        left_click(ConfirmDialog::open_on(fx.screen.get())->accept_button());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!QFile::exists(SaveGames::_get_save_path(2)));
         QVERIFY(fx.screen->load_list() && fx.screen->load_list() != old);
@@ -333,7 +378,7 @@ private slots:
         QCOMPARE(fx.in_list("SlotButton_3")->text(), three);
         QVERIFY(!fx.in_list("DeleteButton_2"));
         QVERIFY(fx.in_list("DeleteButton_1") && fx.in_list("DeleteButton_3"));
-        QCOMPARE(fx.sound.count("click"), clicks);
+        QCOMPARE(fx.sound.count("click"), clicks + 2); // the question's own two buttons
     }
 
     void loading_a_filled_slot_enters_the_match()

@@ -1,0 +1,44 @@
+// The match screen's questions before something is lost: leaving for the
+// title, closing the window, overwriting a save.
+#include "match/match_controller.h"
+#include "match/save_games.h"
+#include "screens/match_screen.h"
+#include "ui/overlay_confirm.h"
+
+namespace {
+const QString LOST = QStringLiteral("自上次保存以来的进度将会丢失。");
+}
+
+void MatchScreen::_on_menu_pressed()
+{
+    if (!controller_->has_unsaved_actions()) {
+        controller_->_on_return_menu();
+        return;
+    }
+    auto *ask = new ConfirmDialog(this, QStringLiteral("返回主菜单？"), LOST, QStringLiteral("返回主菜单"));
+    connect(ask, &ConfirmDialog::accepted, controller_.get(), &MatchController::_on_return_menu);
+}
+
+bool MatchScreen::ask_before_closing(std::function<void()> close)
+{
+    if (leaving_ || !controller_->has_unsaved_actions()) return false;
+    // This question replaces any other one that is open.
+    if (ConfirmDialog *other = ConfirmDialog::open_on(this)) other->close_overlay();
+    auto *ask = new ConfirmDialog(this, QStringLiteral("确定退出游戏？"), LOST, QStringLiteral("退出游戏"));
+    connect(ask, &ConfirmDialog::accepted, this, std::move(close));
+    return true;
+}
+
+void MatchScreen::_on_slot_chosen(int slot)
+{
+    if (!SaveGames::slot_file_exists(slot)) {
+        controller_->_do_save(slot);
+        return;
+    }
+    auto *ask = new ConfirmDialog(this, QStringLiteral("覆盖槽位 %1 的存档？").arg(slot), SaveGames::slot_label(slot),
+                                  QStringLiteral("覆盖"));
+    MatchController *c = controller_.get();
+    connect(ask, &ConfirmDialog::accepted, c, [c, slot] { c->_do_save(slot); });
+    // Back to the slots, to pick another.
+    connect(ask, &ConfirmDialog::rejected, c, &MatchController::_on_save_game);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/overlay_layer.h"
+
+class StyledButton;
+
+// A question before something that cannot be undone: the question, an
+// optional line of detail, and "确定" / "取消" (or the caller's words). It
+// lies above every other overlay. Enter accepts, Esc cancels; either way it
+// closes and emits once.
+class ConfirmDialog : public OverlayLayer {
+    Q_OBJECT
+public:
+    static constexpr int DRAW_ORDER = 20;
+    static constexpr double DIM = 0.6;
+
+    ConfirmDialog(QWidget *parent, const QString &question, const QString &detail = QString(),
+                  const QString &accept_text = QStringLiteral("确定"),
+                  const QString &cancel_text = QStringLiteral("取消"));
+
+    StyledButton *accept_button() const { return accept_; }
+    StyledButton *cancel_button() const { return cancel_; }
+
+    // The dialog open on `parent`, if any.
+    static ConfirmDialog *open_on(const QWidget *parent);
+
+signals:
+    void accepted();
+    void rejected();
+
+protected:
+    void on_escape() override { answer(false); }
+    void on_enter() override { answer(true); }
+
+private:
+    void answer(bool yes);
+
+    StyledButton *accept_ = nullptr;
+    StyledButton *cancel_ = nullptr;
+};
