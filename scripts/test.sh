@@ -51,7 +51,7 @@ for stage in "${stages[@]}"; do
         stamp "fuzz: run ${FUZZ_SECONDS:-60} s"
         ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
             ./build/fuzz/tools/fuzz/fuzz_save_slot -max_total_time="${FUZZ_SECONDS:-60}" \
-            -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+            -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -dict=tools/fuzz/save.dict \
             -artifact_prefix=build/fuzz/ "$corpus" tools/fuzz/corpus 2>build/fuzz/fuzz.log \
             || { tail -n 60 build/fuzz/fuzz.log; rm -rf "$corpus"; exit 1; }
         grep -E "^Done|exec_per_sec" build/fuzz/fuzz.log || true

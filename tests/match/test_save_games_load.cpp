@@ -5,24 +5,11 @@
 #include "core/event_database.h"
 #include "core/game_settings.h"
 #include "save_fixture.h"
+#include "setup_copy.h"
 #include "test_registry.h"
 
 namespace {
 const EventCard *card(const QString &id) { return EventDatabase::instance().find_event(id); }
-
-struct SettingsSnapshot {
-    Faction player_faction;
-    QString player_character_id, ai_character_id;
-    std::map<int, int> coup_placement;
-    EventSchedule event_schedule, ai_event_schedule;
-    static SettingsSnapshot take()
-    {
-        const auto &gs = GameSettings::instance();
-        return {gs.player_faction, gs.player_character_id, gs.ai_character_id, gs.coup_placement,
-                gs.event_schedule, gs.ai_event_schedule};
-    }
-    bool operator==(const SettingsSnapshot &) const = default;
-};
 
 // Something in every field, so a partial write would show.
 void set_up_earlier_match()
@@ -169,7 +156,7 @@ private slots:
         QFETCH(QByteArray, content);
         SaveFixture f;
         set_up_earlier_match();
-        const SettingsSnapshot before = SettingsSnapshot::take();
+        const SetupCopy before = SetupCopy::take();
         f.put(1, content);
         QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 存档损坏"));
         QCOMPARE(SaveGames::slot_label_from_bytes(1, content), QStringLiteral("槽位 1 — 存档损坏"));
@@ -179,17 +166,17 @@ private slots:
         QVERIFY(!SaveGames::_do_load_from_title(1));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] "));
         QVERIFY(!SaveGames::load_from_bytes(1, content)); // the in-memory load refuses it alike
-        QVERIFY(SettingsSnapshot::take() == before);
+        QVERIFY(SetupCopy::take() == before);
     }
 
     void missing_file_does_nothing_silently()
     {
         SaveFixture f;
         set_up_earlier_match();
-        const SettingsSnapshot before = SettingsSnapshot::take();
+        const SetupCopy before = SetupCopy::take();
         QTest::failOnWarning(QRegularExpression(".*"));
         QVERIFY(!SaveGames::_do_load_from_title(2));
-        QVERIFY(SettingsSnapshot::take() == before);
+        QVERIFY(SetupCopy::take() == before);
     }
 
 };
