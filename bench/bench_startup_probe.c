@@ -2,7 +2,8 @@
  * has been loaded (this library's constructor, before main) and when the first
  * frame goes to the X server (the first image put or copied by Qt's xcb
  * backing store). Writes both as CLOCK_REALTIME nanoseconds to the file named
- * by VALDMORA_PROBE_OUT. Never part of the game. */
+ * by VALDMORA_PROBE_OUT, with the sending thread's CPU time up to the frame.
+ * Never part of the game. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdint.h>
@@ -41,10 +42,15 @@ static void first_frame(const char *how)
     if (frame_seen) return;
     frame_seen = 1;
     const long long t = now_ns();
+    // CPU time of the thread that sends the frame (the GUI thread) up to it:
+    // what the start-up costs, whatever else the machine is doing.
+    struct timespec cpu;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
     const char *out = getenv("VALDMORA_PROBE_OUT");
     FILE *f = out ? fopen(out, "w") : NULL;
     if (!f) return;
-    fprintf(f, "loaded %lld\nframe %lld %s\n", loaded_ns, t, how);
+    fprintf(f, "loaded %lld\nframe %lld %s\ncpu %lld\n", loaded_ns, t, how,
+            (long long)cpu.tv_sec * 1000000000LL + cpu.tv_nsec);
     fclose(f);
 }
 

@@ -10,6 +10,7 @@
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "screens/game_window.h"
+#include "screens/title_background.h"
 #include "ui/ui_theme.h"
 
 namespace {
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Valdmora"));
     QApplication::setOrganizationName(QString());
     QApplication::setApplicationVersion(QStringLiteral(VALDMORA_VERSION));
+    // Decoded beside the rest of the start-up; the title shows it from its second frame.
+    TitleBackground::prefetch();
 
     RandomService::seed_from_system();
 

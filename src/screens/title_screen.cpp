@@ -1,5 +1,7 @@
 #include "screens/title_screen.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -7,15 +9,23 @@
 #include "match/save_games.h"
 #include "screens/screen_host.h"
 #include "screens/screen_util.h"
+#include "screens/title_background.h"
 #include "screens/title_panels.h"
 #include "screens/title_texts.h"
 #include "ui/overlay_confirm.h"
 #include "ui/settings_panel.h"
 #include "ui/styled_button.h"
 
+namespace {
+const QEvent::Type BACKGROUND_READY = QEvent::Type(QEvent::registerEventType());
+}
+
 TitleScreen::TitleScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
 {
-    background_ = ScreenUtil::load_image(QStringLiteral("ui/bg_title.png"));
+    // At start-up the picture is still decoding: the first frame goes out
+    // without it (see paintEvent).
+    awaiting_background_ = TitleBackground::pending();
+    if (!awaiting_background_) background_ = TitleBackground::take();
     _build_ui();
 }
 
@@ -107,8 +117,22 @@ void TitleScreen::resizeEvent(QResizeEvent *)
     if (version_) version_->move(width() - version_->width() - 16, height() - version_->height() - 10);
 }
 
+bool TitleScreen::event(QEvent *e)
+{
+    if (e->type() != BACKGROUND_READY) return QWidget::event(e);
+    background_ = TitleBackground::take();
+    update();
+    return true;
+}
+
 void TitleScreen::paintEvent(QPaintEvent *)
 {
+    if (awaiting_background_) {
+        awaiting_background_ = false;
+        // Handled once this frame is on the screen, ahead of other start-up
+        // work the same frame set off (the sounds).
+        QCoreApplication::postEvent(this, new QEvent(BACKGROUND_READY), Qt::HighEventPriority);
+    }
     if (background_.isNull()) return;
     QPainter p(this);
     p.drawPixmap(rect(), background_);

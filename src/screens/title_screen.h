@@ -27,6 +27,7 @@ public:
     static QString _get_save_path(int slot);
 
 protected:
+    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
 
@@ -48,6 +49,7 @@ private:
 
     ScreenHost &host_;
     QPixmap background_;
+    bool awaiting_background_ = false;
     QWidget *version_ = nullptr;
     QPointer<InfoPanel> info_;
     QPointer<LoadSlotList> load_list_;

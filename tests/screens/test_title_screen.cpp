@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QScrollArea>
 #include <algorithm>
+#include <optional>
 
 #include "core/card_database.h"
 #include "core/event_database.h"
@@ -15,6 +16,7 @@
 #include "reachable_setup.h"
 #include "recording_sound.h"
 #include "screen_test_util.h"
+#include "screens/title_background.h"
 #include "screens/title_panels.h"
 #include "screens/title_screen.h"
 #include "screens/title_texts.h"
@@ -146,6 +148,41 @@ private slots:
         else QTest::keyClick(ask.data(), Qt::Key(answer));
         QVERIFY(!ask || ask->is_closed());
         QCOMPARE(fx.host.quits, quits);
+    }
+
+    // At start-up the picture decodes on a worker thread: the first frame goes
+    // out without it and the next turn of the loop brings it, drawn as a
+    // screen that loaded it on the spot draws it.
+    void prefetched_background_follows_the_first_frame_data()
+    {
+        QTest::addColumn<bool>("with_assets");
+        QTest::newRow("picture") << true;
+        QTest::newRow("missing picture") << false;
+    }
+    void prefetched_background_follows_the_first_frame()
+    {
+        QFETCH(bool, with_assets);
+        std::optional<NoAssets> none;
+        if (!with_assets) none.emplace();
+        QImage loaded_at_once;
+        {
+            Fixture fx;
+            QCoreApplication::processEvents();
+            loaded_at_once = fx.screen->grab().toImage();
+        }
+        TitleBackground::prefetch();
+        QVERIFY(TitleBackground::pending());
+        Fixture fx;
+        // Only the layout settles: the first paint is the grab's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QImage first = fx.screen->grab().toImage();
+        QCoreApplication::processEvents();
+        QVERIFY(!TitleBackground::pending());
+        const QImage then = fx.screen->grab().toImage();
+        QCOMPARE(then, loaded_at_once);
+        // A corner that no widget covers: only the picture is drawn there.
+        const QRect corner(0, 0, 200, 150);
+        QCOMPARE(first.copy(corner) == then.copy(corner), !with_assets);
     }
 
     // The rules text is fixed prose; the figures it gives are checked against
