@@ -27,7 +27,11 @@ QLabel *label(const QString &text, QWidget *parent, const QColor &color, int pix
 
 void set_label_color(QLabel *l, const QColor &color)
 {
-    l->setStyleSheet(QStringLiteral("color:%1; background:transparent;").arg(css(color)));
+    // A palette colour, not a style sheet: each sheet costs the first frame a
+    // style of its own. Labels draw no background of their own either way.
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
 }
 
 QPixmap load_image(const QString &relative)
