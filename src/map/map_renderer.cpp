@@ -12,6 +12,7 @@
 #include "core/game_manager.h"
 #include "core/log.h"
 #include "ui/overlay_layer.h"
+#include "ui/ui_scale.h"
 #include "ui/ui_theme.h"
 
 namespace {
@@ -85,7 +86,7 @@ void MapRenderer::load_images()
 void MapRenderer::build_tokens()
 {
     // Scaled for the screen's pixel ratio, so tokens stay sharp at 2x.
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = devicePixelRatioF() * ui_k_;
     const int px = int(std::lround(TOKEN_SIZE * dpr));
     for (size_t i = 0; i < 3; ++i) {
         if (token_sources_[i].isNull()) continue;
@@ -95,7 +96,7 @@ void MapRenderer::build_tokens()
         tokens_[i].setDevicePixelRatio(dpr);
         tokens_hover_[i].setDevicePixelRatio(dpr);
     }
-    built_dpr_ = dpr;
+    built_dpr_ = devicePixelRatioF();
 }
 
 bool MapRenderer::has_token_image(Faction f) const
@@ -117,7 +118,9 @@ void MapRenderer::refit()
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) node_positions_.push_back(fit_.to_view(MapData::image_point(i)));
     const bool first = !fitted_;
     fitted_ = true;
-    if (first || built_dpr_ != devicePixelRatioF()) {
+    const double k = UiScale::factor_of(this);
+    if (first || built_dpr_ != devicePixelRatioF() || k != ui_k_) {
+        ui_k_ = k;
         build_tokens();
         build_name_images();
         unit_images_.clear();
@@ -169,7 +172,8 @@ int MapRenderer::hit_test(QPointF pos) const
 {
     for (size_t i = 0; i < node_positions_.size(); ++i) {
         const QPointF d = pos - node_positions_[i];
-        if (d.x() * d.x() + d.y() * d.y() <= HIT_RADIUS * HIT_RADIUS) return int(i);
+        const double r = HIT_RADIUS * ui_k_;
+        if (d.x() * d.x() + d.y() * d.y() <= r * r) return int(i);
     }
     return -1;
 }
@@ -208,10 +212,11 @@ QRect MapRenderer::location_rect(int index) const
 {
     // Rings reach NODE_RADIUS + 10 plus their pen; the name and the badge hang below and to the right.
     const QPointF c = node_positions_[size_t(index)];
-    QRectF r(c.x() - 36, c.y() - 36, 72, 72);
+    const double k = ui_k_;
+    QRectF r(c.x() - 36 * k, c.y() - 36 * k, 72 * k, 72 * k);
     if (size_t(index) < name_images_.size()) {
         const QPixmap &n = name_images_[size_t(index)];
-        r |= QRectF(c + name_origins_[size_t(index)], QSizeF(n.size()) / n.devicePixelRatio());
+        r |= QRectF(c + name_origins_[size_t(index)] * k, QSizeF(n.size()) / n.devicePixelRatio() * k);
     }
     return r.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
@@ -287,7 +292,16 @@ int MapRenderer::token_slot(int index) const
 
 void MapRenderer::paint_location(QPainter &p, int index)
 {
-    const QPointF c = node_positions_[size_t(index)];
+    // Drawn about the location's centre, at the interface scale; at scale 1 in
+    // window coordinates, so every image lands on whole pixels.
+    QPointF c = node_positions_[size_t(index)];
+    const bool scaled = ui_k_ != 1.0;
+    if (scaled) {
+        p.save();
+        p.translate(c.toPoint());
+        p.scale(ui_k_, ui_k_);
+        c = QPointF(0, 0);
+    }
     if (std::find(reachable_nodes.begin(), reachable_nodes.end(), index) != reachable_nodes.end()) {
         disc(p, c, NODE_RADIUS + 8, REACH_FILL);
         ring(p, c, NODE_RADIUS + 8, REACH_RING, 2.5);
@@ -326,6 +340,7 @@ void MapRenderer::paint_location(QPainter &p, int index)
                          .toPoint(),
                      units);
     }
+    if (scaled) p.restore();
 }
 
 namespace {
@@ -356,7 +371,7 @@ void MapRenderer::build_name_images()
     QFont f = font();
     f.setPixelSize(NAME_FONT_SIZE);
     const QFontMetricsF fm(f);
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = devicePixelRatioF() * ui_k_;
     const double height = NAME_FONT_SIZE * 3.0, baseline = NAME_FONT_SIZE * 2.0;
     name_images_.clear();
     name_origins_.clear();
@@ -375,7 +390,7 @@ const QPixmap &MapRenderer::unit_image(int units)
     if (it == unit_images_.end()) {
         QFont f = font();
         f.setPixelSize(UNIT_FONT_SIZE);
-        QPixmap pm = text_image(f, QString::number(units), Qt::white, QColor(), devicePixelRatioF(),
+        QPixmap pm = text_image(f, QString::number(units), Qt::white, QColor(), devicePixelRatioF() * ui_k_,
                                 UNIT_FONT_SIZE * 3.0, UNIT_FONT_SIZE * 2.0);
         it = unit_images_.insert(units, pm);
     }

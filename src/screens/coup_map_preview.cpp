@@ -6,6 +6,7 @@
 
 #include "map/map_renderer.h"
 #include "screens/screen_util.h"
+#include "ui/ui_scale.h"
 
 namespace {
 const QColor FILL = QColor::fromRgbF(0.04f, 0.04f, 0.1f);
@@ -108,7 +109,8 @@ void CoupMapPreview::set_counts(const std::array<int, 3> &counts)
 
 QPointF CoupMapPreview::box_origin() const
 {
-    return QPointF(std::floor((width() - BOX_W) / 2.0), std::floor((height() - BOX_H) / 2.0));
+    const double k = UiScale::factor_of(this);
+    return QPointF(std::floor((width() - BOX_W * k) / 2.0), std::floor((height() - BOX_H * k) / 2.0));
 }
 
 QPointF CoupMapPreview::fitted_point(int location)
@@ -122,6 +124,10 @@ void CoupMapPreview::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), FILL);
     p.translate(box_origin());
+    // The box is drawn at the interface scale; text and roads are drawn, so they stay sharp.
+    const double k = UiScale::factor_of(this);
+    p.scale(k, k);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     _draw_map(p);
 }
 

@@ -25,7 +25,8 @@ public:
     const std::array<int, 3> &counts() const { return counts_; }
     bool has_map_image() const { return !map_.isNull(); }
 
-    // Top-left of the box in widget coordinates.
+    // Top-left of the box in widget coordinates; the box is BOX_W x BOX_H
+    // times the interface scale.
     QPointF box_origin() const;
     // A location's fitted point in box coordinates.
     static QPointF fitted_point(int location);

@@ -12,6 +12,7 @@
 #include "screens/screen_util.h"
 #include "ui/framed_panel.h"
 #include "ui/styled_button.h"
+#include "ui/ui_scale.h"
 
 namespace {
 const char *const ENTRY_NAMES[3] = {"皮亚港", "纳诺机场", "奥里亚南站"};
@@ -138,12 +139,14 @@ void CoupPlacementScreen::resizeEvent(QResizeEvent *) { _layout(); }
 void CoupPlacementScreen::_layout()
 {
     const int w = width(), h = height();
+    const int top_h = UiScale::px(this, TOP_BAR_H), bottom_h = UiScale::px(this, BOTTOM_H);
     // The map area takes everything above the bottom panel; its preview box
-    // stays 1280 x 620 and centred in it.
-    preview_->setGeometry(0, 0, w, std::max(CoupMapPreview::BOX_H, h - BOTTOM_H));
-    top_bar_->setGeometry(0, 0, w, TOP_BAR_H);
-    bottom_panel_->setGeometry(0, h - BOTTOM_H, w, BOTTOM_H);
-    const QSize cs = confirm_btn_->sizeHint().expandedTo(QSize(200, 40));
-    confirm_btn_->setGeometry((w - cs.width()) / 2, h - BOTTOM_H - cs.height() - 10, cs.width(), cs.height());
+    // stays 1280 x 620 (at the interface scale) and centred in it.
+    preview_->setGeometry(0, 0, w, std::max(UiScale::px(this, CoupMapPreview::BOX_H), h - bottom_h));
+    top_bar_->setGeometry(0, 0, w, top_h);
+    bottom_panel_->setGeometry(0, h - bottom_h, w, bottom_h);
+    const QSize cs = confirm_btn_->sizeHint().expandedTo(QSize(UiScale::px(this, 200), UiScale::px(this, 40)));
+    confirm_btn_->setGeometry((w - cs.width()) / 2, h - bottom_h - cs.height() - UiScale::px(this, 10), cs.width(),
+                              cs.height());
     confirm_btn_->raise();
 }

@@ -76,7 +76,9 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
     token->setAlignment(Qt::AlignCenter);
     const QPixmap pm = ScreenUtil::load_image(QString::fromLatin1(data.token));
     if (!pm.isNull()) {
-        token->setPixmap(pm.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        // The full image, scaled by the label to whatever size the interface scale gives it.
+        token->setPixmap(pm);
+        token->setScaledContents(true);
         token->setStyleSheet(QStringLiteral("background:transparent;"));
     } else {
         // No token image: a square in the faction colour stands in for it.

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include "screens/faction_select.h"
 #include "screens/match_screen.h"
 #include "screens/title_screen.h"
+#include "ui/ui_scale.h"
 
 GameWindow::GameWindow(QWidget *parent) : QWidget(parent)
 {
@@ -28,12 +30,16 @@ GameWindow::GameWindow(QWidget *parent) : QWidget(parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
+    // Widgets made or restyled after a screen was scaled take the scale too.
+    qApp->installEventFilter(this);
+
     // A window shortcut: it works on every screen, whatever holds the focus.
     auto *f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
     f11->setContext(Qt::WindowShortcut);
     connect(f11, &QShortcut::activated, this, &GameWindow::toggle_fullscreen);
     if (Settings::exists()) {
         connect(&Settings::instance(), &Settings::fullscreen_changed, this, &GameWindow::apply_fullscreen);
+        connect(&Settings::instance(), &Settings::scale_changed, this, [this] { update_ui_scale(true); });
         // However the program ends (退出游戏, closing the window), the place is kept.
         connect(qApp, &QCoreApplication::aboutToQuit, this, &GameWindow::save_placement);
     }
@@ -134,6 +140,7 @@ void GameWindow::enter(ScreenId id)
     current_id_ = id;
     screen_ = make_screen(id);
     screen_->setParent(this);
+    UiScale::set_factor(this, ui_factor_);
     screen_->setGeometry(rect());
     screen_->show();
     // The screen holds the keyboard whenever nothing in it does (a button
@@ -162,7 +169,35 @@ void GameWindow::closeEvent(QCloseEvent *e)
 void GameWindow::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
+    update_ui_scale();
     if (screen_) screen_->setGeometry(rect());
+}
+
+void GameWindow::update_ui_scale(bool force)
+{
+    const int percent = Settings::exists() ? Settings::instance().scale_percent() : 0;
+    const double f = UiScale::factor_for(size(), percent);
+    if (f == ui_factor_ && !force) return;
+    ui_factor_ = f;
+    UiScale::set_factor(this, f);
+    if (!screen_) return;
+    // Same size, new scale: what lays itself out by hand (the HUD, the
+    // overlays) hears of it as a resize.
+    const QList<QWidget *> layers = screen_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *w : QList<QWidget *>{screen_} + layers) {
+        QResizeEvent again(w->size(), w->size());
+        QCoreApplication::sendEvent(w, &again);
+    }
+}
+
+bool GameWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type t = event->type();
+    if (t == QEvent::Polish || t == QEvent::FontChange) {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && w != this && w->window() == this) UiScale::apply_one(w);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget *GameWindow::make_screen(ScreenId id)

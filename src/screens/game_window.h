@@ -44,10 +44,13 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *make_screen(ScreenId id);
     void apply_fullscreen(bool on);
+    // The interface scale for the current size and setting, onto the screen's widgets.
+    void update_ui_scale(bool force = false);
 
     QPointer<QWidget> screen_;
     ScreenId current_id_ = ScreenId::Title;
@@ -55,4 +58,5 @@ private:
     // Leaving fullscreen goes back to the state it left.
     bool maximized_before_fullscreen_ = false;
     bool close_agreed_ = false;
+    double ui_factor_ = 1.0;
 };

@@ -11,6 +11,7 @@
 
 #include "screens/screen_util.h"
 #include "ui/styled_button.h"
+#include "ui/ui_scale.h"
 
 namespace {
 const QColor GOLD = QColor::fromRgbF(1, 0.84f, 0);
@@ -36,6 +37,7 @@ TitlePanelLayer::TitlePanelLayer(QWidget *parent, double width_share, double hei
     // Measured once, when the panel opens.
     const QSize s = parent->size();
     panel_->setFixedSize(int(s.width() * width_share), int(s.height() * height_share));
+    UiScale::keep_size(panel_); // already a share of the window
 }
 
 InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &content)
@@ -67,10 +69,12 @@ InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
     scroll->setMinimumHeight(panel->height() - 120);
+    UiScale::keep_size(scroll);
     content_ = ScreenUtil::label(content, nullptr, BODY, 18, false, Qt::AlignLeft | Qt::AlignTop);
     content_->setObjectName(QStringLiteral("InfoContent"));
     content_->setWordWrap(true);
     content_->setFixedWidth(panel->width() - 50);
+    UiScale::keep_size(content_);
     scroll->setWidget(content_);
     col->addWidget(scroll, 1);
 

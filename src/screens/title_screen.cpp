@@ -114,7 +114,9 @@ void TitleScreen::_do_delete_slot(int slot)
 
 void TitleScreen::resizeEvent(QResizeEvent *)
 {
-    if (version_) version_->move(width() - version_->width() - 16, height() - version_->height() - 10);
+    if (!version_) return;
+    version_->adjustSize(); // its font follows the interface scale
+    version_->move(width() - version_->width() - 16, height() - version_->height() - 10);
 }
 
 bool TitleScreen::event(QEvent *e)

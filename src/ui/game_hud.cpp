@@ -13,6 +13,7 @@
 #include "ui/framed_panel.h"
 #include "ui/hud_buttons.h"
 #include "ui/rich_label.h"
+#include "ui/ui_scale.h"
 
 namespace {
 const QColor PANEL_TINT = QColor::fromRgbF(0.95f, 0.9f, 0.8f);
@@ -393,15 +394,17 @@ void GameHud::layout_hud()
         east = std::max(east, x);
     }
     const int bar = int(std::floor(bar_w_));
+    const double clearance = LOCATION_CLEARANCE * UiScale::factor_of(this); // the marks grow with the scale
     auto panel_width = [&](double room) {
-        return std::max(bar, std::max(PANEL_FLOOR_WIDTH, std::min(PANEL_MIN_WIDTH, int(room))));
+        return std::max(bar, std::max(UiScale::px(this, PANEL_FLOOR_WIDTH),
+                                      std::min(UiScale::px(this, PANEL_MIN_WIDTH), int(room))));
     };
-    const int lw_base = panel_width(west - LOCATION_CLEARANCE);
-    const int pw = panel_width(w - east - LOCATION_CLEARANCE);
+    const int lw_base = panel_width(west - clearance);
+    const int pw = panel_width(w - east - clearance);
 
     // Long character and event texts wrap into more lines than a short window
     // holds: the left panel then widens, within the same clearance.
-    const int cap = std::max(lw_base, std::min(LEFT_PANEL_MAX_WIDTH, int(west - LOCATION_CLEARANCE)));
+    const int cap = std::max(lw_base, std::min(UiScale::px(this, LEFT_PANEL_MAX_WIDTH), int(west - clearance)));
     // Text changes reach the layouts' size caches only through posted layout
     // requests; refresh the two text panels' entries now so the measure is current.
     if (character_panel_) character_panel_->updateGeometry();
@@ -428,6 +431,7 @@ void GameHud::place_message()
     // about the same middle instead of being cut.
     const double centre = bar_w_ + map_w_ / 2.0;
     const int text_w = dice_label->fontMetrics().horizontalAdvance(dice_label->text()) + 32;
-    const int bw = std::max(MESSAGE_W, text_w);
-    dice_label->setGeometry(int(std::lround(centre - bw / 2.0)), int(std::lround(0.1 * height())), bw, MESSAGE_H);
+    const int bw = std::max(UiScale::px(this, MESSAGE_W), text_w);
+    dice_label->setGeometry(int(std::lround(centre - bw / 2.0)), int(std::lround(0.1 * height())), bw,
+                            UiScale::px(this, MESSAGE_H));
 }

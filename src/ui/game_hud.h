@@ -21,6 +21,7 @@ class CardButton;
 class GameHud : public QWidget {
     Q_OBJECT
 public:
+    // Sizes at the interface scale 1 (they grow with it).
     // Panels never shrink below this, so their texts stay whole on screens
     // whose side bars are narrow; they then lie over the map's edge.
     static constexpr int PANEL_MIN_WIDTH = 236;

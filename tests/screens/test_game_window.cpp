@@ -13,6 +13,12 @@
 #include "screens/event_schedule.h"
 #include "screens/game_window.h"
 #include "screens/match_screen.h"
+#include "screens/title_screen.h"
+#include "map/map_renderer.h"
+#include "match/match_controller.h"
+#include "ui/game_hud.h"
+#include "ui/hud_buttons.h"
+#include "ui/ui_scale.h"
 #include "ui/styled_button.h"
 #include "test_registry.h"
 #include "test_services.h"
@@ -212,6 +218,87 @@ private slots:
         w.toggle_fullscreen();
         w.save_placement();
         QVERIFY(settings.placement()->maximized);
+    }
+
+    void interface_scale_for_window_and_setting_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("auto 1280x720") << QSize(1280, 720) << 0 << 1.0;
+        QTest::newRow("auto 1920x1080") << QSize(1920, 1080) << 0 << 1.5;
+        QTest::newRow("auto 2560x1440") << QSize(2560, 1440) << 0 << 2.0;
+        QTest::newRow("auto, narrow for its height") << QSize(1920, 1200) << 0 << 1.5;
+        QTest::newRow("auto, in steps") << QSize(1300, 740) << 0 << 1.0;
+        QTest::newRow("100 % stays 100 %") << QSize(1920, 1080) << 100 << 1.0;
+        QTest::newRow("125 %") << QSize(2560, 1440) << 125 << 1.25;
+        QTest::newRow("200 % cut to what the window holds") << QSize(1920, 1080) << 200 << 1.5;
+        QTest::newRow("200 % in the smallest window") << QSize(1280, 720) << 200 << 1.0;
+    }
+    void interface_scale_for_window_and_setting()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, percent);
+        QFETCH(double, factor);
+        QCOMPARE(UiScale::factor_for(window, percent), factor);
+    }
+
+    void screens_grow_with_the_window_and_shrink_back()
+    {
+        TestServices s;
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        w.enter(ScreenId::Title);
+        auto *start = qobject_cast<StyledButton *>(button(w.current_screen(), QStringLiteral("开始游戏")));
+        QVERIFY(start);
+        QCOMPARE(start->minimumSize(), QSize(320, 68));
+        QCOMPARE(start->font().pixelSize(), 24);
+        w.resize(1920, 1080);
+        QCOMPARE(start->minimumSize(), QSize(480, 102));
+        QCOMPARE(start->font().pixelSize(), 36);
+        // A panel opened later takes the scale too, while its share of the window stays a share.
+        left_click(button(w.current_screen(), QStringLiteral("读取存档")));
+        auto *cancel = button(w.current_screen(), QStringLiteral("取消"));
+        QVERIFY(cancel);
+        QCOMPARE(cancel->minimumSize(), QSize(240, 54));
+        auto *title = qobject_cast<TitleScreen *>(w.current_screen());
+        QCOMPARE(title->load_list()->panel()->size(), QSize(int(1920 * 0.4), int(1080 * 0.6)));
+        // A fixed setting applies at once, at the same window size.
+        Settings::instance().set_scale_percent(100);
+        QCOMPARE(start->minimumSize(), QSize(320, 68));
+        QCOMPARE(cancel->minimumSize(), QSize(160, 36));
+        Settings::instance().set_scale_percent(0);
+        w.resize(1280, 720);
+        QCOMPARE(start->minimumSize(), QSize(320, 68));
+        QCOMPARE(start->font().pixelSize(), 24);
+        // The next screen is built at the window's scale.
+        w.resize(2560, 1440);
+        w.enter(ScreenId::FactionSelect);
+        const auto picks = buttons_with_text(w.current_screen(), QStringLiteral("选择"));
+        QCOMPARE(picks.size(), 2);
+        QCOMPARE(picks.first()->minimumSize(), QSize(320, 88));
+    }
+
+    void the_match_grows_with_the_window()
+    {
+        TestServices s;
+        RecordingSound sound;
+        GameSettings::instance().player_faction = Faction::GOVERNMENT;
+        GameSettings::instance().coup_placement = {{3, 4}, {5, 3}, {11, 3}};
+        GameWindow w;
+        w.resize(1920, 1080);
+        w.show();
+        w.enter(ScreenId::Match);
+        auto *match = current<MatchScreen>(w);
+        QVERIFY(match && match->started());
+        match->controller()->ai_decide = [](Faction) { return AIAction{}; };
+        QCOMPARE(match->game_hud()->button(QStringLiteral("主菜单"))->minimumSize(), QSize(255, 63));
+        // The locations' marks, and so their hit circles, grow by the same factor.
+        MapRenderer *map = match->map_renderer();
+        const QPointF c = map->node_positions()[7];
+        QCOMPARE(map->hit_test(c + QPointF(MapRenderer::HIT_RADIUS * 1.5 - 0.5, 0)), 7);
+        QCOMPARE(map->hit_test(c + QPointF(MapRenderer::HIT_RADIUS * 1.5 + 0.5, 0)), -1);
     }
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+// The interface scale: every screen is built for a 1280 x 720 window, and a
+// larger window shows the same screen larger rather than as a small island.
+//
+// The window sets a factor on its widget tree; apply() multiplies, from the
+// values the code set, every explicit font size, minimum and maximum size,
+// layout margin, spacing and fixed spacer. So screens keep building in plain
+// 1280 x 720 pixels; code that lays out by hand reads factor_of() itself.
+namespace UiScale {
+constexpr int BASE_WIDTH = 1280;
+constexpr int BASE_HEIGHT = 720;
+
+// `percent` 0 (automatic): as large as the window holds a 1280 x 720 screen,
+// that is, with the window's height for 16:9 (720 px = 1.0). A fixed percent
+// is reduced to what the window holds, so nothing is cut off; it never goes
+// below 1 for a window at least 1280 x 720.
+double factor_for(QSize window, int percent);
+
+// The factor in force for `w`: its window's, 1 when none was set.
+double factor_of(const QWidget *w);
+// Sets the factor on `window` and rescales its whole widget tree.
+void set_factor(QWidget *window, double factor);
+// Rescales `w` alone to the factor of its window (a widget made later).
+void apply_one(QWidget *w);
+// Widgets whose size the code measures from the window itself: left alone.
+void keep_size(QWidget *w);
+
+// round(v * factor_of(w)).
+int px(const QWidget *w, double v);
+}
