@@ -1,9 +1,11 @@
 #include <QFile>
 #include <QJsonDocument>
-#include <QTest>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QTest>
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
 
 #include "core/card_database.h"
 #include "core/event_database.h"
@@ -416,6 +418,36 @@ private slots:
         QVERIFY(!fx.in_list("DeleteButton_2"));
         QVERIFY(fx.in_list("DeleteButton_1") && fx.in_list("DeleteButton_3"));
         QCOMPARE(fx.sound.count("click"), clicks + 2); // the question's own two buttons
+    }
+
+    // A FIFO, a dangling link and a folder in the slots' places: the list
+    // opens without blocking, shows each as damaged with its delete button,
+    // a press on one loads nothing, and deleting removes the entry itself.
+    void special_entries_list_as_damaged_and_delete()
+    {
+        Fixture fx;
+        QTemporaryDir outside;
+        QCOMPARE(::mkfifo(QFile::encodeName(SaveGames::_get_save_path(1)).constData(), 0600), 0);
+        QVERIFY(QFile::link(outside.filePath("gone.json"), SaveGames::_get_save_path(2)));
+        QVERIFY(QDir().mkpath(SaveGames::_get_save_path(3)));
+        left_click(fx.menu(QStringLiteral("读取存档")));
+        for (int slot = 1; slot <= 3; ++slot) {
+            QCOMPARE(fx.in_list(QStringLiteral("SlotButton_%1").arg(slot))->text(),
+                     QStringLiteral("槽位 %1 — 存档损坏").arg(slot));
+            QVERIFY(fx.in_list(QStringLiteral("DeleteButton_%1").arg(slot)));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] .*不是普通文件"));
+        left_click(fx.in_list("SlotButton_2"));
+        QVERIFY(fx.host.switches.empty());
+        for (int slot = 1; slot <= 3; ++slot) {
+            left_click(fx.in_list(QStringLiteral("DeleteButton_%1").arg(slot)));
+            left_click(ConfirmDialog::open_on(fx.screen.get())->accept_button());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(fx.in_list(QStringLiteral("SlotButton_%1").arg(slot))->text(),
+                     QStringLiteral("槽位 %1 — 空").arg(slot));
+            QVERIFY(!fx.in_list(QStringLiteral("DeleteButton_%1").arg(slot)));
+        }
+        QVERIFY(QDir(fx.saves.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
     }
 
     void loading_a_filled_slot_enters_the_match()
