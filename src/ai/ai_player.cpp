@@ -4,18 +4,39 @@
 #include "ai/combat_resolver.h"
 #include "core/game_manager.h"
 #include "core/random_service.h"
+#include "core/rules_check.h"
 
 namespace AIPlayer {
+
+namespace {
+// The search's snapshot as the match's legality test reads it. The snapshot
+// is only ever taken in the action phase.
+struct SnapshotPosition {
+    const GameState &s;
+    const ActionCosts &costs;
+    bool in_action_phase() const { return true; }
+    bool choosing_units() const { return false; }
+    int points(Faction f) const { return s.get_ap(f); }
+    bool influence_used(Faction f) const { return s.influenced(f); }
+    int cost(Faction, Action::Type t) const
+    {
+        return t == Action::ATTACK ? costs.attack : t == Action::MARCH ? costs.march : costs.influence;
+    }
+    bool exists(int i) const { return s.board.contains(i); }
+    Faction controller(int i) const { return s.board[i].control; }
+    int units(int i) const { return s.board[i].units; }
+    bool militia(int i) const { return s.board[i].has_neutral; }
+};
+}
 
 ActionCosts action_costs(Faction side)
 {
     ActionCosts c;
     if (!GameManager::exists()) return c;
     const EffectMap &effects = GameManager::instance().event_effects;
-    const auto atk = effects.find(Effects::ATTACK_COST);
-    if (atk != effects.end() && atk->second.faction == side) c.attack = atk->second.value.value_or(c.attack);
-    const auto march = effects.find(Effects::ENEMY_MARCH_COST);
-    if (march != effects.end() && march->second.faction != side) c.march = march->second.value.value_or(c.march);
+    c.attack = Rules::cost(effects, side, Action::ATTACK);
+    c.march = Rules::cost(effects, side, Action::MARCH);
+    c.influence = Rules::cost(effects, side, Action::INFLUENCE);
     return c;
 }
 
@@ -72,6 +93,12 @@ void list_legal_actions(const GameState &state, Faction side, const ActionCosts 
     const int ap = state.get_ap(side);
     if (ap <= 0) return;
     const Board &b = state.board;
+    // The search's own preferences sit on top of the match's rules: every
+    // candidate must pass the same check the player's commands do.
+    const SnapshotPosition position{state, costs};
+    const auto add = [&](const AIAction &a) {
+        if (Rules::check_on(position, side, a) == Refusal::NONE) out.push_back(a);
+    };
     const auto own = [&](const Cell &c) { return c.control == side && !c.has_neutral; };
     const auto is_origin = [&](int i) { return own(b[i]) && b[i].units >= 2; };
 
@@ -79,17 +106,17 @@ void list_legal_actions(const GameState &state, Faction side, const ActionCosts 
         for (int i = 0; i < b.count; ++i) {
             if (!is_origin(i)) continue;
             for (int n : MapData::neighbors_view(i)) {
-                if (!b.contains(n) || b[n].control == side || n == MapData::GARRISON_INDEX) continue;
+                // Never its own, even militia-flagged; never below half the defenders.
+                if (!b.contains(n) || b[n].control == side) continue;
                 if (b[n].units >= 1 && double(b[i].units) / double(b[n].units) < 0.5) continue;
-                out.push_back(AIAction::attack(i, n));
+                add(AIAction::attack(i, n));
             }
         }
     }
     if (ap >= costs.march) {
         for (int i = 0; i < b.count; ++i) {
             if (!is_origin(i)) continue;
-            for (int n : MapData::neighbors_view(i))
-                if (b.contains(n) && (own(b[n]) || b[n].units == 0)) out.push_back(AIAction::march(i, n));
+            for (int n : MapData::neighbors_view(i)) add(AIAction::march(i, n));
         }
     }
     if (ap >= costs.influence && !state.influenced(side)) {
@@ -97,7 +124,7 @@ void list_legal_actions(const GameState &state, Faction side, const ActionCosts 
             if (!own(b[i])) continue;
             for (int n : MapData::neighbors_view(i)) {
                 if (b.contains(n) && b[n].control == Faction::NEUTRAL && b[n].units >= 1) {
-                    out.push_back(AIAction::influence(n));
+                    add(AIAction::influence(n));
                     break;
                 }
             }
@@ -144,6 +171,7 @@ GameState simulate_action(const GameState &state, const AIAction &action, Factio
         s.spend_ap(side, costs.influence);
         return s;
     }
+    case AIAction::END_TURN:
     case AIAction::NONE: break;
     }
     return s;

@@ -4,9 +4,7 @@
 #include <array>
 
 #include "ai/game_state.h"
-
-// Results of the AI's combat model; OCCUPY and FORBIDDEN never come from the table.
-enum class CombatResult { OCCUPY, FORBIDDEN, TOTAL_VICTORY, MAJOR_VICTORY, MINOR_VICTORY, STALEMATE, DEFEAT };
+#include "core/combat_types.h"
 
 // "占领", "禁止", "完胜", "大胜", "小胜", "僵持", "失败".
 QString combat_result_text(CombatResult r);

@@ -39,7 +39,8 @@ public:
 
     QString get_location_name(int index) const;
     std::vector<int> get_neighbors(int index) const; // a copy the caller may change
-    bool is_garrison(int index) const { return index == GARRISON_INDEX; }
+    bool is_garrison(int index) const { return is_garrison_index(index); }
+    static constexpr bool is_garrison_index(int index) { return index == GARRISON_INDEX; }
 
     // Allocation-free access for hot paths (the AI search); empty for a bad index.
     static std::span<const int> neighbors_view(int index);

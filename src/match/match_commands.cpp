@@ -4,66 +4,51 @@
 #include "core/map_data.h"
 #include "core/random_service.h"
 #include "match/match_controller.h"
+#include "match/match_texts.h"
 
 namespace {
-constexpr int MARCH_COST = 1;
-constexpr int ATTACK_COST = 2;
-constexpr int INFLUENCE_COST = 1;
-
-bool &influence_flag(Faction side)
+// The HUD's command names. "play_card" and anything else: no action.
+Action::Type command_type(const QString &action)
 {
-    auto &gm = GameManager::instance();
-    return side == Faction::COUP ? gm.coup_influence_used : gm.government_influence_used;
+    if (action == QLatin1String("march")) return Action::MARCH;
+    if (action == QLatin1String("attack")) return Action::ATTACK;
+    if (action == QLatin1String("influence")) return Action::INFLUENCE;
+    if (action == QLatin1String("end_turn")) return Action::END_TURN;
+    return Action::NONE;
 }
 }
 
-int MatchController::march_cost(Faction side)
-{
-    const auto &fx = GameManager::instance().event_effects;
-    const auto it = fx.find(Effects::ENEMY_MARCH_COST);
-    if (it != fx.end() && it->second.faction != side) return it->second.value.value_or(MARCH_COST);
-    return MARCH_COST;
-}
+int MatchController::march_cost(Faction side) { return Rules::cost(GameManager::instance().state(), side, Action::MARCH); }
 
 int MatchController::attack_cost(Faction side)
 {
-    const auto &fx = GameManager::instance().event_effects;
-    const auto it = fx.find(Effects::ATTACK_COST);
-    if (it != fx.end() && it->second.faction == side) return it->second.value.value_or(ATTACK_COST);
-    return ATTACK_COST;
+    return Rules::cost(GameManager::instance().state(), side, Action::ATTACK);
 }
 
 void MatchController::_on_action_requested(const QString &action)
 {
     if (_is_ai() || match_over()) return;
-    const Faction me = player_faction();
-    if (action == QLatin1String("march")) {
-        if (_check_ap_cost(march_cost(me))) _start_selection(Action::MARCH);
-    } else if (action == QLatin1String("attack")) {
-        if (_check_ap_cost(attack_cost(me))) _start_selection(Action::ATTACK);
-    } else if (action == QLatin1String("influence")) {
-        if (influence_flag(me)) _show_msg(QStringLiteral("本回合已使用过影响！"));
-        else if (_check_ap_cost(INFLUENCE_COST)) _start_selection(Action::INFLUENCE);
-    } else if (action == QLatin1String("end_turn")) {
+    const Action::Type type = command_type(action);
+    if (type == Action::NONE) return; // a card is played from the hand list
+    if (type == Action::END_TURN) {
         // Only a turn in progress can end; elsewhere the press would skip the card duel.
-        if (GameManager::instance().current_phase != Phase::ACTION || unit_select()) return;
-        GameManager::instance().set_action_points(me, 0);
+        const Outcome o = _apply(player_faction(), Action::end_turn());
+        if (!o.applied()) return;
         _clear_pending();
         view_.update_display();
         _after_action();
+        return;
     }
-    // "play_card" and anything else: a card is played from the hand list.
+    if (_check_command(type)) _start_selection(type);
 }
 
-bool MatchController::_check_ap_cost(int cost)
+bool MatchController::_check_command(Action::Type type)
 {
-    const auto &gm = GameManager::instance();
-    if (gm.current_phase != Phase::ACTION || unit_select()) return false;
-    if (gm.get_action_points(player_faction()) < cost) {
-        _show_msg(QStringLiteral("需要 %1 行动点！").arg(cost));
-        return false;
-    }
-    return true;
+    const Refusal r = Rules::check_command(state_, player_faction(), type);
+    if (r == Refusal::NONE) return true;
+    const QString text = MatchTexts::command_refusal(r, Rules::cost(state_, player_faction(), type));
+    if (!text.isEmpty()) _show_msg(text);
+    return false;
 }
 
 void MatchController::_start_selection(Action::Type act)
@@ -71,37 +56,31 @@ void MatchController::_start_selection(Action::Type act)
     _clear_pending();
     state_.step = MatchStep::CHOOSING_ORIGIN;
     state_.selection = {act, -1, -1};
-    if (act == Action::MARCH) _show_msg(QStringLiteral("选择出发节点"));
-    else if (act == Action::ATTACK) _show_msg(QStringLiteral("选择攻击出发节点"));
-    else _show_msg(QStringLiteral("选择影响出发节点"));
+    _show_msg(MatchTexts::selection_prompt(act));
+}
+
+Action MatchController::_selected_action(int to) const
+{
+    const Selection &sel = state_.selection;
+    return sel.kind == Action::INFLUENCE ? Action::influence(to, sel.from) : Action{sel.kind, sel.from, to, -1};
 }
 
 void MatchController::_on_node_clicked(int index)
 {
     if (!is_moving()) return;
-    const auto &gm = GameManager::instance();
-    const auto &map = MapData::instance();
     const Faction me = player_faction();
-
     if (pending_from() < 0) {
         if (!_can_start_from(index)) return;
         state_.selection.from = index;
         state_.step = MatchStep::CHOOSING_TARGET;
+        // What the map offers is what the rules allow from here.
         reachable_.clear();
-        for (int n : map.get_neighbors(index)) {
-            const LocationState *loc = gm.get_location(n);
-            if (!loc) continue;
-            bool keep = false;
-            if (pending_action() == Action::MARCH) keep = gm.controls(me, n) || loc->units == 0;
-            else if (pending_action() == Action::ATTACK) keep = !gm.controls(me, n) && !map.is_garrison(n);
-            else keep = loc->controller == Faction::NEUTRAL && loc->units > 0;
-            if (keep) reachable_.push_back(n);
-        }
+        for (int n : MapData::neighbors_view(index))
+            if (Rules::check(state_, me, _selected_action(n)) == Refusal::NONE) reachable_.push_back(n);
         view_.set_reachable(reachable_);
-        _show_msg(QStringLiteral("选择目标节点"));
+        _show_msg(MatchTexts::choose_target());
         return;
     }
-
     if (std::find(reachable_.begin(), reachable_.end(), index) != reachable_.end()) {
         state_.selection.to = index;
         state_.step = MatchStep::TARGET_CHOSEN;
@@ -110,14 +89,12 @@ void MatchController::_on_node_clicked(int index)
         return;
     }
     _clear_pending();
-    _show_msg(QStringLiteral("已取消"));
+    _show_msg(MatchTexts::cancelled());
 }
 
 bool MatchController::_can_start_from(int index) const
 {
-    const auto &gm = GameManager::instance();
-    const LocationState *origin = gm.get_location(index);
-    return origin && gm.controls(player_faction(), index) && origin->units > 0;
+    return Rules::check_origin(state_, player_faction(), index) == Refusal::NONE;
 }
 
 std::vector<int> MatchController::selection_candidates() const
@@ -133,47 +110,47 @@ std::vector<int> MatchController::selection_candidates() const
 void MatchController::_on_confirm_action()
 {
     if (pending_from() < 0 || pending_to() < 0) return;
-    auto &gm = GameManager::instance();
-    const int from = pending_from();
-    const int to = pending_to();
-    const Action::Type kind = pending_action();
-    const Faction me = player_faction();
+    const Action action = _selected_action(pending_to());
     _clear_pending();
 
-    if (kind == Action::MARCH) {
-        if (gm.spend_action_points(me, march_cost(me))) {
-            gm.set_location(from, me, gm.get_location(from)->units - 1);
-            gm.set_location(to, me, gm.get_location(to)->units + 1);
-            _show_msg(QStringLiteral("行军完成"));
-            view_.play_sound(SoundCue::MARCH);
-        }
-    } else if (kind == Action::ATTACK) {
-        bool dialog = false;
-        if (gm.spend_action_points(me, attack_cost(me))) dialog = _do_combat(from, to, me);
+    const Outcome o = _apply(player_faction(), action, RandomService::roll_die);
+    if (o.applied()) _show_outcome(o);
+    if (action.type == Action::ATTACK) {
         view_.update_display();
         // The unit choice finishes the action itself.
-        if (dialog) return;
-    } else if (kind == Action::INFLUENCE) {
-        if (gm.spend_action_points(me, INFLUENCE_COST)) {
-            influence_flag(me) = true;
-            const int die = RandomService::roll_die();
-            const MapData &map = MapData::instance();
-            if (die <= 3) {
-                gm.set_location(to, me, gm.get_location(to)->units);
-                _show_msg(QStringLiteral("影响成功！（%1）占领 %2").arg(die).arg(map.get_location_name(to)));
-                view_.play_sound(SoundCue::INFLUENCE_SUCCESS);
-            } else {
-                _show_msg(QStringLiteral("影响失败（%1）").arg(die));
-                view_.play_sound(SoundCue::INFLUENCE_FAIL);
-            }
-        }
+        if (o.awaits_unit_choice) return;
     }
     _finish_player_action();
 }
 
 void MatchController::_finish_player_action()
 {
-    const Faction me = player_faction();
     view_.update_display();
     _after_action();
+}
+
+Outcome MatchController::_apply(Faction side, const Action &action, const Dice &dice)
+{
+    const Outcome o = Rules::apply(state_, side, action, dice);
+    GameManager::instance().announce(o.changes.locations, o.changes.points);
+    return o;
+}
+
+void MatchController::_show_outcome(const Outcome &o)
+{
+    const bool players = o.side == player_faction();
+    if (o.fought) {
+        view_.play_sound(SoundCue::COMBAT);
+        _show_combat_popup(MatchTexts::combat_report(o));
+    }
+    if (o.awaits_unit_choice) {
+        const UnitChoice &u = state_.unit_choice;
+        view_.show_unit_select(u.atk_idx, u.def_idx, u.total, u.atk_faction);
+        return;
+    }
+    const QString text = MatchTexts::outcome_message(o, players);
+    if (!text.isEmpty()) _show_msg(text);
+    if (o.action.type == Action::MARCH) view_.play_sound(SoundCue::MARCH);
+    if (o.action.type == Action::INFLUENCE)
+        view_.play_sound(o.influenced ? SoundCue::INFLUENCE_SUCCESS : SoundCue::INFLUENCE_FAIL);
 }

@@ -12,6 +12,7 @@
 #include "core/event_card.h"
 #include "core/faction.h"
 #include "core/match_state.h"
+#include "core/rules.h"
 #include "match/match_view.h"
 
 // The root of a match: its state and rules, with no widgets. Every screen effect
@@ -118,22 +119,19 @@ public:
     int remaining_of(Faction f) const;
 
     // --- commands -------------------------------------------------------------
-    bool _check_ap_cost(int cost);
+    // The HUD command's own test; shows why it is refused, when that is said.
+    bool _check_command(Action::Type type);
     void _start_selection(Action::Type act);
     // What `side` pays now for a march / an attack under the round's records.
     static int march_cost(Faction side);
     static int attack_cost(Faction side);
 
     // --- combat ---------------------------------------------------------------
+    // The fight of a paid attack; true when the player's unit choice is now open.
     bool _do_combat(int atk_idx, int def_idx, Faction atk_faction);
     void _retreat(int def_idx, Faction def_faction);
     void _show_combat_popup(const CombatReport &report);
     void _show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction);
-    // "A".."D", or "" below a ratio of 0.5 (attacker units / defender strength).
-    static QString tier_for(int atk_units, int def_strength);
-    static int dice_shift(int diff);
-    static QString crt(const QString &tier, int shift);
-    static QString raise_tier(const QString &tier);
 
     // --- round events ---------------------------------------------------------
     void _resolve_round_event(int r);
@@ -150,6 +148,13 @@ public:
     void _settle(bool coup_wins);
 
 private:
+    // The player's selection as an action aimed at `to`.
+    Action _selected_action(int to) const;
+    // The one rule path: check, pay and act, then announce what changed.
+    Outcome _apply(Faction side, const Action &action, const Dice &dice = {});
+    // Sounds, popups and the message of an outcome.
+    void _show_outcome(const Outcome &o);
+    void _ai_carry_out(Faction side, const Action &act);
     void _finish_player_action();
     void _finish_ai_action(Faction side);
     void _dice_flicker(int left, int deciding);

@@ -47,6 +47,7 @@ bool search_step(MatchController &c, Faction me)
         const int origin = influence_origin(me, act.target);
         return origin >= 0 && command(c, QStringLiteral("influence"), origin, act.target);
     }
+    case AIAction::END_TURN:
     case AIAction::NONE: break;
     }
     return false;

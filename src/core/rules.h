@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/action.h"
+#include "core/combat_types.h"
+#include "core/match_state.h"
+
+// Why an action may not be taken. NONE: it may.
+enum class Refusal {
+    NONE,
+    NO_ACTION,         // an empty action
+    INFLUENCE_USED,    // the side's one influence of the round is spent
+    NOT_ACTION_PHASE,  // only the action phase takes actions
+    CHOOSING_UNITS,    // a total victory waits for its unit choice
+    NOT_ENOUGH_POINTS,
+    UNKNOWN_LOCATION,  // an index off the board
+    NOT_HELD,          // the origin is not the side's
+    NO_UNITS,          // the origin has no unit to send
+    NOT_ADJACENT,      // the target is not a neighbour of the origin
+    TARGET_OCCUPIED,   // a march into someone else's units
+    OWN_TARGET,        // an attack on the side's own location
+    GARRISON,          // the garrison is never attacked
+    NOT_NEUTRAL,       // an influence needs neutral units to win over
+};
+
+// What one rule step changed on the state, in write order, so that the
+// manager can announce it afterwards.
+struct Changes {
+    std::vector<int> locations;
+    std::array<bool, 2> points{false, false};
+
+    void location(int index) { locations.push_back(index); }
+    void points_of(Faction f) { points[MatchState::side_slot(f)] = true; }
+    void add(const Changes &other);
+};
+
+// What an action did. Nothing happened unless `refusal` is NONE.
+struct Outcome {
+    Refusal refusal = Refusal::NONE;
+    Action action;
+    Faction side = Faction::NEUTRAL;
+    int cost = 0; // points paid
+
+    // An attack.
+    CombatResult result = CombatResult::FORBIDDEN;
+    bool fought = false; // the dice were rolled
+    int atk_die = 0;
+    int def_die = 0;
+    Tier tier = Tier::D; // after the attack boost
+    int shift = 0;       // after the dice bonus
+    int atk_units = 0;
+    int def_strength = 0; // defender units, defence bonus included
+    bool awaits_unit_choice = false; // the player's total victory: nothing moved yet
+    int retreat_to = -1;             // where one defender fell back; -1 none
+
+    // A march, an occupation or a victory: units now standing on the target.
+    int units_moved = 0;
+
+    // An influence.
+    int roll = 0;
+    bool influenced = false;
+
+    Changes changes;
+
+    bool applied() const { return refusal == Refusal::NONE; }
+};
+
+// A die: each call gives the next roll, 1..6.
+using Dice = std::function<int()>;
+
+// The rules of the action phase, as pure functions over a match state. The
+// player's commands, the computer's turn and the search's listing all decide
+// with the same check; the player's and the computer's actions go through the
+// same apply, which pays before it acts.
+namespace Rules {
+constexpr int MARCH_COST = 1;
+constexpr int ATTACK_COST = 2;
+constexpr int INFLUENCE_COST = 1;
+
+// What `type` costs `side` now, under the round's effect records.
+int cost(const EffectMap &effects, Faction side, Action::Type type);
+int cost(const MatchState &s, Faction side, Action::Type type);
+
+// The command alone (a HUD button): the influence flag, the phase, the
+// points, in that order.
+Refusal check_command(const MatchState &s, Faction side, Action::Type type);
+// A location the player may start a selection from: the side's, with units.
+Refusal check_origin(const MatchState &s, Faction side, int index);
+// The whole action: the command, then its origin and target.
+Refusal check(const MatchState &s, Faction side, const Action &a);
+
+// Checks, pays, then acts. A refused action changes nothing.
+Outcome apply(MatchState &s, Faction side, const Action &a, const Dice &dice);
+
+// The fight of an attack already paid for: `atk_idx` of `atk_faction` on its
+// neighbour `def_idx`. Fills the attack fields of `out`.
+void resolve_combat(MatchState &s, int atk_idx, int def_idx, Faction atk_faction, const Dice &dice, Outcome &out);
+// One defender falls back to the first neighbour its side holds; militia never do.
+// The neighbour's index, or -1 when the unit is lost.
+int retreat(MatchState &s, int def_idx, Faction def_faction, Changes &changes);
+// The player's unit choice after a total victory: `n` units move in.
+Outcome apply_unit_choice(MatchState &s, int n);
+
+// The match's combat table and its steps.
+std::optional<Tier> tier_for(int atk_units, int def_strength); // none below a ratio of 0.5
+int dice_shift(int diff);
+CombatResult crt(Tier tier, int shift);
+Tier raise_tier(Tier tier);
+
+// Writes a location (the militia flag cleared) and records the write.
+void write(MatchState &s, Changes &changes, int index, Faction controller, int units);
+}

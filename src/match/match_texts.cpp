@@ -1,0 +1,114 @@
+#include "match/match_texts.h"
+
+#include "ai/combat_resolver.h"
+#include "core/map_data.h"
+
+namespace MatchTexts {
+
+QString faction_name(Faction f) { return faction_display_name(f); }
+
+QString location_name(int index) { return MapData::instance().get_location_name(index); }
+
+QString command_refusal(Refusal r, int cost)
+{
+    switch (r) {
+    case Refusal::INFLUENCE_USED: return QStringLiteral("本回合已使用过影响！");
+    case Refusal::NOT_ENOUGH_POINTS: return QStringLiteral("需要 %1 行动点！").arg(cost);
+    default: return QString();
+    }
+}
+
+QString selection_prompt(Action::Type kind)
+{
+    switch (kind) {
+    case Action::MARCH: return QStringLiteral("选择出发节点");
+    case Action::ATTACK: return QStringLiteral("选择攻击出发节点");
+    default: return QStringLiteral("选择影响出发节点");
+    }
+}
+
+QString choose_target() { return QStringLiteral("选择目标节点"); }
+QString cancelled() { return QStringLiteral("已取消"); }
+
+QString round_prompt(int round) { return QStringLiteral("第%1回合 — 选择一张手牌打出").arg(round); }
+
+QString reveal(Faction me, int my_card, Faction them, int their_card, Faction first)
+{
+    return QStringLiteral("%1出%2点 %3出%4点 → %5先手")
+        .arg(faction_name(me))
+        .arg(my_card)
+        .arg(faction_name(them))
+        .arg(their_card)
+        .arg(faction_name(first));
+}
+
+QString your_turn(int points) { return QStringLiteral("你的回合 — 行动点: %1").arg(points); }
+
+QString ai_intent(const Action &a)
+{
+    if (a.type == Action::ATTACK) return QStringLiteral("AI: %1 进攻 %2").arg(location_name(a.from), location_name(a.to));
+    if (a.type == Action::MARCH) return QStringLiteral("AI: %1 → %2").arg(location_name(a.from), location_name(a.to));
+    return QString();
+}
+
+namespace {
+QString combat_message(const Outcome &o, bool players)
+{
+    const QString target = location_name(o.action.to);
+    switch (o.result) {
+    case CombatResult::OCCUPY: return QStringLiteral("占领 %1").arg(target);
+    case CombatResult::FORBIDDEN: return QStringLiteral("战力不足");
+    case CombatResult::TOTAL_VICTORY:
+        if (players) return QStringLiteral("完胜！%1单位占领 %2").arg(o.units_moved).arg(target);
+        return QStringLiteral("AI 完胜！占领 %1").arg(target);
+    case CombatResult::MAJOR_VICTORY: return QStringLiteral("大胜！占领 %1").arg(target);
+    case CombatResult::MINOR_VICTORY: return QStringLiteral("小胜！守方撤退");
+    case CombatResult::STALEMATE: return QStringLiteral("僵持");
+    case CombatResult::DEFEAT: return QStringLiteral("进攻失败");
+    }
+    return QString();
+}
+}
+
+QString outcome_message(const Outcome &o, bool players)
+{
+    if (!o.applied() || o.awaits_unit_choice) return QString();
+    switch (o.action.type) {
+    case Action::MARCH: return players ? QStringLiteral("行军完成") : QString();
+    case Action::ATTACK: return combat_message(o, players);
+    case Action::INFLUENCE: {
+        const QString name = location_name(o.action.target);
+        if (players)
+            return o.influenced ? QStringLiteral("影响成功！（%1）占领 %2").arg(o.roll).arg(name)
+                                : QStringLiteral("影响失败（%1）").arg(o.roll);
+        return (o.influenced ? QStringLiteral("AI: 影响 %1 成功（%2）") : QStringLiteral("AI: 影响 %1 失败（%2）"))
+            .arg(name)
+            .arg(o.roll);
+    }
+    case Action::END_TURN:
+    case Action::NONE: break;
+    }
+    return QString();
+}
+
+QString tier_name(Tier t) { return QString(QChar('A' + int(t))); }
+
+QString result_name(CombatResult r) { return combat_result_text(r); }
+
+CombatReport combat_report(const Outcome &o)
+{
+    return {o.atk_die, o.def_die, o.atk_die - o.def_die, tier_name(o.tier), o.shift, result_name(o.result),
+            o.atk_units, o.def_strength};
+}
+
+QString no_event_log(int round) { return QStringLiteral("[color=#999999]第%1回合 — 无事件[/color]").arg(round); }
+
+QString event_log(int round, const QString &name, const QString &desc, bool coup_card)
+{
+    return QStringLiteral("[color=%1]%2 第%3回合: %4[/color]\n[color=#ddddcc]%5[/color]")
+        .arg(coup_card ? QStringLiteral("#ff5555") : QStringLiteral("#5599ff"),
+             coup_card ? QStringLiteral("[政变]") : QStringLiteral("[政府]"))
+        .arg(round)
+        .arg(name, desc);
+}
+}

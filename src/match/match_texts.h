@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include "core/rules.h"
+#include "match/match_view.h"
+
+// Every text the match shows, made from typed outcomes. Nothing else in the
+// match spells a message.
+namespace MatchTexts {
+QString faction_name(Faction f);
+QString location_name(int index);
+
+// The refusal of a HUD command, or "" when it is refused without a word.
+QString command_refusal(Refusal r, int cost);
+// "选择出发节点", "选择攻击出发节点", "选择影响出发节点".
+QString selection_prompt(Action::Type kind);
+QString choose_target();
+QString cancelled();
+
+QString round_prompt(int round);
+QString reveal(Faction me, int my_card, Faction them, int their_card, Faction first);
+QString your_turn(int points);
+
+// What the computer is about to do: "AI: %s 进攻 %s", "AI: %s → %s".
+QString ai_intent(const Action &a);
+// The line after an action of `side` (the player's or the computer's);
+// "" when the outcome says nothing (an ended turn, a refusal).
+QString outcome_message(const Outcome &o, bool players);
+QString tier_name(Tier t); // "A".."D"
+QString result_name(CombatResult r); // "完胜", ...
+CombatReport combat_report(const Outcome &o);
+
+QString no_event_log(int round);
+QString event_log(int round, const QString &name, const QString &desc, bool coup_card);
+}
