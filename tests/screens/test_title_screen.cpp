@@ -14,6 +14,7 @@
 #include "core/game_settings.h"
 #include "core/settings.h"
 #include "match/match_controller.h"
+#include "match/match_texts.h"
 #include "match/save_games.h"
 #include "reachable_setup.h"
 #include "recording_sound.h"
@@ -204,18 +205,18 @@ private slots:
             for (int i : combo) names << map.get_location_name(i);
             QVERIFY2(text.contains(names.join('+')), qPrintable(names.join('+')));
         }
-        for (const QString tier : {"A", "B", "C", "D"}) {
+        for (const Tier tier : {Tier::A, Tier::B, Tier::C, Tier::D}) {
+            const auto result = [tier](int shift) { return MatchTexts::result_name(Rules::crt(tier, shift)); };
             const QString row = QStringLiteral("%1档 %2 / %3 / %4")
-                                    .arg(tier, MatchController::crt(tier, 0), MatchController::crt(tier, 1),
-                                         MatchController::crt(tier, 2));
+                                    .arg(MatchTexts::tier_name(tier), result(0), result(1), result(2));
             QVERIFY2(text.contains(row), qPrintable(row));
         }
         // Tier borders: the lowest attacker count of each tier against 2 defenders.
-        QCOMPARE(MatchController::tier_for(4, 2), QStringLiteral("A"));
-        QCOMPARE(MatchController::tier_for(3, 2), QStringLiteral("B"));
-        QCOMPARE(MatchController::tier_for(2, 2), QStringLiteral("C"));
-        QCOMPARE(MatchController::tier_for(1, 2), QStringLiteral("D"));
-        QVERIFY(MatchController::tier_for(1, 3).isEmpty());
+        QCOMPARE(Rules::tier_for(4, 2), std::optional<Tier>(Tier::A));
+        QCOMPARE(Rules::tier_for(3, 2), std::optional<Tier>(Tier::B));
+        QCOMPARE(Rules::tier_for(2, 2), std::optional<Tier>(Tier::C));
+        QCOMPARE(Rules::tier_for(1, 2), std::optional<Tier>(Tier::D));
+        QVERIFY(!Rules::tier_for(1, 3));
         for (const char *fragment : {"≥2为A档", "≥1.5为B档", "≥1为C档", "≥0.5为D档", "不足0.5无法进攻"})
             QVERIFY2(text.contains(QString::fromUtf8(fragment)), fragment);
 
