@@ -68,7 +68,10 @@ void GameWindow::show_as_saved()
     const std::optional<Settings::Placement> saved =
         Settings::exists() ? Settings::instance().placement() : std::nullopt;
     const QRect r = opening_rect(saved, screens);
-    setGeometry(r);
+    // The saved corner is the frame's: the window manager's title bar goes
+    // where it was, not 20-odd pixels lower on every run.
+    resize(r.size());
+    move(r.topLeft());
     const bool maximized = saved && r == saved->rect && saved->maximized;
     if (Settings::exists() && Settings::instance().fullscreen()) {
         maximized_before_fullscreen_ = maximized;
@@ -111,10 +114,25 @@ void GameWindow::save_placement()
 {
     if (!Settings::exists()) return;
     const bool maximized = isFullScreen() ? maximized_before_fullscreen_ : isMaximized();
-    // normalGeometry() is the place the window returns to from maximised or fullscreen.
+    note_frame();
+    // normalGeometry() is the place the window returns to from maximised or
+    // fullscreen; kept with the frame's corner and the inside's size.
     QRect r = normalGeometry();
     if (!r.isValid()) r = geometry();
+    r.translate(-frame_offset_);
     Settings::instance().set_placement({r, maximized});
+}
+
+void GameWindow::note_frame()
+{
+    // Only a normal window shows its frame as it will be when restored.
+    if (isVisible() && windowState() == Qt::WindowNoState) frame_offset_ = geometry().topLeft() - frameGeometry().topLeft();
+}
+
+void GameWindow::moveEvent(QMoveEvent *e)
+{
+    QWidget::moveEvent(e);
+    note_frame();
 }
 
 void GameWindow::switch_to(ScreenId id)
@@ -169,6 +187,7 @@ void GameWindow::closeEvent(QCloseEvent *e)
 void GameWindow::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
+    note_frame();
     update_ui_scale();
     if (screen_) screen_->setGeometry(rect());
 }

@@ -30,7 +30,8 @@ public:
     // fits a screen, maximised and fullscreen as saved.
     void show_as_saved();
     void toggle_fullscreen();
-    // The normal place and the maximised state, into the settings (on quitting).
+    // The normal place (the frame's corner, the inside's size) and the
+    // maximised state, into the settings (on quitting).
     void save_placement();
     // Where the window opens: the saved rectangle when it lies wholly on one of
     // `screens` (available areas, the primary first), else 1280 x 720 centred
@@ -42,6 +43,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,4 +61,7 @@ private:
     bool maximized_before_fullscreen_ = false;
     bool close_agreed_ = false;
     double ui_factor_ = 1.0;
+    // Where the inside of the window lies within its frame (title bar, borders).
+    QPoint frame_offset_;
+    void note_frame();
 };

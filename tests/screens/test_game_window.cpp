@@ -207,13 +207,17 @@ private slots:
         GameWindow w;
         w.enter(ScreenId::Title);
         w.show_as_saved();
-        w.setGeometry(QRect(30, 40, 1300, 750));
+        w.resize(1300, 750);
+        w.move(30, 40); // the frame's corner
         w.save_placement();
-        QCOMPARE(*settings.placement(), (Settings::Placement{QRect(30, 40, 1300, 750), false}));
+        // Kept as the frame's corner and the inside's size, as move() and resize() take them back.
+        const QRect place(30, 40, 1300, 750);
+        QCOMPARE(w.frameGeometry().topLeft(), place.topLeft());
+        QCOMPARE(*settings.placement(), (Settings::Placement{place, false}));
         w.showMaximized();
         w.save_placement();
         QVERIFY(settings.placement()->maximized);
-        QCOMPARE(settings.placement()->rect, QRect(30, 40, 1300, 750));
+        QCOMPARE(settings.placement()->rect, place);
         // Fullscreen from maximised: still remembered as maximised.
         w.toggle_fullscreen();
         w.save_placement();
