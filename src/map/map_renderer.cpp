@@ -210,10 +210,10 @@ void MapRenderer::pointer_moved(QPointF pos)
 
 QRect MapRenderer::location_rect(int index) const
 {
-    // Rings reach NODE_RADIUS + 10 plus their pen; the name and the badge hang below and to the right.
+    // Rings reach NODE_RADIUS + 12 plus their pen; the name and the badge hang below and to the right.
     const QPointF c = node_positions_[size_t(index)];
     const double k = ui_k_;
-    QRectF r(c.x() - 36 * k, c.y() - 36 * k, 72 * k, 72 * k);
+    QRectF r(c.x() - 37 * k, c.y() - 37 * k, 74 * k, 74 * k);
     if (size_t(index) < name_images_.size()) {
         const QPixmap &n = name_images_[size_t(index)];
         r |= QRectF(c + name_origins_[size_t(index)] * k, QSizeF(n.size()) / n.devicePixelRatio() * k);
@@ -234,11 +234,24 @@ void MapRenderer::update_location(int index)
 void MapRenderer::pointer_pressed(QPointF pos)
 {
     const int hit = hit_test(pos);
-    if (hit < 0) return;
-    selected_node = hit;
-    pending_target = hit;
+    if (hit >= 0) press_location(hit);
+}
+
+void MapRenderer::press_location(int index)
+{
+    if (index < 0 || index >= MapData::LOCATION_COUNT) return;
+    selected_node = index;
+    pending_target = index;
     update();
-    emit node_clicked(hit);
+    emit node_clicked(index);
+}
+
+void MapRenderer::set_focused_node(int index)
+{
+    if (index == focused_node) return;
+    update_location(focused_node);
+    focused_node = index;
+    update_location(index);
 }
 
 bool MapRenderer::eventFilter(QObject *watched, QEvent *event)
@@ -311,10 +324,20 @@ void MapRenderer::paint_location(QPainter &p, int index)
         ring(p, c, NODE_RADIUS + 10, PENDING_RING, 3.0);
     }
     if (index == selected_node) ring(p, c, NODE_RADIUS + 6, SELECT_RING, 3.0);
+    if (index == focused_node) {
+        // The keyboard's pointer: the theme's focus colour, dashed, outside the other marks.
+        QPen pen(UITheme::FOCUS_RING, 2.5, Qt::DashLine);
+        p.setPen(QPen(QColor(0, 0, 0, 160), 4.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, NODE_RADIUS + 12, NODE_RADIUS + 12);
+        p.setPen(pen);
+        p.drawEllipse(c, NODE_RADIUS + 12, NODE_RADIUS + 12);
+    }
 
     const LocationState *loc = GameManager::exists() ? GameManager::instance().get_location(index) : nullptr;
     const int slot = loc ? token_slot(index) : 2;
-    const QPixmap &token = (index == hovered_node ? tokens_hover_ : tokens_)[size_t(slot)];
+    const bool lit = index == hovered_node || index == focused_node;
+    const QPixmap &token = (lit ? tokens_hover_ : tokens_)[size_t(slot)];
     if (!token.isNull()) {
         p.drawPixmap(QPointF(c.x() - TOKEN_SIZE / 2.0, c.y() - TOKEN_SIZE / 2.0).toPoint(), token);
     } else {

@@ -38,10 +38,16 @@ public:
     int selected_node = -1;
     std::vector<int> reachable_nodes;
     int pending_target = -1;
+    // The location the keyboard points at while stepping through a
+    // selection's choices; -1 for none.
+    int focused_node = -1;
 
     void set_reachable(const std::vector<int> &nodes);
     void set_pending_target(int index);
     void clear_highlights();
+    void set_focused_node(int index);
+    // What a left press on the location does (the keyboard's Enter).
+    void press_location(int index);
 
     // The map fit of the view's current size (made again on every resize).
     bool has_fit() const { return fitted_; }

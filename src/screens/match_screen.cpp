@@ -73,8 +73,18 @@ void MatchScreen::show_characters(const QString &p_name, const QString &p_title,
 
 void MatchScreen::update_event_log(const QString &bbcode) { hud_->update_event_log(bbcode); }
 void MatchScreen::update_display() { hud_->_update_display(); }
-void MatchScreen::clear_highlights() { map_->clear_highlights(); }
-void MatchScreen::set_reachable(const std::vector<int> &nodes) { map_->set_reachable(nodes); }
+// A new set of choices starts the keyboard's pointer afresh.
+void MatchScreen::clear_highlights()
+{
+    set_keyboard_node(-1);
+    map_->clear_highlights();
+}
+
+void MatchScreen::set_reachable(const std::vector<int> &nodes)
+{
+    set_keyboard_node(-1);
+    map_->set_reachable(nodes);
+}
 void MatchScreen::set_pending_target(int index) { map_->set_pending_target(index); }
 
 void MatchScreen::play_sound(SoundCue cue) { SFX::instance().play(cue); }

@@ -72,12 +72,24 @@ public:
     void play_sound(SoundCue cue) override;
     void return_to_menu() override;
 
+    // The rules text over the match (F1).
+    OverlayLayer *open_rules();
+    // The location the keyboard points at in the selection under way; -1 for none.
+    int keyboard_node() const { return key_node_; }
+
 protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    // Esc, Enter, 1-4, Ctrl+S, F1, and the arrows and Tab through a selection's choices.
+    void keyPressEvent(QKeyEvent *e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void start_match();
+    // Moves the keyboard's pointer to the next (or previous) of the
+    // selection's choices, in reading order. False when there is no selection.
+    bool step_selection(bool forward);
+    void set_keyboard_node(int index);
     // 主菜单: asks first when leaving would lose actions since the last save.
     void _on_menu_pressed();
     // A slot of the save panel: a filled one is overwritten only when confirmed.
@@ -93,4 +105,6 @@ private:
     QPointer<SettingsPanel> settings_;
     bool started_ = false;
     bool leaving_ = false;
+    int key_node_ = -1;
+    QPointer<OverlayLayer> rules_;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -110,6 +111,23 @@ void TitleScreen::_do_delete_slot(int slot)
     // finish its event before it goes.
     if (load_list_) load_list_->close_overlay();
     _show_load_slots();
+}
+
+void TitleScreen::keyPressEvent(QKeyEvent *e)
+{
+    if (OverlayLayer::top_of(this)) { // a panel keeps its keys; nothing beneath answers
+        e->accept();
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_F1: _on_rules_pressed(); break;
+    case Qt::Key_Up:
+    case Qt::Key_Left: focusNextPrevChild(false); break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: focusNextPrevChild(true); break;
+    default: QWidget::keyPressEvent(e); return;
+    }
+    e->accept();
 }
 
 void TitleScreen::resizeEvent(QResizeEvent *)

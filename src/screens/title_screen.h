@@ -29,6 +29,8 @@ public:
 protected:
     bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
+    // F1 opens the rules; the arrows move between the menu's buttons.
+    void keyPressEvent(QKeyEvent *e) override;
     void resizeEvent(QResizeEvent *) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/game_hud.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -128,10 +129,25 @@ GameHud::GameHud(QWidget *parent) : QWidget(parent)
     _update_display();
 }
 
+bool GameHud::eventFilter(QObject *watched, QEvent *event)
+{
+    // The panels' scroll areas would take the arrows on their way up; they
+    // belong to the match screen (its selection's choices, the buttons).
+    if (event->type() == QEvent::KeyPress && (watched == left_area_ || watched == right_area_)) {
+        const int k = static_cast<QKeyEvent *>(event)->key();
+        if (k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void GameHud::build_left()
 {
     left_ = new FramedPanel(this, UITheme::border_style(PANEL_TINT));
     left_body_ = make_body(left_, &left_area_);
+    left_area_->installEventFilter(this);
     QWidget *body = left_body_;
     left_stack_ = new QVBoxLayout(body);
     left_stack_->setContentsMargins(0, 0, 0, 0);
@@ -174,6 +190,7 @@ void GameHud::build_right()
 {
     right_ = new FramedPanel(this, UITheme::border_style(PANEL_TINT));
     QWidget *body = make_body(right_, &right_area_);
+    right_area_->installEventFilter(this);
     auto *stack = new QVBoxLayout(body);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(10);

@@ -1,6 +1,5 @@
 #include "ui/overlay_layer.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QChildEvent>
 #include <QEvent>
@@ -198,12 +197,7 @@ void OverlayLayer::keyPressEvent(QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_Escape: on_escape(); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        auto *b = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
-        if (b && isAncestorOf(b) && b->isVisible() && b->isEnabled()) b->click();
-        else on_enter();
-        return;
-    }
+    case Qt::Key_Enter: on_enter(); return; // a focused button took its Enter itself
     case Qt::Key_Up:
     case Qt::Key_Left: focusNextPrevChild(false); return;
     case Qt::Key_Down:

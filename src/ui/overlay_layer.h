@@ -56,8 +56,8 @@ protected:
     // A press that reached the layer, from anywhere on it not taken by a
     // control (labels and panels pass presses through).
     virtual void on_press(Qt::MouseButton) {}
-    // Esc and Enter while the layer is on top (Enter on a focused button
-    // presses that button instead). Nothing by default.
+    // Esc and Enter while the layer is on top (a focused button takes its
+    // Enter itself). Nothing by default.
     virtual void on_escape() {}
     virtual void on_enter() {}
 

@@ -103,6 +103,12 @@ void StyledButton::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down: e->ignore(); return;
+    // Enter presses the button that shows the focus, as Space does.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (e->isAutoRepeat()) return;
+        click();
+        return;
     default: QAbstractButton::keyPressEvent(e);
     }
 }

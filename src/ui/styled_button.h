@@ -9,7 +9,7 @@
 // click cue on press unless told not to.
 //
 // Keyboard: it takes focus by Tab only (a click leaves the focus where it
-// is), shows it with the theme's ring, and is pressed by Space. A button that
+// is), shows it with the theme's ring, and is pressed by Space or Enter. A button that
 // is hidden or disabled while it holds the focus hands it to its screen or
 // overlay, never to the next button, so no key reaches a button the player
 // did not pick.

@@ -14,6 +14,7 @@
 #include "match/save_games.h"
 #include "match/match_controller.h"
 #include "recording_sound.h"
+#include "match_screen_fixture.h"
 #include "screen_test_util.h"
 #include "screens/game_window.h"
 #include "screens/match_screen.h"
@@ -27,55 +28,6 @@
 #include "ui/overlay_layer.h"
 #include "ui/overlay_toast.h"
 
-namespace {
-QAbstractButton *button_in_overlays(QWidget &screen, const QString &text)
-{
-    for (OverlayLayer *o : OverlayLayer::stack_of(&screen))
-        for (auto *b : o->findChildren<QAbstractButton *>())
-            if (b->text() == text && b->isVisible()) return b;
-    return nullptr;
-}
-
-void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-struct RecordingHost : ScreenHost {
-    QList<ScreenId> switches;
-    void switch_to(ScreenId id) override { switches << id; }
-    void quit() override {}
-};
-
-// A government player against a computer that never acts; no events.
-struct Match {
-    TestServices s;
-    RecordingSound sound;
-    RecordingHost host;
-    MatchScreen screen{host};
-
-    Match()
-    {
-        auto &gs = GameSettings::instance();
-        gs.player_faction = Faction::GOVERNMENT;
-        gs.coup_placement = {{3, 4}, {5, 3}, {11, 3}};
-        screen.controller()->ai_decide = [](Faction) { return AIAction{}; };
-        screen.resize(1280, 720);
-        screen.show();
-    }
-    MatchController &c() { return *screen.controller(); }
-    GameHud &hud() { return *screen.game_hud(); }
-    QPoint node(int i) const { return screen.map_renderer()->node_positions()[size_t(i)].toPoint(); }
-    QPoint centre_of(QWidget *w) const { return w->mapTo(&screen, w->rect().center()); }
-
-    // A left click where the window would deliver it: to the topmost widget
-    // under the point, whatever lies there.
-    void click(QPoint at)
-    {
-        QWidget *top = screen.childAt(at);
-        QVERIFY(top);
-        QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(&screen, at));
-    }
-    void click_button(const char *text) { click(centre_of(hud().button(QString::fromUtf8(text)))); }
-};
-}
 
 class TestMatchScreen : public QObject {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -254,6 +255,44 @@ private slots:
         // A press that opens nothing new stays the screen's own.
         left_click(fx.menu(QStringLiteral("游戏说明")));
         QVERIFY(fx.screen->info_panel() && !fx.screen->info_panel()->is_closed());
+    }
+
+    // Tab and Space once reached a button behind the open rules panel and
+    // opened the load list on top of it.
+    void the_keyboard_never_reaches_behind_a_panel()
+    {
+        Fixture fx;
+        QApplication::setActiveWindow(fx.screen.get());
+        fx.screen->setFocus(); // as the window gives it to a screen it enters
+        auto key = [&](int k) {
+            QWidget *to = QApplication::focusWidget();
+            QTest::keyClick(to ? to : fx.screen.get(), Qt::Key(k));
+        };
+        key(Qt::Key_F1);
+        QPointer<InfoPanel> info = fx.screen->info_panel();
+        QVERIFY(info);
+        QVERIFY(shows_text(info, QStringLiteral("游戏规则")));
+        for (int i = 0; i < 9; ++i) {
+            key(i % 2 ? Qt::Key_Tab : Qt::Key_Down);
+            QVERIFY(info->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == info);
+            if (i == 4) key(Qt::Key_1);
+        }
+        QVERIFY(!fx.screen->load_list());
+        key(Qt::Key_Escape);
+        QVERIFY(!info || info->is_closed());
+
+        // The menu from the keyboard: the arrows move the ring, Enter presses.
+        QCOMPARE(QApplication::focusWidget(), fx.screen.get()); // where it was
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), fx.menu(QStringLiteral("读取存档")));
+        key(Qt::Key_Return);
+        QPointer<LoadSlotList> list = fx.screen->load_list();
+        QVERIFY(list && !list->is_closed());
+        key(Qt::Key_Escape);
+        QVERIFY(!list || list->is_closed());
+        QCOMPARE(fx.host.quits, 0);
     }
 
     void info_panel_data()

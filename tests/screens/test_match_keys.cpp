@@ -1,0 +1,191 @@
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include "core/game_manager.h"
+#include "match_screen_fixture.h"
+#include "screens/title_panels.h"
+#include "test_registry.h"
+#include "ui/overlay_settlement.h"
+#include "ui/overlay_slot_panel.h"
+#include "ui/settings_panel.h"
+
+namespace {
+int ap() { return GameManager::instance().get_action_points(Faction::GOVERNMENT); }
+bool focus_inside(QWidget *w)
+{
+    QWidget *f = QApplication::focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
+}
+}
+
+class TestMatchKeys : public QObject {
+    Q_OBJECT
+private slots:
+    // After a march's 确 认 hid, Space (and Enter) used to press the button
+    // that took its focus: 结束回合, with points left.
+    void space_after_a_hidden_confirm_does_nothing()
+    {
+        Match m;
+        m.play_into_action_phase();
+        m.click_button("行 军");
+        m.click(m.node(0));
+        m.click(m.node(2));
+        HudButton *confirm = m.hud().button(QStringLiteral("确 认"));
+        confirm->setFocus(Qt::TabFocusReason);
+        m.key(Qt::Key_Space);
+        QCOMPARE(ap(), 4);
+        QVERIFY(confirm->isHidden());
+        for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space}) m.key(k);
+        QCOMPARE(ap(), 4);
+        QCOMPARE(GameManager::instance().current_phase, Phase::ACTION);
+        QCOMPARE(m.c().current_faction_turn, Faction::GOVERNMENT);
+    }
+
+    // Card, command, origin, target and 确 认, all from the keyboard.
+    void a_march_from_the_keyboard()
+    {
+        Match m;
+        m.c().gov_hand = {5, 3, 2};
+        m.c().coup_hand = {2, 2, 2};
+        m.screen.show_hand(m.c().gov_hand);
+        RandomService::queue({0});
+        m.key(Qt::Key_1);
+        QCOMPARE(m.c().player_played(), 5);
+        Pacing::advance(2.0);
+
+        HudButton *march = m.hud().button(QStringLiteral("行 军"));
+        march->setFocus(Qt::TabFocusReason);
+        m.key(Qt::Key_Space);
+        QVERIFY(m.c().is_moving());
+        // The arrows step through the origins in turn and wrap; the map marks the one pointed at.
+        const std::vector<int> origins = m.c().selection_candidates();
+        QVERIFY(origins.size() >= 2);
+        QSet<int> seen;
+        for (size_t i = 0; i < origins.size(); ++i) {
+            m.key(Qt::Key_Right);
+            seen << m.screen.keyboard_node();
+            QCOMPARE(m.screen.map_renderer()->focused_node, m.screen.keyboard_node());
+        }
+        QCOMPARE(seen, QSet<int>(origins.begin(), origins.end()));
+        m.key(Qt::Key_Right);
+        const int first = m.screen.keyboard_node();
+        m.key(Qt::Key_Left);
+        m.key(Qt::Key_Right);
+        QCOMPARE(m.screen.keyboard_node(), first);
+
+        // Tab goes to the same choices while a selection is under way.
+        while (m.screen.keyboard_node() != 0) m.key(Qt::Key_Tab);
+        m.key(Qt::Key_Return);
+        QCOMPARE(m.c().pending_from(), 0);
+        QCOMPARE(m.screen.keyboard_node(), -1);
+        const std::vector<int> targets = m.c().reachable_nodes();
+        QCOMPARE(m.c().selection_candidates(), targets);
+        m.key(Qt::Key_Down);
+        const int target = m.screen.keyboard_node();
+        QVERIFY(std::find(targets.begin(), targets.end(), target) != targets.end());
+        m.key(Qt::Key_Enter);
+        QCOMPARE(m.c().pending_to(), target);
+        QVERIFY(m.hud().button(QStringLiteral("确 认"))->isVisible());
+        m.key(Qt::Key_Return); // 确 认
+        QCOMPARE(ap(), 4);
+        QCOMPARE(GameManager::instance().get_location(target)->controller, Faction::GOVERNMENT);
+        QVERIFY(m.sound.count(QStringLiteral("click")) >= 2);
+    }
+
+    void digit_keys_pick_a_hand_card_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("played"); // 0: nothing
+        QTest::newRow("1") << int(Qt::Key_1) << 5;
+        QTest::newRow("3") << int(Qt::Key_3) << 2;
+        QTest::newRow("4, with three cards") << int(Qt::Key_4) << 0;
+        QTest::newRow("5") << int(Qt::Key_5) << 0;
+    }
+    void digit_keys_pick_a_hand_card()
+    {
+        QFETCH(int, key);
+        QFETCH(int, played);
+        Match m;
+        m.c().gov_hand = {5, 3, 2};
+        m.c().coup_hand = {2, 2, 2};
+        m.screen.show_hand(m.c().gov_hand);
+        RandomService::queue({0});
+        m.key(key);
+        QCOMPARE(m.c().player_played(), played);
+    }
+
+    void esc_cancels_then_opens_the_settings()
+    {
+        Match m;
+        m.play_into_action_phase();
+        m.click_button("行 军");
+        m.click(m.node(0));
+        QVERIFY(!m.screen.map_renderer()->reachable_nodes.empty());
+        m.key(Qt::Key_Escape);
+        QVERIFY(!m.c().is_moving());
+        QVERIFY(m.screen.map_renderer()->reachable_nodes.empty());
+        QCOMPARE(m.screen.message_text(), QStringLiteral("已取消"));
+        QVERIFY(!m.screen.settings_panel());
+
+        // Nothing to cancel: the settings; Esc again closes them.
+        m.key(Qt::Key_Escape);
+        QPointer<SettingsPanel> settings = m.screen.settings_panel();
+        QVERIFY(settings && !settings->is_closed());
+        QVERIFY(focus_inside(settings));
+        m.key(Qt::Key_Escape);
+        QVERIFY(!settings || settings->is_closed());
+        QCOMPARE(OverlayLayer::stack_of(&m.screen).size(), 0);
+    }
+
+    void esc_never_closes_the_settlement()
+    {
+        Match m;
+        m.screen.show_settlement(SettlementInfo{});
+        auto *s = qobject_cast<SettlementOverlay *>(OverlayLayer::top_of(&m.screen));
+        QVERIFY(s);
+        m.key(Qt::Key_Escape);
+        QVERIFY(!s->is_closed());
+        QVERIFY(!m.screen.settings_panel());
+        m.key(Qt::Key_Return);
+        QCOMPARE(m.host.switches, QList<ScreenId>{ScreenId::Title});
+    }
+
+    // Ctrl+S and F1 open their panels; while one is open no key reaches the
+    // match beneath and Tab never leaves it.
+    void panels_from_the_keyboard_hold_it_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::newRow("Ctrl+S: the slots") << int(Qt::Key_S) << int(Qt::ControlModifier);
+        QTest::newRow("F1: the rules") << int(Qt::Key_F1) << 0;
+    }
+    void panels_from_the_keyboard_hold_it()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        Match m;
+        m.c().gov_hand = {5, 3, 2};
+        m.screen.show_hand(m.c().gov_hand);
+        m.hud().card_buttons()[0]->setFocus(Qt::TabFocusReason);
+        m.key(key, Qt::KeyboardModifiers(mods));
+        OverlayLayer *panel = OverlayLayer::top_of(&m.screen);
+        QVERIFY(panel);
+        if (key == Qt::Key_S) QVERIFY(qobject_cast<SlotPanel *>(panel));
+        else QVERIFY(qobject_cast<InfoPanel *>(panel));
+        for (int i = 0; i < 8; ++i) {
+            m.key(i % 3 ? Qt::Key_Tab : Qt::Key_Down);
+            QVERIFY(focus_inside(panel));
+        }
+        m.key(Qt::Key_1);
+        QCOMPARE(m.c().player_played(), 0);
+        QCOMPARE(GameManager::instance().current_phase, Phase::DRAW);
+        m.key(Qt::Key_Escape);
+        QVERIFY(panel->is_closed());
+        // The keyboard is the match's again, where it was.
+        QCOMPARE(QApplication::focusWidget(), m.hud().card_buttons()[0]);
+    }
+};
+
+VALDMORA_TEST(TestMatchKeys)
+#include "test_match_keys.moc"
