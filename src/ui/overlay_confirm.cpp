@@ -13,6 +13,12 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &question, const QSt
 {
     auto *panel = new FramedPanel(this, UITheme::border_style());
     panel->setMinimumWidth(420);
+    // Solid behind the frame: the menu or the map beneath must not show
+    // through the question.
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, QColor(16, 16, 30));
+    panel->setPalette(pal);
     auto *v = new QVBoxLayout(panel);
     v->setContentsMargins(32, 24, 32, 22);
     v->setSpacing(14);

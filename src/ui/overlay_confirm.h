@@ -12,7 +12,7 @@ class ConfirmDialog : public OverlayLayer {
     Q_OBJECT
 public:
     static constexpr int DRAW_ORDER = 20;
-    static constexpr double DIM = 0.6;
+    static constexpr double DIM = 0.7;
 
     ConfirmDialog(QWidget *parent, const QString &question, const QString &detail = QString(),
                   const QString &accept_text = QStringLiteral("确定"),
