@@ -154,20 +154,16 @@ private slots:
         const auto forces = CoupMapPreview::starting_forces();
         const auto &map = MapData::instance();
         QCOMPARE(int(forces.size()), int(map.INITIAL_GOVERNMENT.size() + map.INITIAL_NEUTRAL.size()));
-        for (const auto &[index, units] : map.INITIAL_GOVERNMENT) {
-            const auto it =
-                std::find_if(forces.begin(), forces.end(), [i = index](auto &f) { return f.location == i; });
-            QVERIFY(it != forces.end());
-            QCOMPARE(it->side, Faction::GOVERNMENT);
-            QCOMPARE(it->units, units);
-        }
-        for (const auto &[index, units] : map.INITIAL_NEUTRAL) {
-            const auto it =
-                std::find_if(forces.begin(), forces.end(), [i = index](auto &f) { return f.location == i; });
-            QVERIFY(it != forces.end());
-            QCOMPARE(it->side, Faction::NEUTRAL);
-            QCOMPARE(it->units, units);
-        }
+        const std::pair<Faction, const std::vector<std::pair<int, int>> *> stock[] = {
+            {Faction::GOVERNMENT, &map.INITIAL_GOVERNMENT}, {Faction::NEUTRAL, &map.INITIAL_NEUTRAL}};
+        for (const auto &[side, list] : stock)
+            for (const auto &[index, units] : *list) {
+                const auto it =
+                    std::find_if(forces.begin(), forces.end(), [i = index](auto &f) { return f.location == i; });
+                QVERIFY(it != forces.end());
+                QCOMPARE(it->side, side);
+                QCOMPARE(it->units, units);
+            }
 
         const QImage img = fx.screen->map_preview()->grab().toImage();
         // A government disc is blue, a militia disc grey, each with its count in white.
