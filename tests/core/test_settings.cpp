@@ -94,7 +94,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("Valdmora.conf");
         if (kind == "folder") QVERIFY(QDir().mkpath(path));
-        if (kind == "junk") write_file(path, QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe=[[[", 18));
+        if (kind == "junk") write_file(path, QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe=[[[", 16));
         if (kind == "empty") write_file(path, "");
         if (kind == "foreign") write_file(path, "[General]\ncolour=blue\n");
         Warnings w;
