@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,7 +16,9 @@
 #include "screens/event_schedule.h"
 #include "screens/faction_select.h"
 #include "screens/match_screen.h"
+#include "screens/title_panels.h"
 #include "screens/title_screen.h"
+#include "screens/title_texts.h"
 #include "ui/ui_scale.h"
 
 GameWindow::GameWindow(QWidget *parent) : QWidget(parent)
@@ -166,6 +169,15 @@ void GameWindow::enter(ScreenId id)
     setFocusProxy(screen_);
     screen_->setFocus();
     emit screen_changed(id);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F1 && screen_ && !OverlayLayer::top_of(screen_)) {
+        new InfoPanel(screen_, QStringLiteral("游戏规则"), TitleTexts::rules());
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void GameWindow::closeEvent(QCloseEvent *e)

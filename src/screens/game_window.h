@@ -47,6 +47,8 @@ protected:
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // F1 on the setup screens (the title and the match open the rules themselves).
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QWidget *make_screen(ScreenId id);

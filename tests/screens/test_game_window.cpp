@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 
@@ -13,6 +14,7 @@
 #include "screens/event_schedule.h"
 #include "screens/game_window.h"
 #include "screens/match_screen.h"
+#include "screens/title_panels.h"
 #include "screens/title_screen.h"
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
@@ -57,6 +59,36 @@ private slots:
         QCOMPARE(w.current_screen()->geometry(), w.rect());
         w.resize(1920, 1080);
         QCOMPARE(w.current_screen()->geometry(), w.rect());
+    }
+
+    // F1 gives the rules on every screen, once, and the screen's keyboard back after.
+    void f1_opens_the_rules_on_every_screen_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::newRow("title") << int(ScreenId::Title);
+        QTest::newRow("faction") << int(ScreenId::FactionSelect);
+        QTest::newRow("events") << int(ScreenId::EventSchedule);
+        QTest::newRow("match") << int(ScreenId::Match);
+    }
+    void f1_opens_the_rules_on_every_screen()
+    {
+        QFETCH(int, screen);
+        TestServices s;
+        GameSettings::instance().coup_placement = {{3, 4}, {5, 3}, {11, 3}};
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.enter(ScreenId(screen));
+        auto f1 = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); };
+        f1();
+        f1();
+        const auto panels = w.current_screen()->findChildren<InfoPanel *>();
+        QCOMPARE(panels.size(), 1);
+        QVERIFY(panels[0]->content_label()->text().startsWith(QStringLiteral("【胜利条件】")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(panels[0]->is_closed());
+        QCOMPARE(QApplication::focusWidget(), w.current_screen());
     }
 
     void a_pending_flash_dies_with_its_screen()
