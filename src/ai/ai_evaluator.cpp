@@ -41,7 +41,12 @@ constexpr Mask KEY_MASK = [] {
     for (const auto &[region, weight] : KEY_REGIONS) m |= bit(region);
     return m;
 }();
-constexpr Mask COUP_WINS[] = {bit(0) | bit(4), bit(4) | bit(13) | bit(6), bit(0) | bit(1)};
+constexpr std::array<Mask, MapData::COUP_VICTORY_SETS.size()> COUP_WINS = [] {
+    std::array<Mask, MapData::COUP_VICTORY_SETS.size()> m{};
+    for (size_t i = 0; i < m.size(); ++i)
+        for (int place : MapData::COUP_VICTORY_SETS[i].view()) m[i] |= bit(place);
+    return m;
+}();
 
 }
 
@@ -160,8 +165,12 @@ bool _controls(const GameState &state, Faction side, int region)
 
 bool check_coup_victory(const GameState &state)
 {
-    const auto coup = [&](int i) { return _controls(state, Faction::COUP, i); };
-    return (coup(0) && coup(4)) || (coup(4) && coup(13) && coup(6)) || (coup(0) && coup(1));
+    for (const PlaceSet &set : MapData::COUP_VICTORY_SETS) {
+        bool all = true;
+        for (int place : set.view()) all = all && _controls(state, Faction::COUP, place);
+        if (all) return true;
+    }
+    return false;
 }
 
 Terms evaluate_terms(const GameState &state, Faction for_side) { return Summary(state, for_side).terms(state.turn); }

@@ -16,6 +16,8 @@ public:
     static std::optional<CharacterCard> draw_random_character(const std::vector<CharacterCard> &characters);
     // Government roster first, then the coup's; nullptr when no card has the id.
     const CharacterCard *get_character_by_id(const QString &char_id) const;
+    // The units the coup deploys when this character leads it.
+    int coup_starting_units(const QString &coup_character_id) const;
 
 private:
     std::vector<CharacterCard> government_;

@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 
 #include "core/log.h"
+#include "core/map_data.h"
 
 namespace {
 size_t side_slot(Faction f) { return MatchState::side_slot(f); }
@@ -90,7 +91,11 @@ int GameManager::get_action_points(Faction faction) const
 
 const std::vector<std::vector<int>> &GameManager::coup_victory_combinations()
 {
-    static const std::vector<std::vector<int>> combos{{0, 4}, {4, 13, 6}, {0, 1}};
+    static const std::vector<std::vector<int>> combos = [] {
+        std::vector<std::vector<int>> c;
+        for (const PlaceSet &set : MapData::COUP_VICTORY_SETS) c.emplace_back(set.view().begin(), set.view().end());
+        return c;
+    }();
     return combos;
 }
 

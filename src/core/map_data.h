@@ -21,14 +21,29 @@ struct MapFit {
     double map_height() const;
 };
 
+// A few places named together (a victory set): up to three indices.
+struct PlaceSet {
+    std::array<int, 3> places{};
+    int count = 0;
+    constexpr std::span<const int> view() const { return {places.data(), size_t(count)}; }
+};
+
 // The fixed city map. Nothing in it changes during a run.
 class MapData : public Service<MapData> {
 public:
     MapData();
 
     static constexpr int LOCATION_COUNT = 14;
-    static constexpr int GARRISON_INDEX = 12;
+    // Places with a role in the rules.
+    static constexpr int PRESIDENTIAL_PALACE_INDEX = 0;
+    static constexpr int RADIO_STATION_INDEX = 4;
+    static constexpr int SQUARE_INDEX = 7;
+    static constexpr int GARRISON_INDEX = 12; // never attacked
     static constexpr std::array<int, 3> COUP_ENTRY_POINTS{3, 5, 11};
+    // The coup wins holding every place of one set; tested in this order.
+    static constexpr std::array<PlaceSet, 3> COUP_VICTORY_SETS{{{{0, 4}, 2}, {{4, 13, 6}, 3}, {{0, 1}, 2}}};
+    // The coup's units at the start, before a character's extra ones.
+    static constexpr int COUP_STARTING_UNITS = 10;
     static constexpr double MAP_IMG_W = 1402.0;
     static constexpr double MAP_IMG_H = 1122.0;
 

@@ -1,6 +1,7 @@
 #include "match/match_end.h"
 
 #include "core/game_manager.h"
+#include "core/map_data.h"
 
 namespace MatchEnd {
 const QStringList &combination_texts()
@@ -20,10 +21,10 @@ SettlementInfo settlement_info(bool coup_wins)
 
     if (coup_wins) {
         QStringList held;
-        const auto &combos = GameManager::coup_victory_combinations();
-        for (size_t c = 0; c < combos.size(); ++c) {
+        const auto &sets = MapData::COUP_VICTORY_SETS;
+        for (size_t c = 0; c < sets.size(); ++c) {
             bool all = true;
-            for (int idx : combos[c]) all = all && gm.controls(Faction::COUP, idx);
+            for (int idx : sets[c].view()) all = all && gm.controls(Faction::COUP, idx);
             if (all) held.append(combination_texts().at(qsizetype(c)));
         }
         // No combination: the radio-station die gave the win.

@@ -2,6 +2,7 @@
 #include <QStringList>
 
 #include "core/game_manager.h"
+#include "core/map_data.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "match/match_controller.h"
@@ -9,7 +10,6 @@
 #include "match/save_games.h"
 
 namespace {
-constexpr int RADIO_INDEX = 4;
 constexpr int FLICKERS = 8;
 constexpr double INTRO_TIME = 1.5;
 constexpr double FLICKER_TIME = 0.1;
@@ -27,7 +27,7 @@ void MatchController::_show_game_over()
     state_.step = MatchStep::DECIDING;
     const auto &gm = GameManager::instance();
     const bool coup_wins = gm.check_coup_victory();
-    if (!coup_wins && gm.controls(Faction::COUP, RADIO_INDEX)) {
+    if (!coup_wins && gm.controls(Faction::COUP, MapData::RADIO_STATION_INDEX)) {
         _show_dice_roll();
         return;
     }

@@ -13,8 +13,6 @@ namespace {
 constexpr double MESSAGE_LIFE = 2.5;
 constexpr double REVEAL_PAUSE = 2.0;
 constexpr int HAND_SIZE = 3;
-constexpr int KRYSH_HAND_SIZE = 4;
-const QString KRYSH = QStringLiteral("gov_krysh");
 
 size_t slot(Faction f) { return MatchState::side_slot(f); }
 }
@@ -35,8 +33,10 @@ std::vector<int> &MatchController::_ai_hand() { return hand_of(ai_faction()); }
 
 int MatchController::player_hand_target() const
 {
-    return state_.player_faction == Faction::GOVERNMENT && state_.player_character_id == KRYSH ? KRYSH_HAND_SIZE
-                                                                                                 : HAND_SIZE;
+    // A bigger hand is the player's privilege only; the computer's character keeps 3.
+    const CharacterCard *c = CharacterDatabase::instance().get_character_by_id(state_.player_character_id);
+    const bool own_side = c && c->faction == state_.player_faction;
+    return own_side && c->ability.hand_size > 0 ? c->ability.hand_size : HAND_SIZE;
 }
 
 int MatchController::remaining_of(Faction f) const { return state_.points(f); }

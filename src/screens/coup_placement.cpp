@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/character_database.h"
 #include "core/game_settings.h"
 #include "core/log.h"
 #include "core/map_data.h"
@@ -30,7 +31,7 @@ CoupPlacementScreen::CoupPlacementScreen(ScreenHost &host, QWidget *parent) : QW
 
 void CoupPlacementScreen::_setup_initial_units()
 {
-    total_units_ = GameSettings::instance().player_character_id == QLatin1String("coup_druzhin") ? 12 : 10;
+    total_units_ = CharacterDatabase::instance().coup_starting_units(GameSettings::instance().player_character_id);
     placed_ = {0, 0, 0};
     remaining_ = total_units_;
 }

@@ -53,7 +53,7 @@ void random_setup()
 
     // Any spread over the three entry points, an empty one included.
     const QString coup_id = player_coup ? settings.player_character_id : settings.ai_character_id;
-    const int total = coup_id == QLatin1String("coup_druzhin") ? 12 : 10;
+    const int total = chars.coup_starting_units(coup_id);
     std::array<int, 3> counts{0, 0, 0};
     for (int left = total; left > 0; --left) ++counts[size_t(RandomService::index(3))];
     settings.coup_placement.clear();
