@@ -36,8 +36,11 @@ TitlePanelLayer::TitlePanelLayer(QWidget *parent, double width_share, double hei
         "#PlainPanel { background: rgba(18,18,34,245); border: 1px solid rgba(255,214,0,90); border-radius: 6px; }"));
     // Measured once, when the panel opens.
     const QSize s = parent->size();
-    panel_->setFixedSize(int(s.width() * width_share), int(s.height() * height_share));
-    UiScale::keep_size(panel_); // already a share of the window
+    // In the interface's own pixels, which the window's scale multiplies back
+    // to the share; so the panel's chrome and its text area stay in step.
+    const double k = UiScale::factor_of(parent);
+    panel_base_ = QSize(int(s.width() * width_share / k), int(s.height() * height_share / k));
+    panel_->setFixedSize(panel_base_);
 }
 
 InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &content)
@@ -68,13 +71,11 @@ InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &
         "QScrollBar::handle:vertical { background: rgba(255,214,0,110); border-radius: 5px; min-height: 24px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
-    scroll->setMinimumHeight(panel->height() - 120);
-    UiScale::keep_size(scroll);
+    scroll->setMinimumHeight(panel_base_.height() - 120);
     content_ = ScreenUtil::label(content, nullptr, BODY, 18, false, Qt::AlignLeft | Qt::AlignTop);
     content_->setObjectName(QStringLiteral("InfoContent"));
     content_->setWordWrap(true);
-    content_->setFixedWidth(panel->width() - 50);
-    UiScale::keep_size(content_);
+    content_->setFixedWidth(panel_base_.width() - 50);
     scroll->setWidget(content_);
     col->addWidget(scroll, 1);
 

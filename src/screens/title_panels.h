@@ -25,6 +25,7 @@ protected:
     TitlePanelLayer(QWidget *parent, double width_share, double height_share);
 
     QFrame *panel_ = nullptr;
+    QSize panel_base_; // the panel's size at the interface scale 1
 };
 
 // A heading, a rule and a scrolling plain text, closed by "关闭" (or Esc and

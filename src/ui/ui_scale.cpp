@@ -12,7 +12,6 @@
 
 namespace {
 const char *const FACTOR = "ui_scale";
-const char *const KEEP_SIZE = "ui_keep_size";
 
 using Values = QList<int>;
 
@@ -118,8 +117,6 @@ double factor_of(const QWidget *w)
 
 int px(const QWidget *w, double v) { return int(std::lround(v * factor_of(w))); }
 
-void keep_size(QWidget *w) { w->setProperty(KEEP_SIZE, true); }
-
 void apply_one(QWidget *w)
 {
     if (!w || w->isWindow()) return; // the window's own size is the player's
@@ -137,7 +134,7 @@ void apply_one(QWidget *w)
         }
     }
 
-    if (!w->property(KEEP_SIZE).toBool()) {
+    {
         const Values cur{w->minimumWidth(), w->minimumHeight(), w->maximumWidth(), w->maximumHeight()};
         const Values now = rescale(w, "size", cur, f);
         if (now != cur) {

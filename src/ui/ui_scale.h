@@ -27,8 +27,6 @@ double factor_of(const QWidget *w);
 void set_factor(QWidget *window, double factor);
 // Rescales `w` alone to the factor of its window (a widget made later).
 void apply_one(QWidget *w);
-// Widgets whose size the code measures from the window itself: left alone.
-void keep_size(QWidget *w);
 
 // round(v * factor_of(w)).
 int px(const QWidget *w, double v);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 
 #include "core/game_settings.h"
@@ -300,6 +301,17 @@ private slots:
         QCOMPARE(cancel->minimumSize(), QSize(240, 54));
         auto *title = qobject_cast<TitleScreen *>(w.current_screen());
         QCOMPARE(title->load_list()->panel()->size(), QSize(int(1920 * 0.4), int(1080 * 0.6)));
+        // The rules panel's text area keeps clear of its larger heading and 关闭, and fits beside its scroll bar.
+        title->load_list()->close_overlay();
+        left_click(button(w.current_screen(), QStringLiteral("游戏说明")));
+        InfoPanel *info = title->info_panel();
+        QVERIFY(info);
+        QCOMPARE(info->panel()->size(), QSize(int(1920 * 0.6), int(1080 * 0.8)));
+        auto *close = button(info, QStringLiteral("关闭"));
+        QVERIFY(info->scroll_area()->geometry().bottom() < close->y());
+        QVERIFY(info->panel()->rect().contains(close->geometry()));
+        QVERIFY(info->scroll_area()->viewport()->width() >= info->content_label()->width());
+        info->close_overlay();
         // A fixed setting applies at once, at the same window size.
         Settings::instance().set_scale_percent(100);
         QCOMPARE(start->minimumSize(), QSize(320, 68));
