@@ -109,6 +109,9 @@ DeleteButton::DeleteButton(QWidget *parent) : StyledButton(QStringLiteral("删�
     auto *word = ScreenUtil::label(QStringLiteral("删除"), this, QColor(255, 255, 255), 13);
     word->setGeometry(rect());
     word->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A button's child inherits its button-text role, which would draw the
+    // word dark on the red image.
+    word->setForegroundRole(QPalette::WindowText);
 }
 
 void DeleteButton::paintEvent(QPaintEvent *)

@@ -433,6 +433,9 @@ private slots:
         QCOMPARE(del->size(), QSize(60, 30));
         QVERIFY(del->has_image());
         QVERIFY(shows_text(del, QStringLiteral("删除")));
+        // The word is drawn white over the image.
+        auto *word = del->findChild<QLabel *>();
+        QCOMPARE(word->palette().color(word->foregroundRole()), QColor(Qt::white));
 
         LoadSlotList *old = fx.screen->load_list();
         const int clicks = fx.sound.count("click");
