@@ -81,6 +81,47 @@ int retreat(MatchState &s, int def_idx, Faction def_faction, Changes &changes)
     return -1;
 }
 
+namespace {
+// Writes the table's result of a fight to the board.
+void settle(MatchState &s, int atk_idx, int def_idx, Faction atk_faction, Faction def_faction, Outcome &out)
+{
+    const int a = out.atk_units;
+    const int strength = out.def_strength;
+    Changes &ch = out.changes;
+    switch (out.result) {
+    case CombatResult::TOTAL_VICTORY:
+        if (atk_faction == s.player_faction) {
+            // The player chooses how many move in; nothing is written yet.
+            s.unit_choice = UnitChoice{atk_idx, def_idx, a, atk_faction};
+            s.step = MatchStep::CHOOSING_UNITS;
+            out.awaits_unit_choice = true;
+        } else {
+            out.units_moved = std::max(1, a - 1);
+            write(s, ch, atk_idx, atk_faction, a - out.units_moved);
+            write(s, ch, def_idx, atk_faction, out.units_moved);
+        }
+        break;
+    case CombatResult::MAJOR_VICTORY:
+        out.retreat_to = retreat(s, def_idx, def_faction, ch);
+        write(s, ch, atk_idx, atk_faction, a - 1);
+        write(s, ch, def_idx, atk_faction, 1);
+        out.units_moved = 1;
+        break;
+    case CombatResult::MINOR_VICTORY:
+        out.retreat_to = retreat(s, def_idx, def_faction, ch);
+        write(s, ch, atk_idx, atk_faction, std::max(1, a - 1));
+        // The defenders have left and nobody has moved in.
+        write(s, ch, def_idx, Faction::NEUTRAL, 0);
+        break;
+    case CombatResult::STALEMATE:
+        write(s, ch, atk_idx, atk_faction, std::max(1, a - 1));
+        write(s, ch, def_idx, def_faction, std::max(1, strength - 1));
+        break;
+    default: write(s, ch, atk_idx, atk_faction, std::max(1, a - 1)); break;
+    }
+}
+}
+
 void resolve_combat(MatchState &s, int atk_idx, int def_idx, Faction atk_faction, const Dice &dice, Outcome &out)
 {
     const LocationState *atk = s.location(atk_idx);
@@ -116,37 +157,6 @@ void resolve_combat(MatchState &s, int atk_idx, int def_idx, Faction atk_faction
     out.shift = with_dice_bonus(fx, atk_faction, dice_shift(out.atk_die - out.def_die));
     out.result = crt(out.tier, out.shift);
 
-    Changes &ch = out.changes;
-    switch (out.result) {
-    case CombatResult::TOTAL_VICTORY:
-        if (atk_faction == s.player_faction) {
-            // The player chooses how many move in; nothing is written yet.
-            s.unit_choice = UnitChoice{atk_idx, def_idx, a, atk_faction};
-            s.step = MatchStep::CHOOSING_UNITS;
-            out.awaits_unit_choice = true;
-        } else {
-            out.units_moved = std::max(1, a - 1);
-            write(s, ch, atk_idx, atk_faction, a - out.units_moved);
-            write(s, ch, def_idx, atk_faction, out.units_moved);
-        }
-        break;
-    case CombatResult::MAJOR_VICTORY:
-        out.retreat_to = retreat(s, def_idx, def_faction, ch);
-        write(s, ch, atk_idx, atk_faction, a - 1);
-        write(s, ch, def_idx, atk_faction, 1);
-        out.units_moved = 1;
-        break;
-    case CombatResult::MINOR_VICTORY:
-        out.retreat_to = retreat(s, def_idx, def_faction, ch);
-        write(s, ch, atk_idx, atk_faction, std::max(1, a - 1));
-        // The defenders have left and nobody has moved in.
-        write(s, ch, def_idx, Faction::NEUTRAL, 0);
-        break;
-    case CombatResult::STALEMATE:
-        write(s, ch, atk_idx, atk_faction, std::max(1, a - 1));
-        write(s, ch, def_idx, def_faction, std::max(1, strength - 1));
-        break;
-    default: write(s, ch, atk_idx, atk_faction, std::max(1, a - 1)); break;
-    }
+    settle(s, atk_idx, def_idx, atk_faction, def_faction, out);
 }
 }

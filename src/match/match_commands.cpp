@@ -18,13 +18,6 @@ Action::Type command_type(const QString &action)
 }
 }
 
-int MatchController::march_cost(Faction side) { return Rules::cost(GameManager::instance().state(), side, Action::MARCH); }
-
-int MatchController::attack_cost(Faction side)
-{
-    return Rules::cost(GameManager::instance().state(), side, Action::ATTACK);
-}
-
 void MatchController::_on_action_requested(const QString &action)
 {
     if (_is_ai() || match_over()) return;

@@ -122,9 +122,6 @@ public:
     // The HUD command's own test; shows why it is refused, when that is said.
     bool _check_command(Action::Type type);
     void _start_selection(Action::Type act);
-    // What `side` pays now for a march / an attack under the round's records.
-    static int march_cost(Faction side);
-    static int attack_cost(Faction side);
 
     // --- combat ---------------------------------------------------------------
     // The fight of a paid attack; true when the player's unit choice is now open.

@@ -1,6 +1,5 @@
 #include "match/match_end.h"
 
-#include "core/game_manager.h"
 #include "core/map_data.h"
 
 namespace MatchEnd {
@@ -11,9 +10,8 @@ const QStringList &combination_texts()
     return texts;
 }
 
-SettlementInfo settlement_info(bool coup_wins)
+SettlementInfo settlement_info(const MatchState &gm, bool coup_wins)
 {
-    const GameManager &gm = GameManager::instance();
     SettlementInfo info;
     info.coup_wins = coup_wins;
     info.color = coup_wins ? COUP_COLOR : GOVERNMENT_COLOR;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/match_state.h"
 #include "match/match_view.h"
 
-// The settlement screen's content, read from the live board.
+// The settlement screen's content, read from a match state.
 namespace MatchEnd {
 // The texts of the three winning combinations, in the order they are tested.
 const QStringList &combination_texts();
@@ -10,5 +11,5 @@ const QStringList &combination_texts();
 inline const QColor COUP_COLOR = QColor::fromRgbF(1.0f, 0.3f, 0.3f);
 inline const QColor GOVERNMENT_COLOR = QColor::fromRgbF(0.3f, 0.55f, 1.0f);
 
-SettlementInfo settlement_info(bool coup_wins);
+SettlementInfo settlement_info(const MatchState &s, bool coup_wins);
 }

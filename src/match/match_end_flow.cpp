@@ -7,6 +7,7 @@
 #include "core/random_service.h"
 #include "match/match_controller.h"
 #include "match/match_end.h"
+#include "match/match_texts.h"
 #include "match/save_games.h"
 
 namespace {
@@ -19,7 +20,6 @@ constexpr double RESULT_TIME = 2.0;
 QColor roll_yellow() { return QColor::fromRgbF(1.0f, 0.9f, 0.2f); }
 QColor coup_red() { return QColor::fromRgbF(1.0f, 0.3f, 0.3f); }
 QColor government_blue() { return QColor::fromRgbF(0.3f, 0.55f, 1.0f); }
-QString die_line(int die) { return QStringLiteral("🎲 %1").arg(die); }
 }
 
 void MatchController::_show_game_over()
@@ -36,7 +36,7 @@ void MatchController::_show_game_over()
 
 void MatchController::_show_dice_roll()
 {
-    view_.show_dice_roll(QStringLiteral("政变方控制广播电台！\n掷骰子判定..."), roll_yellow());
+    view_.show_dice_roll(MatchTexts::radio_roll_intro(), roll_yellow());
     Pacing::wait(this, INTRO_TIME, [this] {
         const int deciding = RandomService::roll_die();
         _dice_flicker(FLICKERS, deciding);
@@ -47,17 +47,14 @@ void MatchController::_dice_flicker(int left, int deciding)
 {
     if (left > 0) {
         // Show only: these dice decide nothing.
-        view_.show_dice_roll(die_line(RandomService::roll_die()), roll_yellow());
+        view_.show_dice_roll(MatchTexts::die_line(RandomService::roll_die()), roll_yellow());
         Pacing::wait(this, FLICKER_TIME, [this, left, deciding] { _dice_flicker(left - 1, deciding); });
         return;
     }
-    view_.show_dice_roll(die_line(deciding), roll_yellow());
+    view_.show_dice_roll(MatchTexts::die_line(deciding), roll_yellow());
     Pacing::wait(this, DECIDING_TIME, [this, deciding] {
         const bool coup_wins = deciding == 6;
-        view_.show_dice_roll(QStringLiteral("🎲 %1 — %2")
-                                 .arg(deciding)
-                                 .arg(coup_wins ? QStringLiteral("政变方胜利！") : QStringLiteral("政府方胜利！")),
-                             coup_wins ? coup_red() : government_blue());
+        view_.show_dice_roll(MatchTexts::radio_roll_result(deciding, coup_wins), coup_wins ? coup_red() : government_blue());
         Pacing::wait(this, RESULT_TIME, [this, coup_wins] {
             view_.hide_dice_roll();
             _settle(coup_wins);
@@ -69,7 +66,7 @@ void MatchController::_settle(bool coup_wins)
 {
     state_.step = MatchStep::SETTLED;
     state_.coup_won = coup_wins;
-    view_.show_settlement(MatchEnd::settlement_info(coup_wins));
+    view_.show_settlement(MatchEnd::settlement_info(state_, coup_wins));
 }
 
 void MatchController::_on_settlement_return() { view_.return_to_menu(); }
@@ -87,6 +84,6 @@ void MatchController::_do_save(int slot)
 {
     const bool ok = SaveGames::write_slot(slot, SaveGames::_build_save_data());
     if (ok) mark_saved();
-    view_.show_toast(ok ? QStringLiteral("槽位 %1 保存成功！").arg(slot) : QStringLiteral("保存失败！"));
+    view_.show_toast(MatchTexts::save_result(slot, ok));
     view_.close_slot_panel();
 }

@@ -8,6 +8,7 @@
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "match/match_controller.h"
+#include "match/match_texts.h"
 
 namespace {
 constexpr double MESSAGE_LIFE = 2.5;
@@ -116,7 +117,7 @@ void MatchController::_start_round()
     view_.update_display();
     if (!_my_hand().empty()) {
         view_.show_hand(_my_hand());
-        _show_msg(QStringLiteral("第%1回合 — 选择一张手牌打出").arg(round_num));
+        _show_msg(MatchTexts::round_prompt(round_num));
     }
 }
 
@@ -171,12 +172,7 @@ void MatchController::_reveal_cards()
     gm.set_action_points(me, p_ap);
     gm.set_action_points(them, a_ap);
 
-    _show_msg(QStringLiteral("%1出%2点 %3出%4点 → %5先手")
-                  .arg(faction_name(me))
-                  .arg(p_card)
-                  .arg(faction_name(them))
-                  .arg(a_card)
-                  .arg(faction_name(current_faction_turn)));
+    _show_msg(MatchTexts::reveal(me, p_card, them, a_card, current_faction_turn));
     Pacing::wait(this, REVEAL_PAUSE, [this] { _start_action_phase(); });
 }
 
@@ -203,7 +199,7 @@ void MatchController::_continue_turn()
         return;
     }
     _clear_pending();
-    _show_msg(QStringLiteral("你的回合 — 行动点: %1").arg(points));
+    _show_msg(MatchTexts::your_turn(points));
 }
 
 void MatchController::_switch_to(Faction side)

@@ -101,6 +101,22 @@ CombatReport combat_report(const Outcome &o)
             o.atk_units, o.def_strength};
 }
 
+QString radio_roll_intro() { return QStringLiteral("政变方控制广播电台！\n掷骰子判定..."); }
+
+QString die_line(int die) { return QStringLiteral("🎲 %1").arg(die); }
+
+QString radio_roll_result(int die, bool coup_wins)
+{
+    return QStringLiteral("🎲 %1 — %2")
+        .arg(die)
+        .arg(coup_wins ? QStringLiteral("政变方胜利！") : QStringLiteral("政府方胜利！"));
+}
+
+QString save_result(int slot, bool ok)
+{
+    return ok ? QStringLiteral("槽位 %1 保存成功！").arg(slot) : QStringLiteral("保存失败！");
+}
+
 QString no_event_log(int round) { return QStringLiteral("[color=#999999]第%1回合 — 无事件[/color]").arg(round); }
 
 QString event_log(int round, const QString &name, const QString &desc, bool coup_card)

@@ -31,6 +31,12 @@ QString tier_name(Tier t); // "A".."D"
 QString result_name(CombatResult r); // "完胜", ...
 CombatReport combat_report(const Outcome &o);
 
+// The radio-station roll and the save's toast.
+QString radio_roll_intro();
+QString die_line(int die);
+QString radio_roll_result(int die, bool coup_wins);
+QString save_result(int slot, bool ok);
+
 QString no_event_log(int round);
 QString event_log(int round, const QString &name, const QString &desc, bool coup_card);
 }

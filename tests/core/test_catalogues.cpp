@@ -65,6 +65,22 @@ private slots:
         QVERIFY(!c->quote.isEmpty() && !c->description.isEmpty());
     }
 
+    // Two characters change a rule, through their ability fields; the rest change none.
+    void abilities_are_data()
+    {
+        TestServices s;
+        const auto &db = CharacterDatabase::instance();
+        for (const auto &roster : {db.get_government_characters(), db.get_coup_characters()}) {
+            for (const CharacterCard &c : roster) {
+                QCOMPARE(c.ability.hand_size, c.id == "gov_krysh" ? 4 : 0);
+                QCOMPARE(c.ability.extra_starting_units, c.id == "coup_druzhin" ? 2 : 0);
+            }
+        }
+        QCOMPARE(db.coup_starting_units("coup_druzhin"), 12);
+        QCOMPARE(db.coup_starting_units("coup_sharov"), 10);
+        QCOMPARE(db.coup_starting_units(""), 10);
+    }
+
     void reordering_a_roster_copy_changes_no_lookup()
     {
         TestServices s;

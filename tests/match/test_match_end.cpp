@@ -56,7 +56,7 @@ private slots:
         QFETCH(QString, detail);
         TestServices s;
         lay_out(cells);
-        const SettlementInfo info = MatchEnd::settlement_info(true);
+        const SettlementInfo info = MatchEnd::settlement_info(GameManager::instance().state(), true);
         QCOMPARE(info.detail_text, detail);
         QCOMPARE(info.result_text, QStringLiteral("政变方胜利！"));
         QCOMPARE(info.color, QColor::fromRgbF(1, 0.3f, 0.3f));
@@ -68,7 +68,7 @@ private slots:
         TestServices s;
         // Even with combinations on the board, the government's texts stand.
         lay_out({{0, Faction::COUP, 1}, {4, Faction::COUP, 1}});
-        const SettlementInfo info = MatchEnd::settlement_info(false);
+        const SettlementInfo info = MatchEnd::settlement_info(GameManager::instance().state(), false);
         QCOMPARE(info.result_text, QStringLiteral("政府方胜利！成功守住政权"));
         QCOMPARE(info.detail_text, QStringLiteral("政变方未达成任何胜利条件"));
         QCOMPARE(info.color, QColor::fromRgbF(0.3f, 0.55f, 1));
@@ -94,8 +94,8 @@ private slots:
         QFETCH(QString, counts);
         TestServices s;
         lay_out(cells);
-        QCOMPARE(MatchEnd::settlement_info(true).counts_text, counts);
-        QCOMPARE(MatchEnd::settlement_info(false).counts_text, counts);
+        QCOMPARE(MatchEnd::settlement_info(GameManager::instance().state(), true).counts_text, counts);
+        QCOMPARE(MatchEnd::settlement_info(GameManager::instance().state(), false).counts_text, counts);
     }
 };
 
