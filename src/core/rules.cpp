@@ -134,6 +134,26 @@ Outcome apply(MatchState &s, Faction side, const Action &a, const Dice &dice)
     return out;
 }
 
+Reveal reveal(MatchState &s, Changes &changes)
+{
+    const Faction me = s.player_faction;
+    const Faction them = s.ai_faction();
+    Reveal r{s.played[MatchState::side_slot(me)], s.played[MatchState::side_slot(them)], Faction::COUP};
+    if (const EffectRecord *pen = find(s.event_effects, Effects::ENEMY_CARD_PENALTY)) {
+        const int value = pen->value.value_or(0);
+        if (pen->faction == me) r.ai_card = std::max(1, r.ai_card - value);
+        else if (pen->faction == them) r.player_card = std::max(1, r.player_card - value);
+    }
+    if (r.player_card != r.ai_card) r.first = r.player_card > r.ai_card ? me : them;
+    s.turn_holder = s.initiative = r.first;
+    // The round's event change rides on top of the card.
+    s.points(me) = std::max(0, r.player_card + s.round_point_delta[MatchState::side_slot(me)]);
+    s.points(them) = std::max(0, r.ai_card + s.round_point_delta[MatchState::side_slot(them)]);
+    changes.points_of(me);
+    changes.points_of(them);
+    return r;
+}
+
 Outcome apply_unit_choice(MatchState &s, int n)
 {
     Outcome out;

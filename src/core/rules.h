@@ -104,6 +104,16 @@ int retreat(MatchState &s, int def_idx, Faction def_faction, Changes &changes);
 // The player's unit choice after a total victory: `n` units move in.
 Outcome apply_unit_choice(MatchState &s, int n);
 
+// The card duel's reveal: the cards as they count (the round's card penalty
+// taken off, not below 1), the initiative (the higher card; the coup on a tie)
+// and both sides' points (the card, plus the round event's change).
+struct Reveal {
+    int player_card = 0;
+    int ai_card = 0;
+    Faction first = Faction::COUP;
+};
+Reveal reveal(MatchState &s, Changes &changes);
+
 // The match's combat table and its steps.
 std::optional<Tier> tier_for(int atk_units, int def_strength); // none below a ratio of 0.5
 int dice_shift(int diff);

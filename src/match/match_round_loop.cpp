@@ -151,27 +151,13 @@ void MatchController::_reveal_cards()
     state_.step = MatchStep::REVEALING;
     gm.set_phase(Phase::REVEAL);
 
-    int p_card = player_played();
-    int a_card = ai_played();
-    const auto pen = gm.event_effects.find(Effects::ENEMY_CARD_PENALTY);
-    if (pen != gm.event_effects.end()) {
-        const int value = pen->second.value.value_or(0);
-        if (pen->second.faction == player_faction()) a_card = std::max(1, a_card - value);
-        else if (pen->second.faction == ai_faction()) p_card = std::max(1, p_card - value);
-    }
-
+    Changes changes;
+    const Rules::Reveal r = Rules::reveal(state_, changes);
+    gm.announce(changes.locations, changes.points);
     const Faction me = player_faction();
     const Faction them = ai_faction();
-    if (p_card == a_card) current_faction_turn = Faction::COUP;
-    else current_faction_turn = p_card > a_card ? me : them;
-    state_.initiative = current_faction_turn;
-
-    // The round's event change rides on top of the card.
-    const int p_ap = std::max(0, p_card + state_.round_point_delta[slot(me)]);
-    const int a_ap = std::max(0, a_card + state_.round_point_delta[slot(them)]);
-    gm.set_action_points(me, p_ap);
-    gm.set_action_points(them, a_ap);
-
+    const int p_card = r.player_card;
+    const int a_card = r.ai_card;
     _show_msg(MatchTexts::reveal(me, p_card, them, a_card, current_faction_turn));
     Pacing::wait(this, REVEAL_PAUSE, [this] { _start_action_phase(); });
 }
