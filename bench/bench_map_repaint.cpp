@@ -8,7 +8,7 @@
 #include "core/core_services.h"
 #include "core/game_manager.h"
 #include "map/map_renderer.h"
-#include "ui/ui_theme.h"
+#include "ui/ui_services.h"
 
 namespace {
 void lay_out_board()
@@ -79,7 +79,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     CoreServices services;
-    UITheme theme;
+    UiServices ui;
     lay_out_board();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

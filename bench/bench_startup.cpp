@@ -7,8 +7,7 @@
 
 #include "core/core_services.h"
 #include "core/pacing.h"
-#include "core/sfx.h"
-#include "ui/ui_theme.h"
+#include "ui/ui_services.h"
 
 namespace {
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
@@ -17,8 +16,8 @@ void BM_services_and_theme(benchmark::State &state)
 {
     for (auto _ : state) {
         CoreServices core;
-        UITheme theme;
-        benchmark::DoNotOptimize(&theme);
+        UiServices ui;
+        benchmark::DoNotOptimize(&ui);
     }
 }
 BENCHMARK(BM_services_and_theme)->Unit(benchmark::kMillisecond);
@@ -27,7 +26,8 @@ BENCHMARK(BM_services_and_theme)->Unit(benchmark::kMillisecond);
 void BM_load_sounds_default(benchmark::State &state)
 {
     CoreServices core;
-    for (auto _ : state) core.sfx->load_sounds();
+    UiServices ui;
+    for (auto _ : state) ui.sfx.load_sounds();
 }
 BENCHMARK(BM_load_sounds_default)->Unit(benchmark::kMillisecond);
 
@@ -35,8 +35,9 @@ BENCHMARK(BM_load_sounds_default)->Unit(benchmark::kMillisecond);
 void BM_load_sounds_real_players(benchmark::State &state)
 {
     CoreServices core;
+    UiServices ui;
     for (auto _ : state) {
-        core.sfx->load_sounds([](const QString &name, const QString &file) {
+        ui.sfx.load_sounds([](const QString &name, const QString &file) {
             return SFX::make_default_player(name, file, true);
         });
         QCoreApplication::processEvents();

@@ -29,7 +29,7 @@
 #include "match/match_controller.h"
 #include "screens/game_window.h"
 #include "screens/match_screen.h"
-#include "ui/ui_theme.h"
+#include "ui/ui_services.h"
 
 namespace {
 struct PaintCounter : QObject {
@@ -132,13 +132,13 @@ int main(int argc, char *argv[])
     Pacing::set_scale(1.0);
 
     CoreServices services;
-    UITheme theme;
+    UiServices ui;
     Fonts::apply_app_font();
     GameWindow window;
     window.resize(1280, 720);
     window.enter(ScreenId::Title);
     window.show();
-    services.sfx->load_sounds();
+    ui.sfx.load_sounds();
     PaintCounter counter;
     app.installEventFilter(&counter);
 

@@ -11,7 +11,7 @@
 #include "core/random_service.h"
 #include "screens/game_window.h"
 #include "screens/title_background.h"
-#include "ui/ui_theme.h"
+#include "ui/ui_services.h"
 
 namespace {
 // Runs fn once, on the main-loop turn after the widget's first paint (or after
@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     // The pace of the computer and of messages follows the speed preference at once.
     Pacing::set_scale(settings.pacing_scale());
     QObject::connect(&settings, &Settings::speed_changed, [&settings] { Pacing::set_scale(settings.pacing_scale()); });
-    UITheme theme;
+    UiServices ui;
     Fonts::apply_app_font();
 
     GameWindow window;
@@ -72,6 +72,6 @@ int main(int argc, char *argv[])
     window.show_as_saved();
     // Loading the sounds wakes the audio backend and takes a while: do it once
     // the first frame is up. Cues before that are silent.
-    after_first_paint(&window, [&services] { services.sfx->load_sounds(); });
+    after_first_paint(&window, [&ui] { ui.sfx.load_sounds(); });
     return app.exec();
 }

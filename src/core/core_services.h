@@ -9,10 +9,10 @@
 #include "core/game_settings.h"
 #include "core/map_data.h"
 #include "core/settings.h"
-#include "core/sfx.h"
 
 // The rules-core services, created in start-up order and dropped in reverse.
 // main() holds one set for the program's life; a test makes a fresh set per case.
+// The screens' services (sound, theme) follow them: UiServices.
 struct CoreServices {
     CoreServices();
     ~CoreServices();
@@ -25,5 +25,4 @@ struct CoreServices {
     std::unique_ptr<CardDatabase> card_database;
     std::unique_ptr<CharacterDatabase> character_database;
     std::unique_ptr<EventDatabase> event_database;
-    std::unique_ptr<SFX> sfx;
 };

@@ -8,10 +8,10 @@
 #include "core/game_settings.h"
 #include "core/log.h"
 #include "core/random_service.h"
-#include "core/sfx.h"
 #include "screens/character_card_panel.h"
 #include "screens/screen_host.h"
 #include "screens/screen_util.h"
+#include "sound/sfx.h"
 #include "ui/styled_button.h"
 
 namespace {

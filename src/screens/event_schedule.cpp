@@ -17,9 +17,9 @@
 #include "core/event_database.h"
 #include "core/log.h"
 #include "core/random_service.h"
-#include "core/sfx.h"
 #include "screens/screen_host.h"
 #include "screens/screen_util.h"
+#include "sound/sfx.h"
 #include "ui/framed_panel.h"
 #include "ui/styled_button.h"
 

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QResizeEvent>
 
-#include "core/sfx.h"
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
+#include "sound/sfx.h"
 #include "ui/game_hud.h"
 #include "ui/settings_panel.h"
 
@@ -87,7 +87,10 @@ void MatchScreen::set_reachable(const std::vector<int> &nodes)
 }
 void MatchScreen::set_pending_target(int index) { map_->set_pending_target(index); }
 
-void MatchScreen::play_sound(SoundCue cue) { SFX::instance().play(cue); }
+void MatchScreen::play_sound(SoundCue cue)
+{
+    if (SFX::exists()) SFX::instance().play(cue);
+}
 
 SettingsPanel *MatchScreen::open_settings()
 {

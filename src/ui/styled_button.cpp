@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/sfx.h"
+#include "sound/sfx.h"
 #include "ui/overlay_layer.h"
 
 StyledButton::StyledButton(const QString &text, QWidget *parent, bool use_gold_text) : QAbstractButton(parent)

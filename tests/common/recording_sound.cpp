@@ -1,7 +1,7 @@
 #include "recording_sound.h"
 
-#include "core/sfx.h"
-#include "core/silent_sound_player.h"
+#include "sound/sfx.h"
+#include "sound/silent_sound_player.h"
 
 namespace {
 class RecordingPlayer : public SilentSoundPlayer {

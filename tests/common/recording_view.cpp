@@ -1,7 +1,7 @@
 #include "recording_view.h"
 
 #include "core/pacing.h"
-#include "core/sfx.h"
+#include "sound/sfx.h"
 
 namespace {
 QVariantList ints(const std::vector<int> &v)

@@ -9,12 +9,12 @@ TestServices::TestServices()
     Pacing::reset();
     RandomService::clear_queue();
     RandomService::seed(12345);
-    theme = std::make_unique<UITheme>();
+    ui = std::make_unique<UiServices>();
 }
 
 TestServices::~TestServices()
 {
     Pacing::reset();
     RandomService::clear_queue();
-    theme.reset();
+    ui.reset();
 }

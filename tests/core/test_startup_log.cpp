@@ -5,7 +5,7 @@
 #include "core/log.h"
 #include "core/pacing.h"
 #include "test_registry.h"
-#include "ui/ui_theme.h"
+#include "ui/ui_services.h"
 
 namespace {
 QStringList g_lines;
@@ -35,7 +35,7 @@ private slots:
         const QtMessageHandler previous = qInstallMessageHandler(capture);
         {
             CoreServices core;
-            UITheme theme;
+            UiServices ui;
         }
         qInstallMessageHandler(previous);
         QCOMPARE(g_lines, QStringList({

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "core/assets.h"
-#include "core/sfx.h"
 #include "match/save_games.h"
+#include "sound/sfx.h"
 #include "monkey.h"
 #include "test_registry.h"
 #include "test_services.h"

@@ -22,7 +22,7 @@
 #include "ui/framed_panel.h"
 #include "ui/game_hud.h"
 #include "ui/overlay_layer.h"
-#include "ui/ui_theme.h"
+#include "ui/ui_services.h"
 
 namespace {
 struct NoHost : ScreenHost {
@@ -105,7 +105,7 @@ int main(int argc, char *argv[])
     Pacing::set_scale(0.0); // nothing moves on by itself while the picture is taken
     RandomService::seed(1);
     CoreServices services;
-    UITheme theme;
+    UiServices ui;
     Fonts::apply_app_font();
     set_up_match();
     bool ok = true;

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "core/assets.h"
-#include "core/sfx.h"
-#include "core/sound_length.h"
+#include "sound/sfx.h"
+#include "sound/sound_length.h"
 #include "test_registry.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/service.h"
-#include "core/sound_player.h"
+#include "sound/sound_player.h"
 #include "match/sound_cue.h"
 
 // The game's five sound cues on two independent players: the cue player

@@ -1,4 +1,4 @@
-#include "core/sound_length.h"
+#include "sound/sound_length.h"
 
 #include <QFile>
 #include <array>

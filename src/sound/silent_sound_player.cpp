@@ -1,4 +1,4 @@
-#include "core/silent_sound_player.h"
+#include "sound/silent_sound_player.h"
 
 #include "core/pacing.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/sound_player.h"
+#include "sound/sound_player.h"
 
 // Plays nothing but keeps time like a real player: "playing" for the sound's
 // length, then finished(). Used without an audio device and for a missing

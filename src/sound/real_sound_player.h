@@ -3,7 +3,7 @@
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
-#include "core/silent_sound_player.h"
+#include "sound/silent_sound_player.h"
 
 // One sound file on its own QMediaPlayer, loaded once: setSource() takes far
 // too long to call per cue. A file the backend cannot play logs one warning and

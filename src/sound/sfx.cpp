@@ -1,4 +1,4 @@
-#include "core/sfx.h"
+#include "sound/sfx.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>
@@ -8,9 +8,9 @@
 #include "core/assets.h"
 #include "core/log.h"
 #include "core/pacing.h"
-#include "core/real_sound_player.h"
-#include "core/silent_sound_player.h"
-#include "core/sound_length.h"
+#include "sound/real_sound_player.h"
+#include "sound/silent_sound_player.h"
+#include "sound/sound_length.h"
 
 namespace {
 // Used when a file is missing and so has no length of its own.

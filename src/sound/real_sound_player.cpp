@@ -1,4 +1,4 @@
-#include "core/real_sound_player.h"
+#include "sound/real_sound_player.h"
 
 #include <QUrl>
 

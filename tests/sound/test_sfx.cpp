@@ -5,9 +5,9 @@
 
 #include "core/assets.h"
 #include "core/pacing.h"
-#include "core/sfx.h"
-#include "core/silent_sound_player.h"
-#include "core/sound_length.h"
+#include "sound/sfx.h"
+#include "sound/silent_sound_player.h"
+#include "sound/sound_length.h"
 #include "recording_sound.h"
 #include "test_registry.h"
 #include "test_services.h"
@@ -72,6 +72,27 @@ private slots:
         QCOMPARE(rec.played, heard);
         QVERIFY(!SFX::instance().cue_playing());
         QVERIFY(!SFX::instance().march_playing());
+    }
+
+    // The match's cues land on the sounds the game plays for them.
+    void match_cues_play_their_sounds_data()
+    {
+        QTest::addColumn<SoundCue>("cue");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("march") << SoundCue::MARCH << QStringList{"march_0", "march_1"};
+        QTest::newRow("combat") << SoundCue::COMBAT << QStringList{"combat", "stop:cue"};
+        QTest::newRow("influence success") << SoundCue::INFLUENCE_SUCCESS << QStringList{"influence_success"};
+        QTest::newRow("influence fail") << SoundCue::INFLUENCE_FAIL << QStringList{"influence_fail"};
+    }
+    void match_cues_play_their_sounds()
+    {
+        QFETCH(SoundCue, cue);
+        QFETCH(QStringList, heard);
+        TestServices s;
+        RecordingSound rec;
+        SFX::instance().play(cue);
+        Pacing::advance(3.0);
+        QCOMPARE(rec.played, heard);
     }
 
     void combat_cut_happens_at_half_a_second()
