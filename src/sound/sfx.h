@@ -50,7 +50,7 @@ public:
     SoundPlayer *player(const QString &name) const;
 
     // 0..1 for every player, those loaded later included (the player's
-    // volume and mute preferences, wired by CoreServices).
+    // volume and mute preferences, wired by UiServices).
     void set_volume(double volume);
     double volume() const { return volume_; }
 
