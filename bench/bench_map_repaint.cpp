@@ -8,6 +8,7 @@
 #include "core/core_services.h"
 #include "core/game_manager.h"
 #include "map/map_renderer.h"
+#include "screens/match_screen.h"
 #include "ui/ui_services.h"
 
 namespace {
@@ -27,6 +28,7 @@ void BM_MapRepaint(benchmark::State &state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
     MapRenderer map;
+    MatchScreen::connect_map(map, GameManager::instance());
     map.resize(w, h);
     map.show();
     map.selected_node = 5;
@@ -43,6 +45,7 @@ void BM_MapRepaint(benchmark::State &state)
 void BM_LocationRepaint(benchmark::State &state)
 {
     MapRenderer map;
+    MatchScreen::connect_map(map, GameManager::instance());
     map.resize(int(state.range(0)), int(state.range(1)));
     map.show();
     const QPoint c = map.node_positions()[4].toPoint();

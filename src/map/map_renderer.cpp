@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "core/assets.h"
-#include "core/game_manager.h"
 #include "core/log.h"
+#include "core/match_state.h"
 #include "ui/overlay_layer.h"
 #include "ui/ui_scale.h"
 #include "ui/ui_theme.h"
@@ -63,10 +63,13 @@ MapRenderer::MapRenderer(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("MapRenderer"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     load_images();
-    if (GameManager::exists())
-        connect(&GameManager::instance(), &GameManager::location_state_changed, this,
-                [this](int index) { update_location(index); });
     qApp->installEventFilter(this);
+}
+
+void MapRenderer::set_state(const MatchState *state)
+{
+    state_ = state;
+    update();
 }
 
 void MapRenderer::load_images()
@@ -298,7 +301,7 @@ bool MapRenderer::is_button_in_area(QWidget *w) const
 
 int MapRenderer::token_slot(int index) const
 {
-    const LocationState *loc = GameManager::instance().get_location(index);
+    const LocationState *loc = state_ ? state_->location(index) : nullptr;
     if (!loc || loc->has_neutral_units) return 2;
     return loc->controller == Faction::GOVERNMENT ? 0 : loc->controller == Faction::COUP ? 1 : 2;
 }
@@ -334,7 +337,7 @@ void MapRenderer::paint_location(QPainter &p, int index)
         p.drawEllipse(c, NODE_RADIUS + 12, NODE_RADIUS + 12);
     }
 
-    const LocationState *loc = GameManager::exists() ? GameManager::instance().get_location(index) : nullptr;
+    const LocationState *loc = state_ ? state_->location(index) : nullptr;
     const int slot = loc ? token_slot(index) : 2;
     const bool lit = index == hovered_node || index == focused_node;
     const QPixmap &token = (lit ? tokens_hover_ : tokens_)[size_t(slot)];
@@ -435,7 +438,7 @@ void MapRenderer::paintEvent(QPaintEvent *e)
     const qreal dpr = static_layer_.devicePixelRatio();
     p.drawPixmap(area.topLeft(), static_layer_,
                  QRectF(QPointF(area.topLeft()) * dpr, QSizeF(area.size()) * dpr).toAlignedRect());
-    if (!GameManager::exists()) return;
+    if (!state_) return;
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < int(node_positions_.size()); ++i)
         if (location_rect(i).intersects(area)) paint_location(p, i);

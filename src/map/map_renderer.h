@@ -13,9 +13,12 @@
 #include "core/faction.h"
 #include "core/map_data.h"
 
+struct MatchState;
+
 // The city map of the match screen: background, roads, the 14 locations with
 // token, name and unit badge, and the marks of the player's selection. It keeps
-// no board of its own; every repaint reads GameManager and MapData.
+// no board of its own; every repaint reads the match state it is handed
+// (set_state) and the map catalogue.
 //
 // Pointer input is read ahead of the widgets (an application event filter), so
 // a press over a location reaches the map also where the HUD or a popup covers it.
@@ -41,6 +44,11 @@ public:
     // The location the keyboard points at while stepping through a
     // selection's choices; -1 for none.
     int focused_node = -1;
+
+    // The board to draw: the live match, read only. Without one only the map
+    // and its roads show. location_changed(i) redraws what location i covers.
+    void set_state(const MatchState *state);
+    void location_changed(int index) { update_location(index); }
 
     void set_reachable(const std::vector<int> &nodes);
     void set_pending_target(int index);
@@ -89,6 +97,7 @@ private:
     void paint_location(QPainter &p, int index);
     int token_slot(int index) const; // 0 government, 1 coup, 2 neutral
 
+    const MatchState *state_ = nullptr;
     MapFit fit_;
     bool fitted_ = false;
     std::vector<QPointF> node_positions_;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include "core/game_manager.h"
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
 #include "sound/sfx.h"
@@ -15,6 +16,10 @@ MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), h
     hud_ = new GameHud(this);
     hud_->setProperty("draw_order", HUD_DRAW_ORDER);
     map_->set_button_area(hud_);
+    if (GameManager::exists()) {
+        connect_map(*map_, GameManager::instance());
+        connect_hud(*hud_, GameManager::instance());
+    }
     controller_ = std::make_unique<MatchController>(*this);
 
     MatchController *c = controller_.get();
@@ -25,6 +30,20 @@ MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), h
     connect(hud_, &GameHud::save_requested, c, &MatchController::_on_save_game);
     connect(hud_, &GameHud::menu_requested, this, &MatchScreen::_on_menu_pressed);
     connect(hud_, &GameHud::settings_requested, this, &MatchScreen::open_settings);
+}
+
+void MatchScreen::connect_map(MapRenderer &map, const GameManager &gm)
+{
+    map.set_state(&gm.state());
+    connect(&gm, &GameManager::location_state_changed, &map, &MapRenderer::location_changed);
+}
+
+void MatchScreen::connect_hud(GameHud &hud, const GameManager &gm)
+{
+    hud.set_state(&gm.state());
+    connect(&gm, &GameManager::phase_changed, &hud, &GameHud::on_phase_changed);
+    connect(&gm, &GameManager::action_points_changed, &hud, [&hud] { hud._update_display(); });
+    connect(&gm, &GameManager::round_changed, &hud, [&hud] { hud._update_display(); });
 }
 
 MatchScreen::~MatchScreen()

@@ -8,6 +8,7 @@
 #include "match/match_view.h"
 #include "screens/screen_host.h"
 
+class GameManager;
 class MapRenderer;
 class GameHud;
 class MatchController;
@@ -28,6 +29,11 @@ public:
     static constexpr int HUD_DRAW_ORDER = 1;
 
     explicit MatchScreen(ScreenHost &host, QWidget *parent = nullptr);
+
+    // The views read the live match and redraw on its changes; this is their
+    // only tie to GameManager (tests wire standalone views the same way).
+    static void connect_map(MapRenderer &map, const GameManager &gm);
+    static void connect_hud(GameHud &hud, const GameManager &gm);
     ~MatchScreen() override;
 
     MapRenderer *map_renderer() const { return map_; }

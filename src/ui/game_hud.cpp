@@ -8,9 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_manager.h"
-#include "core/game_settings.h"
 #include "core/map_data.h"
+#include "core/match_state.h"
 #include "ui/framed_panel.h"
 #include "ui/hud_buttons.h"
 #include "ui/rich_label.h"
@@ -117,15 +116,18 @@ GameHud::GameHud(QWidget *parent) : QWidget(parent)
     dice_label->hide();
 
     apply_phase(Phase::SETUP);
-    if (GameManager::exists()) {
-        auto &gm = GameManager::instance();
-        connect(&gm, &GameManager::phase_changed, this, [this](Phase p) {
-            apply_phase(p);
-            _update_display();
-        });
-        connect(&gm, &GameManager::action_points_changed, this, [this] { _update_display(); });
-        connect(&gm, &GameManager::round_changed, this, [this] { _update_display(); });
-    }
+    _update_display();
+}
+
+void GameHud::set_state(const MatchState *state)
+{
+    state_ = state;
+    _update_display();
+}
+
+void GameHud::on_phase_changed(Phase phase)
+{
+    apply_phase(phase);
     _update_display();
 }
 
@@ -279,16 +281,16 @@ void GameHud::apply_phase(Phase phase)
 
 void GameHud::_update_display()
 {
-    if (!GameManager::exists()) return;
-    const auto &gm = GameManager::instance();
-    turn_label_->setText(QStringLiteral("回合 %1 / 9").arg(gm.current_round));
-    const bool gov = gm.current_faction == Faction::GOVERNMENT;
+    if (!state_) return;
+    const MatchState &st = *state_;
+    turn_label_->setText(QStringLiteral("回合 %1 / 9").arg(st.round));
+    const bool gov = st.current_faction == Faction::GOVERNMENT;
     phase_label_->setText(QStringLiteral("%1 · %2")
                               .arg(faction_display_name(gov ? Faction::GOVERNMENT : Faction::COUP),
-                                   phase_name(gm.current_phase)));
+                                   phase_name(st.phase)));
     set_text_color(phase_label_, gov ? GOV_COLOR : COUP_COLOR);
-    gov_ap_->setText(QStringLiteral("政府 AP: %1").arg(gm.get_action_points(Faction::GOVERNMENT)));
-    coup_ap_->setText(QStringLiteral("政变 AP: %1").arg(gm.get_action_points(Faction::COUP)));
+    gov_ap_->setText(QStringLiteral("政府 AP: %1").arg(st.points(Faction::GOVERNMENT)));
+    coup_ap_->setText(QStringLiteral("政变 AP: %1").arg(st.points(Faction::COUP)));
 }
 
 void GameHud::show_hand(const std::vector<int> &hand)
@@ -299,7 +301,7 @@ void GameHud::show_hand(const std::vector<int> &hand)
         c->deleteLater(); // may be the card whose press is still being handled
     }
     cards_.clear();
-    const bool coup = GameSettings::exists() && GameSettings::instance().player_faction == Faction::COUP;
+    const bool coup = state_ && state_->player_faction == Faction::COUP;
     const QColor color = coup ? QColor::fromRgbF(0.85f, 0.2f, 0.2f) : QColor::fromRgbF(0.2f, 0.45f, 0.9f);
     for (size_t i = 0; i < hand.size(); ++i) {
         auto *c = new CardButton(hand[i], color, hand_list_);

@@ -7,6 +7,8 @@
 
 #include "core/faction.h"
 
+struct MatchState;
+
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -45,6 +47,10 @@ public:
                          const QString &a_name, const QString &a_title, const QString &a_desc);
     void update_event_log(const QString &text);
     void _update_display();
+    // The match to show, read only; the match screen hands in the live one and
+    // tells of its changes (on_phase_changed, _update_display).
+    void set_state(const MatchState *state);
+    void on_phase_changed(Phase phase);
 
     // The message line: text set, box fitted to it, shown.
     void show_message(const QString &text);
@@ -88,6 +94,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const MatchState *state_ = nullptr;
     void build_left();
     void build_right();
     void apply_phase(Phase phase);

@@ -9,6 +9,7 @@
 #include "core/assets.h"
 #include "core/game_manager.h"
 #include "map/map_renderer.h"
+#include "screens/match_screen.h"
 #include "test_registry.h"
 #include "test_services.h"
 
@@ -43,6 +44,7 @@ struct Shown {
     MapRenderer map;
     Shown(int w, int h)
     {
+        if (GameManager::exists()) MatchScreen::connect_map(map, GameManager::instance());
         map.resize(w, h);
         map.show();
     }

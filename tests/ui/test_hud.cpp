@@ -10,6 +10,7 @@
 #include "core/map_data.h"
 #include "core/game_settings.h"
 #include "recording_sound.h"
+#include "screens/match_screen.h"
 #include "test_registry.h"
 #include "test_services.h"
 #include "ui/framed_panel.h"
@@ -22,6 +23,7 @@ struct ShownHud {
     GameHud hud;
     ShownHud(int w = 1280, int h = 720)
     {
+        if (GameManager::exists()) MatchScreen::connect_hud(hud, GameManager::instance());
         hud.resize(w, h);
         hud.show();
     }
@@ -215,7 +217,7 @@ private slots:
         QFETCH(QColor, color);
         TestServices s;
         RecordingSound sound;
-        GameSettings::instance().player_faction = Faction(faction);
+        GameManager::instance().state().player_faction = Faction(faction);
         ShownHud v;
         v.hud.show_hand({4, 4});
         v.hud.show_hand({5, 3, 2}); // replaces the earlier cards
