@@ -17,7 +17,6 @@
 
 namespace {
 constexpr int TOKEN_SIZE = 44;
-const QColor NEUTRAL_GREY = QColor::fromRgbF(0.4f, 0.4f, 0.4f);
 const QColor NAME_COLOR = QColor::fromRgbF(0.9f, 0.9f, 0.9f);
 const QColor NAME_SHADOW = QColor::fromRgbF(0, 0, 0, 0.85f);
 const QColor REACH_FILL = QColor::fromRgbF(0.1f, 0.9f, 0.4f, 0.2f);
@@ -48,15 +47,7 @@ void disc(QPainter &p, QPointF c, double r, const QColor &color)
 }
 }
 
-QColor MapRenderer::faction_color(Faction f)
-{
-    switch (f) {
-    case Faction::GOVERNMENT: return QColor::fromRgbF(0.2f, 0.45f, 0.9f);
-    case Faction::COUP: return QColor::fromRgbF(0.85f, 0.2f, 0.2f);
-    case Faction::NEUTRAL: break;
-    }
-    return NEUTRAL_GREY;
-}
+QColor MapRenderer::faction_color(Faction f) { return UITheme::side_colors(f).base; }
 
 MapRenderer::MapRenderer(QWidget *parent) : QWidget(parent)
 {

@@ -116,7 +116,7 @@ EventScheduleScreen::EventScheduleScreen(ScreenHost &host, QWidget *parent) : QW
     const auto &db = EventDatabase::instance();
     events_pool_ = coup ? &db.get_coup_events() : &db.get_government_events();
     title_color_ = coup ? QColor::fromRgbF(1, 0.3f, 0.3f) : QColor::fromRgbF(0.3f, 0.55f, 1);
-    card_color_ = coup ? QColor::fromRgbF(0.85f, 0.2f, 0.2f) : QColor::fromRgbF(0.2f, 0.45f, 0.9f);
+    card_color_ = UITheme::side_colors(coup ? Faction::COUP : Faction::GOVERNMENT).base;
     background_ = ScreenUtil::load_image(QStringLiteral("ui/bg_select.png"));
     _draw_events();
     _build_ui();

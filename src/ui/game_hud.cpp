@@ -18,8 +18,8 @@
 namespace {
 const QColor PANEL_TINT = QColor::fromRgbF(0.95f, 0.9f, 0.8f);
 const QColor INNER_TINT = QColor::fromRgbF(0.92f, 0.88f, 0.78f);
-const QColor GOV_COLOR = QColor::fromRgbF(0.2f, 0.45f, 0.9f);
-const QColor COUP_COLOR = QColor::fromRgbF(0.9f, 0.2f, 0.2f);
+const QColor GOV_COLOR = UITheme::side_colors(Faction::GOVERNMENT).text;
+const QColor COUP_COLOR = UITheme::side_colors(Faction::COUP).text;
 const QColor TITLE_COLOR = QColor(0xE8, 0xE8, 0xF0);
 const QColor MESSAGE_COLOR = QColor::fromRgbF(1.0f, 0.9f, 0.2f);
 const QColor SEPARATOR_COLOR = QColor::fromRgbF(1.0f, 0.9f, 0.7f, 0.3f);
@@ -302,7 +302,7 @@ void GameHud::show_hand(const std::vector<int> &hand)
     }
     cards_.clear();
     const bool coup = state_ && state_->player_faction == Faction::COUP;
-    const QColor color = coup ? QColor::fromRgbF(0.85f, 0.2f, 0.2f) : QColor::fromRgbF(0.2f, 0.45f, 0.9f);
+    const QColor color = UITheme::side_colors(coup ? Faction::COUP : Faction::GOVERNMENT).base;
     for (size_t i = 0; i < hand.size(); ++i) {
         auto *c = new CardButton(hand[i], color, hand_list_);
         hand_stack_->addWidget(c);
@@ -344,8 +344,8 @@ void GameHud::show_characters(const QString &p_name, const QString &p_title, con
                               Faction p_faction, const QString &a_name, const QString &a_title,
                               const QString &a_desc)
 {
-    const QColor blue = QColor::fromRgbF(0.3f, 0.55f, 1.0f);
-    const QColor red = QColor::fromRgbF(1.0f, 0.3f, 0.3f);
+    const QColor blue = UITheme::side_colors(Faction::GOVERNMENT).light;
+    const QColor red = UITheme::side_colors(Faction::COUP).light;
     const bool gov = p_faction == Faction::GOVERNMENT;
     if (character_panel_) {
         left_stack_->removeWidget(character_panel_);
