@@ -27,6 +27,13 @@ public:
 
     // Board, decks, characters, then round 1.
     void start();
+    // Continues a saved match (SaveRecord::at_sound_point) where it stands.
+    void resume(const MatchState &saved);
+    // Writes the match into the autosave; true when it did. Only the match
+    // screen turns on the one at each round's start (headless runs and tests
+    // of the loop alone leave the player's files alone).
+    bool write_autosave();
+    bool autosave_each_round = false;
 
     // Input forwarded by the match screen.
     void _on_card_selected(int idx);
@@ -135,6 +142,8 @@ public:
     void _apply_event(const EventCard &ev, bool is_player);
     void _add_ap(Faction faction, int delta);
     void _show_event_popup(int r, const QString &name, const QString &desc, bool is_player);
+    // The HUD's line for round r's event, without applying it.
+    void _show_event_log(int r);
 
     // --- the computer's turn ----------------------------------------------------
     void _ai_do_one_action();

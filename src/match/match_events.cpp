@@ -24,11 +24,25 @@ void MatchController::_resolve_round_event(int r)
     const bool is_player = ev != nullptr;
     if (!ev) ev = scheduled(state_.ai_event_schedule, r);
     if (!ev) {
-        view_.update_event_log(MatchTexts::no_event_log(r));
+        _show_event_log(r);
         return;
     }
     _apply_event(*ev, is_player);
     _show_event_popup(r, ev->name, ev->description, is_player);
+}
+
+void MatchController::_show_event_log(int r)
+{
+    const EventCard *ev = scheduled(state_.event_schedule, r);
+    const bool is_player = ev != nullptr;
+    if (!ev) ev = scheduled(state_.ai_event_schedule, r);
+    if (!ev) {
+        view_.update_event_log(MatchTexts::no_event_log(r));
+        return;
+    }
+    const bool coup_player = player_faction() == Faction::COUP;
+    const bool coup_card = is_player ? coup_player : !coup_player;
+    view_.update_event_log(MatchTexts::event_log(r, ev->name, ev->description, coup_card));
 }
 
 void MatchController::_apply_event(const EventCard &ev, bool is_player)
@@ -51,6 +65,6 @@ void MatchController::_show_event_popup(int r, const QString &name, const QStrin
 {
     const bool coup_player = player_faction() == Faction::COUP;
     const bool coup_card = is_player ? coup_player : !coup_player;
-    view_.update_event_log(MatchTexts::event_log(r, name, desc, coup_card));
+    _show_event_log(r);
     view_.show_event_popup(r, name, desc, coup_card);
 }

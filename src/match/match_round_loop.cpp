@@ -7,6 +7,7 @@
 #include "core/map_data.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
+#include "match/save_games.h"
 #include "match/match_controller.h"
 #include "match/match_texts.h"
 
@@ -63,6 +64,48 @@ void MatchController::start()
     _start_round();
 }
 
+void MatchController::resume(const MatchState &saved)
+{
+    auto &gm = GameManager::instance();
+    state_ = saved;
+    reachable_.clear();
+    actions_since_save_ = 0;
+    // Everything the views show, announced as if it had just happened.
+    std::vector<int> all(state_.locations.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = int(i);
+    gm.announce(all, {true, true});
+    emit gm.round_changed(state_.round);
+    emit gm.phase_changed(state_.phase);
+    emit gm.faction_changed(state_.current_faction);
+    _init_characters();
+    _show_event_log(state_.round);
+    view_.update_display();
+    switch (state_.step) {
+    case MatchStep::CHOOSING_CARD:
+        if (!_my_hand().empty()) {
+            view_.show_hand(_my_hand());
+            _show_msg(QStringLiteral("第%1回合 — 选择一张手牌打出").arg(round_num));
+        }
+        break;
+    case MatchStep::CHOOSING_UNITS:
+        _show_unit_select(state_.unit_choice.atk_idx, state_.unit_choice.def_idx, state_.unit_choice.total,
+                          state_.unit_choice.atk_faction);
+        break;
+    case MatchStep::DECIDING: _show_game_over(); break;
+    case MatchStep::SETTLED: _settle(state_.coup_won); break;
+    default: _continue_turn(); break;
+    }
+}
+
+bool MatchController::write_autosave()
+{
+    // Before the first round there is no match to keep.
+    if (state_.step == MatchStep::SETUP) return false;
+    if (!SaveGames::write_autosave(SaveGames::_build_save_data())) return false;
+    mark_saved();
+    return true;
+}
+
 void MatchController::_setup_initial_state()
 {
     auto &gm = GameManager::instance();
@@ -115,6 +158,7 @@ void MatchController::_start_round()
     state_.step = MatchStep::CHOOSING_CARD;
     gm.set_phase(Phase::DRAW);
     view_.update_display();
+    if (autosave_each_round) write_autosave();
     if (!_my_hand().empty()) {
         view_.show_hand(_my_hand());
         _show_msg(MatchTexts::round_prompt(round_num));

@@ -33,6 +33,15 @@ int g_lock_timeout_ms = DEFAULT_LOCK_TIMEOUT_MS;
 const QString TAG = QStringLiteral("存档");
 
 bool valid_slot(int slot) { return slot >= 1 && slot <= SaveGames::SAVE_SLOTS; }
+// The slots and the autosave: what can be read, loaded and deleted.
+bool valid_entry(int slot) { return slot == SaveGames::AUTOSAVE || valid_slot(slot); }
+
+QString file_name(int slot)
+{
+    return slot == SaveGames::AUTOSAVE ? QStringLiteral("autosave.json") : QStringLiteral("save_slot_%1.json").arg(slot);
+}
+
+QString path_of(int slot) { return SaveGames::data_dir() + QLatin1Char('/') + file_name(slot); }
 
 QJsonObject schedule_to_json(const EventSchedule &schedule)
 {
@@ -42,32 +51,52 @@ QJsonObject schedule_to_json(const EventSchedule &schedule)
     return o;
 }
 
-QJsonObject location_to_json(const LocationState &loc)
+QString name_of(int slot)
 {
-    QJsonObject o;
-    o.insert("controller", faction_value(loc.controller));
-    o.insert("units", loc.units);
-    o.insert("has_neutral", loc.has_neutral_units);
-    return o;
+    return slot == SaveGames::AUTOSAVE ? QStringLiteral("自动存档") : QStringLiteral("槽位 %1").arg(slot);
 }
 
-QString label_of(int slot, const SaveRecord::Read &r)
+std::optional<SaveRecord::Checked> checked_of(const SaveRecord::Read &r, QString *error)
 {
-    if (r.status == SaveRecord::Status::Missing) return QStringLiteral("槽位 %1 — 空").arg(slot);
-    QString error;
-    const std::optional<SaveRecord::Checked> c =
-        r.status == SaveRecord::Status::Ok ? SaveRecord::check(r.record, &error) : std::nullopt;
-    if (!c) return QStringLiteral("槽位 %1 — 存档损坏").arg(slot);
-    return QStringLiteral("槽位 %1 — 第%2回合 %3  %4")
-        .arg(slot)
-        .arg(c->round)
-        .arg(faction_display_name(c->setup.player_faction))
-        .arg(c->timestamp);
+    if (r.status != SaveRecord::Status::Ok) {
+        *error = r.reason;
+        return std::nullopt;
+    }
+    return SaveRecord::check(r.record, error);
 }
+
+SaveGames::Entry entry_of(int slot, const SaveRecord::Read &r)
+{
+    SaveGames::Entry e;
+    e.slot = slot;
+    e.exists = r.status != SaveRecord::Status::Missing;
+    if (!e.exists) {
+        e.label = QStringLiteral("%1 — 空").arg(name_of(slot));
+        return e;
+    }
+    QString error;
+    const std::optional<SaveRecord::Checked> c = checked_of(r, &error);
+    if (!c) {
+        e.label = QStringLiteral("%1 — 存档损坏").arg(name_of(slot));
+        return e;
+    }
+    e.usable = true;
+    e.resumable = c->match.has_value();
+    e.timestamp = c->timestamp;
+    e.label = QStringLiteral("%1 — 第%2回合 %3  %4")
+                  .arg(name_of(slot))
+                  .arg(c->round)
+                  .arg(faction_display_name(c->setup.player_faction))
+                  .arg(c->timestamp);
+    return e;
+}
+
+std::optional<MatchState> g_pending_resume;
 
 // The load after the read; `path` names the file in the log. One warning for
-// a file that cannot be used, and then nothing changes.
-bool take_setup(int slot, const QString &path, const SaveRecord::Read &r)
+// a file that cannot be used, and then nothing changes. A resume needs a
+// record that holds the match.
+bool take_record(int slot, const QString &path, const SaveRecord::Read &r, bool resume)
 {
     if (r.status == SaveRecord::Status::Missing) return false;
     if (r.status != SaveRecord::Status::Ok) {
@@ -80,6 +109,10 @@ bool take_setup(int slot, const QString &path, const SaveRecord::Read &r)
         Log::warn(TAG, QStringLiteral("存档内容无效: %1 (%2)").arg(path, error));
         return false;
     }
+    if (resume && !checked->match) {
+        Log::warn(TAG, QStringLiteral("存档只含开局设置，无法继续: ") + path);
+        return false;
+    }
     const SaveRecord::Setup &setup = checked->setup;
     GameSettings &gs = GameSettings::instance();
     gs.player_faction = setup.player_faction;
@@ -88,7 +121,15 @@ bool take_setup(int slot, const QString &path, const SaveRecord::Read &r)
     gs.event_schedule = setup.event_schedule;
     gs.ai_event_schedule = setup.ai_event_schedule;
     if (setup.coup_placement) gs.coup_placement = *setup.coup_placement;
-    Log::info(TAG, QStringLiteral("读取槽位 %1").arg(slot));
+    if (resume) {
+        g_pending_resume = checked->match;
+        Log::info(TAG, slot == SaveGames::AUTOSAVE
+                           ? QStringLiteral("继续对局：自动存档，第%1回合").arg(checked->match->round)
+                           : QStringLiteral("继续对局：槽位 %1，第%2回合").arg(slot).arg(checked->match->round));
+    } else {
+        g_pending_resume.reset();
+        Log::info(TAG, QStringLiteral("读取%1，重新开始").arg(name_of(slot)));
+    }
     return true;
 }
 
@@ -99,7 +140,7 @@ QString errno_text(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 void remove_stale_temporaries(int slot)
 {
     const QDir dir(SaveGames::data_dir());
-    const QString stem = QStringLiteral("save_slot_%1.json.").arg(slot);
+    const QString stem = file_name(slot) + QLatin1Char('.');
     const QRegularExpression temporary(QStringLiteral("^") + QRegularExpression::escape(stem) +
                                        QStringLiteral("[A-Za-z0-9]{6}$"));
     const QStringList names =
@@ -225,6 +266,32 @@ bool replace_file(const QString &path, const QByteArray &text, QString *reason)
 }
 }
 
+namespace {
+bool write_entry(int slot, const QJsonObject &record)
+{
+    const QString dir = SaveGames::data_dir();
+    if (!QDir().mkpath(dir)) {
+        Log::warn(TAG, QStringLiteral("无法创建存档目录: ") + dir);
+        return false;
+    }
+    const QString path = path_of(slot);
+    // Another running game may save the same file: one at a time, so neither
+    // takes the other's temporary for a stale one, and each knows its outcome.
+    const SlotLock lock(path + QStringLiteral(".lock"), g_lock_timeout_ms);
+    if (!lock.held()) {
+        Log::warn(TAG, QStringLiteral("无法写入存档: %1 (%2)").arg(path, lock.error()));
+        return false;
+    }
+    remove_stale_temporaries(slot);
+    QString reason;
+    if (!replace_file(path, QJsonDocument(record).toJson(QJsonDocument::Compact), &reason)) {
+        Log::warn(TAG, QStringLiteral("无法写入存档: %1 (%2)").arg(path, reason));
+        return false;
+    }
+    return true;
+}
+}
+
 namespace SaveGames {
 QString data_dir()
 {
@@ -234,7 +301,8 @@ QString data_dir()
 
 void set_data_dir_for_tests(const QString &dir) { g_dir_override = dir; }
 
-QString _get_save_path(int slot) { return data_dir() + QStringLiteral("/save_slot_%1.json").arg(slot); }
+QString _get_save_path(int slot) { return path_of(slot); }
+QString autosave_path() { return path_of(AUTOSAVE); }
 
 QJsonObject _build_save_data()
 {
@@ -242,25 +310,10 @@ QJsonObject _build_save_data()
     const GameSettings &gs = GameSettings::instance();
 
     QJsonObject o;
-    o.insert("version", 1);
     o.insert("timestamp", QDateTime::currentDateTime().toString(QLatin1String(SaveRecord::TIMESTAMP_FORMAT)));
-    o.insert("round", gm.current_round);
-    o.insert("faction", faction_value(gm.current_faction));
-    o.insert("phase", static_cast<int>(gm.current_phase));
     o.insert("player_faction", faction_value(gs.player_faction));
     o.insert("player_character", gs.player_character_id);
     o.insert("ai_character", gs.ai_character_id);
-    o.insert("gov_ap", gm.get_action_points(Faction::GOVERNMENT));
-    o.insert("coup_ap", gm.get_action_points(Faction::COUP));
-
-    // Always 14, even before the board is laid out.
-    QJsonArray locations;
-    for (int i = 0; i < 14; ++i) {
-        const LocationState *loc = gm.get_location(i);
-        locations.append(location_to_json(loc ? *loc : LocationState(i)));
-    }
-    o.insert("locations", locations);
-    o.insert("event_effects", effects_to_json(gm.event_effects));
 
     // Schedules by card id, so they load back as the catalogue's own cards.
     o.insert("event_schedule", schedule_to_json(gs.event_schedule));
@@ -277,6 +330,22 @@ QJsonObject _build_save_data()
         for (const auto &[index, units] : gs.coup_placement) placement.insert(QString::number(index), units);
         o.insert("coup_placement", placement);
     }
+
+    // Round, turn, points, the board (always 14 locations) and the rest of
+    // the match, as a resume will pick it up. The load's own check decides:
+    // a state no resume could take (none started, or one the rules never
+    // reach) is kept as its setup alone, the first version, never as a file
+    // that would read as damaged.
+    const MatchState match = SaveRecord::at_sound_point(gm.state());
+    QJsonObject full = o;
+    full.insert("version", SaveRecord::VERSION);
+    SaveRecord::write_match(match, full);
+    QString error;
+    if (SaveRecord::check(full, &error)) return full;
+    if (match.step != MatchStep::SETUP)
+        Log::warn(TAG, QStringLiteral("对局状态无法继续 (%1)，只保存开局设置").arg(error));
+    o.insert("version", 1);
+    SaveRecord::write_match(match, o, 1);
     return o;
 }
 
@@ -286,55 +355,72 @@ bool write_slot(int slot, const QJsonObject &record)
         Log::warn(TAG, QStringLiteral("无效槽位: %1").arg(slot));
         return false;
     }
-    const QString dir = data_dir();
-    if (!QDir().mkpath(dir)) {
-        Log::warn(TAG, QStringLiteral("无法创建存档目录: ") + dir);
-        return false;
-    }
-    const QString path = _get_save_path(slot);
-    // Another running game may save the same slot: one at a time, so neither
-    // takes the other's temporary for a stale one, and each knows its outcome.
-    const SlotLock lock(path + QStringLiteral(".lock"), g_lock_timeout_ms);
-    if (!lock.held()) {
-        Log::warn(TAG, QStringLiteral("无法写入存档: %1 (%2)").arg(path, lock.error()));
-        return false;
-    }
-    remove_stale_temporaries(slot);
-    QString reason;
-    if (!replace_file(path, QJsonDocument(record).toJson(QJsonDocument::Compact), &reason)) {
-        Log::warn(TAG, QStringLiteral("无法写入存档: %1 (%2)").arg(path, reason));
-        return false;
-    }
+    if (!write_entry(slot, record)) return false;
     Log::info(TAG, QStringLiteral("已保存槽位 %1（第%2回合）").arg(slot).arg(record.value("round").toInt()));
+    return true;
+}
+
+bool write_autosave(const QJsonObject &record)
+{
+    if (!write_entry(AUTOSAVE, record)) return false;
+    Log::info(TAG, QStringLiteral("已自动保存（第%1回合）").arg(record.value("round").toInt()));
     return true;
 }
 
 bool slot_file_exists(int slot)
 {
     struct stat st {};
-    return ::lstat(QFile::encodeName(_get_save_path(slot)).constData(), &st) == 0;
+    return ::lstat(QFile::encodeName(path_of(slot)).constData(), &st) == 0;
 }
 
-QString slot_label(int slot) { return label_of(slot, SaveRecord::read(_get_save_path(slot))); }
-QString slot_label_from_bytes(int slot, const QByteArray &bytes) { return label_of(slot, SaveRecord::parse(bytes)); }
+Entry entry(int slot) { return entry_of(slot, SaveRecord::read(path_of(slot))); }
+QString slot_label(int slot) { return entry(slot).label; }
+QString slot_label_from_bytes(int slot, const QByteArray &bytes) { return entry_of(slot, SaveRecord::parse(bytes)).label; }
 
 bool _do_load_from_title(int slot)
 {
-    if (!valid_slot(slot)) return false;
-    const QString path = _get_save_path(slot);
-    return take_setup(slot, path, SaveRecord::read(path));
+    if (!valid_entry(slot)) return false;
+    return take_record(slot, path_of(slot), SaveRecord::read(path_of(slot)), false);
 }
 
-bool load_from_bytes(int slot, const QByteArray &bytes)
+bool resume_from_title(int slot)
 {
-    if (!valid_slot(slot)) return false;
-    return take_setup(slot, _get_save_path(slot), SaveRecord::parse(bytes));
+    if (!valid_entry(slot)) return false;
+    return take_record(slot, path_of(slot), SaveRecord::read(path_of(slot)), true);
+}
+
+bool load_from_bytes(int slot, const QByteArray &bytes, bool resume)
+{
+    if (!valid_entry(slot)) return false;
+    return take_record(slot, path_of(slot), SaveRecord::parse(bytes), resume);
+}
+
+int most_recent_resumable()
+{
+    int best = -1;
+    QString newest;
+    for (int slot = AUTOSAVE; slot <= SAVE_SLOTS; ++slot) {
+        const Entry e = entry(slot);
+        // The same second: the autosave, read first, stays ahead.
+        if (e.resumable && (best < 0 || e.timestamp > newest)) {
+            best = slot;
+            newest = e.timestamp;
+        }
+    }
+    return best;
+}
+
+std::optional<MatchState> take_pending_resume()
+{
+    std::optional<MatchState> s = std::move(g_pending_resume);
+    g_pending_resume.reset();
+    return s;
 }
 
 bool delete_slot(int slot)
 {
-    if (!valid_slot(slot)) return false;
-    const QString path = _get_save_path(slot);
+    if (!valid_entry(slot)) return false;
+    const QString path = path_of(slot);
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0) return false;

@@ -248,7 +248,8 @@ std::optional<Checked> check(const QJsonObject &o, QString *error)
 {
     if (!types_ok(o, error) || !required_ok(o, error)) return std::nullopt;
     Checked c;
-    if (int_in(o.value("version"), 1, 1) != 1) {
+    const std::optional<int> version = int_in(o.value("version"), 1, VERSION);
+    if (!version) {
         fail(error, QStringLiteral("不支持的存档版本 %1").arg(o.value("version").toDouble()));
         return std::nullopt;
     }
@@ -289,6 +290,11 @@ std::optional<Checked> check(const QJsonObject &o, QString *error)
         const QString &coup_character = s.player_faction == Faction::COUP ? s.player_character_id : s.ai_character_id;
         s.coup_placement = placement_of(o, coup_character, error);
         if (!s.coup_placement) return std::nullopt;
+    }
+    c.version = *version;
+    if (c.version >= 2) {
+        c.match = match_of(o, s, error);
+        if (!c.match) return std::nullopt;
     }
     return c;
 }

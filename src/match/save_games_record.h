@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/game_settings.h"
+#include "core/match_state.h"
 
 // Reading and checking a save file, apart from where the values go.
 namespace SaveRecord {
@@ -42,12 +43,28 @@ struct Checked {
     int round = 1;
     QString timestamp;
     Setup setup;
+    std::optional<MatchState> match; // from version 2 on: the match to resume
 };
+
+// The record's version this game writes; version 1 holds the setup alone.
+inline constexpr int VERSION = 2;
 
 // The one check of a save record, against this run's character and event
 // catalogues. Nothing when any part of it is wrong, and then `error` names
 // the first fault. Later record versions extend it with the match itself.
 std::optional<Checked> check(const QJsonObject &record, QString *error);
+
+// The match as a save keeps it: where a resume can pick it up. The reveal's
+// pause resumes at the start of the action phase, a selection under way at
+// the start of the turn with its points (it has paid nothing yet); the unit
+// choice and everything else resume where they stand.
+MatchState at_sound_point(MatchState s);
+// Writes the match's keys of `version` into `record`: those of version 1
+// with their meaning, and from version 2 on the rest of the match.
+void write_match(const MatchState &s, QJsonObject &record, int version = VERSION);
+// The match of a version 2 record, on top of its checked setup; nothing when
+// a key is missing or wrong, or the whole is not a moment the rules reach.
+std::optional<MatchState> match_of(const QJsonObject &record, const Setup &setup, QString *error);
 
 // The deployment the setup screens make for `coup_character`: exactly the
 // entry points, counts of 0 or more, 12 units in all with the character that

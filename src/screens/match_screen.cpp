@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
+#include "match/save_games.h"
 #include "sound/sfx.h"
 #include "ui/game_hud.h"
 #include "ui/settings_panel.h"
@@ -64,7 +65,9 @@ void MatchScreen::start_match()
     started_ = true;
     map_->setGeometry(rect());
     hud_->setGeometry(rect());
-    controller_->start();
+    controller_->autosave_each_round = true;
+    if (const std::optional<MatchState> saved = SaveGames::take_pending_resume()) controller_->resume(*saved);
+    else controller_->start();
 }
 
 void MatchScreen::resizeEvent(QResizeEvent *e)

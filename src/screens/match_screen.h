@@ -45,9 +45,10 @@ public:
     SettingsPanel *open_settings();
     SettingsPanel *settings_panel() const;
 
-    // Closing the window mid-match: with actions since the last save it asks
-    // first and returns true; `close` runs once the player agrees. False when
-    // nothing would be lost, and the window closes at once.
+    // Closing the window mid-match: writes the autosave and returns false, so
+    // the window closes at once. Only when the autosave fails and there are
+    // actions since the last save does it ask first and return true; `close`
+    // runs once the player agrees.
     bool ask_before_closing(std::function<void()> close);
 
     // MatchView

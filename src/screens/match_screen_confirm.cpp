@@ -21,7 +21,10 @@ void MatchScreen::_on_menu_pressed()
 
 bool MatchScreen::ask_before_closing(std::function<void()> close)
 {
-    if (leaving_ || !controller_->has_unsaved_actions()) return false;
+    if (leaving_ || controller_->match_over()) return false;
+    // The autosave keeps the match as it stands: nothing is lost, so nothing
+    // to ask. Only when it cannot be written is there something to lose.
+    if (controller_->write_autosave() || !controller_->has_unsaved_actions()) return false;
     // This question replaces any other one that is open.
     if (ConfirmDialog *other = ConfirmDialog::open_on(this)) other->close_overlay();
     auto *ask = new ConfirmDialog(this, QStringLiteral("确定退出游戏？"), LOST, QStringLiteral("退出游戏"));

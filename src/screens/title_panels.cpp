@@ -130,9 +130,8 @@ void DeleteButton::paintEvent(QPaintEvent *)
     paint_focus(p);
 }
 
-LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, std::function<void(int)> on_load,
-                           std::function<void(int)> on_delete)
-    : TitlePanelLayer(parent, 0.4, 0.6)
+LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, SlotActions actions)
+    : TitlePanelLayer(parent, 0.6, 0.7)
 {
     QFrame *panel = panel_;
     auto *col = new QVBoxLayout(panel);
@@ -151,12 +150,24 @@ LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, st
         slot->setMinimumWidth(1); // the label may wrap; the row decides the width
         slot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         const int n = r.slot;
-        connect(slot, &StyledButton::clicked, this, [on_load, n] { on_load(n); });
+        connect(slot, &StyledButton::clicked, this, [load = actions.load, n] { load(n); });
         line->addWidget(slot, 1);
+        auto choice = [&](const QString &text, const QString &name, const std::function<void(int)> &run) {
+            auto *b = new StyledButton(text, panel);
+            b->setObjectName(name.arg(n));
+            b->set_click_cue(false);
+            b->set_font_size(15);
+            b->setMinimumHeight(36);
+            connect(b, &StyledButton::clicked, this, [run, n] { run(n); });
+            line->addWidget(b, 0, Qt::AlignVCenter);
+        };
+        // A first-version record holds only the setup: it can only start anew.
+        if (r.resumable) choice(QStringLiteral("继续"), QStringLiteral("ResumeButton_%1"), actions.resume);
+        if (r.usable) choice(QStringLiteral("重新开始"), QStringLiteral("RestartButton_%1"), actions.restart);
         if (r.file_exists) {
             auto *del = new DeleteButton(panel);
             del->setObjectName(QStringLiteral("DeleteButton_%1").arg(r.slot));
-            connect(del, &DeleteButton::clicked, this, [on_delete, n] { on_delete(n); });
+            connect(del, &DeleteButton::clicked, this, [remove = actions.remove, n] { remove(n); });
             line->addWidget(del, 0, Qt::AlignVCenter);
         }
         col->addLayout(line);

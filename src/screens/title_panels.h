@@ -63,17 +63,26 @@ private:
 };
 
 struct SlotRow {
-    int slot;
+    int slot; // 0: the autosave
     QString label;
     bool file_exists;
+    bool usable = false;    // "重新开始"
+    bool resumable = false; // "继续"
 };
 
-// The list of save slots.
+// What a row's buttons do, by slot number.
+struct SlotActions {
+    std::function<void(int)> load; // the slot button: continue when it can, else restart
+    std::function<void(int)> resume;
+    std::function<void(int)> restart;
+    std::function<void(int)> remove;
+};
+
+// The list of save slots, the autosave's first when there is one.
 class LoadSlotList : public TitlePanelLayer {
     Q_OBJECT
 public:
-    LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, std::function<void(int)> on_load,
-                 std::function<void(int)> on_delete);
+    LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, SlotActions actions);
 
 protected:
     void on_escape() override { close_overlay(); }

@@ -39,6 +39,10 @@ void TitleScreen::_build_ui()
     outer->addStretch(1);
     outer->addWidget(ScreenUtil::label(QStringLiteral("Valdmora"), this, QColor::fromRgbF(1, 0.84f, 0), 72, true));
     outer->addWidget(ScreenUtil::label(QStringLiteral("VALDMORA"), this, QColor::fromRgbF(0.6f, 0.6f, 0.7f), 18));
+    // A match to pick up comes first.
+    if (SaveGames::most_recent_resumable() >= 0)
+        outer->addWidget(_make_menu_button(QStringLiteral("继续游戏"), [this] { _on_continue_pressed(); }), 0,
+                         Qt::AlignHCenter);
     const std::pair<const char *, void (TitleScreen::*)()> menu[] = {
         {"开始游戏", &TitleScreen::_on_start_pressed},    {"游戏说明", &TitleScreen::_on_rules_pressed},
         {"读取存档", &TitleScreen::_on_load_pressed},     {"设  置", &TitleScreen::_on_settings_pressed},
@@ -65,6 +69,12 @@ StyledButton *TitleScreen::_make_menu_button(const QString &text, std::function<
 }
 
 void TitleScreen::_on_start_pressed() { host_.switch_to(ScreenId::FactionSelect); }
+void TitleScreen::_on_continue_pressed()
+{
+    // Read again: the file may have changed since the menu was built.
+    const int slot = SaveGames::most_recent_resumable();
+    if (slot >= 0 && SaveGames::resume_from_title(slot)) host_.switch_to(ScreenId::Match);
+}
 void TitleScreen::_on_rules_pressed() { _show_info(QStringLiteral("游戏规则"), TitleTexts::rules()); }
 void TitleScreen::_on_load_pressed() { _show_load_slots(); }
 void TitleScreen::_on_settings_pressed() { settings_ = new SettingsPanel(this); }
@@ -83,21 +93,32 @@ void TitleScreen::_show_info(const QString &title_text, const QString &content)
 void TitleScreen::_show_load_slots()
 {
     std::vector<SlotRow> rows;
-    for (int slot = 1; slot <= SaveGames::SAVE_SLOTS; ++slot)
-        rows.push_back({slot, SaveGames::slot_label(slot), SaveGames::slot_file_exists(slot)});
-    load_list_ = new LoadSlotList(
-        this, rows, [this](int slot) { _load_slot(slot); }, [this](int slot) { _delete_save_slot(slot); });
+    for (int slot = SaveGames::AUTOSAVE; slot <= SaveGames::SAVE_SLOTS; ++slot) {
+        const SaveGames::Entry e = SaveGames::entry(slot);
+        // The autosave's row only once there is one.
+        if (slot == SaveGames::AUTOSAVE && !e.exists) continue;
+        rows.push_back({slot, e.label, e.exists, e.usable, e.resumable});
+    }
+    SlotActions actions;
+    actions.load = [this](int slot) { _load_slot(slot, SaveGames::entry(slot).resumable); };
+    actions.resume = [this](int slot) { _load_slot(slot, true); };
+    actions.restart = [this](int slot) { _load_slot(slot, false); };
+    actions.remove = [this](int slot) { _delete_save_slot(slot); };
+    load_list_ = new LoadSlotList(this, rows, std::move(actions));
 }
 
-void TitleScreen::_load_slot(int slot)
+void TitleScreen::_load_slot(int slot, bool resume)
 {
     // An unusable file leaves the list open and says nothing.
-    if (SaveGames::_do_load_from_title(slot)) host_.switch_to(ScreenId::Match);
+    const bool ok = resume ? SaveGames::resume_from_title(slot) : SaveGames::_do_load_from_title(slot);
+    if (ok) host_.switch_to(ScreenId::Match);
 }
 
 void TitleScreen::_delete_save_slot(int slot)
 {
-    auto *ask = new ConfirmDialog(this, QStringLiteral("删除槽位 %1 的存档？").arg(slot),
+    const QString which =
+        slot == SaveGames::AUTOSAVE ? QStringLiteral("自动存档") : QStringLiteral("槽位 %1 的存档").arg(slot);
+    auto *ask = new ConfirmDialog(this, QStringLiteral("删除%1？").arg(which),
                                   SaveGames::slot_label(slot) + QStringLiteral("\n删除后无法恢复。"),
                                   QStringLiteral("删除"));
     connect(ask, &ConfirmDialog::accepted, this, [this, slot] { _do_delete_slot(slot); });

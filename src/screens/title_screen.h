@@ -47,7 +47,10 @@ private:
     // Asks, then deletes and rebuilds the list.
     void _delete_save_slot(int slot);
     void _do_delete_slot(int slot);
-    void _load_slot(int slot);
+    // A new match with the slot's setup, or (resume) its match continued.
+    void _load_slot(int slot, bool resume);
+    // "继续游戏": the most recent save that holds a match.
+    void _on_continue_pressed();
 
     ScreenHost &host_;
     QPixmap background_;

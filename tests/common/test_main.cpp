@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "test_registry.h"
@@ -16,6 +17,9 @@ std::vector<std::pair<const char *, Factory>> &entries()
 int main(int argc, char *argv[])
 {
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // A match screen writes its autosave: never into the player's own data folder.
+    QTemporaryDir data_home;
+    qputenv("XDG_DATA_HOME", data_home.path().toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Valdmora"));

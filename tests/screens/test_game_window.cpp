@@ -300,7 +300,7 @@ private slots:
         QVERIFY(cancel);
         QCOMPARE(cancel->minimumSize(), QSize(240, 54));
         auto *title = qobject_cast<TitleScreen *>(w.current_screen());
-        QCOMPARE(title->load_list()->panel()->size(), QSize(int(1920 * 0.4), int(1080 * 0.6)));
+        QCOMPARE(title->load_list()->panel()->size(), QSize(int(1920 * 0.6), int(1080 * 0.7)));
         // The rules panel's text area keeps clear of its larger heading and 关闭, and fits beside its scroll bar.
         title->load_list()->close_overlay();
         left_click(button(w.current_screen(), QStringLiteral("游戏说明")));

@@ -12,6 +12,8 @@
 #include "core/random_service.h"
 #include "map/map_renderer.h"
 #include "match/save_games.h"
+#include "match/save_games_record.h"
+#include "reachable_setup.h"
 #include "match/match_controller.h"
 #include "recording_sound.h"
 #include "match_screen_fixture.h"
@@ -319,12 +321,15 @@ private slots:
         SaveGames::set_data_dir_for_tests(QString());
     }
 
-    void closing_the_window_mid_match_asks()
+    // Only when the autosave cannot be written is there anything to ask.
+    void closing_the_window_mid_match_asks_when_the_autosave_fails()
     {
         QTemporaryDir saves;
-        SaveGames::set_data_dir_for_tests(saves.path());
+        QFile blocker(saves.filePath("file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        SaveGames::set_data_dir_for_tests(blocker.fileName() + "/saves"); // under a file: never made
         TestServices s;
-        GameSettings::instance().coup_placement = {{3, 4}, {5, 3}, {11, 3}};
+        use_reachable_setup(Faction::GOVERNMENT);
         GameWindow w;
         w.resize(1280, 720);
         w.show();
@@ -346,6 +351,70 @@ private slots:
         QVERIFY(!w.close());
         QTest::keyClick(ConfirmDialog::open_on(screen), Qt::Key_Return);
         QVERIFY(!w.isVisible());
+        SaveGames::set_data_dir_for_tests(QString());
+    }
+
+    // A round's start writes the autosave; closing mid-match writes it and
+    // closes at once; the next run's title continues from it.
+    void the_autosave_keeps_the_match_through_closing_the_window()
+    {
+        QTemporaryDir saves;
+        SaveGames::set_data_dir_for_tests(saves.path());
+        Pacing::set_scale(0);
+        MatchState at_close;
+        {
+            TestServices s;
+            use_reachable_setup(Faction::COUP);
+            GameWindow w;
+            w.resize(1280, 720);
+            w.show();
+            QTest::ignoreMessage(QtInfoMsg, "[存档] 已自动保存（第1回合）");
+            w.enter(ScreenId::Match);
+            auto *screen = qobject_cast<MatchScreen *>(w.current_screen());
+            MatchController *c = screen->controller();
+            c->ai_decide = [](Faction) { return AIAction{}; };
+            QVERIFY(SaveGames::entry(SaveGames::AUTOSAVE).resumable);
+            QCOMPARE(SaveGames::entry(SaveGames::AUTOSAVE).label.left(15), QStringLiteral("自动存档 — 第1回合 政变方"));
+            QVERIFY(!c->has_unsaved_actions()); // 主菜单 counts the autosave as a save
+            // Through round 1: the card, then both sides end their turns.
+            RandomService::queue({0});
+            c->_on_card_selected(0);
+            Pacing::run_until_idle();
+            QTest::ignoreMessage(QtInfoMsg, "[存档] 已自动保存（第2回合）");
+            for (int i = 0; i < 4 && c->round_num == 1; ++i) {
+                if (!c->_is_ai()) c->_on_action_requested(QStringLiteral("end_turn"));
+                Pacing::run_until_idle();
+            }
+            QCOMPARE(c->round_num, 2);
+            QCOMPARE(SaveGames::entry(SaveGames::AUTOSAVE).label.left(11), QStringLiteral("自动存档 — 第2回合"));
+            RandomService::queue({0});
+            c->_on_card_selected(0);
+            Pacing::run_until_idle();
+            QVERIFY(c->has_unsaved_actions());
+            at_close = SaveRecord::at_sound_point(GameManager::instance().state());
+            QVERIFY(w.close()); // no question: the autosave holds the match
+            QVERIFY(!ConfirmDialog::open_on(screen));
+        }
+        // The next run.
+        TestServices s;
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        w.enter(ScreenId::Title);
+        auto *title = w.current_screen();
+        QAbstractButton *go_on = button(title, QStringLiteral("继续游戏"));
+        QVERIFY(go_on);
+        QVERIFY(go_on->y() < button(title, QStringLiteral("开始游戏"))->y());
+        QTest::ignoreMessage(QtInfoMsg, "[存档] 继续对局：自动存档，第2回合");
+        left_click(go_on);
+        QCoreApplication::processEvents(); // the switch waits for the click to finish
+        auto *screen = qobject_cast<MatchScreen *>(w.current_screen());
+        QVERIFY(screen);
+        QVERIFY(GameManager::instance().state().round == 2);
+        QCOMPARE(GameManager::instance().state().locations, at_close.locations);
+        QCOMPARE(GameManager::instance().state().hands, at_close.hands);
+        QCOMPARE(GameManager::instance().state().action_points, at_close.action_points);
+        QCOMPARE(GameManager::instance().state().step, at_close.step);
         SaveGames::set_data_dir_for_tests(QString());
     }
 

@@ -17,6 +17,10 @@
 #include "match/match_controller.h"
 #include "match/match_texts.h"
 #include "match/save_games.h"
+#include "match/save_games_record.h"
+#include "headless_match.h"
+#include "null_view.h"
+#include "core/pacing.h"
 #include "reachable_setup.h"
 #include "recording_sound.h"
 #include "screen_test_util.h"
@@ -397,7 +401,7 @@ private slots:
         QCOMPARE(fx.sound.count("click"), 1);
         LoadSlotList *list = fx.screen->load_list();
         QVERIFY(list && list->isVisible());
-        QCOMPARE(list->panel()->size(), QSize(512, 432));
+        QCOMPARE(list->panel()->size(), QSize(int(1280 * 0.6), int(720 * 0.7)));
         QVERIFY(shows_text(list, QStringLiteral("选择读取存档")));
         QVERIFY(list->findChildren<DeleteButton *>().isEmpty());
         for (int slot = 1; slot <= 3; ++slot) {
@@ -519,6 +523,78 @@ private slots:
         QCOMPARE(gs.ai_character_id, QStringLiteral("gov_starov"));
         QCOMPARE(gs.event_schedule.size(), size_t(4));
         QCOMPARE(gs.event_schedule.at(1)->id, QStringLiteral("coup_square_infiltration"));
+    }
+
+    // Each usable save offers 继续 and 重新开始, a first-version one only the
+    // latter; the autosave stands first; 继续游戏 takes the most recent.
+    void continue_and_restart_from_the_list()
+    {
+        Fixture fx;
+        Pacing::set_scale(0);
+        use_reachable_setup(Faction::GOVERNMENT);
+        NullView view;
+        MatchController c(view);
+        c.ai_decide = [](Faction) { return AIAction{}; };
+        HeadlessMatch::drive(c, HeadlessMatch::HumanPlay::MARCHER, 9);
+        const MatchState saved = GameManager::instance().state();
+        QJsonObject r = SaveGames::_build_save_data();
+        QCOMPARE(r.value("version"), QJsonValue(2));
+        r["timestamp"] = QStringLiteral("2026-12-30T04:05:07");
+        QVERIFY(SaveGames::write_slot(1, r));
+        r["timestamp"] = QStringLiteral("2026-12-30T04:05:06");
+        QVERIFY(SaveGames::write_autosave(r));
+        r["version"] = 1;
+        QVERIFY(SaveGames::write_slot(2, r));
+        fx.write(3, "not json");
+        c.start(); // the live match is another one now
+
+        fx.screen = std::make_unique<TitleScreen>(fx.host); // built again: the menu reads the saves
+        fx.screen->resize(1280, 720);
+        fx.screen->show();
+        QAbstractButton *go_on = fx.menu(QStringLiteral("继续游戏"));
+        QVERIFY(go_on);
+        QVERIFY(go_on->y() < fx.menu(QStringLiteral("开始游戏"))->y());
+
+        left_click(fx.menu(QStringLiteral("读取存档")));
+        const int clicks = fx.sound.count("click");
+        QCOMPARE(fx.in_list("SlotButton_0")->text(),
+                 QStringLiteral("自动存档 — 第%1回合 政府方  2026-12-30T04:05:06").arg(saved.round));
+        QVERIFY(fx.in_list("SlotButton_0")->y() < fx.in_list("SlotButton_1")->y());
+        for (int slot : {0, 1}) {
+            QVERIFY(fx.in_list(QStringLiteral("ResumeButton_%1").arg(slot)));
+            QVERIFY(fx.in_list(QStringLiteral("RestartButton_%1").arg(slot)));
+        }
+        QVERIFY(!fx.in_list("ResumeButton_2"));
+        QVERIFY(fx.in_list("RestartButton_2"));
+        QVERIFY(!fx.in_list("ResumeButton_3") && !fx.in_list("RestartButton_3"));
+        QVERIFY(fx.in_list("DeleteButton_3"));
+
+        left_click(fx.in_list("ResumeButton_1"));
+        QCOMPARE(fx.host.switches, std::vector<ScreenId>{ScreenId::Match});
+        std::optional<MatchState> pending = SaveGames::take_pending_resume();
+        QVERIFY(pending && *pending == SaveRecord::at_sound_point(saved));
+
+        left_click(fx.in_list("RestartButton_1"));
+        QCOMPARE(fx.host.switches.size(), size_t(2));
+        QVERIFY(!SaveGames::take_pending_resume());
+        left_click(fx.in_list("SlotButton_2")); // the first version's row: a new match
+        QCOMPARE(fx.host.switches.size(), size_t(3));
+        QVERIFY(!SaveGames::take_pending_resume());
+        QCOMPARE(fx.sound.count("click"), clicks);
+
+        left_click(go_on);
+        QCOMPARE(fx.host.switches.size(), size_t(4));
+        pending = SaveGames::take_pending_resume();
+        QVERIFY(pending && pending->round == saved.round);
+    }
+
+    void no_continue_without_a_resumable_save()
+    {
+        Fixture fx;
+        fx.write_record(1, 3, 0); // no match played: the setup alone
+        fx.screen = std::make_unique<TitleScreen>(fx.host);
+        QVERIFY(!fx.menu(QStringLiteral("继续游戏")));
+        QVERIFY(fx.menu(QStringLiteral("开始游戏")));
     }
 };
 

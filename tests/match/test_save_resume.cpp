@@ -1,0 +1,328 @@
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+#include "ai/ai_player.h"
+#include "core/game_manager.h"
+#include "core/game_settings.h"
+#include "core/map_data.h"
+#include "headless_match.h"
+#include "match/save_games_record.h"
+#include "match_fixture.h"
+#include "reachable_setup.h"
+#include "save_fixture.h"
+#include "setup_copy.h"
+#include "test_registry.h"
+
+namespace {
+// A real match played `steps` steps of the headless driver (the human side
+// marching), then left waiting for the player.
+struct PlayedMatch {
+    SaveFixture files;
+    MatchFixture m{Faction::GOVERNMENT};
+
+    explicit PlayedMatch(int steps, Faction player = Faction::GOVERNMENT, const QString &player_char = {})
+    {
+        use_reachable_setup(player, player_char);
+        m.c = std::make_unique<MatchController>(m.view);
+        m.c->ai_decide = AIPlayer::decide_action;
+        HeadlessMatch::drive(*m.c, HeadlessMatch::HumanPlay::MARCHER, steps);
+    }
+    MatchState &live() { return GameManager::instance().state(); }
+    QJsonObject record() { return SaveGames::_build_save_data(); }
+};
+
+QByteArray bytes_of(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
+
+// A change to one key of a whole record.
+using Edit = std::function<void(QJsonObject &)>;
+
+Edit set(const char *key, const QJsonValue &v)
+{
+    return [=](QJsonObject &o) { o.insert(key, v); };
+}
+Edit drop(const char *key)
+{
+    return [=](QJsonObject &o) { o.remove(key); };
+}
+Edit location(int index, const char *field, const QJsonValue &v)
+{
+    return [=](QJsonObject &o) {
+        QJsonArray locs = o.value("locations").toArray();
+        QJsonObject loc = locs[index].toObject();
+        loc.insert(field, v);
+        locs[index] = loc;
+        o.insert("locations", locs);
+    };
+}
+}
+
+Q_DECLARE_METATYPE(Edit)
+
+class TestSaveResume : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Pacing::set_scale(0); }
+
+    // Saved anywhere in a match, the resume gives back the very same match.
+    void a_saved_match_resumes_as_it_was_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("player"); // Faction
+        QTest::addColumn<QString>("character");
+        for (int steps : {0, 1, 2, 7, 15, 28}) {
+            QTest::addRow("government, %d steps", steps) << steps << int(Faction::GOVERNMENT) << QString();
+            QTest::addRow("coup, %d steps", steps) << steps << int(Faction::COUP) << QString();
+        }
+        QTest::addRow("Krysh's hand of 4") << 12 << int(Faction::GOVERNMENT) << QStringLiteral("gov_krysh");
+        QTest::addRow("Druzhin's 12 units") << 12 << int(Faction::COUP) << QStringLiteral("coup_druzhin");
+    }
+    void a_saved_match_resumes_as_it_was()
+    {
+        QFETCH(int, steps);
+        QFETCH(int, player);
+        QFETCH(QString, character);
+        PlayedMatch p(steps, Faction(player), character);
+        QVERIFY(!p.live().match_over());
+        const MatchState saved = SaveRecord::at_sound_point(p.live());
+        const QJsonObject record = p.record();
+        QCOMPARE(record.value("version"), QJsonValue(2));
+        QVERIFY(SaveGames::write_slot(2, record));
+
+        // Another match in between, then the slot's 继续.
+        p.m.c->start();
+        QVERIFY(!(p.live() == saved) || steps == 0);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(
+                                            QStringLiteral("^\\[存档\\] 继续对局：槽位 2，第%1回合$").arg(saved.round)));
+        QVERIFY(SaveGames::resume_from_title(2));
+        const std::optional<MatchState> pending = SaveGames::take_pending_resume();
+        QVERIFY(pending);
+        QVERIFY(!SaveGames::take_pending_resume()); // once
+        p.m.c->resume(*pending);
+        QCOMPARE(p.live().round, saved.round);
+        QCOMPARE(p.live().step, saved.step);
+        QCOMPARE(p.live().locations, saved.locations);
+        QCOMPARE(p.live().action_points, saved.action_points);
+        QCOMPARE(p.live().hands, saved.hands);
+        QVERIFY(p.live() == saved);
+
+        // And it plays on to its end from there.
+        const MatchState at_resume = p.live();
+        for (int i = 0; i < 2000 && !p.m.c->match_over(); ++i) {
+            Pacing::run_until_idle();
+            if (p.m.c->unit_select()) p.m.c->_confirm_unit_select(1);
+            else if (p.live().phase == Phase::DRAW) p.m.c->_on_card_selected(0);
+            else if (!p.m.c->_is_ai()) p.m.c->_on_action_requested(QStringLiteral("end_turn"));
+        }
+        Pacing::run_until_idle();
+        QVERIFY(p.m.c->settled());
+        QVERIFY(at_resume.round <= p.live().round);
+    }
+
+    // The moments between two sound points resume at the next one.
+    void a_selection_or_the_reveal_resumes_at_the_turns_start()
+    {
+        PlayedMatch p(0); // the first card is waiting
+        MatchState s = p.live();
+        QCOMPARE(s.step, MatchStep::CHOOSING_CARD);
+        s.step = MatchStep::REVEALING;
+        s.phase = Phase::REVEAL;
+        s.turn_holder = Faction::COUP;
+        s.played = {2, 3};
+        const MatchState revealed = SaveRecord::at_sound_point(s);
+        QCOMPARE(revealed.step, MatchStep::ACTING);
+        QCOMPARE(revealed.phase, Phase::ACTION);
+        QCOMPARE(revealed.current_faction, Faction::COUP);
+        s = revealed;
+        s.step = MatchStep::CHOOSING_TARGET;
+        s.selection = Selection{Action::MARCH, 12, 11};
+        const MatchState unselected = SaveRecord::at_sound_point(s);
+        QCOMPARE(unselected.step, MatchStep::ACTING);
+        QCOMPARE(unselected.selection, Selection{});
+        QCOMPARE(unselected.action_points, s.action_points); // nothing paid yet
+    }
+
+    // A record of the first version still starts a new match with its setup.
+    void version_1_restarts_and_offers_no_resume()
+    {
+        SaveFixture f;
+        f.put(1, record_with());
+        const SaveGames::Entry e = SaveGames::entry(1);
+        QVERIFY(e.usable);
+        QVERIFY(!e.resumable);
+        QCOMPARE(SaveGames::most_recent_resumable(), -1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] 存档只含开局设置"));
+        QVERIFY(!SaveGames::resume_from_title(1));
+        QVERIFY(SaveGames::_do_load_from_title(1));
+        QVERIFY(!SaveGames::take_pending_resume());
+        QCOMPARE(GameSettings::instance().player_character_id, QStringLiteral("coup_druzhin"));
+    }
+
+    // 重新开始 on a second-version record: its setup, a new match.
+    void restart_takes_the_setup_alone()
+    {
+        PlayedMatch p(20);
+        QVERIFY(SaveGames::write_slot(1, p.record()));
+        GameSettings::instance().player_character_id.clear();
+        QVERIFY(SaveGames::resume_from_title(1));
+        QVERIFY(SaveGames::_do_load_from_title(1)); // a later restart drops the pending resume
+        QVERIFY(!SaveGames::take_pending_resume());
+        QCOMPARE(GameSettings::instance().player_character_id, QStringLiteral("gov_starov"));
+    }
+
+    // A state no resume could take is saved as its setup alone, never as a
+    // file that would read as damaged.
+    void a_state_before_the_match_is_saved_as_its_setup()
+    {
+        SaveFixture f;
+        use_reachable_setup(Faction::COUP);
+        const QJsonObject o = SaveGames::_build_save_data();
+        QCOMPARE(o.value("version"), QJsonValue(1));
+        QVERIFY(!o.contains("step"));
+        QString error;
+        QVERIFY2(SaveRecord::check(o, &error), qPrintable(error));
+    }
+
+    void unreachable_records_are_damaged_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::newRow("version 3") << set("version", 3);
+        QTest::newRow("no step") << drop("step");
+        QTest::newRow("no deck") << drop("coup_deck");
+        QTest::newRow("step of the reveal") << set("step", int(MatchStep::REVEALING));
+        QTest::newRow("step before the match") << set("step", int(MatchStep::SETUP));
+        QTest::newRow("step as text") << set("step", "1");
+        QTest::newRow("phase of another step") << set("phase", int(Phase::ACTION));
+        QTest::newRow("round 10") << set("round", 10);
+        QTest::newRow("round 0") << set("round", 0);
+        QTest::newRow("points 8") << set("gov_ap", 8);
+        QTest::newRow("points -1") << set("coup_ap", -1);
+        QTest::newRow("point change 3") << set("gov_point_delta", 3);
+        QTest::newRow("13 locations") << Edit([](QJsonObject &o) {
+            QJsonArray locs = o.value("locations").toArray();
+            locs.removeLast();
+            o.insert("locations", locs);
+        });
+        QTest::newRow("controller 3") << location(12, "controller", 3);
+        QTest::newRow("units -1") << location(12, "units", -1);
+        QTest::newRow("units 1e6") << location(12, "units", 1000000);
+        QTest::newRow("units 0.5") << location(12, "units", 0.5);
+        QTest::newRow("a fifth field") << location(12, "extra", 1);
+        QTest::newRow("militia on a side's location") << location(12, "has_neutral", true);
+        QTest::newRow("militia where none starts") << location(2, "has_neutral", true);
+        QTest::newRow("militia grown") << location(1, "units", 9);
+        QTest::newRow("a side's militia") << location(1, "controller", 1);
+        QTest::newRow("a card of the other deck") << set("gov_hand", QJsonArray{5, 2, 2});
+        QTest::newRow("a card twice too many") << set("coup_hand", QJsonArray{5, 5, 5});
+        QTest::newRow("a card drawn from nowhere") << Edit([](QJsonObject &o) {
+            QJsonArray hand = o.value("gov_hand").toArray();
+            hand.append(2);
+            o.insert("gov_hand", hand);
+        });
+        QTest::newRow("a card lost") << Edit([](QJsonObject &o) {
+            QJsonArray deck = o.value("gov_deck").toArray();
+            deck.removeLast();
+            o.insert("gov_deck", deck);
+        });
+        QTest::newRow("a hand of 4 without Krysh") << Edit([](QJsonObject &o) {
+            QJsonArray deck = o.value("coup_deck").toArray(), hand = o.value("coup_hand").toArray();
+            hand.append(deck.takeAt(0));
+            o.insert("coup_deck", deck);
+            o.insert("coup_hand", hand);
+        });
+        QTest::newRow("a card as text") << set("gov_deck", QJsonArray{"2"});
+        QTest::newRow("played card before any play") << set("coup_played", 9);
+        QTest::newRow("an unknown effect") << set("event_effects", QJsonObject{{"free_units", QJsonObject{{"faction", 1}}}});
+        QTest::newRow("an effect's unknown field")
+            << set("event_effects", QJsonObject{{"dice_bonus", QJsonObject{{"faction", 1}, {"bonus", 2}}}});
+        QTest::newRow("an effect of no side")
+            << set("event_effects", QJsonObject{{"dice_bonus", QJsonObject{{"faction", 2}, {"value", 1}}}});
+        QTest::newRow("an effect's value as text")
+            << set("event_effects", QJsonObject{{"dice_bonus", QJsonObject{{"faction", 0}, {"value", "1"}}}});
+        QTest::newRow("turn holder of 2") << set("turn_holder", 2);
+        QTest::newRow("the coup holds the turn at the card duel") << set("turn_holder", 1);
+        QTest::newRow("influence flag as a number") << set("gov_influence_used", 1);
+        QTest::newRow("a unit choice outside it")
+            << set("unit_choice", QJsonObject{{"attacker", 12}, {"defender", 11}, {"total", 3}, {"faction", 0}});
+        QTest::newRow("coup won before the end") << set("coup_won", true);
+        QTest::newRow("the end before round 9") << set("step", int(MatchStep::SETTLED));
+        QTest::newRow("the setup still checked") << set("ai_character", "gov_starov");
+    }
+    void unreachable_records_are_damaged()
+    {
+        QFETCH(Edit, edit);
+        PlayedMatch p(0); // round 1, the card duel
+        QJsonObject o = p.record();
+        QCOMPARE(o.value("version"), QJsonValue(2));
+        edit(o);
+        const QByteArray content = bytes_of(o);
+        p.files.put(1, content);
+        const SetupCopy before = SetupCopy::take();
+        const MatchState live = p.live();
+        QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 存档损坏"));
+        QVERIFY(!SaveGames::entry(1).usable);
+        QCOMPARE(SaveGames::most_recent_resumable(), -1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] 存档内容无效"));
+        QTest::failOnWarning(QRegularExpression(".*"));
+        QVERIFY(!SaveGames::resume_from_title(1));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] 存档内容无效"));
+        QVERIFY(!SaveGames::load_from_bytes(1, content, true));
+        QVERIFY(!SaveGames::take_pending_resume());
+        QVERIFY(SetupCopy::take() == before);
+        QVERIFY(p.live() == live);
+    }
+
+    // The unit choice waits in the file and opens again.
+    void the_unit_choice_resumes_open()
+    {
+        PlayedMatch p(0);
+        MatchState &s = p.live();
+        // The player's total victory from 12 into a neighbour: the attack is paid.
+        const int target = MapData::instance().adjacency[12].front();
+        s.step = MatchStep::CHOOSING_UNITS;
+        s.phase = Phase::ACTION;
+        s.played = {s.hands[0].back(), s.hands[1].back()};
+        s.turn_holder = s.current_faction = Faction::GOVERNMENT;
+        s.hands[0].pop_back();
+        s.hands[1].pop_back();
+        s.unit_choice = UnitChoice{12, target, 3, Faction::GOVERNMENT};
+        const QJsonObject o = p.record();
+        QCOMPARE(o.value("version"), QJsonValue(2));
+        QVERIFY(SaveGames::write_slot(3, o));
+        const MatchState saved = s;
+        p.m.c->start();
+        QVERIFY(SaveGames::resume_from_title(3));
+        p.m.c->resume(*SaveGames::take_pending_resume());
+        QVERIFY(p.live() == saved);
+        QVERIFY(p.m.c->unit_select());
+        QCOMPARE(p.m.view.count("show_unit_select"), 1);
+    }
+
+    void the_autosave_stands_first_when_newer()
+    {
+        PlayedMatch p(0);
+        QJsonObject older = p.record(), newer = p.record();
+        older.insert("timestamp", "2026-01-01T00:00:00");
+        newer.insert("timestamp", "2026-01-02T00:00:00");
+        QVERIFY(SaveGames::write_slot(3, newer));
+        QVERIFY(SaveGames::write_autosave(older));
+        QCOMPARE(SaveGames::most_recent_resumable(), 3);
+        QVERIFY(SaveGames::write_autosave(newer));
+        QCOMPARE(SaveGames::most_recent_resumable(), SaveGames::AUTOSAVE);
+        QCOMPARE(SaveGames::slot_label(SaveGames::AUTOSAVE),
+                 QStringLiteral("自动存档 — 第1回合 政府方  2026-01-02T00:00:00"));
+        QTest::ignoreMessage(QtInfoMsg, "[存档] 继续对局：自动存档，第1回合");
+        QVERIFY(SaveGames::resume_from_title(SaveGames::AUTOSAVE));
+        // Its own file, never a slot's.
+        QCOMPARE(QFileInfo(SaveGames::autosave_path()).fileName(), QStringLiteral("autosave.json"));
+        QVERIFY(SaveGames::delete_slot(SaveGames::AUTOSAVE));
+        QVERIFY(!SaveGames::entry(SaveGames::AUTOSAVE).exists);
+        QVERIFY(SaveGames::slot_file_exists(3));
+    }
+};
+
+VALDMORA_TEST(TestSaveResume)
+#include "test_save_resume.moc"
