@@ -1,5 +1,7 @@
 #include "core/match_state.h"
 
+#include "core/character_database.h"
+
 const LocationState *MatchState::location(int index) const
 {
     if (index < 0 || index >= int(locations.size())) return nullptr;
@@ -20,4 +22,14 @@ void MatchState::take_setup(const GameSettings &settings)
     event_schedule = settings.event_schedule;
     ai_event_schedule = settings.ai_event_schedule;
     coup_placement = settings.coup_placement;
+}
+
+int MatchState::hand_target(Faction side) const
+{
+    // A bigger hand is the player's privilege only; the computer's character keeps 3.
+    constexpr int HAND_SIZE = 3;
+    if (side != player_faction) return HAND_SIZE;
+    const CharacterCard *c = CharacterDatabase::instance().get_character_by_id(player_character_id);
+    const bool own_side = c && c->faction == player_faction;
+    return own_side && c->ability.hand_size > 0 ? c->ability.hand_size : HAND_SIZE;
 }

@@ -97,6 +97,8 @@ struct MatchState {
     const std::vector<int> &hand(Faction f) const { return hands[side_slot(f)]; }
 
     Faction ai_faction() const { return opposing_side(player_faction); }
+    // The hand `side` refills to: 3, or the player's character's own size.
+    int hand_target(Faction side) const;
     bool is_player(Faction f) const { return f == player_faction; }
 
     // nullptr outside 0..13 (or before the board is laid out).

@@ -33,13 +33,7 @@ std::vector<int> &MatchController::hand_of(Faction f) { return state_.hand(f); }
 std::vector<int> &MatchController::_my_hand() { return hand_of(player_faction()); }
 std::vector<int> &MatchController::_ai_hand() { return hand_of(ai_faction()); }
 
-int MatchController::player_hand_target() const
-{
-    // A bigger hand is the player's privilege only; the computer's character keeps 3.
-    const CharacterCard *c = CharacterDatabase::instance().get_character_by_id(state_.player_character_id);
-    const bool own_side = c && c->faction == state_.player_faction;
-    return own_side && c->ability.hand_size > 0 ? c->ability.hand_size : HAND_SIZE;
-}
+int MatchController::player_hand_target() const { return state_.hand_target(player_faction()); }
 
 int MatchController::remaining_of(Faction f) const { return state_.points(f); }
 

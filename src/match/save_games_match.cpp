@@ -300,9 +300,7 @@ bool consistent(const MatchState &s, QString *error)
         if (int(s.decks[i].size() + s.hands[i].size()) + plays != int(full.size()))
             return fail(error, QStringLiteral("%1的牌数与回合不符").arg(name));
         if (s.played[i] == 0 && plays > 0) return fail(error, QStringLiteral("%1本回合未出牌").arg(name));
-        const bool krysh = side == Faction::GOVERNMENT && s.player_faction == side &&
-                           s.player_character_id == QLatin1String("gov_krysh");
-        const int target = (krysh ? 4 : 3) - (s.step == MatchStep::CHOOSING_CARD ? 0 : 1);
+        const int target = s.hand_target(side) - (s.step == MatchStep::CHOOSING_CARD ? 0 : 1);
         const int held = int(s.hands[i].size());
         if (held > target || (held < target && !s.decks[i].empty()))
             return fail(error, QStringLiteral("%1的手牌数不符").arg(name));

@@ -149,7 +149,7 @@ std::optional<std::map<int, int>> placement_of(const QJsonObject &o, const QStri
     }
     if (shape_ok && SaveRecord::placement_ok(placement, coup_character)) return placement;
     fail(error, QStringLiteral("\"coup_placement\" 应在 3、5、11 号地点共部署 %1 个单位")
-                    .arg(coup_character == QLatin1String("coup_druzhin") ? 12 : 10));
+                    .arg(CharacterDatabase::instance().coup_starting_units(coup_character)));
     return std::nullopt;
 }
 }
@@ -241,7 +241,7 @@ bool placement_ok(const std::map<int, int> &placement, const QString &coup_chara
         if (it == placement.end() || it->second < 0) return false;
         total += it->second;
     }
-    return total == (coup_character == QLatin1String("coup_druzhin") ? 12 : 10);
+    return total == CharacterDatabase::instance().coup_starting_units(coup_character);
 }
 
 std::optional<Checked> check(const QJsonObject &o, QString *error)
