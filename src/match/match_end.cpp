@@ -14,7 +14,6 @@ SettlementInfo settlement_info(const MatchState &gm, bool coup_wins)
 {
     SettlementInfo info;
     info.coup_wins = coup_wins;
-    info.color = coup_wins ? COUP_COLOR : GOVERNMENT_COLOR;
     info.result_text = coup_wins ? QStringLiteral("政变方胜利！") : QStringLiteral("政府方胜利！成功守住政权");
 
     if (coup_wins) {

@@ -8,8 +8,5 @@ namespace MatchEnd {
 // The texts of the three winning combinations, in the order they are tested.
 const QStringList &combination_texts();
 
-inline const QColor COUP_COLOR = QColor::fromRgbF(1.0f, 0.3f, 0.3f);
-inline const QColor GOVERNMENT_COLOR = QColor::fromRgbF(0.3f, 0.55f, 1.0f);
-
 SettlementInfo settlement_info(const MatchState &s, bool coup_wins);
 }

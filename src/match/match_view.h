@@ -27,7 +27,6 @@ struct SettlementInfo {
     QString result_text; // "政变方胜利！" / "政府方胜利！成功守住政权"
     QString detail_text; // "达成条件: ..." / "政变方未达成任何胜利条件"
     QString counts_text; // "政府方: %d 区域  政变方: %d 区域"
-    QColor color;        // the winner's colour
     bool operator==(const SettlementInfo &) const = default;
 };
 

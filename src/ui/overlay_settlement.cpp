@@ -9,7 +9,8 @@
 SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info)
     : OverlayLayer(parent, DRAW_ORDER, DIM)
 {
-    QColor tint = info.color;
+    const QColor winner = UITheme::side_colors(info.coup_wins ? Faction::COUP : Faction::GOVERNMENT).light;
+    QColor tint = winner;
     tint.setAlphaF(0.7f);
     auto *panel = new FramedPanel(this, UITheme::border_style(tint));
     panel->setMinimumSize(560, 300);
@@ -18,7 +19,7 @@ SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info
     v->setSpacing(14);
     const QColor text = QColor::fromRgbF(0.9f, 0.9f, 0.95f);
     v->addWidget(make_label(QStringLiteral("游 戏 结 束"), 30, QColor::fromRgbF(1, 0.84f, 0), panel));
-    v->addWidget(make_label(info.result_text, 40, info.color, panel));
+    v->addWidget(make_label(info.result_text, 40, winner, panel));
     QLabel *detail = make_label(info.detail_text, 20, text, panel);
     detail->setWordWrap(true);
     detail->setMinimumWidth(480); // all three combinations fit on one line

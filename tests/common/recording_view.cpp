@@ -160,7 +160,7 @@ void RecordingView::hide_dice_roll()
 
 void RecordingView::show_settlement(const SettlementInfo &info)
 {
-    record("show_settlement", {info.coup_wins, info.result_text, info.detail_text, info.counts_text, info.color});
+    record("show_settlement", {info.coup_wins, info.result_text, info.detail_text, info.counts_text});
     settlements.push_back(info);
 }
 

@@ -59,7 +59,6 @@ private slots:
         const SettlementInfo info = MatchEnd::settlement_info(GameManager::instance().state(), true);
         QCOMPARE(info.detail_text, detail);
         QCOMPARE(info.result_text, QStringLiteral("政变方胜利！"));
-        QCOMPARE(info.color, QColor::fromRgbF(1, 0.3f, 0.3f));
         QVERIFY(info.coup_wins);
     }
 
@@ -71,7 +70,6 @@ private slots:
         const SettlementInfo info = MatchEnd::settlement_info(GameManager::instance().state(), false);
         QCOMPARE(info.result_text, QStringLiteral("政府方胜利！成功守住政权"));
         QCOMPARE(info.detail_text, QStringLiteral("政变方未达成任何胜利条件"));
-        QCOMPARE(info.color, QColor::fromRgbF(0.3f, 0.55f, 1));
         QVERIFY(!info.coup_wins);
     }
 

@@ -109,25 +109,28 @@ private slots:
     void settlement_texts_and_return_data()
     {
         QTest::addColumn<SettlementInfo>("info");
+        QTest::addColumn<QColor>("color"); // the winner's colour
         QTest::newRow("coup") << SettlementInfo{true, "政变方胜利！", "达成条件: 总统府+广播电台；总统府+圆厅议会",
-                                                "政府方: 2 区域  政变方: 5 区域", QColor::fromRgbF(1, 0.3f, 0.3f)};
-        QTest::newRow("government")
-            << SettlementInfo{false, "政府方胜利！成功守住政权", "政变方未达成任何胜利条件",
-                              "政府方: 3 区域  政变方: 3 区域", QColor::fromRgbF(0.3f, 0.55f, 1)};
+                                                "政府方: 2 区域  政变方: 5 区域"}
+                              << QColor::fromRgbF(1, 0.3f, 0.3f);
+        QTest::newRow("government") << SettlementInfo{false, "政府方胜利！成功守住政权", "政变方未达成任何胜利条件",
+                                                      "政府方: 3 区域  政变方: 3 区域"}
+                                    << QColor::fromRgbF(0.3f, 0.55f, 1);
     }
     void settlement_texts_and_return()
     {
         QFETCH(SettlementInfo, info);
+        QFETCH(QColor, color);
         TestServices s;
         RecordingSound sound;
         QWidget screen;
         screen.resize(1280, 720);
         auto *o = new SettlementOverlay(&screen, info);
         QCOMPARE(label_texts(o), (QStringList{"游 戏 结 束", info.result_text, info.detail_text, info.counts_text}));
-        QCOMPARE(text_color(label_with(o, info.result_text)), info.color);
+        QCOMPARE(text_color(label_with(o, info.result_text)), color);
         auto *panel = o->findChild<FramedPanel *>();
         QVERIFY(panel->width() >= 480 && panel->height() >= 300);
-        QColor tint = info.color;
+        QColor tint = color;
         tint.setAlphaF(0.7f);
         QCOMPARE(panel->frame_style().modulate, tint);
         QCOMPARE(o->draw_order(), 10);
