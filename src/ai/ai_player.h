@@ -17,6 +17,7 @@ struct ActionCosts {
     int attack = 2;
     int march = 1;
     int influence = 1;
+    bool operator==(const ActionCosts &) const = default;
 };
 // From the round's effect records: "attack_cost" naming `side`, and
 // "enemy_march_cost" naming the other side. Defaults without GameManager.

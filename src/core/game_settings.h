@@ -3,6 +3,7 @@
 #include <QString>
 #include <map>
 
+#include "core/ai_strength.h"
 #include "core/event_card.h"
 #include "core/faction.h"
 #include "core/service.h"
@@ -22,6 +23,7 @@ public:
     std::map<int, int> coup_placement; // entry point -> units
     EventSchedule event_schedule;
     EventSchedule ai_event_schedule;
+    AIStrength ai_strength = AIStrength::NORMAL; // how well the computer plays this match
 
     Faction ai_faction() const { return opposing_side(player_faction); }
 };

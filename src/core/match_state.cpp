@@ -22,6 +22,7 @@ void MatchState::take_setup(const GameSettings &settings)
     event_schedule = settings.event_schedule;
     ai_event_schedule = settings.ai_event_schedule;
     coup_placement = settings.coup_placement;
+    ai_strength = settings.ai_strength;
 }
 
 int MatchState::hand_target(Faction side) const

@@ -77,6 +77,7 @@ struct MatchState {
     EventSchedule event_schedule;
     EventSchedule ai_event_schedule;
     std::map<int, int> coup_placement;
+    AIStrength ai_strength = AIStrength::NORMAL; // the computer's, for this match
 
     // --- the player's interaction ---------------------------------------------------
     Selection selection;

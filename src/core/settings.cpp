@@ -11,7 +11,7 @@
 
 namespace {
 const QString TAG = QStringLiteral("Settings");
-const char *const KEYS[] = {"sound/volume",       "sound/muted",   "game/speed",
+const char *const KEYS[] = {"sound/volume",       "sound/muted",   "game/speed",      "game/difficulty",
                             "display/fullscreen", "display/scale", "display/geometry"};
 
 std::optional<bool> bool_from_text(const QString &text)
@@ -154,6 +154,10 @@ void Settings::read_all()
         if (auto sp = speed_from_key(*t)) speed_ = *sp;
         else warn_value(QStringLiteral("game/speed"), *t, speed_key(DEFAULT_SPEED));
     }
+    if (auto t = text_of("game/difficulty", ai_strength_key(DEFAULT_DIFFICULTY))) {
+        if (auto d = ai_strength_from_key(*t)) difficulty_ = *d;
+        else warn_value(QStringLiteral("game/difficulty"), *t, ai_strength_key(DEFAULT_DIFFICULTY));
+    }
     if (auto t = text_of("display/fullscreen", QStringLiteral("false"))) {
         if (auto b = bool_from_text(*t)) fullscreen_ = *b;
         else warn_value(QStringLiteral("display/fullscreen"), *t, QStringLiteral("false"));
@@ -181,6 +185,7 @@ void Settings::write_all()
     s.setValue(QStringLiteral("sound/volume"), volume_);
     s.setValue(QStringLiteral("sound/muted"), muted_);
     s.setValue(QStringLiteral("game/speed"), speed_key(speed_));
+    s.setValue(QStringLiteral("game/difficulty"), ai_strength_key(difficulty_));
     s.setValue(QStringLiteral("display/fullscreen"), fullscreen_);
     s.setValue(QStringLiteral("display/scale"),
                scale_percent_ == 0 ? QStringLiteral("auto") : QString::number(scale_percent_));
@@ -216,6 +221,14 @@ void Settings::set_speed(Speed speed)
     speed_ = speed;
     write_all();
     emit speed_changed();
+}
+
+void Settings::set_difficulty(AIStrength d)
+{
+    if (d == difficulty_) return;
+    difficulty_ = d;
+    write_all();
+    emit difficulty_changed();
 }
 
 void Settings::set_fullscreen(bool on)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "core/ai_strength.h"
 #include "core/service.h"
 
 // The player's own preferences, kept between runs (not the match setup record,
@@ -31,6 +32,7 @@ public:
 
     static constexpr int DEFAULT_VOLUME = 80;
     static constexpr Speed DEFAULT_SPEED = Speed::Normal;
+    static constexpr AIStrength DEFAULT_DIFFICULTY = AIStrength::NORMAL;
     // Interface scales offered besides 0 (automatic), in percent.
     static constexpr int SCALES[] = {100, 125, 150, 200};
 
@@ -50,6 +52,8 @@ public:
     // Pacing scale of the current speed.
     double pacing_scale() const { return pacing_scale(speed_); }
     bool fullscreen() const { return fullscreen_; }
+    // The computer's strength last chosen on the faction screen.
+    AIStrength difficulty() const { return difficulty_; }
     // Interface scale in percent; 0 is automatic (follows the window's height).
     int scale_percent() const { return scale_percent_; }
     std::optional<Placement> placement() const { return placement_; }
@@ -58,6 +62,7 @@ public:
     void set_muted(bool muted);
     void set_speed(Speed speed);
     void set_fullscreen(bool on);
+    void set_difficulty(AIStrength d);
     void set_scale_percent(int percent); // 0 or one of SCALES; anything else is ignored
     void set_placement(const Placement &p);
 
@@ -73,6 +78,7 @@ public:
 signals:
     void sound_changed();
     void speed_changed();
+    void difficulty_changed();
     void fullscreen_changed(bool on);
     void scale_changed();
     void placement_changed();
@@ -85,6 +91,7 @@ private:
     int volume_ = DEFAULT_VOLUME;
     bool muted_ = false;
     Speed speed_ = DEFAULT_SPEED;
+    AIStrength difficulty_ = DEFAULT_DIFFICULTY;
     bool fullscreen_ = false;
     int scale_percent_ = 0;
     std::optional<Placement> placement_;

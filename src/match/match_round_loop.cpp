@@ -1,4 +1,4 @@
-#include "ai/ai_player.h"
+#include "ai/ai_opponent.h"
 #include "core/card_database.h"
 #include "core/character_database.h"
 #include "core/game_manager.h"
@@ -20,8 +20,9 @@ size_t slot(Faction f) { return MatchState::side_slot(f); }
 }
 
 MatchController::MatchController(MatchView &view, QObject *parent)
-    : QObject(parent), state_(GameManager::instance().state()), ai_decide(AIPlayer::decide_action), view_(view)
+    : QObject(parent), state_(GameManager::instance().state()), view_(view)
 {
+    ai_decide = [this](Faction side) { return AIOpponent::decide(state_.ai_strength, state_, side); };
     state_.take_setup(GameSettings::instance());
 }
 
@@ -50,6 +51,7 @@ void MatchController::start()
     state_.coup_won = false;
     reachable_.clear();
 
+    AIOpponent::forget();
     GameManager::instance().initialize_game();
     _setup_initial_state();
     _init_decks();
@@ -174,7 +176,8 @@ void MatchController::_on_card_selected(int idx)
     if (theirs.empty()) {
         ai_card = 0;
     } else {
-        const int pick = RandomService::index(int(theirs.size()));
+        // The computer chooses without looking at the player's card.
+        const int pick = AIOpponent::choose_card(state_.ai_strength, state_, ai_faction(), theirs);
         ai_card = theirs[size_t(pick)];
         theirs.erase(theirs.begin() + pick);
     }

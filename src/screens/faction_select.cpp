@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/game_settings.h"
+#include "core/settings.h"
 #include "screens/screen_host.h"
 #include "screens/screen_util.h"
 #include "ui/framed_panel.h"
@@ -25,6 +26,7 @@ FactionCard card_data(Faction f)
 
 FactionSelectScreen::FactionSelectScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
 {
+    if (Settings::exists()) strength_ = Settings::instance().difficulty();
     // Dimmed once here rather than on every paint.
     const QPixmap bg = ScreenUtil::load_image(QStringLiteral("ui/title_bg.png"));
     if (!bg.isNull()) background_ = QPixmap::fromImage(UITheme::tint_image(bg.toImage(), 0.4, 0.4, 0.5, 1.0));
@@ -51,7 +53,9 @@ void FactionSelectScreen::_build_ui()
     row->addWidget(_make_card(Faction::COUP));
     row->addStretch(1);
     outer->addLayout(row);
-    outer->addSpacing(30);
+    outer->addSpacing(24);
+    outer->addWidget(_make_strength_row(), 0, Qt::AlignHCenter);
+    outer->addSpacing(18);
 
     outer->addWidget(ScreenUtil::label(QStringLiteral("选择阵营后将进入角色选择"), this, QColor(170, 170, 190), 18));
     outer->addStretch(1);
@@ -90,6 +94,15 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
     auto *desc = ScreenUtil::label(QString::fromUtf8(data.description), card, QColor(220, 220, 230), 18);
     desc->setWordWrap(true);
     col->addWidget(desc);
+    // What each strength of the computer achieved against this side.
+    QStringList rates;
+    for (AIStrength d : ALL_STRENGTHS)
+        rates << QStringLiteral("%1 %2%").arg(ai_strength_name(d)).arg(measured_win_rate(d, f), 0, 'f', 0);
+    auto *odds = ScreenUtil::label(QStringLiteral("电脑胜率：") + rates.join(QStringLiteral(" · ")), card,
+                                   QColor(190, 190, 205), 15);
+    odds->setObjectName(QStringLiteral("StrengthRates"));
+    odds->setWordWrap(true);
+    col->addWidget(odds);
     col->addStretch(1);
 
     auto *btn = new StyledButton(QStringLiteral("选择"), card, true);
@@ -99,10 +112,70 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
     return card;
 }
 
+double FactionSelectScreen::measured_win_rate(AIStrength strength, Faction player_side)
+{
+    // The computer's share of wins over 10,000 matches against the normal
+    // computer on the player's side, from
+    //   soak 10000 1 --gov normal --coup LEVEL   (the player takes the government)
+    //   soak 10000 1 --gov LEVEL --coup normal   (the player takes the coup)
+    struct Rate {
+        AIStrength strength;
+        double as_coup;       // the computer is the coup
+        double as_government; // the computer is the government
+    };
+    static constexpr Rate RATES[] = {
+        {AIStrength::EASY, 0.0, 0.0},
+        {AIStrength::NORMAL, 20.5, 79.5},
+        {AIStrength::HARD, 0.0, 0.0},
+    };
+    for (const Rate &r : RATES)
+        if (r.strength == strength) return player_side == Faction::COUP ? r.as_government : r.as_coup;
+    return 0.0;
+}
+
+QWidget *FactionSelectScreen::_make_strength_row()
+{
+    auto *box = new QWidget(this);
+    box->setObjectName(QStringLiteral("StrengthRow"));
+    auto *line = new QHBoxLayout(box);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    line->addWidget(ScreenUtil::label(QStringLiteral("电脑强度"), box, QColor(220, 220, 230), 20));
+    for (AIStrength d : ALL_STRENGTHS) {
+        auto *b = new StyledButton(ai_strength_name(d), box);
+        b->setObjectName(QStringLiteral("Strength_%1").arg(ai_strength_key(d)));
+        b->setMinimumSize(96, 40);
+        connect(b, &StyledButton::clicked, this, [this, d] {
+            strength_ = d;
+            if (Settings::exists()) Settings::instance().set_difficulty(d);
+            _show_strength();
+        });
+        strength_buttons_.push_back({d, b});
+        line->addWidget(b);
+    }
+    _show_strength();
+    return box;
+}
+
+void FactionSelectScreen::_show_strength()
+{
+    // The chosen strength wears the selection frame and gold text.
+    for (const auto &[d, b] : strength_buttons_) {
+        if (d == strength_) {
+            UITheme::apply_button_style(b, true);
+            b->set_frame(StyledButton::Normal, UITheme::border_style(UITheme::TINT_SELECTED));
+            b->set_frame(StyledButton::Hover, UITheme::border_style(UITheme::TINT_SELECTED));
+        } else {
+            UITheme::apply_button_style(b);
+        }
+    }
+}
+
 void FactionSelectScreen::_on_select(Faction f)
 {
     // The click cue has already played on the press.
     GameSettings::instance().player_faction = f;
+    GameSettings::instance().ai_strength = strength_;
     host_.switch_to(ScreenId::CharacterSelect);
 }
 

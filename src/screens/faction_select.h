@@ -2,10 +2,14 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
+#include "core/ai_strength.h"
 #include "core/faction.h"
 
 class ScreenHost;
+class StyledButton;
 
 // The player picks the side to play; the computer takes the other.
 class FactionSelectScreen : public QWidget {
@@ -14,6 +18,10 @@ public:
     explicit FactionSelectScreen(ScreenHost &host, QWidget *parent = nullptr);
 
     static QColor faction_color(Faction f);
+    // How often the computer at `strength`, playing the side opposite
+    // `player_side`, beat the normal computer in the balance tool; in percent.
+    static double measured_win_rate(AIStrength strength, Faction player_side);
+    AIStrength chosen_strength() const { return strength_; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -21,8 +29,12 @@ protected:
 private:
     void _build_ui();
     QWidget *_make_card(Faction f);
+    QWidget *_make_strength_row();
+    void _show_strength();
     void _on_select(Faction f);
 
     ScreenHost &host_;
     QPixmap background_;
+    AIStrength strength_ = AIStrength::NORMAL;
+    std::vector<std::pair<AIStrength, StyledButton *>> strength_buttons_;
 };

@@ -19,6 +19,7 @@ const QString MUTE = QStringLiteral("静音");
 const QString SPEED = QStringLiteral("游戏速度");
 const QString FULLSCREEN = QStringLiteral("全屏");
 const QString SCALE = QStringLiteral("界面缩放");
+const QString DIFFICULTY = QStringLiteral("电脑强度");
 }
 
 SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER, DIM)
@@ -82,7 +83,12 @@ SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER,
                                      set([pct](Settings &st) { st.set_scale_percent(pct); }),
                                      is([pct](const Settings &st) { return st.scale_percent() == pct; })));
     add_row(SCALE, scales);
-    // The difficulty row goes here, through add_row, once the computer has strengths to choose from.
+    // Read when the next match is set up; the faction screen offers the same choice.
+    std::vector<QWidget *> strengths;
+    for (AIStrength d : ALL_STRENGTHS)
+        strengths.push_back(make_choice(DIFFICULTY, ai_strength_name(d), set([d](Settings &st) { st.set_difficulty(d); }),
+                                        is([d](const Settings &st) { return st.difficulty() == d; })));
+    add_row(DIFFICULTY, strengths);
 
     v->addSpacing(6);
     close_ = new StyledButton(QStringLiteral("关闭"), panel);
@@ -96,6 +102,7 @@ SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER,
         connect(s, &Settings::speed_changed, this, &SettingsPanel::refresh);
         connect(s, &Settings::fullscreen_changed, this, &SettingsPanel::refresh);
         connect(s, &Settings::scale_changed, this, &SettingsPanel::refresh);
+        connect(s, &Settings::difficulty_changed, this, &SettingsPanel::refresh);
     }
     refresh();
 }

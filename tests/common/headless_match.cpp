@@ -3,7 +3,7 @@
 #include <QObject>
 #include <algorithm>
 
-#include "ai/ai_player.h"
+#include "ai/ai_opponent.h"
 #include "core/game_manager.h"
 #include "core/map_data.h"
 #include "core/pacing.h"
@@ -37,9 +37,9 @@ bool command(MatchController &c, const QString &button, int from, int to)
     return true;
 }
 
-bool search_step(MatchController &c, Faction me)
+bool search_step(MatchController &c, Faction me, AIStrength level)
 {
-    const AIAction act = AIPlayer::decide_action(me);
+    const AIAction act = AIOpponent::decide(level, c.state(), me);
     switch (act.type) {
     case AIAction::ATTACK: return command(c, QStringLiteral("attack"), act.from, act.to);
     case AIAction::MARCH: return command(c, QStringLiteral("march"), act.from, act.to);
@@ -76,7 +76,7 @@ int best_card(const std::vector<int> &hand)
 }
 }
 
-Result drive(MatchController &c, HumanPlay how, int max_steps)
+Result drive(MatchController &c, HumanPlay how, int max_steps, AIStrength level)
 {
     Result r;
     auto &gm = GameManager::instance();
@@ -93,7 +93,11 @@ Result drive(MatchController &c, HumanPlay how, int max_steps)
         if (gm.current_phase == Phase::DRAW) {
             const auto &hand = c._my_hand();
             if (hand.empty()) break; // nothing to play: the match cannot go on
-            c._on_card_selected(how == HumanPlay::SEARCH ? best_card(hand) : 0);
+            // The normal search plays its best card here, as it always has.
+            const int card = how != HumanPlay::SEARCH       ? 0
+                             : level == AIStrength::NORMAL ? best_card(hand)
+                                                           : AIOpponent::choose_card(level, c.state(), c.player_faction(), hand);
+            c._on_card_selected(card);
             continue;
         }
         if (gm.current_phase != Phase::ACTION || c._is_ai()) break; // stuck: nothing waits for us
@@ -101,7 +105,7 @@ Result drive(MatchController &c, HumanPlay how, int max_steps)
         const Faction me = c.player_faction();
         const int ap_before = gm.get_action_points(me);
         bool done = false;
-        if (how == HumanPlay::SEARCH) done = search_step(c, me);
+        if (how == HumanPlay::SEARCH) done = search_step(c, me, level);
         else if (how == HumanPlay::MARCHER) done = marcher_step(c, me);
         if (done) ++r.human_actions;
         // A refused or empty action must not loop forever: give the turn up.

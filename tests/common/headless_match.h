@@ -23,7 +23,9 @@ struct Result {
 };
 
 // Drives a controller whose start() the driver calls itself.
-Result drive(MatchController &controller, HumanPlay how, int max_steps = 100000);
+// With SEARCH the human side plays at `level`, as the computer would.
+Result drive(MatchController &controller, HumanPlay how, int max_steps = 100000,
+             AIStrength level = AIStrength::NORMAL);
 
 // A NullView and a fresh controller: one whole match.
 Result play_match(HumanPlay how = HumanPlay::SEARCH);

@@ -1,5 +1,7 @@
 #include "soak_run.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QObject>
 #include <algorithm>
 #include <vector>
@@ -99,19 +101,22 @@ void add(std::map<QString, Tally> &m, const QString &key, bool coup_wins)
 QString pct(int part, int whole) { return whole ? QString::number(100.0 * part / whole, 'f', 1) + QLatin1Char('%') : QStringLiteral("-"); }
 }
 
-void play_one(std::uint64_t seed, int match_number, Totals &totals)
+void play_one(std::uint64_t seed, int match_number, Totals &totals, const Levels &levels)
 {
     Pacing::set_scale(0.0);
     Pacing::reset();
     RandomService::clear_queue();
     RandomService::seed(seed);
     random_setup();
+    auto &setup = GameSettings::instance();
+    setup.ai_strength = levels.of(setup.ai_faction());
 
     CheckingView view;
     QObject owner;
     auto *controller = new MatchController(view, &owner);
     view.attach(controller);
-    const HeadlessMatch::Result r = HeadlessMatch::drive(*controller, HeadlessMatch::HumanPlay::SEARCH);
+    const HeadlessMatch::Result r = HeadlessMatch::drive(*controller, HeadlessMatch::HumanPlay::SEARCH, 100000,
+                                                          levels.of(setup.player_faction));
     view.check("end");
 
     const auto fail = [&](const QString &what) {
@@ -141,18 +146,92 @@ void play_one(std::uint64_t seed, int match_number, Totals &totals)
     Pacing::reset();
 }
 
-Totals run(std::uint64_t seed, int count)
+Totals run(std::uint64_t seed, int count, const Levels &levels) { return run_slice(seed, 0, count, levels); }
+
+Totals run_slice(std::uint64_t seed, int first, int count, const Levels &levels)
 {
     Totals totals;
-    for (int i = 0; i < count; ++i) play_one(seed + std::uint64_t(i), i, totals);
+    for (int i = first; i < first + count; ++i) play_one(seed + std::uint64_t(i), i, totals, levels);
     return totals;
 }
 
-QString report(const Totals &t, std::uint64_t seed)
+namespace {
+constexpr quint32 RECORD_MAGIC = 0x56534b31; // "VSK1"
+std::map<QString, Tally> Totals::*const TABLES[] = {&Totals::by_character, &Totals::by_deployment,
+                                                    &Totals::by_largest_group, &Totals::by_player_side};
+}
+
+void merge(Totals &into, const Totals &part)
+{
+    into.matches += part.matches;
+    into.coup_wins += part.coup_wins;
+    into.government_wins += part.government_wins;
+    into.radio_rolls += part.radio_rolls;
+    into.radio_coup_wins += part.radio_coup_wins;
+    into.checks += part.checks;
+    into.human_actions += part.human_actions;
+    for (auto m : TABLES)
+        for (const auto &[key, tally] : part.*m) {
+            Tally &t = (into.*m)[key];
+            t.played += tally.played;
+            t.coup_wins += tally.coup_wins;
+        }
+    into.failures += part.failures;
+}
+
+
+QByteArray serialize(const Totals &t)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << RECORD_MAGIC << qint32(t.matches) << qint32(t.coup_wins) << qint32(t.government_wins)
+        << qint32(t.radio_rolls) << qint32(t.radio_coup_wins) << qint64(t.checks) << qint64(t.human_actions);
+    for (auto m : TABLES) {
+        out << quint32((t.*m).size());
+        for (const auto &[key, tally] : t.*m) out << key << qint32(tally.played) << qint32(tally.coup_wins);
+    }
+    out << t.failures << RECORD_MAGIC;
+    return bytes;
+}
+
+bool deserialize(const QByteArray &bytes, Totals &t)
+{
+    QDataStream in(bytes);
+    quint32 magic = 0, end = 0;
+    qint32 matches, coup, gov, radio, radio_coup;
+    qint64 checks, human;
+    in >> magic >> matches >> coup >> gov >> radio >> radio_coup >> checks >> human;
+    if (magic != RECORD_MAGIC) return false;
+    t = Totals{};
+    t.matches = matches;
+    t.coup_wins = coup;
+    t.government_wins = gov;
+    t.radio_rolls = radio;
+    t.radio_coup_wins = radio_coup;
+    t.checks = checks;
+    t.human_actions = human;
+    for (auto m : TABLES) {
+        quint32 n = 0;
+        in >> n;
+        for (quint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+            QString key;
+            qint32 played, wins;
+            in >> key >> played >> wins;
+            (t.*m)[key] = Tally{played, wins};
+        }
+    }
+    in >> t.failures >> end;
+    return in.status() == QDataStream::Ok && end == RECORD_MAGIC && in.atEnd();
+}
+
+QString report(const Totals &t, std::uint64_t seed, const Levels &levels)
 {
     QString out;
     const auto line = [&](const QString &s) { out += s + QLatin1Char('\n'); };
     line(QStringLiteral("Valdmora balance report: %1 matches from seed %2").arg(t.matches).arg(seed));
+    if (levels.government != AIStrength::NORMAL || levels.coup != AIStrength::NORMAL)
+        line(QStringLiteral("  strengths: government %1, coup %2")
+                 .arg(ai_strength_key(levels.government), ai_strength_key(levels.coup)));
     line(QStringLiteral("  government wins  %1  (%2)").arg(t.government_wins, 6).arg(pct(t.government_wins, t.matches)));
     line(QStringLiteral("  coup wins        %1  (%2)").arg(t.coup_wins, 6).arg(pct(t.coup_wins, t.matches)));
     line(QStringLiteral("  radio-station roll decided  %1 matches (%2), coup won %3 of them")

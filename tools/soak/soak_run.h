@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <map>
+
+#include "core/ai_strength.h"
+#include "core/faction.h"
 
 // Whole matches without a screen: the computer's search plays both sides, the
 // human side through the same handlers the HUD calls. Every match gets a
@@ -34,12 +38,28 @@ struct Totals {
     QStringList failures;      // "match N (seed S): ..." — empty when every rule held
 };
 
+// How well each side plays, whichever of them the human side is.
+struct Levels {
+    AIStrength government = AIStrength::NORMAL;
+    AIStrength coup = AIStrength::NORMAL;
+    AIStrength of(Faction f) const { return f == Faction::COUP ? coup : government; }
+};
+
 // One match from `seed`; adds it to `totals`.
-void play_one(std::uint64_t seed, int match_number, Totals &totals);
+void play_one(std::uint64_t seed, int match_number, Totals &totals, const Levels &levels = {});
 
 // `count` matches; match i uses seed `seed + i`, so any one can be replayed.
-Totals run(std::uint64_t seed, int count);
+Totals run(std::uint64_t seed, int count, const Levels &levels = {});
+// Matches `first` .. `first + count - 1` of such a run.
+Totals run_slice(std::uint64_t seed, int first, int count, const Levels &levels = {});
+
+// Adds `part` (the slice after those already in `into`) to `into`: the same
+// totals as one run over both slices.
+void merge(Totals &into, const Totals &part);
+// A slice's totals through a pipe; false when `bytes` is not a whole record.
+QByteArray serialize(const Totals &totals);
+bool deserialize(const QByteArray &bytes, Totals &totals);
 
 // The balance report, plain text.
-QString report(const Totals &totals, std::uint64_t seed);
+QString report(const Totals &totals, std::uint64_t seed, const Levels &levels = {});
 }

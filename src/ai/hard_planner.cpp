@@ -1,0 +1,374 @@
+#include "ai/hard_planner.h"
+
+#include <algorithm>
+
+#include "ai/ai_evaluator.h"
+#include "core/card_database.h"
+#include "core/combat_odds.h"
+#include "core/game_manager.h"
+#include "core/match_state.h"
+#include "core/rules.h"
+#include "core/rules_check.h"
+
+namespace HardPlanner {
+namespace {
+constexpr int RADIO = 4;
+constexpr int LAST_ROUND = 9;
+// A won settlement outweighs anything the board score can say.
+constexpr double WIN_VALUE = 20000.0;
+// How many candidates are searched further at each step of the turn; the
+// rest are judged by their one-step score alone.
+constexpr int WIDTHS[] = {6, 3, 2, 1, 1, 1, 1, 1};
+constexpr int MAX_DEPTH = 8;
+// What a point of a card kept for a later round is worth in board score.
+constexpr double KEPT_POINT_VALUE = 6.0;
+
+// The node as the match's legality test reads it: always the action phase.
+struct Position {
+    const Node &n;
+    bool in_action_phase() const { return true; }
+    bool choosing_units() const { return false; }
+    int points(Faction f) const { return n.s.get_ap(f); }
+    bool influence_used(Faction f) const { return n.s.influenced(f); }
+    int cost(Faction, Action::Type t) const
+    {
+        return t == Action::ATTACK ? n.t.costs.attack : t == Action::MARCH ? n.t.costs.march : n.t.costs.influence;
+    }
+    bool exists(int i) const { return n.s.board.contains(i); }
+    Faction controller(int i) const { return n.s.board[i].control; }
+    int units(int i) const { return n.s.board[i].units; }
+    bool militia(int i) const { return n.s.board[i].has_neutral; }
+};
+
+void put(Board &b, int i, Faction f, int units) { b[i] = Cell{f, units, false}; }
+
+// One defender falls back to the first neighbour its side holds.
+void retreat(Board &b, int def_idx, Faction def_faction)
+{
+    if (def_faction == Faction::NEUTRAL) return;
+    for (int n : MapData::neighbors_view(def_idx))
+        if (b.contains(n) && b[n].control == def_faction) {
+            put(b, n, def_faction, b[n].units + 1);
+            return;
+        }
+}
+
+// The search's working set for one decision.
+struct Search {
+    Faction side;
+    Faction opp;
+    AIPlayer::ActionCosts opp_costs;
+    std::vector<std::pair<Node, Action>> *plan;
+
+    double settled_value(GameState &s) const
+    {
+        // The other side still moves this round: its greedy reply, then the settlement.
+        for (int step = 0; step < 12 && s.get_ap(opp) > 0; ++step) {
+            const Action a = AIPlayer::get_next_action(s, opp, opp_costs);
+            if (a.empty()) break;
+            s = AIPlayer::simulate_action(s, a, opp, opp_costs, false);
+        }
+        double coup = AIEvaluator::check_coup_victory(s) ? 1.0
+                      : AIEvaluator::_controls(s, Faction::COUP, RADIO) ? 1.0 / 6.0
+                                                                        : 0.0;
+        const double win = side == Faction::COUP ? coup : 1.0 - coup;
+        return WIN_VALUE * win + AIEvaluator::evaluate(s, side);
+    }
+
+    double leaf(const Node &n) const
+    {
+        if (n.s.turn >= LAST_ROUND) {
+            GameState s = n.s;
+            return settled_value(s);
+        }
+        return AIEvaluator::evaluate(n.s, side);
+    }
+
+    double expected_leaf(const Branch *br, int k) const
+    {
+        double v = 0;
+        for (int i = 0; i < k; ++i) v += br[i].weight * leaf(br[i].n);
+        return v / 36.0;
+    }
+
+    int cheapest(const Node &n) const { return std::min({n.t.costs.attack, n.t.costs.march, n.t.costs.influence}); }
+
+    double value(const Node &n, int depth)
+    {
+        const double base = leaf(n);
+        if (depth >= MAX_DEPTH || n.s.get_ap(side) < cheapest(n)) return base;
+        std::vector<Action> acts;
+        candidates(n, side, acts);
+        if (acts.empty()) return base;
+
+        Branch br[8];
+        std::vector<std::pair<double, int>> first;
+        first.reserve(acts.size());
+        for (int i = 0; i < int(acts.size()); ++i) {
+            const int k = play_out(n, side, acts[size_t(i)], br);
+            first.push_back({expected_leaf(br, k), i});
+        }
+        std::stable_sort(first.begin(), first.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+
+        double best = base;
+        Action best_action = Action::end_turn();
+        const int width = std::min(int(first.size()), WIDTHS[std::min(depth, MAX_DEPTH - 1)]);
+        for (int j = 0; j < int(first.size()); ++j) {
+            const Action &a = acts[size_t(first[size_t(j)].second)];
+            double q = first[size_t(j)].first;
+            if (j < width) {
+                const int k = play_out(n, side, a, br);
+                q = 0;
+                for (int i = 0; i < k; ++i) q += br[i].weight * value(br[i].n, depth + 1);
+                q /= 36.0;
+            }
+            if (q > best) {
+                best = q;
+                best_action = a;
+            }
+        }
+        plan->push_back({n, best_action});
+        return best;
+    }
+};
+
+thread_local std::vector<std::pair<Node, Action>> t_plan;
+thread_local Faction t_plan_side = Faction::NEUTRAL;
+
+const Action *planned(const Node &n, Faction side)
+{
+    if (side != t_plan_side) return nullptr;
+    for (const auto &[node, action] : t_plan)
+        if (node == n) return &action;
+    return nullptr;
+}
+}
+
+RoundTerms terms_of(const MatchState &s, Faction side)
+{
+    RoundTerms t;
+    const EffectMap &fx = s.event_effects;
+    t.costs.attack = Rules::cost(fx, side, Action::ATTACK);
+    t.costs.march = Rules::cost(fx, side, Action::MARCH);
+    t.costs.influence = Rules::cost(fx, side, Action::INFLUENCE);
+    if (const auto it = fx.find(Effects::DEFENSE_BONUS); it != fx.end()) t.defended = it->second.faction;
+    if (const auto it = fx.find(Effects::ATTACK_BOOST); it != fx.end())
+        t.boost = it->second.faction == side && !it->second.used.value_or(false);
+    if (const auto it = fx.find(Effects::DICE_BONUS); it != fx.end() && it->second.faction == side) {
+        t.dice_bonus = it->second.value.value_or(0);
+        t.bonus_first_only = it->second.first_only.value_or(false);
+    }
+    return t;
+}
+
+Node node_of(const MatchState &s, Faction side)
+{
+    Node n;
+    n.s.turn = s.round;
+    for (const LocationState &loc : s.locations)
+        if (!n.s.board.push_back({loc.controller, loc.units, loc.has_neutral_units})) break;
+    n.s.current_ap_gov = s.points(Faction::GOVERNMENT);
+    n.s.current_ap_reb = s.points(Faction::COUP);
+    n.s.gov_influenced = s.influence_flag(Faction::GOVERNMENT);
+    n.s.rebel_influenced = s.influence_flag(Faction::COUP);
+    n.t = terms_of(s, side);
+    return n;
+}
+
+void candidates(const Node &n, Faction side, std::vector<Action> &out)
+{
+    out.clear();
+    const Position p{n};
+    const Board &b = n.s.board;
+    for (int i = 0; i < b.count; ++i) {
+        if (b[i].control != side || b[i].has_neutral || b[i].units <= 0) continue;
+        for (int to : MapData::neighbors_view(i)) {
+            const Action atk = Action::attack(i, to);
+            if (Rules::check_on(p, side, atk) == Refusal::NONE) {
+                const int strength = b[to].units + (n.t.defended == b[to].control ? 1 : 0);
+                if (strength <= 0 || Rules::tier_for(b[i].units, strength)) out.push_back(atk);
+            }
+            const Action march = Action::march(i, to);
+            if (Rules::check_on(p, side, march) == Refusal::NONE) out.push_back(march);
+        }
+    }
+    for (int t = 0; t < b.count; ++t) {
+        const Action inf = Action::influence(t);
+        if (Rules::check_on(p, side, inf) == Refusal::NONE) out.push_back(inf);
+    }
+}
+
+int play_out(const Node &n, Faction side, const Action &a, Branch out[8])
+{
+    Node c = n;
+    Board &b = c.s.board;
+    switch (a.type) {
+    case Action::MARCH:
+        c.s.spend_ap(side, c.t.costs.march);
+        put(b, a.from, side, b[a.from].units - 1);
+        put(b, a.to, side, b[a.to].units + 1);
+        out[0] = {c, 36};
+        return 1;
+    case Action::INFLUENCE: {
+        c.s.spend_ap(side, c.t.costs.influence);
+        c.s.influenced(side) = true;
+        out[1] = {c, 18}; // a die of 4..6: nothing changes
+        put(c.s.board, a.target, side, b[a.target].units);
+        out[0] = {c, 18};
+        return 2;
+    }
+    case Action::ATTACK: break;
+    default: out[0] = {c, 36}; return 1;
+    }
+
+    c.s.spend_ap(side, c.t.costs.attack);
+    const int units = b[a.from].units;
+    const Faction def = b[a.to].control;
+    const CombatOdds odds = Rules::combat_odds(units, b[a.to].units, c.t.defended == def, c.t.boost, c.t.dice_bonus);
+    if (!odds.fought()) {
+        if (odds.count(CombatResult::OCCUPY)) {
+            put(b, a.from, side, units - 1);
+            put(b, a.to, side, 1);
+        }
+        out[0] = {c, 36};
+        return 1;
+    }
+    // A fight spends the boost and a first-only dice bonus, whatever its result.
+    c.t.boost = false;
+    if (c.t.bonus_first_only) {
+        c.t.dice_bonus = 0;
+        c.t.bonus_first_only = false;
+    }
+    int k = 0;
+    for (CombatResult r : {CombatResult::TOTAL_VICTORY, CombatResult::MAJOR_VICTORY, CombatResult::MINOR_VICTORY,
+                           CombatResult::STALEMATE, CombatResult::DEFEAT}) {
+        const int w = odds.count(r);
+        if (!w) continue;
+        Node o = c;
+        Board &ob = o.s.board;
+        switch (r) {
+        case CombatResult::TOTAL_VICTORY: {
+            const int moved = std::max(1, units - 1);
+            put(ob, a.from, side, units - moved);
+            put(ob, a.to, side, moved);
+            break;
+        }
+        case CombatResult::MAJOR_VICTORY:
+            retreat(ob, a.to, def);
+            put(ob, a.from, side, units - 1);
+            put(ob, a.to, side, 1);
+            break;
+        case CombatResult::MINOR_VICTORY:
+            retreat(ob, a.to, def);
+            put(ob, a.from, side, std::max(1, units - 1));
+            put(ob, a.to, Faction::NEUTRAL, 0);
+            break;
+        case CombatResult::STALEMATE:
+            put(ob, a.from, side, std::max(1, units - 1));
+            put(ob, a.to, def, std::max(1, odds.def_strength - 1));
+            break;
+        default: put(ob, a.from, side, std::max(1, units - 1)); break;
+        }
+        out[k++] = {o, w};
+    }
+    return k;
+}
+
+Action decide(const MatchState &live, Faction side)
+{
+    const Node root = node_of(live, side);
+    if (const Action *a = planned(root, side)) return *a;
+    t_plan.clear();
+    t_plan_side = side;
+    Search search{side, opposing_side(side), {}, &t_plan};
+    const Faction opp = opposing_side(side);
+    search.opp_costs.attack = Rules::cost(live.event_effects, opp, Action::ATTACK);
+    search.opp_costs.march = Rules::cost(live.event_effects, opp, Action::MARCH);
+    search.opp_costs.influence = Rules::cost(live.event_effects, opp, Action::INFLUENCE);
+    search.value(root, 0);
+    const Action *a = planned(root, side);
+    return a ? *a : Action::end_turn();
+}
+
+namespace {
+// The round played out by both sides' greedy search from the duel's points,
+// scored for `side`.
+double round_value(const MatchState &live, Faction side, int mine, int theirs, Faction first)
+{
+    const Faction opp = opposing_side(side);
+    GameState s = node_of(live, side).s;
+    (side == Faction::GOVERNMENT ? s.current_ap_gov : s.current_ap_reb) = mine;
+    (opp == Faction::GOVERNMENT ? s.current_ap_gov : s.current_ap_reb) = theirs;
+    for (Faction f : {first, opposing_side(first)}) {
+        AIPlayer::ActionCosts costs;
+        costs.attack = Rules::cost(live.event_effects, f, Action::ATTACK);
+        costs.march = Rules::cost(live.event_effects, f, Action::MARCH);
+        costs.influence = Rules::cost(live.event_effects, f, Action::INFLUENCE);
+        for (int step = 0; step < 12 && s.get_ap(f) > 0; ++step) {
+            const Action a = AIPlayer::get_next_action(s, f, costs);
+            if (a.empty()) break;
+            s = AIPlayer::simulate_action(s, a, f, costs, false);
+        }
+    }
+    if (s.turn >= LAST_ROUND) {
+        const double coup = AIEvaluator::check_coup_victory(s) ? 1.0
+                            : AIEvaluator::_controls(s, Faction::COUP, RADIO) ? 1.0 / 6.0
+                                                                              : 0.0;
+        return WIN_VALUE * (side == Faction::COUP ? coup : 1.0 - coup) + AIEvaluator::evaluate(s, side);
+    }
+    return AIEvaluator::evaluate(s, side);
+}
+}
+
+int choose_card(const MatchState &live, Faction side, const std::vector<int> &hand)
+{
+    if (hand.size() <= 1) return 0;
+    const Faction opp = opposing_side(side);
+    // The other side's card is unknown: any card of its deck, as often as the deck holds it.
+    const auto &cards = CardDatabase::instance();
+    const std::vector<int> &pool =
+        opp == Faction::COUP ? cards.coup_deck_template : cards.government_deck_template;
+    int penalty_on_them = 0, penalty_on_me = 0;
+    if (const auto it = live.event_effects.find(Effects::ENEMY_CARD_PENALTY); it != live.event_effects.end()) {
+        if (it->second.faction == side) penalty_on_them = it->second.value.value_or(0);
+        else if (it->second.faction == opp) penalty_on_me = it->second.value.value_or(0);
+    }
+    const auto card_after = [](int card, int penalty) { return penalty ? std::max(1, card - penalty) : card; };
+    const int delta_mine = live.round_point_delta[MatchState::side_slot(side)];
+    const int delta_theirs = live.round_point_delta[MatchState::side_slot(opp)];
+    int hand_total = 0;
+    for (int c : hand) hand_total += c;
+    const double kept = live.round >= LAST_ROUND ? 0.0 : KEPT_POINT_VALUE;
+
+    int best = 0;
+    double best_score = -1e18;
+    for (int i = 0; i < int(hand.size()); ++i) {
+        bool seen = false;
+        for (int j = 0; j < i; ++j) seen = seen || hand[size_t(j)] == hand[size_t(i)];
+        if (seen) continue;
+        const int mine = card_after(hand[size_t(i)], penalty_on_me);
+        double v = 0;
+        int weight = 0;
+        for (int value = 1; value <= 6; ++value) {
+            const int w = int(std::count(pool.begin(), pool.end(), value));
+            if (!w) continue;
+            const int theirs = card_after(value, penalty_on_them);
+            const Faction first = mine == theirs ? Faction::COUP : mine > theirs ? side : opp;
+            v += w * round_value(live, side, std::max(0, mine + delta_mine), std::max(0, theirs + delta_theirs), first);
+            weight += w;
+        }
+        const double score = v / std::max(1, weight) + kept * (hand_total - hand[size_t(i)]);
+        if (score > best_score) {
+            best_score = score;
+            best = i;
+        }
+    }
+    return best;
+}
+
+void forget()
+{
+    t_plan.clear();
+    t_plan_side = Faction::NEUTRAL;
+}
+}

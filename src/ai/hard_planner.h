@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "ai/ai_player.h"
+#include "ai/game_state.h"
+#include "core/action.h"
+#include "core/faction.h"
+
+struct MatchState;
+
+// The hard computer. It plans its whole turn at once: every sequence of
+// actions its points allow, searched to the end of the turn with the best few
+// candidates kept at each step, attacks weighed by the exact odds of their
+// results under the dice and the round's records, legality by the match's own
+// check. In the last round it plays the other side's greedy reply out and
+// scores the settlement itself. The plan is kept for the rest of the turn and
+// followed while the board turns out as one of its branches; anything else
+// (a result it did not model) makes it plan again.
+namespace HardPlanner {
+
+// The round's records as they bear on one side's moves.
+struct RoundTerms {
+    AIPlayer::ActionCosts costs;
+    Faction defended = Faction::NEUTRAL; // whose defenders count one unit more
+    bool boost = false;                  // the side's tier raise is still unspent
+    int dice_bonus = 0;
+    bool bonus_first_only = false;
+    bool operator==(const RoundTerms &) const = default;
+};
+RoundTerms terms_of(const MatchState &s, Faction side);
+
+// One position of the search: the board, the points, the round's terms.
+struct Node {
+    GameState s;
+    RoundTerms t;
+    bool operator==(const Node &) const = default;
+};
+Node node_of(const MatchState &s, Faction side);
+
+// What `a` can lead to, each with its weight out of 36 (a march: one branch of
+// 36; an influence: success and failure, 18 each; an attack: one branch per
+// result). The board as the match's rules leave it.
+struct Branch {
+    Node n;
+    int weight = 36;
+};
+int play_out(const Node &n, Faction side, const Action &a, Branch out[8]);
+
+// The actions the match's check allows `side` on the node, attacks that would
+// be refused for too low a ratio left out.
+void candidates(const Node &n, Faction side, std::vector<Action> &out);
+
+Action decide(const MatchState &live, Faction side);
+int choose_card(const MatchState &live, Faction side, const std::vector<int> &hand);
+void forget();
+}

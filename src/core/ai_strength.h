@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// How well the computer plays. Numeric values are part of the save format:
+// never renumber.
+enum class AIStrength : int { EASY = 0, NORMAL = 1, HARD = 2 };
+
+inline constexpr AIStrength ALL_STRENGTHS[] = {AIStrength::EASY, AIStrength::NORMAL, AIStrength::HARD};
+
+// "easy", "normal", "hard": the settings file's and the balance tool's words.
+QString ai_strength_key(AIStrength s);
+std::optional<AIStrength> ai_strength_from_key(const QString &key);
+// "简单", "普通", "困难".
+QString ai_strength_name(AIStrength s);
