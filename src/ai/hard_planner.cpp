@@ -1,6 +1,7 @@
 #include "ai/hard_planner.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ai/ai_evaluator.h"
 #include "core/card_database.h"
@@ -17,8 +18,11 @@ constexpr int LAST_ROUND = 9;
 // A won settlement outweighs anything the board score can say.
 constexpr double WIN_VALUE = 20000.0;
 // How many candidates are searched further at each step of the turn; the
-// rest are judged by their one-step score alone.
-constexpr int WIDTHS[] = {6, 3, 2, 1, 1, 1, 1, 1};
+// rest are judged by their one-step score alone. Nearly every first action is
+// followed to the end of the turn (a combination often starts with a step
+// that scores nothing by itself); after it, mostly the best next step. These
+// widths came out best for their cost in the balance tool.
+constexpr int WIDTHS[] = {20, 1, 2, 1, 1, 1, 1, 1};
 constexpr int MAX_DEPTH = 8;
 // What a point of a card kept for a later round is worth in board score.
 constexpr double KEPT_POINT_VALUE = 6.0;
@@ -59,6 +63,7 @@ struct Search {
     Faction opp;
     AIPlayer::ActionCosts opp_costs;
     std::vector<std::pair<Node, Action>> *plan;
+    std::array<std::vector<Action>, MAX_DEPTH> scratch{}; // one list per depth, reused
 
     double settled_value(GameState &s) const
     {
@@ -84,10 +89,22 @@ struct Search {
         return AIEvaluator::evaluate(n.s, side);
     }
 
-    double expected_leaf(const Branch *br, int k) const
+    // The board score of each branch, patched from the node's own summary
+    // for the few cells the action changed.
+    double expected_leaf(const AIEvaluator::Summary &sum, const Node &n, const Branch *br, int k) const
     {
         double v = 0;
-        for (int i = 0; i < k; ++i) v += br[i].weight * leaf(br[i].n);
+        for (int i = 0; i < k; ++i) {
+            const Node &c = br[i].n;
+            if (c.s.turn >= LAST_ROUND) {
+                v += br[i].weight * leaf(c);
+                continue;
+            }
+            AIEvaluator::Summary patched = sum;
+            for (int cell = 0; cell < c.s.board.count; ++cell)
+                if (!(c.s.board[cell] == n.s.board[cell])) patched.replace_cell(cell, n.s.board[cell], c.s.board[cell]);
+            v += br[i].weight * patched.score(c.s.turn);
+        }
         return v / 36.0;
     }
 
@@ -95,18 +112,19 @@ struct Search {
 
     double value(const Node &n, int depth)
     {
-        const double base = leaf(n);
-        if (depth >= MAX_DEPTH || n.s.get_ap(side) < cheapest(n)) return base;
-        std::vector<Action> acts;
+        if (depth >= MAX_DEPTH || n.s.get_ap(side) < cheapest(n)) return leaf(n);
+        std::vector<Action> &acts = scratch[size_t(depth)];
         candidates(n, side, acts);
-        if (acts.empty()) return base;
+        if (acts.empty()) return leaf(n);
 
         Branch br[8];
+        const AIEvaluator::Summary sum(n.s, side);
+        const double base = n.s.turn >= LAST_ROUND ? leaf(n) : sum.score(n.s.turn);
         std::vector<std::pair<double, int>> first;
         first.reserve(acts.size());
         for (int i = 0; i < int(acts.size()); ++i) {
             const int k = play_out(n, side, acts[size_t(i)], br);
-            first.push_back({expected_leaf(br, k), i});
+            first.push_back({expected_leaf(sum, n, br, k), i});
         }
         std::stable_sort(first.begin(), first.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
 
@@ -185,7 +203,7 @@ void candidates(const Node &n, Faction side, std::vector<Action> &out)
         for (int to : MapData::neighbors_view(i)) {
             const Action atk = Action::attack(i, to);
             if (Rules::check_on(p, side, atk) == Refusal::NONE) {
-                const int strength = b[to].units + (n.t.defended == b[to].control ? 1 : 0);
+                const int strength = b[to].units + (n.t.defended == std::optional(b[to].control) ? 1 : 0);
                 if (strength <= 0 || Rules::tier_for(b[i].units, strength)) out.push_back(atk);
             }
             const Action march = Action::march(i, to);
@@ -224,7 +242,7 @@ int play_out(const Node &n, Faction side, const Action &a, Branch out[8])
     c.s.spend_ap(side, c.t.costs.attack);
     const int units = b[a.from].units;
     const Faction def = b[a.to].control;
-    const CombatOdds odds = Rules::combat_odds(units, b[a.to].units, c.t.defended == def, c.t.boost, c.t.dice_bonus);
+    const CombatOdds odds = Rules::combat_odds(units, b[a.to].units, c.t.defended == std::optional(def), c.t.boost, c.t.dice_bonus);
     if (!odds.fought()) {
         if (odds.count(CombatResult::OCCUPY)) {
             put(b, a.from, side, units - 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ai/ai_player.h"
@@ -22,7 +23,7 @@ namespace HardPlanner {
 // The round's records as they bear on one side's moves.
 struct RoundTerms {
     AIPlayer::ActionCosts costs;
-    Faction defended = Faction::NEUTRAL; // whose defenders count one unit more
+    std::optional<Faction> defended; // whose defenders count one unit more
     bool boost = false;                  // the side's tier raise is still unspent
     int dice_bonus = 0;
     bool bonus_first_only = false;

@@ -25,7 +25,7 @@ struct Warnings {
     QtMessageHandler previous;
 };
 
-const QByteArray GOOD_FILE = "[sound]\nvolume=35\nmuted=true\n[game]\nspeed=fast\n"
+const QByteArray GOOD_FILE = "[sound]\nvolume=35\nmuted=true\n[game]\nspeed=fast\ndifficulty=hard\n"
                              "[display]\nfullscreen=true\nscale=150\ngeometry=100 50 1600 900 maximized\n";
 
 void write_file(const QString &path, const QByteArray &content)
@@ -40,6 +40,7 @@ void verify_defaults(const Settings &s)
     QCOMPARE(s.volume(), Settings::DEFAULT_VOLUME);
     QCOMPARE(s.muted(), false);
     QCOMPARE(s.speed(), Settings::Speed::Normal);
+    QCOMPARE(s.difficulty(), AIStrength::NORMAL);
     QCOMPARE(s.fullscreen(), false);
     QCOMPARE(s.scale_percent(), 0);
     QVERIFY(!s.placement());
@@ -72,6 +73,7 @@ private slots:
         QCOMPARE(s.muted(), true);
         QCOMPARE(s.effective_volume(), 0.0);
         QCOMPARE(s.speed(), Settings::Speed::Fast);
+        QCOMPARE(s.difficulty(), AIStrength::HARD);
         QCOMPARE(s.fullscreen(), true);
         QCOMPARE(s.scale_percent(), 150);
         QVERIFY(s.placement());
@@ -117,6 +119,8 @@ private slots:
         QTest::newRow("muted neither true nor false") << "sound/muted" << "maybe";
         QTest::newRow("speed unknown") << "game/speed" << "warp";
         QTest::newRow("speed missing") << "game/speed" << "";
+        QTest::newRow("difficulty unknown") << "game/difficulty" << "nightmare";
+        QTest::newRow("difficulty missing") << "game/difficulty" << "";
         QTest::newRow("fullscreen garbage") << "display/fullscreen" << "yes please";
         QTest::newRow("scale not offered") << "display/scale" << "175";
         QTest::newRow("scale with a percent sign") << "display/scale" << "150%";
@@ -149,6 +153,7 @@ private slots:
         QCOMPARE(s.volume(), key == "sound/volume" ? Settings::DEFAULT_VOLUME : 35);
         QCOMPARE(s.muted(), key != "sound/muted");
         QCOMPARE(s.speed(), key == "game/speed" ? Settings::Speed::Normal : Settings::Speed::Fast);
+        QCOMPARE(s.difficulty(), key == "game/difficulty" ? AIStrength::NORMAL : AIStrength::HARD);
         QCOMPARE(s.fullscreen(), key != "display/fullscreen");
         QCOMPARE(s.scale_percent(), key == "display/scale" ? 0 : 150);
         QCOMPARE(bool(s.placement()), key != "display/geometry");
@@ -166,6 +171,9 @@ private slots:
             QSignalSpy speed(&s, &Settings::speed_changed);
             QSignalSpy full(&s, &Settings::fullscreen_changed);
             QSignalSpy scale(&s, &Settings::scale_changed);
+            QSignalSpy difficulty(&s, &Settings::difficulty_changed);
+            s.set_difficulty(AIStrength::EASY);
+            s.set_difficulty(AIStrength::EASY);
             s.set_volume(55);
             s.set_volume(55); // no change, no signal
             s.set_muted(true);
@@ -178,6 +186,7 @@ private slots:
             QCOMPARE(speed.size(), 1);
             QCOMPARE(full.size(), 1);
             QCOMPARE(scale.size(), 1);
+            QCOMPARE(difficulty.size(), 1);
             QCOMPARE(s.scale_percent(), 125);
             QCOMPARE(w.lines().size(), 1); // only the missing file
         }
@@ -188,6 +197,7 @@ private slots:
         QCOMPARE(again.volume(), 55);
         QVERIFY(again.muted());
         QCOMPARE(again.speed(), Settings::Speed::Instant);
+        QCOMPARE(again.difficulty(), AIStrength::EASY);
         QVERIFY(again.fullscreen());
         QCOMPARE(again.scale_percent(), 125);
         QCOMPARE(*again.placement(), (Settings::Placement{QRect(10, 20, 1400, 800), true}));

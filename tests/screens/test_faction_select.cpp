@@ -1,6 +1,10 @@
 #include <QTest>
 
+#include <QTemporaryDir>
+
 #include "core/game_settings.h"
+#include "core/match_state.h"
+#include "core/settings.h"
 #include "recording_sound.h"
 #include "screen_test_util.h"
 #include "screens/faction_select.h"
@@ -41,6 +45,56 @@ private slots:
         QCOMPARE(host.switches, std::vector<ScreenId>{ScreenId::CharacterSelect});
         QCOMPARE(gs.player_character_id, QStringLiteral("gov_krysh"));
         QCOMPARE(gs.coup_placement, (std::map<int, int>{{3, 4}}));
+    }
+
+    // Three strengths, normal first chosen; the one picked goes into the
+    // setup record with the side, from there into the match, and is
+    // remembered for the next visit. Each card shows what every strength won
+    // against the normal computer with that side taken.
+    void the_strength_chosen_reaches_the_match()
+    {
+        TestServices s;
+        RecordingSound sound;
+        QTemporaryDir dir;
+        Settings prefs;
+        prefs.open(dir.filePath("Valdmora.conf"));
+        auto &gs = GameSettings::instance();
+        FakeHost host;
+        {
+            FactionSelectScreen screen(host);
+            screen.resize(1280, 720);
+            screen.show();
+            QCOMPARE(screen.chosen_strength(), AIStrength::NORMAL);
+            for (const char *name : {"简单", "普通", "困难"})
+                QCOMPARE(buttons_with_text(&screen, QString::fromUtf8(name)).size(), 1);
+            for (Faction f : {Faction::GOVERNMENT, Faction::COUP}) {
+                auto *card = screen.findChild<QWidget *>(QStringLiteral("FactionCard_%1").arg(faction_value(f)));
+                auto *rates = card->findChild<QLabel *>(QStringLiteral("StrengthRates"));
+                QVERIFY(rates);
+                for (AIStrength d : ALL_STRENGTHS)
+                    QVERIFY2(rates->text().contains(QStringLiteral("%1 %2%").arg(ai_strength_name(d)).arg(
+                                 FactionSelectScreen::measured_win_rate(d, f), 0, 'f', 0)),
+                             qPrintable(rates->text()));
+            }
+            left_click(buttons_with_text(&screen, QStringLiteral("困难")).first());
+            QCOMPARE(prefs.difficulty(), AIStrength::HARD);
+            left_click(left_to_right(&screen, buttons_with_text(&screen, QStringLiteral("选择")))[1]);
+        }
+        QCOMPARE(gs.player_faction, Faction::COUP);
+        QCOMPARE(gs.ai_strength, AIStrength::HARD);
+        MatchState match;
+        match.take_setup(gs);
+        QCOMPARE(match.ai_strength, AIStrength::HARD);
+
+        FactionSelectScreen again(host);
+        QCOMPARE(again.chosen_strength(), AIStrength::HARD);
+        // The harder the computer, the more it wins, on either side.
+        for (Faction f : {Faction::GOVERNMENT, Faction::COUP}) {
+            QVERIFY(FactionSelectScreen::measured_win_rate(AIStrength::EASY, f)
+                    < FactionSelectScreen::measured_win_rate(AIStrength::NORMAL, f));
+            QVERIFY(FactionSelectScreen::measured_win_rate(AIStrength::NORMAL, f)
+                    < FactionSelectScreen::measured_win_rate(AIStrength::HARD, f));
+        }
     }
 
     void missing_tokens_show_faction_squares()

@@ -42,6 +42,26 @@ private slots:
         QCOMPARE(a.radio_rolls, b.radio_rolls);
     }
 
+    // Worker processes each play a slice and hand their totals over a pipe:
+    // merged in slice order they are the one run's, report and all, whatever
+    // the strengths (the hard planner must carry nothing from match to match).
+    void slices_merge_into_the_whole_run()
+    {
+        TestServices s;
+        const Soak::Levels levels{AIStrength::HARD, AIStrength::EASY};
+        const Soak::Totals whole = Soak::run(5, 30, levels);
+        Soak::Totals merged;
+        for (const auto &[first, count] : {std::pair{0, 7}, std::pair{7, 11}, std::pair{18, 12}}) {
+            Soak::Totals part;
+            QVERIFY(Soak::deserialize(Soak::serialize(Soak::run_slice(5, first, count, levels)), part));
+            Soak::merge(merged, part);
+        }
+        QCOMPARE(Soak::report(merged, 5, levels), Soak::report(whole, 5, levels));
+        // A worker that died midway is not taken for one that played nothing.
+        Soak::Totals cut;
+        QVERIFY(!Soak::deserialize(Soak::serialize(whole).chopped(3), cut));
+    }
+
     // The checker itself: a broken board must not pass unseen.
     void the_checker_sees_a_broken_board_data()
     {

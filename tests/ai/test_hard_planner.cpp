@@ -1,0 +1,148 @@
+#include <QTest>
+
+#include "../core/rules_fixture.h"
+#include "ai/ai_opponent.h"
+#include "ai/ai_player.h"
+#include "ai/hard_planner.h"
+#include "ai_fixtures.h"
+#include "core/rules.h"
+#include "test_registry.h"
+#include "test_services.h"
+
+namespace {
+constexpr Faction G = Faction::GOVERNMENT;
+constexpr Faction C = Faction::COUP;
+
+// `side` to move on `board` in round `round`; the other side has no points left.
+MatchState position(const QString &board, Faction side, int points, int round)
+{
+    // The computer is `side`: its total victories move in without a unit choice.
+    MatchState s = rules_state(board, 0, opposing_side(side));
+    s.round = round;
+    s.points(side) = points;
+    return s;
+}
+
+EffectRecord record(Faction f, std::optional<int> value = {})
+{
+    EffectRecord r;
+    r.faction = f;
+    r.value = value;
+    return r;
+}
+
+// Dice for the 36 pairs of an attack, the six faces of an influence, or none.
+std::vector<std::vector<int>> dice_for(const Action &a)
+{
+    std::vector<std::vector<int>> all;
+    if (a.type == Action::ATTACK)
+        for (int x = 1; x <= 6; ++x)
+            for (int y = 1; y <= 6; ++y) all.push_back({x, y});
+    else if (a.type == Action::INFLUENCE)
+        for (int x = 1; x <= 6; ++x) all.push_back({x});
+    else
+        all.push_back({});
+    return all;
+}
+}
+
+class TestHardPlanner : public QObject {
+    Q_OBJECT
+private slots:
+    // The planner's play-out must be the match's own rules: every legal action,
+    // every roll, on boards with each of the round's records.
+    void play_out_is_what_the_rules_do_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("records");
+        const QString front = QStringLiteral("0:G3 1:G1 2:C4 3:C2 4:C2 5:N2m 7:G2 8:G0 12:G2 13:G1 6:C1 9:C3");
+        QTest::newRow("coup, no records") << front << int(C) << "";
+        QTest::newRow("government, no records") << front << int(G) << "";
+        QTest::newRow("coup, boost and first-only dice bonus") << front << int(C) << "boost dice";
+        QTest::newRow("government, defence bonus of the coup") << front << int(G) << "defence";
+        QTest::newRow("coup, cheap attacks, dear marches") << front << int(C) << "costs";
+    }
+    void play_out_is_what_the_rules_do()
+    {
+        QFETCH(QString, board);
+        QFETCH(int, side);
+        QFETCH(QString, records);
+        TestServices services;
+        const Faction me = Faction(side);
+        MatchState s = position(board, me, 5, 4);
+        if (records.contains("boost")) {
+            EffectRecord r = record(me);
+            r.used = false;
+            s.event_effects[Effects::ATTACK_BOOST] = r;
+        }
+        if (records.contains("dice")) {
+            EffectRecord r = record(me, 1);
+            r.first_only = true;
+            s.event_effects[Effects::DICE_BONUS] = r;
+        }
+        if (records.contains("defence")) s.event_effects[Effects::DEFENSE_BONUS] = record(opposing_side(me));
+        if (records.contains("costs")) {
+            s.event_effects[Effects::ATTACK_COST] = record(me, 1);
+            s.event_effects[Effects::ENEMY_MARCH_COST] = record(opposing_side(me), 2);
+        }
+
+        const HardPlanner::Node root = HardPlanner::node_of(s, me);
+        std::vector<Action> acts;
+        HardPlanner::candidates(root, me, acts);
+        QVERIFY(acts.size() > 5);
+        for (const Action &a : acts) {
+            QCOMPARE(Rules::check(s, me, a), Refusal::NONE);
+            HardPlanner::Branch branches[8];
+            const int k = HardPlanner::play_out(root, me, a, branches);
+            int weights = 0;
+            for (int i = 0; i < k; ++i) weights += branches[i].weight;
+            QCOMPARE(weights, 36);
+            for (const std::vector<int> &rolls : dice_for(a)) {
+                MatchState live = s;
+                QueuedDice dice{{rolls.begin(), rolls.end()}};
+                QVERIFY(Rules::apply(live, me, a, dice.dice()).applied());
+                const HardPlanner::Node after = HardPlanner::node_of(live, me);
+                bool found = false;
+                for (int i = 0; i < k; ++i) found = found || branches[i].n == after;
+                QVERIFY2(found, qPrintable(a.describe()));
+            }
+        }
+    }
+
+    // Last round, the coup to move with 3 points. Marching a unit into 2 and
+    // then attacking 2→1 at 2:1 takes the parliament whatever the dice: with
+    // the presidency that wins. The influence next door scores best one step
+    // ahead, which is what the greedy search plays.
+    void plays_a_two_action_combination()
+    {
+        TestServices services;
+        MatchState s = position(QStringLiteral("0:C1 1:G1 2:C1 3:C2 4:G2 5:N2m 12:G3 13:G2"), C, 3, 9);
+        const GameState greedy_view = HardPlanner::node_of(s, C).s;
+        AIOpponent::forget();
+        // Either unit next door may step up (an emptied presidency stays the coup's).
+        const Action first = HardPlanner::decide(s, C);
+        QVERIFY2(first == Action::march(3, 2) || first == Action::march(0, 2), qPrintable(first.describe()));
+        QueuedDice none;
+        QVERIFY(Rules::apply(s, C, first, none.dice()).applied());
+        QCOMPARE(HardPlanner::decide(s, C), Action::attack(2, 1));
+        QCOMPARE(AIPlayer::get_next_action(greedy_view, C).type, Action::INFLUENCE);
+    }
+
+    // The government's one stack next to two strong coup stacks: every attack
+    // is at 1:2, where three throws in four lose a unit for nothing. The
+    // greedy search attacks anyway (it always acts); the hard one holds.
+    void declines_an_attack_with_bad_odds()
+    {
+        TestServices services;
+        MatchState s = position(QStringLiteral("8:G2 0:C4 10:C4 12:C4 13:G1"), G, 2, 5);
+        s.influence_flag(G) = true;
+        AIOpponent::forget();
+        const Action hard = HardPlanner::decide(s, G);
+        QVERIFY2(hard.type != Action::ATTACK, qPrintable(hard.describe()));
+        QCOMPARE(AIPlayer::get_next_action(HardPlanner::node_of(s, G).s, G).type, Action::ATTACK);
+    }
+};
+
+VALDMORA_TEST(TestHardPlanner)
+#include "test_hard_planner.moc"

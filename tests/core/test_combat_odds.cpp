@@ -1,0 +1,114 @@
+#include <QTest>
+
+#include "core/combat_odds.h"
+#include "core/rules.h"
+#include "rules_fixture.h"
+#include "test_registry.h"
+
+namespace {
+constexpr Faction G = Faction::GOVERNMENT;
+constexpr Faction C = Faction::COUP;
+
+// The government attacks from 0 the coup on 4 (neighbours), under the records asked for.
+MatchState fight(int atk, int def, bool defence, bool boost, int bonus, bool first_only)
+{
+    MatchState s = rules_state(QStringLiteral("0:G%1 4:C%2").arg(atk).arg(def));
+    if (defence) {
+        EffectRecord r;
+        r.faction = C;
+        s.event_effects[Effects::DEFENSE_BONUS] = r;
+    }
+    if (boost) {
+        EffectRecord r;
+        r.faction = G;
+        r.used = false;
+        s.event_effects[Effects::ATTACK_BOOST] = r;
+    }
+    if (bonus) {
+        EffectRecord r;
+        r.faction = G;
+        r.value = bonus;
+        r.first_only = first_only;
+        s.event_effects[Effects::DICE_BONUS] = r;
+    }
+    return s;
+}
+
+// What the rules themselves give for each of the 36 pairs of dice.
+std::array<int, 7> exhaustive(const MatchState &s)
+{
+    std::array<int, 7> counts{};
+    for (int a = 1; a <= 6; ++a)
+        for (int d = 1; d <= 6; ++d) {
+            MatchState copy = s;
+            QueuedDice dice{{a, d}};
+            Outcome out;
+            Rules::resolve_combat(copy, 0, 4, G, dice.dice(), out);
+            ++counts[size_t(out.result)];
+        }
+    return counts;
+}
+}
+
+class TestCombatOdds : public QObject {
+    Q_OBJECT
+private slots:
+    void odds_match_the_rules_over_every_pair_of_dice_data()
+    {
+        QTest::addColumn<int>("atk");
+        QTest::addColumn<int>("def");
+        // Tiers A..D, an empty target, one too strong to fight.
+        QTest::newRow("A 4:2") << 4 << 2;
+        QTest::newRow("B 3:2") << 3 << 2;
+        QTest::newRow("C 2:2") << 2 << 2;
+        QTest::newRow("D 2:3") << 2 << 3;
+        QTest::newRow("D at exactly 0.5, 2:4") << 2 << 4;
+        QTest::newRow("empty target 2:0") << 2 << 0;
+        QTest::newRow("too weak 1:3") << 1 << 3;
+    }
+    void odds_match_the_rules_over_every_pair_of_dice()
+    {
+        QFETCH(int, atk);
+        QFETCH(int, def);
+        // Every combination of the three records that change a fight.
+        for (bool defence : {false, true})
+            for (bool boost : {false, true})
+                for (int bonus : {0, 1, 2, 3})
+                    for (bool first_only : {false, true}) {
+                        if (!bonus && first_only) continue;
+                        const MatchState s = fight(atk, def, defence, boost, bonus, first_only);
+                        const CombatOdds odds = Rules::combat_odds(s, G, 0, 4);
+                        const auto what = QStringLiteral("defence %1, boost %2, bonus %3%4")
+                                              .arg(defence).arg(boost).arg(bonus).arg(first_only ? " first only" : "");
+                        QVERIFY2(odds.pairs == exhaustive(s), qPrintable(what));
+                        int total = 0;
+                        for (int n : odds.pairs) total += n;
+                        QCOMPARE(total, 36);
+                        // Reading the odds spends nothing.
+                        QCOMPARE(s.event_effects.size(), fight(atk, def, defence, boost, bonus, first_only).event_effects.size());
+                    }
+    }
+
+    void the_table_in_numbers()
+    {
+        using R = CombatResult;
+        // Tier C without records: a minor victory on a die 2+ ahead, a defeat 2+ behind.
+        const CombatOdds c = Rules::combat_odds(2, 2, false, false, 0);
+        QCOMPARE(c.tier, std::optional(Tier::C));
+        QCOMPARE(c.count(R::MINOR_VICTORY), 10);
+        QCOMPARE(c.count(R::STALEMATE), 16);
+        QCOMPARE(c.count(R::DEFEAT), 10);
+        QCOMPARE(c.chance(R::STALEMATE), 16.0 / 36.0);
+        // The boost lifts 3:2 to tier A; a dice bonus of 2 leaves only shift 0.
+        QCOMPARE(Rules::combat_odds(3, 2, false, true, 0).count(R::TOTAL_VICTORY), 26);
+        QCOMPARE(Rules::combat_odds(3, 2, false, false, 2).count(R::MAJOR_VICTORY), 36);
+        // The defence bonus turns an empty target into a fight.
+        QCOMPARE(Rules::combat_odds(2, 0, true, false, 0).count(R::OCCUPY), 0);
+        QVERIFY(Rules::combat_odds(2, 0, true, false, 0).fought());
+        // Off the board: nothing at all.
+        QCOMPARE(Rules::combat_odds(rules_state(QString()), G, 0, 14).pairs, (std::array<int, 7>{}));
+    }
+};
+
+VALDMORA_TEST(TestCombatOdds)
+#include "test_combat_odds.moc"
