@@ -2,7 +2,8 @@
 //
 //   bench_ai [benchmark flags]          Google Benchmark runs
 //   bench_ai --decisions=N:CASE         N bare decisions of one case (for callgrind),
-//                                       CASE one of start_coup, start_gov, crowded_coup, crowded_gov, sprawl_coup
+//                                       CASE one of start_coup, start_gov, crowded_coup, crowded_gov, sprawl_coup,
+//                                       or hard_ and one of those, or hard_last_round_coup
 
 #include <QGuiApplication>
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "ai/ai_opponent.h"
 #include "ai/ai_player.h"
 #include "core/core_services.h"
 
@@ -96,10 +98,19 @@ void sprawl_board()
             7, 4, 4);
 }
 
+// Round 9 of the crowded board: the planner also plays the other side's
+// reply out and scores the settlement at every leaf.
+void last_round_board()
+{
+    crowded_board();
+    GameManager::instance().current_round = 9;
+}
+
 struct Case {
     const char *name;
     void (*setup)();
     Faction side;
+    bool hard = false; // the hard planner's whole turn rather than the greedy step
 };
 constexpr Case CASES[] = {
     {"start_coup", starting_board, C},
@@ -107,7 +118,21 @@ constexpr Case CASES[] = {
     {"crowded_coup", crowded_board, C},
     {"crowded_gov", crowded_board, G},
     {"sprawl_coup", sprawl_board, C},
+    {"hard_start_coup", starting_board, C, true},
+    {"hard_start_gov", starting_board, G, true},
+    {"hard_crowded_coup", crowded_board, C, true},
+    {"hard_crowded_gov", crowded_board, G, true},
+    {"hard_sprawl_coup", sprawl_board, C, true},
+    {"hard_last_round_coup", last_round_board, C, true},
 };
+
+// One decision; for the hard planner a fresh plan of the whole turn.
+AIAction decide(const Case &c)
+{
+    if (!c.hard) return AIPlayer::decide_action(c.side);
+    AIOpponent::forget();
+    return AIOpponent::decide(AIStrength::HARD, GameManager::instance().state(), c.side);
+}
 
 void BM_decide_action(benchmark::State &state, const Case &c)
 {
@@ -118,7 +143,7 @@ void BM_decide_action(benchmark::State &state, const Case &c)
     const int listed = int(AIPlayer::get_legal_actions(s, c.side).size());
 
     const long allocs_before = g_allocations.load();
-    for (auto _ : state) benchmark::DoNotOptimize(AIPlayer::decide_action(c.side));
+    for (auto _ : state) benchmark::DoNotOptimize(decide(c));
     const long allocs = g_allocations.load() - allocs_before;
     state.counters["legal_actions"] = listed;
     state.counters["allocs_per_decision"] = double(allocs) / double(state.iterations());
@@ -135,7 +160,7 @@ int run_decisions(const char *arg)
         if (std::strcmp(colon + 1, c.name) != 0) continue;
         c.setup();
         long chosen = 0;
-        for (long i = 0; i < n; ++i) chosen += AIPlayer::decide_action(c.side).type;
+        for (long i = 0; i < n; ++i) chosen += decide(c).type;
         std::printf("%ld decisions of %s (checksum %ld)\n", n, c.name, chosen);
         return 0;
     }

@@ -46,6 +46,35 @@ struct Position {
 
 void put(Board &b, int i, Faction f, int units) { b[i] = Cell{f, units, false}; }
 
+AIPlayer::ActionCosts costs_of(const EffectMap &fx, Faction side)
+{
+    AIPlayer::ActionCosts c;
+    c.attack = Rules::cost(fx, side, Action::ATTACK);
+    c.march = Rules::cost(fx, side, Action::MARCH);
+    c.influence = Rules::cost(fx, side, Action::INFLUENCE);
+    return c;
+}
+
+// `f` plays its greedy one-step search until its points or its moves run out.
+void play_greedy(GameState &s, Faction f, const AIPlayer::ActionCosts &costs)
+{
+    for (int step = 0; step < 12 && s.get_ap(f) > 0; ++step) {
+        const Action a = AIPlayer::get_next_action(s, f, costs);
+        if (a.empty()) break;
+        s = AIPlayer::simulate_action(s, a, f, costs, false);
+    }
+}
+
+// The board after the last round, for `side`: the settlement (the radio
+// station's die counted at its odds) over the board score.
+double settlement_value(const GameState &s, Faction side)
+{
+    const double coup = AIEvaluator::check_coup_victory(s)             ? 1.0
+                        : AIEvaluator::_controls(s, Faction::COUP, RADIO) ? 1.0 / 6.0
+                                                                          : 0.0;
+    return WIN_VALUE * (side == Faction::COUP ? coup : 1.0 - coup) + AIEvaluator::evaluate(s, side);
+}
+
 // One defender falls back to the first neighbour its side holds.
 void retreat(Board &b, int def_idx, Faction def_faction)
 {
@@ -68,16 +97,8 @@ struct Search {
     double settled_value(GameState &s) const
     {
         // The other side still moves this round: its greedy reply, then the settlement.
-        for (int step = 0; step < 12 && s.get_ap(opp) > 0; ++step) {
-            const Action a = AIPlayer::get_next_action(s, opp, opp_costs);
-            if (a.empty()) break;
-            s = AIPlayer::simulate_action(s, a, opp, opp_costs, false);
-        }
-        double coup = AIEvaluator::check_coup_victory(s) ? 1.0
-                      : AIEvaluator::_controls(s, Faction::COUP, RADIO) ? 1.0 / 6.0
-                                                                        : 0.0;
-        const double win = side == Faction::COUP ? coup : 1.0 - coup;
-        return WIN_VALUE * win + AIEvaluator::evaluate(s, side);
+        play_greedy(s, opp, opp_costs);
+        return settlement_value(s, side);
     }
 
     double leaf(const Node &n) const
@@ -166,9 +187,7 @@ RoundTerms terms_of(const MatchState &s, Faction side)
 {
     RoundTerms t;
     const EffectMap &fx = s.event_effects;
-    t.costs.attack = Rules::cost(fx, side, Action::ATTACK);
-    t.costs.march = Rules::cost(fx, side, Action::MARCH);
-    t.costs.influence = Rules::cost(fx, side, Action::INFLUENCE);
+    t.costs = costs_of(fx, side);
     if (const auto it = fx.find(Effects::DEFENSE_BONUS); it != fx.end()) t.defended = it->second.faction;
     if (const auto it = fx.find(Effects::ATTACK_BOOST); it != fx.end())
         t.boost = it->second.faction == side && !it->second.used.value_or(false);
@@ -298,11 +317,8 @@ Action decide(const MatchState &live, Faction side)
     if (const Action *a = planned(root, side)) return *a;
     t_plan.clear();
     t_plan_side = side;
-    Search search{side, opposing_side(side), {}, &t_plan};
     const Faction opp = opposing_side(side);
-    search.opp_costs.attack = Rules::cost(live.event_effects, opp, Action::ATTACK);
-    search.opp_costs.march = Rules::cost(live.event_effects, opp, Action::MARCH);
-    search.opp_costs.influence = Rules::cost(live.event_effects, opp, Action::INFLUENCE);
+    Search search{side, opp, costs_of(live.event_effects, opp), &t_plan};
     search.value(root, 0);
     const Action *a = planned(root, side);
     return a ? *a : Action::end_turn();
@@ -317,24 +333,8 @@ double round_value(const MatchState &live, Faction side, int mine, int theirs, F
     GameState s = node_of(live, side).s;
     (side == Faction::GOVERNMENT ? s.current_ap_gov : s.current_ap_reb) = mine;
     (opp == Faction::GOVERNMENT ? s.current_ap_gov : s.current_ap_reb) = theirs;
-    for (Faction f : {first, opposing_side(first)}) {
-        AIPlayer::ActionCosts costs;
-        costs.attack = Rules::cost(live.event_effects, f, Action::ATTACK);
-        costs.march = Rules::cost(live.event_effects, f, Action::MARCH);
-        costs.influence = Rules::cost(live.event_effects, f, Action::INFLUENCE);
-        for (int step = 0; step < 12 && s.get_ap(f) > 0; ++step) {
-            const Action a = AIPlayer::get_next_action(s, f, costs);
-            if (a.empty()) break;
-            s = AIPlayer::simulate_action(s, a, f, costs, false);
-        }
-    }
-    if (s.turn >= LAST_ROUND) {
-        const double coup = AIEvaluator::check_coup_victory(s) ? 1.0
-                            : AIEvaluator::_controls(s, Faction::COUP, RADIO) ? 1.0 / 6.0
-                                                                              : 0.0;
-        return WIN_VALUE * (side == Faction::COUP ? coup : 1.0 - coup) + AIEvaluator::evaluate(s, side);
-    }
-    return AIEvaluator::evaluate(s, side);
+    for (Faction f : {first, opposing_side(first)}) play_greedy(s, f, costs_of(live.event_effects, f));
+    return s.turn >= LAST_ROUND ? settlement_value(s, side) : AIEvaluator::evaluate(s, side);
 }
 }
 

@@ -124,9 +124,9 @@ double FactionSelectScreen::measured_win_rate(AIStrength strength, Faction playe
         double as_government; // the computer is the government
     };
     static constexpr Rate RATES[] = {
-        {AIStrength::EASY, 0.0, 0.0},
+        {AIStrength::EASY, 11.8, 58.5},
         {AIStrength::NORMAL, 20.5, 79.5},
-        {AIStrength::HARD, 0.0, 0.0},
+        {AIStrength::HARD, 56.2, 94.5},
     };
     for (const Rate &r : RATES)
         if (r.strength == strength) return player_side == Faction::COUP ? r.as_government : r.as_coup;
