@@ -13,7 +13,6 @@
 
 namespace HardPlanner {
 namespace {
-constexpr int RADIO = 4;
 constexpr int LAST_ROUND = 9;
 // A won settlement outweighs anything the board score can say.
 constexpr double WIN_VALUE = 20000.0;
@@ -70,7 +69,7 @@ void play_greedy(GameState &s, Faction f, const AIPlayer::ActionCosts &costs)
 double settlement_value(const GameState &s, Faction side)
 {
     const double coup = AIEvaluator::check_coup_victory(s)             ? 1.0
-                        : AIEvaluator::_controls(s, Faction::COUP, RADIO) ? 1.0 / 6.0
+                        : AIEvaluator::_controls(s, Faction::COUP, MapData::RADIO_STATION_INDEX) ? 1.0 / 6.0
                                                                           : 0.0;
     return WIN_VALUE * (side == Faction::COUP ? coup : 1.0 - coup) + AIEvaluator::evaluate(s, side);
 }
