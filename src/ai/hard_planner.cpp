@@ -345,17 +345,11 @@ int choose_card(const MatchState &live, Faction side, const std::vector<int> &ha
     const auto &cards = CardDatabase::instance();
     const std::vector<int> &pool =
         opp == Faction::COUP ? cards.coup_deck_template : cards.government_deck_template;
-    int penalty_on_them = 0, penalty_on_me = 0;
-    if (const auto it = live.event_effects.find(Effects::ENEMY_CARD_PENALTY); it != live.event_effects.end()) {
-        if (it->second.faction == side) penalty_on_them = it->second.value.value_or(0);
-        else if (it->second.faction == opp) penalty_on_me = it->second.value.value_or(0);
-    }
-    const auto card_after = [](int card, int penalty) { return penalty ? std::max(1, card - penalty) : card; };
-    const int delta_mine = live.round_point_delta[MatchState::side_slot(side)];
-    const int delta_theirs = live.round_point_delta[MatchState::side_slot(opp)];
     int hand_total = 0;
     for (int c : hand) hand_total += c;
     const double kept = live.round >= LAST_ROUND ? 0.0 : KEPT_POINT_VALUE;
+    // The match's own reveal decides the points and the initiative of each pair of cards.
+    MatchState duel = live;
 
     int best = 0;
     double best_score = -1e18;
@@ -363,15 +357,16 @@ int choose_card(const MatchState &live, Faction side, const std::vector<int> &ha
         bool seen = false;
         for (int j = 0; j < i; ++j) seen = seen || hand[size_t(j)] == hand[size_t(i)];
         if (seen) continue;
-        const int mine = card_after(hand[size_t(i)], penalty_on_me);
         double v = 0;
         int weight = 0;
         for (int value = 1; value <= 6; ++value) {
             const int w = int(std::count(pool.begin(), pool.end(), value));
             if (!w) continue;
-            const int theirs = card_after(value, penalty_on_them);
-            const Faction first = mine == theirs ? Faction::COUP : mine > theirs ? side : opp;
-            v += w * round_value(live, side, std::max(0, mine + delta_mine), std::max(0, theirs + delta_theirs), first);
+            duel.played[MatchState::side_slot(side)] = hand[size_t(i)];
+            duel.played[MatchState::side_slot(opp)] = value;
+            Changes ignored;
+            const Rules::Reveal r = Rules::reveal(duel, ignored);
+            v += w * round_value(live, side, duel.points(side), duel.points(opp), r.first);
             weight += w;
         }
         const double score = v / std::max(1, weight) + kept * (hand_total - hand[size_t(i)]);
