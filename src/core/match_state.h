@@ -10,6 +10,7 @@
 #include "core/faction.h"
 #include "core/game_settings.h"
 #include "core/location_state.h"
+#include "core/match_log.h"
 
 class GameSettings;
 
@@ -84,8 +85,9 @@ struct MatchState {
     UnitChoice unit_choice; // meaningful while step is CHOOSING_UNITS
     bool coup_won = false;  // meaningful once step is SETTLED
 
-    // A record of the match (actions and their outcomes) belongs here, beside
-    // the state it explains, so that a save carries it too.
+    // The record of the match (战报), beside the state it explains, so that a
+    // save carries it too.
+    std::vector<LogEntry> log;
 
     static size_t side_slot(Faction f) { return f == Faction::COUP ? 1 : 0; }
 

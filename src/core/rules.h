@@ -53,6 +53,9 @@ struct Outcome {
     int shift = 0;       // after the dice bonus
     int atk_units = 0;
     int def_strength = 0; // defender units, defence bonus included
+    int def_bonus = 0;    // the round's defence bonus in def_strength
+    bool boosted = false; // the round's attack boost raised the tier
+    int dice_bonus = 0;   // steps the round's dice bonus took off the shift
     bool awaits_unit_choice = false; // the player's total victory: nothing moved yet
     int retreat_to = -1;             // where one defender fell back; -1 none
 

@@ -133,7 +133,8 @@ void resolve_combat(MatchState &s, int atk_idx, int def_idx, Faction atk_faction
     const int a = atk->units;
     const Faction def_faction = def->controller;
     EffectMap &fx = s.event_effects;
-    const int strength = def->units + defence_bonus(fx, def_faction);
+    out.def_bonus = defence_bonus(fx, def_faction);
+    const int strength = def->units + out.def_bonus;
     out.atk_units = a;
     out.def_strength = strength;
 
@@ -151,10 +152,13 @@ void resolve_combat(MatchState &s, int atk_idx, int def_idx, Faction atk_faction
         return;
     }
     out.tier = boosted(fx, atk_faction, *tier);
+    out.boosted = out.tier != *tier;
     out.atk_die = dice();
     out.def_die = dice();
     out.fought = true;
-    out.shift = with_dice_bonus(fx, atk_faction, dice_shift(out.atk_die - out.def_die));
+    const int raw_shift = dice_shift(out.atk_die - out.def_die);
+    out.shift = with_dice_bonus(fx, atk_faction, raw_shift);
+    out.dice_bonus = raw_shift - out.shift;
     out.result = crt(out.tier, out.shift);
 
     settle(s, atk_idx, def_idx, atk_faction, def_faction, out);

@@ -21,6 +21,12 @@ void MatchController::_ai_do_one_action()
         const Action act = ai_decide ? ai_decide(side) : Action{};
         if (act.type == Action::END_TURN || Rules::check(state_, side, act) != Refusal::NONE) {
             // Nothing to do: the rest of the points are given up for the round.
+            LogEntry pass;
+            pass.round = round_num;
+            pass.kind = LogKind::END_TURN;
+            pass.side = side;
+            pass.units = state_.points(side);
+            _record(pass);
             GameManager::instance().set_action_points(side, 0);
             view_.update_display();
             _after_action();

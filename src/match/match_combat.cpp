@@ -10,7 +10,10 @@ bool MatchController::_do_combat(int atk_idx, int def_idx, Faction atk_faction)
     o.side = atk_faction;
     Rules::resolve_combat(state_, atk_idx, def_idx, atk_faction, RandomService::roll_die, o);
     GameManager::instance().announce(o.changes.locations, o.changes.points);
-    if (o.applied()) _show_outcome(o);
+    if (o.applied()) {
+        _record(MatchLog::from_outcome(round_num, o));
+        _show_outcome(o);
+    }
     return o.awaits_unit_choice;
 }
 
@@ -35,6 +38,15 @@ void MatchController::_confirm_unit_select(int n)
     if (!unit_select()) return;
     const Outcome o = Rules::apply_unit_choice(state_, n);
     GameManager::instance().announce(o.changes.locations, o.changes.points);
+    // The attack's line waited for this choice.
+    for (auto it = state_.log.rbegin(); it != state_.log.rend(); ++it) {
+        if (it->kind == LogKind::ATTACK && it->awaits_choice) {
+            it->awaits_choice = false;
+            it->units = o.units_moved;
+            view_.log_changed();
+            break;
+        }
+    }
     _show_msg(MatchTexts::outcome_message(o, true));
     view_.close_unit_select();
     view_.update_display();

@@ -124,8 +124,14 @@ void MatchController::_finish_player_action()
 
 Outcome MatchController::_apply(Faction side, const Action &action, const Dice &dice)
 {
+    const int points_before = state_.points(side);
     const Outcome o = Rules::apply(state_, side, action, dice);
     GameManager::instance().announce(o.changes.locations, o.changes.points);
+    if (o.applied()) {
+        LogEntry line = MatchLog::from_outcome(round_num, o);
+        if (line.kind == LogKind::END_TURN) line.units = points_before;
+        _record(line);
+    }
     return o;
 }
 

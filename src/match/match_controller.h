@@ -158,6 +158,8 @@ private:
     Action _selected_action(int to) const;
     // The one rule path: check, pay and act, then announce what changed.
     Outcome _apply(Faction side, const Action &action, const Dice &dice = {});
+    // Adds a line to the match record and tells the view.
+    void _record(const LogEntry &entry);
     // Sounds, popups and the message of an outcome.
     void _show_outcome(const Outcome &o);
     void _ai_carry_out(Faction side, const Action &act);

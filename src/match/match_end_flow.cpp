@@ -54,6 +54,13 @@ void MatchController::_dice_flicker(int left, int deciding)
     view_.show_dice_roll(MatchTexts::die_line(deciding), roll_yellow());
     Pacing::wait(this, DECIDING_TIME, [this, deciding] {
         const bool coup_wins = deciding == 6;
+        LogEntry roll;
+        roll.round = round_num;
+        roll.kind = LogKind::RADIO_ROLL;
+        roll.side = Faction::COUP;
+        roll.roll = deciding;
+        roll.success = coup_wins;
+        _record(roll);
         view_.show_dice_roll(MatchTexts::radio_roll_result(deciding, coup_wins), coup_wins ? coup_red() : government_blue());
         Pacing::wait(this, RESULT_TIME, [this, coup_wins] {
             view_.hide_dice_roll();

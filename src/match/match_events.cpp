@@ -28,6 +28,12 @@ void MatchController::_resolve_round_event(int r)
         return;
     }
     _apply_event(*ev, is_player);
+    LogEntry line;
+    line.round = r;
+    line.kind = LogKind::EVENT;
+    line.side = is_player ? player_faction() : ai_faction();
+    line.event_id = ev->id;
+    _record(line);
     _show_event_popup(r, ev->name, ev->description, is_player);
 }
 

@@ -49,7 +49,9 @@ void MatchController::start()
     state_.selection = {};
     state_.unit_choice = {};
     state_.coup_won = false;
+    state_.log.clear();
     reachable_.clear();
+    view_.log_changed();
 
     AIOpponent::forget();
     GameManager::instance().initialize_game();
@@ -199,6 +201,17 @@ void MatchController::_reveal_cards()
     const Faction them = ai_faction();
     const int p_card = r.player_card;
     const int a_card = r.ai_card;
+
+    LogEntry duel;
+    duel.round = round_num;
+    duel.kind = LogKind::DUEL;
+    duel.side = r.first;
+    duel.cards[slot(me)] = p_card;
+    duel.cards[slot(them)] = a_card;
+    duel.points[slot(me)] = state_.points(me);
+    duel.points[slot(them)] = state_.points(them);
+    _record(duel);
+
     _show_msg(MatchTexts::reveal(me, p_card, them, a_card, current_faction_turn));
     Pacing::wait(this, REVEAL_PAUSE, [this] { _start_action_phase(); });
 }
@@ -257,6 +270,12 @@ void MatchController::_end_round()
     ++round_num;
     current_faction_turn = Faction::GOVERNMENT;
     _start_round();
+}
+
+void MatchController::_record(const LogEntry &entry)
+{
+    state_.log.push_back(entry);
+    view_.log_changed();
 }
 
 void MatchController::_show_msg(const QString &msg)

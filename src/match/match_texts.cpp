@@ -1,6 +1,7 @@
 #include "match/match_texts.h"
 
 #include "ai/combat_resolver.h"
+#include "core/event_database.h"
 #include "core/map_data.h"
 
 namespace MatchTexts {
@@ -115,6 +116,69 @@ QString radio_roll_result(int die, bool coup_wins)
 QString save_result(int slot, bool ok)
 {
     return ok ? QStringLiteral("槽位 %1 保存成功！").arg(slot) : QStringLiteral("保存失败！");
+}
+
+QString log_heading(int round) { return QStringLiteral("—— 第%1回合 ——").arg(round); }
+
+namespace {
+QString attack_line(const LogEntry &e)
+{
+    const QString target = location_name(e.to);
+    QString line = QStringLiteral("%1 进攻 %2 → %3：").arg(faction_name(e.side), location_name(e.from), target);
+    const auto result = CombatResult(e.result);
+    if (result == CombatResult::OCCUPY) return line + QStringLiteral("无人防守，%1单位进入").arg(e.units);
+    line += QStringLiteral("战力 %1 对 %2").arg(e.atk_strength).arg(e.def_strength);
+    if (e.def_bonus > 0) line += QStringLiteral("（含防御加成+%1）").arg(e.def_bonus);
+    if (result == CombatResult::FORBIDDEN) return line + QStringLiteral("，战力不足，未开战");
+    line += QStringLiteral("，%1级").arg(tier_name(Tier(e.tier)));
+    if (e.boosted) line += QStringLiteral("（进攻加成升级）");
+    line += QStringLiteral("，骰 %1:%2").arg(e.atk_die).arg(e.def_die);
+    if (e.dice_bonus > 0) line += QStringLiteral("（骰子加成-%1）").arg(e.dice_bonus);
+    line += QStringLiteral(" → %1").arg(result_name(result));
+    if (e.awaits_choice) return line + QStringLiteral("，待选择进入单位");
+    if (e.units > 0) line += QStringLiteral("，%1单位进入").arg(e.units);
+    if (e.retreat_to >= 0) line += QStringLiteral("，守军撤往 %1").arg(location_name(e.retreat_to));
+    return line;
+}
+}
+
+QString log_line(const LogEntry &e)
+{
+    const QString side = faction_name(e.side);
+    switch (e.kind) {
+    case LogKind::DUEL:
+        return QStringLiteral("拼点 政府方%1 : 政变方%2 → %3先手，行动点 %4 : %5")
+            .arg(e.cards[0])
+            .arg(e.cards[1])
+            .arg(side)
+            .arg(e.points[0])
+            .arg(e.points[1]);
+    case LogKind::EVENT: {
+        const EventCard *ev = EventDatabase::instance().find_event(e.event_id);
+        const QString name = ev ? ev->name : e.event_id;
+        const QString desc = ev ? ev->description : QString();
+        return desc.isEmpty() ? QStringLiteral("事件【%1】（%2）").arg(name, side)
+                              : QStringLiteral("事件【%1】（%2）：%3").arg(name, side, desc);
+    }
+    case LogKind::MARCH:
+        return QStringLiteral("%1 行军 %2 → %3，%4单位")
+            .arg(side, location_name(e.from), location_name(e.to))
+            .arg(e.units);
+    case LogKind::ATTACK: return attack_line(e);
+    case LogKind::INFLUENCE:
+        return QStringLiteral("%1 影响 %2：骰 %3 → %4")
+            .arg(side, location_name(e.to))
+            .arg(e.roll)
+            .arg(e.success ? QStringLiteral("成功，归入己方") : QStringLiteral("失败"));
+    case LogKind::END_TURN:
+        return e.units > 0 ? QStringLiteral("%1 结束行动，放弃 %2 点").arg(side).arg(e.units)
+                           : QStringLiteral("%1 结束行动").arg(side);
+    case LogKind::RADIO_ROLL:
+        return QStringLiteral("广播电台判定：骰 %1 → %2")
+            .arg(e.roll)
+            .arg(e.success ? QStringLiteral("政变方胜利") : QStringLiteral("政府方胜利"));
+    }
+    return QString();
 }
 
 QString no_event_log(int round) { return QStringLiteral("[color=#999999]第%1回合 — 无事件[/color]").arg(round); }

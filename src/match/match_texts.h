@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/match_log.h"
 #include "core/rules.h"
 #include "match/match_view.h"
 
@@ -36,6 +37,10 @@ QString radio_roll_intro();
 QString die_line(int die);
 QString radio_roll_result(int die, bool coup_wins);
 QString save_result(int slot, bool ok);
+
+// The match record (战报): a heading per round, one line per entry.
+QString log_heading(int round);
+QString log_line(const LogEntry &e);
 
 QString no_event_log(int round);
 QString event_log(int round, const QString &name, const QString &desc, bool coup_card);

@@ -57,6 +57,8 @@ public:
                                  Faction p_faction, const QString &a_name, const QString &a_title,
                                  const QString &a_desc) = 0;
     virtual void update_event_log(const QString &bbcode) = 0;
+    // The match record (MatchState::log) has changed: a line added or amended, or a new match.
+    virtual void log_changed() {}
     virtual void update_display() = 0;
 
     // Map view highlights. The controller keeps the reachable list itself.

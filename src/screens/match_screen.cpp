@@ -9,6 +9,7 @@
 #include "match/save_games.h"
 #include "sound/sfx.h"
 #include "ui/game_hud.h"
+#include "ui/match_log_panel.h"
 #include "ui/settings_panel.h"
 
 MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
@@ -95,6 +96,7 @@ void MatchScreen::show_characters(const QString &p_name, const QString &p_title,
 
 void MatchScreen::update_event_log(const QString &bbcode) { hud_->update_event_log(bbcode); }
 void MatchScreen::update_display() { hud_->_update_display(); }
+void MatchScreen::log_changed() { hud_->match_log()->set_entries(GameManager::instance().state().log); }
 // A new set of choices starts the keyboard's pointer afresh.
 void MatchScreen::clear_highlights()
 {

@@ -62,6 +62,7 @@ public:
     void show_characters(const QString &p_name, const QString &p_title, const QString &p_desc, Faction p_faction,
                          const QString &a_name, const QString &a_title, const QString &a_desc) override;
     void update_event_log(const QString &bbcode) override;
+    void log_changed() override;
     void update_display() override;
     void clear_highlights() override;
     void set_reachable(const std::vector<int> &nodes) override;

@@ -12,6 +12,7 @@
 #include "core/match_state.h"
 #include "ui/framed_panel.h"
 #include "ui/hud_buttons.h"
+#include "ui/match_log_panel.h"
 #include "ui/rich_label.h"
 #include "ui/ui_scale.h"
 
@@ -237,7 +238,9 @@ void GameHud::build_right()
     stack->addWidget(settings, 0, Qt::AlignHCenter);
     stack->addWidget(menu, 0, Qt::AlignHCenter);
     other_buttons_ = {save, settings, menu};
-    stack->addStretch(1);
+    // The match record takes the rest of the panel's height.
+    match_log_ = new MatchLogPanel(body);
+    stack->addWidget(match_log_, 1);
 }
 
 HudButton *GameHud::button(const QString &text) const

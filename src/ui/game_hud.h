@@ -16,6 +16,7 @@ class FramedPanel;
 class RichLabel;
 class HudButton;
 class CardButton;
+class MatchLogPanel;
 
 // The match screen's controls and readouts: the left panel (characters,
 // commands, event log), the right panel (round, phase, action points, hand,
@@ -67,6 +68,7 @@ public:
     int left_needed_height(int panel_width) const { return left_content_height(panel_width); }
     const std::vector<CardButton *> &card_buttons() const { return cards_; }
     RichLabel *event_log() const { return log_label_; }
+    MatchLogPanel *match_log() const { return match_log_; }
     // The character panel's two labels (player, computer); null before show_characters.
     RichLabel *player_character_label() const { return p_label_; }
     RichLabel *ai_character_label() const { return a_label_; }
@@ -114,6 +116,7 @@ private:
     RichLabel *p_label_ = nullptr;
     RichLabel *a_label_ = nullptr;
     RichLabel *log_label_ = nullptr;
+    MatchLogPanel *match_log_ = nullptr;
     std::vector<HudButton *> action_buttons_; // 出牌, 行军, 进攻, 施加影响, 确认, 结束回合
     std::vector<HudButton *> other_buttons_;  // 保存, 设置, 主菜单
 

@@ -1,0 +1,80 @@
+#include "ui/match_log_panel.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "match/match_texts.h"
+#include "ui/ui_scale.h"
+
+namespace {
+const QColor INNER_TINT = QColor::fromRgbF(0.92f, 0.88f, 0.78f);
+// Room for a few lines: the panel takes whatever height the HUD leaves it.
+constexpr int HINT_W = 200;
+constexpr int HINT_H = 120;
+constexpr int MIN_H = 90;
+}
+
+MatchLogPanel::MatchLogPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_style(INNER_TINT))
+{
+    setObjectName(QStringLiteral("MatchLogPanel"));
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(4, 2, 4, 2);
+    lay->setSpacing(2);
+    auto *title = new QLabel(QStringLiteral("战 报"), this);
+    QFont tf = title->font();
+    tf.setPixelSize(16);
+    title->setFont(tf);
+    title->setAlignment(Qt::AlignCenter);
+    QPalette pal = title->palette();
+    pal.setColor(QPalette::WindowText, UITheme::text_primary);
+    title->setPalette(pal);
+    lay->addWidget(title);
+
+    view_ = new QTextBrowser(this);
+    view_->setFocusPolicy(Qt::NoFocus); // Tab goes from button to button
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setOpenLinks(false);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont f = view_->font();
+    f.setPixelSize(13);
+    view_->setFont(f);
+    view_->setStyleSheet(QStringLiteral(
+        "QTextBrowser { background: transparent; color: #e8e8f0; }"
+        "QScrollBar:vertical { width: 8px; background: transparent; margin: 0; }"
+        "QScrollBar::handle:vertical { background: rgba(255, 230, 180, 110); border-radius: 4px; min-height: 24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+    view_->viewport()->setAutoFillBackground(false);
+    lay->addWidget(view_, 1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+}
+
+QSize MatchLogPanel::sizeHint() const { return {UiScale::px(this, HINT_W), UiScale::px(this, HINT_H)}; }
+QSize MatchLogPanel::minimumSizeHint() const { return {0, UiScale::px(this, MIN_H)}; }
+
+void MatchLogPanel::set_entries(const std::vector<LogEntry> &log)
+{
+    lines_.clear();
+    QString html;
+    int round = 0;
+    auto add = [&](const QString &text, const QColor &color, bool heading) {
+        lines_ << text;
+        html += QStringLiteral("<p style=\"margin:0 0 3px 0;%1\"><span style=\"color:%2\">%3</span></p>")
+                    .arg(heading ? QStringLiteral("font-weight:bold;") : QString(), color.name(),
+                         text.toHtmlEscaped());
+    };
+    for (const LogEntry &e : log) {
+        if (e.round != round) {
+            round = e.round;
+            add(MatchTexts::log_heading(round), UITheme::text_gold, true);
+        }
+        add(MatchTexts::log_line(e), UITheme::side_text(e.side), false);
+    }
+    view_->setHtml(html);
+    view_->moveCursor(QTextCursor::End);
+    view_->ensureCursorVisible();
+    QScrollBar *bar = view_->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}

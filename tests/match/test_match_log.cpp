@@ -1,0 +1,212 @@
+#include <QJsonDocument>
+#include <QTest>
+
+#include "core/event_database.h"
+#include "match/match_texts.h"
+#include "match_fixture.h"
+#include "test_registry.h"
+
+namespace {
+constexpr Faction G = Faction::GOVERNMENT;
+constexpr Faction C = Faction::COUP;
+constexpr Faction N = Faction::NEUTRAL;
+
+QString last_line(const MatchFixture &f)
+{
+    const auto &log = GameManager::instance().state().log;
+    return log.empty() ? QString() : MatchTexts::log_line(log.back());
+}
+}
+
+// The match record: one line per action or outcome, made from the typed entry
+// the controller keeps in the match state.
+class TestMatchLog : public QObject {
+    Q_OBJECT
+private slots:
+    // The player's government acts from 总统府 (0) on 广播电台 (4); the coup
+    // holds 纳诺机场 (5), where a retreating defender goes.
+    void a_line_for_every_action_data()
+    {
+        QTest::addColumn<QString>("how"); // a HUD command, or "combat" for a paid attack
+        QTest::addColumn<int>("atk");
+        QTest::addColumn<int>("def");   // the coup's units on 4; 0: empty; -n: n militia
+        QTest::addColumn<QString>("fx"); // "", "defence", "boost", "dice"
+        QTest::addColumn<QList<int>>("dice");
+        QTest::addColumn<int>("choose"); // the unit choice after 完胜; -1 none
+        QTest::addColumn<QString>("line");
+        const QString at = QStringLiteral("政府方 进攻 总统府 → 广播电台：");
+        QTest::newRow("march") << "march" << 3 << 0 << "" << QList<int>{} << -1
+                               << "政府方 行军 总统府 → 广播电台，1单位";
+        QTest::newRow("influence won") << "influence" << 2 << -2 << "" << QList<int>{3} << -1
+                                       << "政府方 影响 广播电台：骰 3 → 成功，归入己方";
+        QTest::newRow("influence lost") << "influence" << 2 << -2 << "" << QList<int>{4} << -1
+                                        << "政府方 影响 广播电台：骰 4 → 失败";
+        QTest::newRow("end turn") << "end_turn" << 2 << 0 << "" << QList<int>{} << -1 << "政府方 结束行动，放弃 3 点";
+        QTest::newRow("undefended") << "attack" << 2 << 0 << "" << QList<int>{} << -1 << at + "无人防守，1单位进入";
+        QTest::newRow("too weak") << "combat" << 1 << 3 << "" << QList<int>{} << -1
+                                  << at + "战力 1 对 3，战力不足，未开战";
+        QTest::newRow("total victory, 2 move in") << "attack" << 4 << 2 << "" << QList<int>{6, 1} << 2
+                                                  << at + "战力 4 对 2，A级，骰 6:1 → 完胜，2单位进入";
+        QTest::newRow("total victory, waiting for the choice")
+            << "attack" << 4 << 2 << "" << QList<int>{6, 1} << -1 << at + "战力 4 对 2，A级，骰 6:1 → 完胜，待选择进入单位";
+        QTest::newRow("major victory, a retreat") << "attack" << 4 << 2 << "" << QList<int>{1, 6} << -1
+                                                  << at + "战力 4 对 2，A级，骰 1:6 → 大胜，1单位进入，守军撤往 纳诺机场";
+        QTest::newRow("minor victory over the militia") << "attack" << 3 << -2 << "" << QList<int>{4, 3} << -1
+                                                        << at + "战力 3 对 2，B级，骰 4:3 → 小胜";
+        QTest::newRow("stalemate") << "attack" << 3 << 2 << "" << QList<int>{2, 4} << -1
+                                   << at + "战力 3 对 2，B级，骰 2:4 → 僵持";
+        QTest::newRow("defeat") << "attack" << 2 << 2 << "" << QList<int>{1, 3} << -1
+                                << at + "战力 2 对 2，C级，骰 1:3 → 失败";
+        QTest::newRow("the defence bonus") << "attack" << 3 << 1 << "defence" << QList<int>{2, 4} << -1
+                                           << at + "战力 3 对 2（含防御加成+1），B级，骰 2:4 → 僵持";
+        QTest::newRow("the attack boost") << "attack" << 3 << 2 << "boost" << QList<int>{2, 4} << -1
+                                          << at + "战力 3 对 2，A级（进攻加成升级），骰 2:4 → 大胜，1单位进入，守军撤往 纳诺机场";
+        QTest::newRow("the dice bonus") << "attack" << 2 << 2 << "dice" << QList<int>{1, 3} << -1
+                                        << at + "战力 2 对 2，C级，骰 1:3（骰子加成-1） → 僵持";
+    }
+    void a_line_for_every_action()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, atk);
+        QFETCH(int, def);
+        QFETCH(QString, fx);
+        QFETCH(QList<int>, dice);
+        QFETCH(int, choose);
+        QFETCH(QString, line);
+        MatchFixture f(G);
+        f.c->start();
+        f.board({{0, G, atk}, {4, def > 0 ? C : N, std::abs(def), def < 0}, {5, C, 1}});
+        f.action_phase(G, 3, 0);
+        f.gm().state().log.clear();
+        if (fx == "defence") f.effect(Effects::DEFENSE_BONUS, C);
+        if (fx == "boost") f.effect(Effects::ATTACK_BOOST, G, {}, false);
+        if (fx == "dice") f.effect(Effects::DICE_BONUS, G, 1);
+        for (int d : dice) RandomService::queue_value(d);
+        if (how == "combat") f.c->_do_combat(0, 4, G);
+        else if (how == "end_turn") f.c->_on_action_requested(how);
+        else f.command(how, 0, 4);
+        if (choose >= 0) f.c->_confirm_unit_select(choose);
+        QCOMPARE(int(f.gm().state().log.size()), 1);
+        QCOMPARE(f.gm().state().log.back().round, 1);
+        QCOMPARE(last_line(f), line);
+        QCOMPARE(RandomService::queued_count(), 0);
+    }
+
+    // The computer's actions go through the same record, its given-up points too.
+    void the_computer_s_turn_is_recorded()
+    {
+        MatchFixture f(G);
+        f.c->start();
+        f.board({{5, C, 4}, {4, G, 2}, {0, G, 1}, {2, C, 2}});
+        f.action_phase(C, 0, 5);
+        f.gm().state().log.clear();
+        f.ai_script = {Action::march(2, 3), Action::attack(5, 4)};
+        RandomService::queue({6, 1});
+        f.c->_continue_turn();
+        Pacing::run_until_idle();
+        QStringList lines;
+        for (const LogEntry &e : f.gm().state().log) lines << MatchTexts::log_line(e);
+        QCOMPARE(lines, (QStringList{"政变方 行军 国民公园 → 皮亚港，1单位",
+                                     "政变方 进攻 纳诺机场 → 广播电台：战力 4 对 2，A级，骰 6:1 → 完胜，3单位进入",
+                                     "政变方 结束行动，放弃 2 点"}));
+    }
+
+    void the_duel_and_the_event_open_the_round()
+    {
+        MatchFixture f(G);
+        auto &gs = GameSettings::instance();
+        gs.event_schedule = {{1, EventDatabase::instance().find_event(QStringLiteral("gov_broadcast"))}};
+        f.c = std::make_unique<MatchController>(f.view);
+        f.c->ai_decide = [](Faction) { return AIAction{}; };
+        f.c->start();
+        const auto &log = f.gm().state().log;
+        const int before = int(log.size());
+        f.c->_on_card_selected(0);
+        QCOMPARE(int(log.size()), before + 1);
+        const LogEntry &duel = log.back();
+        QCOMPARE(duel.kind, LogKind::DUEL);
+        QCOMPARE(duel.cards[0], f.c->player_played());
+        QCOMPARE(duel.cards[1], f.c->ai_played());
+        QCOMPARE(duel.points[0], f.gm().get_action_points(G));
+        QCOMPARE(duel.points[1], f.gm().get_action_points(C));
+        QCOMPARE(duel.side, f.gm().state().initiative);
+        QCOMPARE(MatchTexts::log_line(duel), QStringLiteral("拼点 政府方%1 : 政变方%2 → %3先手，行动点 %4 : %5")
+                                                 .arg(duel.cards[0])
+                                                 .arg(duel.cards[1])
+                                                 .arg(faction_display_name(duel.side))
+                                                 .arg(duel.points[0])
+                                                 .arg(duel.points[1]));
+        QCOMPARE(before, 1);
+        QCOMPARE(log[0].kind, LogKind::EVENT);
+        QCOMPARE(log[0].side, G);
+        QCOMPARE(MatchTexts::log_line(log[0]), QString("事件【广播动员】（政府方）：政府方在广播电台增加3个单位"));
+        // A new match starts a new record.
+        f.c->start();
+        QCOMPARE(int(log.size()), before);
+    }
+
+    void the_radio_station_roll_is_recorded_data()
+    {
+        QTest::addColumn<int>("die");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("6") << 6 << "广播电台判定：骰 6 → 政变方胜利";
+        QTest::newRow("2") << 2 << "广播电台判定：骰 2 → 政府方胜利";
+    }
+    void the_radio_station_roll_is_recorded()
+    {
+        QFETCH(int, die);
+        QFETCH(QString, line);
+        MatchFixture f(G);
+        f.board({{4, C, 1}});
+        f.c->round_num = 9;
+        RandomService::queue({die, 1, 2, 3, 4, 5, 6, 1, 2});
+        f.c->_show_game_over();
+        Pacing::run_until_idle();
+        QCOMPARE(f.gm().state().log.back().kind, LogKind::RADIO_ROLL);
+        QCOMPARE(f.gm().state().log.back().round, 9);
+        QCOMPARE(last_line(f), line);
+    }
+
+    // What a save writes reads back the same; a damaged entry is dropped alone.
+    void json_round_trip()
+    {
+        MatchFixture f(G);
+        f.c->start();
+        f.board({{0, G, 3}, {4, C, 1}, {5, C, 1}});
+        f.action_phase(G, 3, 0);
+        f.effect(Effects::DEFENSE_BONUS, C);
+        f.effect(Effects::ATTACK_BOOST, G, {}, false);
+        RandomService::queue({1, 6});
+        f.command("attack", 0, 4);
+        std::vector<LogEntry> log = f.gm().state().log;
+        LogEntry duel;
+        duel.round = 2;
+        duel.kind = LogKind::DUEL;
+        duel.side = C;
+        duel.cards = {3, 5};
+        duel.points = {2, 6};
+        LogEntry event;
+        event.round = 3;
+        event.kind = LogKind::EVENT;
+        event.side = G;
+        event.event_id = QStringLiteral("gov_broadcast");
+        log.push_back(duel);
+        log.push_back(event);
+        QCOMPARE(log.front().kind, LogKind::ATTACK);
+        const QByteArray bytes = QJsonDocument(MatchLog::to_json(log)).toJson();
+        QCOMPARE(MatchLog::from_json(QJsonDocument::fromJson(bytes).array()), log);
+
+        QJsonArray damaged = MatchLog::to_json(log);
+        QJsonObject bad = damaged[0].toObject();
+        bad["tier"] = 7;
+        damaged.insert(0, bad);
+        damaged.append(QStringLiteral("not an entry"));
+        QJsonObject no_round = damaged[1].toObject();
+        no_round.remove("round");
+        damaged.append(no_round);
+        QCOMPARE(MatchLog::from_json(damaged), log);
+    }
+};
+
+VALDMORA_TEST(TestMatchLog)
+#include "test_match_log.moc"

@@ -1,0 +1,69 @@
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "match/match_texts.h"
+#include "test_registry.h"
+#include "test_services.h"
+#include "ui/game_hud.h"
+#include "ui/match_log_panel.h"
+
+namespace {
+LogEntry march(int round, Faction side)
+{
+    LogEntry e;
+    e.round = round;
+    e.kind = LogKind::MARCH;
+    e.side = side;
+    e.from = 0;
+    e.to = 4;
+    e.units = 1;
+    return e;
+}
+}
+
+class TestMatchLogPanel : public QObject {
+    Q_OBJECT
+private slots:
+    // A heading opens each round; each line is in its side's colour.
+    void grouped_by_round_in_the_sides_colours()
+    {
+        TestServices s;
+        MatchLogPanel panel;
+        const std::vector<LogEntry> log{march(1, Faction::GOVERNMENT), march(1, Faction::COUP),
+                                        march(2, Faction::COUP)};
+        panel.set_entries(log);
+        const QString line_g = MatchTexts::log_line(log[0]);
+        const QString line_c = MatchTexts::log_line(log[1]);
+        QCOMPARE(panel.lines(), (QStringList{"—— 第1回合 ——", line_g, line_c, "—— 第2回合 ——", line_c}));
+        const QString html = panel.view()->toHtml();
+        QVERIFY(html.contains(UITheme::government_text.name()));
+        QVERIFY(html.contains(UITheme::coup_text.name()));
+        panel.set_entries({});
+        QVERIFY(panel.lines().isEmpty());
+    }
+
+    // The newest line stays in view as the record grows past the panel.
+    void the_newest_line_is_in_view()
+    {
+        TestServices s;
+        GameHud hud;
+        hud.resize(1280, 720);
+        hud.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hud));
+        MatchLogPanel *panel = hud.match_log();
+        QVERIFY(panel && panel->isVisible());
+        QVERIFY(panel->height() >= 90);
+        QVERIFY(panel->geometry().bottom() <= hud.right_panel()->height());
+        std::vector<LogEntry> log;
+        for (int r = 1; r <= 9; ++r)
+            for (int i = 0; i < 6; ++i) log.push_back(march(r, i % 2 ? Faction::COUP : Faction::GOVERNMENT));
+        panel->set_entries(log);
+        QScrollBar *bar = panel->view()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+};
+
+VALDMORA_TEST(TestMatchLogPanel)
+#include "test_match_log_panel.moc"
