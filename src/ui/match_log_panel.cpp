@@ -70,7 +70,7 @@ void MatchLogPanel::set_entries(const std::vector<LogEntry> &log)
             round = e.round;
             add(MatchTexts::log_heading(round), UITheme::text_gold, true);
         }
-        add(MatchTexts::log_line(e), UITheme::side_text(e.side), false);
+        add(MatchTexts::log_line(e), UITheme::side_colors(e.side).light, false);
     }
     view_->setHtml(html);
     view_->moveCursor(QTextCursor::End);

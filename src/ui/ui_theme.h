@@ -28,13 +28,6 @@ public:
     static inline const QColor text_primary{0xE8, 0xE8, 0xF0};
     static inline const QColor text_gold{0xFF, 0xD6, 0x00};
     static inline const QColor text_disabled{0x80, 0x80, 0x99};
-    // A side's colour for text on the dark panels (the match record, its headings).
-    static inline const QColor government_text{0x6F, 0xA4, 0xFF};
-    static inline const QColor coup_text{0xFF, 0x6B, 0x6B};
-    static QColor side_text(Faction f)
-    {
-        return f == Faction::GOVERNMENT ? government_text : f == Faction::COUP ? coup_text : text_primary;
-    }
 
     static constexpr int BORDER_MARGIN_TOP = 10;
     static constexpr int BORDER_MARGIN_BOTTOM = 10;

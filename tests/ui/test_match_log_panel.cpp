@@ -37,8 +37,8 @@ private slots:
         const QString line_c = MatchTexts::log_line(log[1]);
         QCOMPARE(panel.lines(), (QStringList{"—— 第1回合 ——", line_g, line_c, "—— 第2回合 ——", line_c}));
         const QString html = panel.view()->toHtml();
-        QVERIFY(html.contains(UITheme::government_text.name()));
-        QVERIFY(html.contains(UITheme::coup_text.name()));
+        QVERIFY(html.contains(UITheme::side_colors(Faction::GOVERNMENT).light.name()));
+        QVERIFY(html.contains(UITheme::side_colors(Faction::COUP).light.name()));
         panel.set_entries({});
         QVERIFY(panel.lines().isEmpty());
     }
