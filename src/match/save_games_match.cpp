@@ -236,6 +236,13 @@ const std::vector<Field> &fields()
                      }});
         t.push_back({"coup_won", [](const MatchState &s) { return QJsonValue(s.coup_won); },
                      [flag_of](const QJsonValue &v, MatchState &s) { return flag_of(v, s.coup_won); }});
+        t.push_back(enum_field("ai_strength", &MatchState::ai_strength, static_cast<int>(AIStrength::HARD)));
+        t.push_back({"log", [](const MatchState &s) { return QJsonValue(MatchLog::to_json(s.log)); },
+                     [](const QJsonValue &v, MatchState &s) {
+                         if (!v.isArray()) return false;
+                         s.log = MatchLog::from_json(v.toArray());
+                         return true;
+                     }});
         for (size_t i = first_new; i < t.size(); ++i) t[i].since = 2;
         return t;
     }();
