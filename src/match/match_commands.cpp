@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/map_data.h"
 #include "core/random_service.h"
+#include "match/attack_preview.h"
 #include "match/match_controller.h"
 #include "match/match_texts.h"
 
@@ -79,6 +80,7 @@ void MatchController::_on_node_clicked(int index)
         state_.step = MatchStep::TARGET_CHOSEN;
         view_.set_pending_target(index);
         view_.show_confirm_button(true);
+        view_.show_preview(MatchTexts::action_preview(state_, me, _selected_action(index)));
         return;
     }
     _clear_pending();

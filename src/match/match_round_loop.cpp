@@ -300,4 +300,5 @@ void MatchController::_clear_pending()
     reachable_.clear();
     view_.clear_highlights();
     view_.show_confirm_button(false);
+    view_.show_preview(QString());
 }

@@ -65,6 +65,8 @@ public:
     virtual void clear_highlights() = 0;
     virtual void set_reachable(const std::vector<int> &nodes) = 0;
     virtual void set_pending_target(int index) = 0;
+    // What the chosen action would do, before 确认 (BBCode-style); "" hides it.
+    virtual void show_preview(const QString &bbcode) { (void)bbcode; }
 
     // Overlays.
     virtual void show_event_popup(int round, const QString &name, const QString &desc, bool coup_card) = 0;

@@ -8,8 +8,10 @@
 #include "match/match_controller.h"
 #include "match/save_games.h"
 #include "sound/sfx.h"
+#include "ui/framed_panel.h"
 #include "ui/game_hud.h"
 #include "ui/match_log_panel.h"
+#include "ui/preview_panel.h"
 #include "ui/settings_panel.h"
 
 MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
@@ -22,6 +24,9 @@ MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), h
         connect_map(*map_, GameManager::instance());
         connect_hud(*hud_, GameManager::instance());
     }
+    // Above the HUD, below every popup.
+    preview_ = new PreviewPanel(this);
+    preview_->setProperty("draw_order", HUD_DRAW_ORDER);
     controller_ = std::make_unique<MatchController>(*this);
 
     MatchController *c = controller_.get();
@@ -66,6 +71,7 @@ void MatchScreen::start_match()
     started_ = true;
     map_->setGeometry(rect());
     hud_->setGeometry(rect());
+    place_preview();
     controller_->autosave_each_round = true;
     if (const std::optional<MatchState> saved = SaveGames::take_pending_resume()) controller_->resume(*saved);
     else controller_->start();
@@ -77,6 +83,7 @@ void MatchScreen::resizeEvent(QResizeEvent *e)
     // The map fits itself to the new size; the HUD lays itself out anew.
     map_->setGeometry(rect());
     hud_->setGeometry(rect());
+    place_preview();
 }
 
 void MatchScreen::show_message(const QString &text) { hud_->show_message(text); }
@@ -110,6 +117,28 @@ void MatchScreen::set_reachable(const std::vector<int> &nodes)
     map_->set_reachable(nodes);
 }
 void MatchScreen::set_pending_target(int index) { map_->set_pending_target(index); }
+
+void MatchScreen::show_preview(const QString &bbcode)
+{
+    preview_->set_text(bbcode);
+    place_preview();
+}
+
+void MatchScreen::place_preview()
+{
+    if (!preview_->isVisible()) return;
+    const int left = hud_->left_panel()->geometry().right() + 1;
+    const int right = hud_->right_panel()->geometry().left();
+    std::vector<QPointF> keep;
+    const auto &pos = map_->node_positions();
+    const auto add = [&](int i) {
+        if (i >= 0 && size_t(i) < pos.size()) keep.push_back(pos[size_t(i)]);
+    };
+    add(controller_->pending_from());
+    add(controller_->pending_to());
+    for (int n : controller_->selection_candidates()) add(n);
+    preview_->place(QRect(left, 0, std::max(0, right - left), height()), keep);
+}
 
 void MatchScreen::play_sound(SoundCue cue)
 {

@@ -17,6 +17,7 @@ class UnitSelectDialog;
 class DiceRollOverlay;
 class SlotPanel;
 class SettingsPanel;
+class PreviewPanel;
 
 // The screen a match is played on: the map view at the bottom, the HUD over it
 // (draw order 1) and the match controller's overlays above (10 to 16). It is
@@ -67,6 +68,7 @@ public:
     void clear_highlights() override;
     void set_reachable(const std::vector<int> &nodes) override;
     void set_pending_target(int index) override;
+    void show_preview(const QString &bbcode) override;
     void show_event_popup(int round, const QString &name, const QString &desc, bool coup_card) override;
     void show_combat_popup(const CombatReport &report) override;
     void show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction) override;
@@ -84,6 +86,7 @@ public:
     OverlayLayer *open_rules();
     // The location the keyboard points at in the selection under way; -1 for none.
     int keyboard_node() const { return key_node_; }
+    PreviewPanel *preview_panel() const { return preview_; }
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -94,6 +97,8 @@ protected:
 
 private:
     void start_match();
+    // The preview between the side panels, clear of the selection's places.
+    void place_preview();
     // Moves the keyboard's pointer to the next (or previous) of the
     // selection's choices, in reading order. False when there is no selection.
     bool step_selection(bool forward);
@@ -111,6 +116,7 @@ private:
     QPointer<DiceRollOverlay> dice_roll_;
     QPointer<SlotPanel> slot_panel_;
     QPointer<SettingsPanel> settings_;
+    PreviewPanel *preview_ = nullptr;
     bool started_ = false;
     bool leaving_ = false;
     int key_node_ = -1;

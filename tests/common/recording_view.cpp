@@ -177,6 +177,12 @@ void RecordingView::close_slot_panel()
     slot_panel_open = false;
 }
 
+void RecordingView::show_preview(const QString &bbcode)
+{
+    record("show_preview", {bbcode});
+    preview = bbcode;
+}
+
 void RecordingView::show_toast(const QString &text)
 {
     record("show_toast", {text});

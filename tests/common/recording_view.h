@@ -34,6 +34,7 @@ public:
     bool confirm_shown = false;
     std::vector<int> reachable;
     int pending_target = -1;
+    QString preview; // "" when none is shown
     QString event_log;
     bool unit_select_open = false;
     bool dice_roll_open = false;
@@ -70,6 +71,7 @@ public:
     void clear_highlights() override;
     void set_reachable(const std::vector<int> &nodes) override;
     void set_pending_target(int index) override;
+    void show_preview(const QString &bbcode) override;
     void show_event_popup(int round, const QString &name, const QString &desc, bool coup_card) override;
     void show_combat_popup(const CombatReport &report) override;
     void show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction) override;

@@ -5,7 +5,8 @@
 // board of a 4/3/3 deployment with a selection under way, a hand of three
 // cards, a two-line event log and both characters) and out_dir/match_popup_WxH.png
 // (the same with the round's event popup still open) and out_dir/match_busy_WxH.png
-// (the action phase with the longest character and event texts).
+// (the action phase with the longest character and event texts) and
+// out_dir/match_attack_WxH.png (the player's attack on 广播电台 chosen, its odds shown).
 #include <QApplication>
 #include <algorithm>
 #include <QDir>
@@ -17,7 +18,9 @@
 #include "core/log.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
+#include "core/game_manager.h"
 #include "map/map_renderer.h"
+#include "match/match_controller.h"
 #include "screens/match_screen.h"
 #include "ui/framed_panel.h"
 #include "ui/game_hud.h"
@@ -67,7 +70,21 @@ void fill_longest_texts(MatchScreen &screen)
                                 .arg(ev.name, ev.description));
 }
 
-enum class Variant { Board, Popup, Busy };
+// The coup player's attack from 纳诺机场 on 广播电台, target chosen, before 确认.
+void choose_attack(MatchScreen &screen)
+{
+    GameManager &gm = GameManager::instance();
+    gm.set_phase(Phase::ACTION);
+    gm.set_action_points(Faction::COUP, 3);
+    MatchController *c = screen.controller();
+    c->current_faction_turn = Faction::COUP;
+    gm.set_current_faction(Faction::COUP);
+    c->_on_action_requested(QStringLiteral("attack"));
+    c->_on_node_clicked(5);
+    c->_on_node_clicked(4);
+}
+
+enum class Variant { Board, Popup, Busy, Attack };
 
 bool render(int w, int h, const QString &dir, Variant variant)
 {
@@ -80,14 +97,21 @@ bool render(int w, int h, const QString &dir, Variant variant)
         for (OverlayLayer *o : OverlayLayer::stack_of(&screen)) o->close_overlay();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (variant == Variant::Busy) fill_longest_texts(screen);
-    // A march under way: origin 5, its neighbours as targets, 4 picked.
     MapRenderer *map = screen.map_renderer();
-    map->selected_node = 5;
-    map->set_reachable({2, 4, 6});
-    map->set_pending_target(4);
+    if (variant == Variant::Attack) {
+        choose_attack(screen);
+    } else {
+        // A march under way: origin 5, its neighbours as targets, 4 picked.
+        map->selected_node = 5;
+        map->set_reachable({2, 4, 6});
+        map->set_pending_target(4);
+    }
     map->hovered_node = 3;
     QApplication::processEvents();
-    const char *suffix = variant == Variant::Popup ? "_popup" : variant == Variant::Busy ? "_busy" : "";
+    const char *suffix = variant == Variant::Popup  ? "_popup"
+                         : variant == Variant::Busy ? "_busy"
+                         : variant == Variant::Attack ? "_attack"
+                                                      : "";
     const QString file = QStringLiteral("%1/match%2_%3x%4.png").arg(dir, QLatin1String(suffix)).arg(w).arg(h);
     return screen.grab().save(file);
 }
@@ -111,6 +135,6 @@ int main(int argc, char *argv[])
     bool ok = true;
     // The two common screens, and the window's smallest size.
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{960, 540}})
-        for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy}) ok = render(w, h, out, v) && ok;
+        for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack}) ok = render(w, h, out, v) && ok;
     return ok ? 0 : 1;
 }
