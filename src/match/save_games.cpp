@@ -113,14 +113,7 @@ bool take_record(int slot, const QString &path, const SaveRecord::Read &r, bool 
         Log::warn(TAG, QStringLiteral("存档只含开局设置，无法继续: ") + path);
         return false;
     }
-    const SaveRecord::Setup &setup = checked->setup;
-    GameSettings &gs = GameSettings::instance();
-    gs.player_faction = setup.player_faction;
-    gs.player_character_id = setup.player_character_id;
-    gs.ai_character_id = setup.ai_character_id;
-    gs.event_schedule = setup.event_schedule;
-    gs.ai_event_schedule = setup.ai_event_schedule;
-    if (setup.coup_placement) gs.coup_placement = *setup.coup_placement;
+    checked->setup.copy_to(GameSettings::instance());
     if (resume) {
         g_pending_resume = checked->match;
         Log::info(TAG, slot == SaveGames::AUTOSAVE

@@ -354,12 +354,7 @@ void write_match(const MatchState &s, QJsonObject &record, int version)
 std::optional<MatchState> match_of(const QJsonObject &o, const Setup &setup, QString *error)
 {
     MatchState s;
-    s.player_faction = setup.player_faction;
-    s.player_character_id = setup.player_character_id;
-    s.ai_character_id = setup.ai_character_id;
-    s.event_schedule = setup.event_schedule;
-    s.ai_event_schedule = setup.ai_event_schedule;
-    if (setup.coup_placement) s.coup_placement = *setup.coup_placement;
+    setup.copy_to(s);
     for (const Field &f : fields()) {
         if (!o.contains(f.key)) {
             fail(error, QStringLiteral("缺少 \"%1\"").arg(QLatin1String(f.key)));

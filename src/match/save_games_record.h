@@ -34,6 +34,18 @@ struct Setup {
     EventSchedule event_schedule;
     EventSchedule ai_event_schedule;
     std::optional<std::map<int, int>> coup_placement; // absent: leave the run's own
+
+    // Onto the setup record or a match state: both name these fields alike.
+    template <class Target>
+    void copy_to(Target &t) const
+    {
+        t.player_faction = player_faction;
+        t.player_character_id = player_character_id;
+        t.ai_character_id = ai_character_id;
+        t.event_schedule = event_schedule;
+        t.ai_event_schedule = ai_event_schedule;
+        if (coup_placement) t.coup_placement = *coup_placement;
+    }
 };
 
 // A record that describes a match the game can reach, with its values taken
