@@ -431,6 +431,52 @@ void MapRenderer::paintEvent(QPaintEvent *e)
                  QRectF(QPointF(area.topLeft()) * dpr, QSizeF(area.size()) * dpr).toAlignedRect());
     if (!state_) return;
     p.setRenderHint(QPainter::Antialiasing);
+    paint_move_mark(p);
     for (int i = 0; i < int(node_positions_.size()); ++i)
         if (location_rect(i).intersects(area)) paint_location(p, i);
+}
+
+void MapRenderer::set_move_mark(int from, int to, Faction side)
+{
+    const auto valid = [](int i) { return i >= 0 && i < MapData::LOCATION_COUNT ? i : -1; };
+    from = valid(from);
+    to = valid(to);
+    if (to < 0) from = -1;
+    if (from == move_from_ && to == move_to_ && side == move_side_) return;
+    move_from_ = from;
+    move_to_ = to;
+    move_side_ = side;
+    update();
+}
+
+void MapRenderer::paint_move_mark(QPainter &p)
+{
+    if (move_to_ < 0 || size_t(move_to_) >= node_positions_.size()) return;
+    // Under the tokens, so names and unit counts stay readable.
+    const QColor side = UITheme::side_colors(move_side_).light;
+    const QColor shade(0, 0, 0, 170);
+    const double k = ui_k_;
+    const QPointF to = node_positions_[size_t(move_to_)];
+    if (move_from_ >= 0 && size_t(move_from_) < node_positions_.size()) {
+        const QPointF from = node_positions_[size_t(move_from_)];
+        const QLineF full(from, to);
+        const double gap = (NODE_RADIUS + 4) * k;
+        if (full.length() > 2 * gap + 8 * k) {
+            QLineF shaft(full.pointAt(gap / full.length()), full.pointAt(1 - (gap + 10 * k) / full.length()));
+            const QPointF tip = full.pointAt(1 - gap / full.length());
+            const QLineF unit = full.unitVector();
+            const QPointF along(unit.dx(), unit.dy()), across(-unit.dy(), unit.dx());
+            const QPolygonF head({tip, tip - along * 16 * k + across * 9 * k, tip - along * 16 * k - across * 9 * k});
+            for (const auto &[color, width] : {std::pair{shade, 8.0}, std::pair{side, 4.5}}) {
+                p.setPen(QPen(color, width * k, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(shaft);
+                p.setBrush(color);
+                p.setPen(QPen(color, (width - 4.0) * k + 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.drawPolygon(head);
+            }
+        }
+        ring(p, from, (NODE_RADIUS + 6) * k, side, 2.5 * k);
+    }
+    ring(p, to, (NODE_RADIUS + 10) * k, shade, 6.0 * k);
+    ring(p, to, (NODE_RADIUS + 10) * k, side, 3.5 * k);
 }

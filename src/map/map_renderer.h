@@ -54,6 +54,12 @@ public:
     void set_pending_target(int index);
     void clear_highlights();
     void set_focused_node(int index);
+    // The computer's move: an arrow in its side's colour from `from` to `to`
+    // and a ring on `to` (an influence from anywhere: the ring alone).
+    // -1, -1 clears it.
+    void set_move_mark(int from, int to, Faction side);
+    int move_mark_from() const { return move_from_; }
+    int move_mark_to() const { return move_to_; }
     // What a left press on the location does (the keyboard's Enter).
     void press_location(int index);
 
@@ -96,6 +102,11 @@ private:
     void pointer_pressed(QPointF pos);
     void paint_location(QPainter &p, int index);
     int token_slot(int index) const; // 0 government, 1 coup, 2 neutral
+    void paint_move_mark(QPainter &p);
+
+    int move_from_ = -1;
+    int move_to_ = -1;
+    Faction move_side_ = Faction::NEUTRAL;
 
     const MatchState *state_ = nullptr;
     MapFit fit_;

@@ -38,6 +38,8 @@ void MatchController::_ai_do_one_action()
 
 void MatchController::_ai_carry_out(Faction side, const Action &act)
 {
+    // Where it moves shows on the map through the pause and after.
+    view_.mark_move(act.from, act.destination(), side);
     if (act.type == Action::INFLUENCE) {
         // The die is cast as the computer decides; the result shows after the pause.
         const int die = RandomService::roll_die();

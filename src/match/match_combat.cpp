@@ -47,7 +47,8 @@ void MatchController::_confirm_unit_select(int n)
             break;
         }
     }
-    _show_msg(MatchTexts::outcome_message(o, true));
+    const QString text = MatchTexts::outcome_message(o, true);
+    if (!text.isEmpty()) _show_result(text);
     view_.close_unit_select();
     view_.update_display();
     _after_action();

@@ -22,6 +22,8 @@ Action::Type command_type(const QString &action)
 void MatchController::_on_action_requested(const QString &action)
 {
     if (_is_ai() || match_over()) return;
+    // A press while the turn is passing on only lets it pass now.
+    if (_player_acts()) return;
     const Action::Type type = command_type(action);
     if (type == Action::NONE) return; // a card is played from the hand list
     if (type == Action::END_TURN) {
@@ -150,7 +152,10 @@ void MatchController::_show_outcome(const Outcome &o)
         return;
     }
     const QString text = MatchTexts::outcome_message(o, players);
-    if (!text.isEmpty()) _show_msg(text);
+    if (!text.isEmpty()) {
+        if (players) _show_result(text);
+        else _show_msg(text);
+    }
     if (o.action.type == Action::MARCH) view_.play_sound(SoundCue::MARCH);
     if (o.action.type == Action::INFLUENCE)
         view_.play_sound(o.influenced ? SoundCue::INFLUENCE_SUCCESS : SoundCue::INFLUENCE_FAIL);

@@ -45,6 +45,12 @@ public:
 
     // Overlay callbacks.
     void _confirm_unit_select(int n);
+    // An event or combat popup was closed: the match goes on once none is open.
+    void _on_popup_closed();
+    // Closes the open popups for the player (headless drivers) and goes on.
+    void _close_popups();
+    // The match waits for the player to close a popup.
+    bool waiting_for_popup() const { return !after_popups_.empty(); }
     void _do_save(int slot);
     void _on_settlement_return();
 
@@ -166,10 +172,27 @@ private:
     void _finish_player_action();
     void _finish_ai_action(Faction side);
     void _dice_flicker(int left, int deciding);
+    // Runs `next` now, or once the player has closed every popup.
+    void _when_popups_closed(std::function<void()> next);
+    // The player's own result on the message line: it stays until the player
+    // acts again, and the turn passes on only once it has been up MESSAGE_LIFE.
+    void _show_result(const QString &text);
+    void _after_result(std::function<void()> next);
+    // The player acts: the held result and the computer's marked move go.
+    // True when that let a waiting turn pass on (the press does nothing more).
+    bool _player_acts();
+    // A new or resumed match starts with nothing waiting.
+    void _forget_waits();
+    void _next_after_action();
 
     bool _can_start_from(int index) const;
 
     MatchView &view_;
     std::vector<int> reachable_;
     int actions_since_save_ = 0;
+    std::vector<std::function<void()>> after_popups_;
+    QString held_result_;  // the player's result on the message line; "" for none
+    bool result_fresh_ = false; // up for less than MESSAGE_LIFE
+    int result_seq_ = 0;
+    std::function<void()> after_result_;
 };

@@ -11,6 +11,8 @@
 #include "match/match_controller.h"
 #include "match/match_texts.h"
 
+#include <utility>
+
 namespace {
 constexpr double MESSAGE_LIFE = 2.5;
 constexpr double REVEAL_PAUSE = 2.0;
@@ -51,6 +53,7 @@ void MatchController::start()
     state_.coup_won = false;
     state_.log.clear();
     reachable_.clear();
+    _forget_waits();
     view_.log_changed();
 
     AIOpponent::forget();
@@ -67,6 +70,7 @@ void MatchController::resume(const MatchState &saved)
     auto &gm = GameManager::instance();
     state_ = saved;
     reachable_.clear();
+    _forget_waits();
     actions_since_save_ = 0;
     // Everything the views show, announced as if it had just happened.
     std::vector<int> all(state_.locations.size());
@@ -141,6 +145,7 @@ void MatchController::_start_round()
     Log::info(QStringLiteral("对局"), QStringLiteral("第%1回合开始").arg(round_num));
     gm.government_influence_used = false;
     gm.coup_influence_used = false;
+    view_.mark_move(-1, -1, ai_faction());
     _resolve_round_event(round_num);
 
     const auto &cards = CardDatabase::instance();
@@ -157,10 +162,12 @@ void MatchController::_start_round()
     gm.set_phase(Phase::DRAW);
     view_.update_display();
     if (autosave_each_round) write_autosave();
-    if (!_my_hand().empty()) {
+    // The hand comes once the round's event has been read.
+    _when_popups_closed([this] {
+        if (state_.step != MatchStep::CHOOSING_CARD || _my_hand().empty()) return;
         view_.show_hand(_my_hand());
         _show_msg(MatchTexts::round_prompt(round_num));
-    }
+    });
 }
 
 void MatchController::_on_card_selected(int idx)
@@ -171,6 +178,7 @@ void MatchController::_on_card_selected(int idx)
     if (idx < 0 || idx >= int(mine.size())) return;
     int &player_card = state_.played[slot(player_faction())];
     int &ai_card = state_.played[slot(ai_faction())];
+    _player_acts();
     player_card = mine[size_t(idx)];
     mine.erase(mine.begin() + idx);
 
@@ -239,7 +247,10 @@ void MatchController::_continue_turn()
         return;
     }
     _clear_pending();
-    _show_msg(MatchTexts::your_turn(points));
+    // The player's last result stays on the line; the points show in the HUD.
+    const bool result_up =
+        !held_result_.isEmpty() && view_.message_visible() && view_.message_text() == held_result_;
+    if (!result_up) _show_msg(MatchTexts::your_turn(points));
 }
 
 void MatchController::_switch_to(Faction side)
@@ -253,10 +264,89 @@ void MatchController::_switch_to(Faction side)
 void MatchController::_after_action()
 {
     ++actions_since_save_;
+    // Nothing goes on behind a popup the player has not read.
+    _when_popups_closed([this] { _next_after_action(); });
+}
+
+void MatchController::_next_after_action()
+{
     const int points = GameManager::instance().get_action_points(current_faction_turn);
-    if (points > 0) _continue_turn();
-    else if (remaining_of(_other()) > 0) _switch_to(_other());
-    else _end_round();
+    if (points > 0) {
+        _continue_turn();
+        return;
+    }
+    // The turn leaves this side: the player's own result is read first.
+    _after_result([this] {
+        if (remaining_of(_other()) > 0) _switch_to(_other());
+        else _end_round();
+    });
+}
+
+void MatchController::_when_popups_closed(std::function<void()> next)
+{
+    if (!view_.popup_open() && after_popups_.empty()) {
+        next();
+        return;
+    }
+    after_popups_.push_back(std::move(next));
+}
+
+void MatchController::_on_popup_closed()
+{
+    while (!after_popups_.empty() && !view_.popup_open()) {
+        std::function<void()> next = std::move(after_popups_.front());
+        after_popups_.erase(after_popups_.begin());
+        next();
+    }
+}
+
+void MatchController::_close_popups()
+{
+    view_.close_popups();
+    _on_popup_closed();
+}
+
+void MatchController::_show_result(const QString &text)
+{
+    view_.show_message(text);
+    held_result_ = text;
+    result_fresh_ = true;
+    const int seq = ++result_seq_;
+    Pacing::wait(this, MESSAGE_LIFE, [this, seq] {
+        if (seq != result_seq_) return;
+        result_fresh_ = false;
+        if (after_result_) std::exchange(after_result_, nullptr)();
+    });
+}
+
+void MatchController::_after_result(std::function<void()> next)
+{
+    if (!result_fresh_) {
+        next();
+        return;
+    }
+    after_result_ = std::move(next);
+}
+
+void MatchController::_forget_waits()
+{
+    after_popups_.clear();
+    after_result_ = nullptr;
+    held_result_.clear();
+    result_fresh_ = false;
+    ++result_seq_;
+    view_.mark_move(-1, -1, ai_faction());
+}
+
+bool MatchController::_player_acts()
+{
+    held_result_.clear();
+    result_fresh_ = false;
+    ++result_seq_;
+    view_.mark_move(-1, -1, ai_faction());
+    if (!after_result_) return false;
+    std::exchange(after_result_, nullptr)();
+    return true;
 }
 
 void MatchController::_end_round()

@@ -98,8 +98,18 @@ QString result_name(CombatResult r) { return combat_result_text(r); }
 
 CombatReport combat_report(const Outcome &o)
 {
-    return {o.atk_die, o.def_die, o.atk_die - o.def_die, tier_name(o.tier), o.shift, result_name(o.result),
-            o.atk_units, o.def_strength};
+    const bool moved_in = o.result == CombatResult::TOTAL_VICTORY && !o.awaits_unit_choice;
+    return {o.atk_die,
+            o.def_die,
+            o.atk_die - o.def_die,
+            tier_name(o.tier),
+            o.shift,
+            result_name(o.result),
+            o.atk_units,
+            o.def_strength,
+            QStringLiteral("%1 %2 → %3")
+                .arg(faction_name(o.side), location_name(o.action.from), location_name(o.action.to)),
+            moved_in ? o.units_moved : -1};
 }
 
 QString radio_roll_intro() { return QStringLiteral("政变方控制广播电台！\n掷骰子判定..."); }

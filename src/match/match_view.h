@@ -18,6 +18,8 @@ struct CombatReport {
     QString result; // "完胜", "大胜", "小胜", "僵持", "失败"
     int atk_u = 0;
     int def_u = 0;  // defender strength, bonus included
+    QString sides;     // "政变方 皮亚港 → 国民公园": the attacker, its origin and the target
+    int units_in = -1; // units the computer's total victory moved in; -1 while the player chooses
     bool operator==(const CombatReport &) const = default;
 };
 
@@ -38,7 +40,9 @@ struct SettlementInfo {
 //   unit selection "确认"      -> MatchController::_confirm_unit_select(n)
 //   slot panel slot button     -> MatchController::_do_save(slot)
 //   settlement "返回主菜单"    -> MatchController::_on_settlement_return()
-// Popups that only inform (event, combat, toast) close themselves.
+// The event and combat popups stay until the player closes them, and the match
+// waits for that (popup_open); the view then calls
+// MatchController::_on_popup_closed(). The toast closes itself.
 class MatchView {
 public:
     virtual ~MatchView() = default;
@@ -65,12 +69,19 @@ public:
     virtual void clear_highlights() = 0;
     virtual void set_reachable(const std::vector<int> &nodes) = 0;
     virtual void set_pending_target(int index) = 0;
+    // The computer's move on the map: origin and target; -1, -1 clears it.
+    virtual void mark_move(int from, int to, Faction side) { (void)from, (void)to, (void)side; }
     // What the chosen action would do, before 确认 (BBCode-style); "" hides it.
     virtual void show_preview(const QString &bbcode) { (void)bbcode; }
 
     // Overlays.
     virtual void show_event_popup(int round, const QString &name, const QString &desc, bool coup_card) = 0;
     virtual void show_combat_popup(const CombatReport &report) = 0;
+    // Whether an event or combat popup is open: the match goes on only once
+    // the player has closed them all. Views without popups never hold it up.
+    virtual bool popup_open() const { return false; }
+    // Closes every event and combat popup (a driver playing for the player).
+    virtual void close_popups() {}
     virtual void show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction) = 0;
     virtual void close_unit_select() = 0;
     // The radio-station roll: one large line, replaced step by step.

@@ -118,6 +118,8 @@ void MatchScreen::set_reachable(const std::vector<int> &nodes)
 }
 void MatchScreen::set_pending_target(int index) { map_->set_pending_target(index); }
 
+void MatchScreen::mark_move(int from, int to, Faction side) { map_->set_move_mark(from, to, side); }
+
 void MatchScreen::show_preview(const QString &bbcode)
 {
     preview_->set_text(bbcode);

@@ -71,6 +71,9 @@ public:
     void show_preview(const QString &bbcode) override;
     void show_event_popup(int round, const QString &name, const QString &desc, bool coup_card) override;
     void show_combat_popup(const CombatReport &report) override;
+    bool popup_open() const override;
+    void close_popups() override;
+    void mark_move(int from, int to, Faction side) override;
     void show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction) override;
     void close_unit_select() override;
     void show_dice_roll(const QString &line, const QColor &color) override;
@@ -97,6 +100,9 @@ protected:
 
 private:
     void start_match();
+    // The event and combat popups the match waits for.
+    void watch_popup(OverlayLayer *popup);
+    QList<OverlayLayer *> open_popups() const;
     // The preview between the side panels, clear of the selection's places.
     void place_preview();
     // Moves the keyboard's pointer to the next (or previous) of the

@@ -13,10 +13,33 @@
 
 void MatchScreen::show_event_popup(int round, const QString &name, const QString &desc, bool coup_card)
 {
-    new EventPopup(this, round, name, desc, coup_card);
+    watch_popup(new EventPopup(this, round, name, desc, coup_card));
 }
 
-void MatchScreen::show_combat_popup(const CombatReport &report) { new CombatPopup(this, report); }
+void MatchScreen::show_combat_popup(const CombatReport &report) { watch_popup(new CombatPopup(this, report)); }
+
+void MatchScreen::watch_popup(OverlayLayer *popup)
+{
+    // Queued: the match goes on after the closing press has been handled,
+    // and never from inside the popup's own handler.
+    connect(popup, &OverlayLayer::closed, controller_.get(), &MatchController::_on_popup_closed,
+            Qt::QueuedConnection);
+}
+
+QList<OverlayLayer *> MatchScreen::open_popups() const
+{
+    QList<OverlayLayer *> open;
+    for (OverlayLayer *l : OverlayLayer::stack_of(this))
+        if (qobject_cast<EventPopup *>(l) || qobject_cast<CombatPopup *>(l)) open << l;
+    return open;
+}
+
+bool MatchScreen::popup_open() const { return !open_popups().isEmpty(); }
+
+void MatchScreen::close_popups()
+{
+    for (OverlayLayer *l : open_popups()) l->close_overlay();
+}
 
 void MatchScreen::show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction)
 {

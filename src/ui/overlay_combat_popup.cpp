@@ -5,6 +5,10 @@
 
 #include "ui/framed_panel.h"
 
+namespace {
+const QColor TITLE = QColor::fromRgbF(0.95f, 0.95f, 1.0f);
+}
+
 QString CombatPopup::tier_popup_name(const QString &tier)
 {
     if (tier == QLatin1String("A")) return QStringLiteral("A档(≥2.0)");
@@ -24,9 +28,12 @@ QColor CombatPopup::result_color(const QString &result)
     return QColor(Qt::white);
 }
 
-QString CombatPopup::effect_line(const QString &result)
+QString CombatPopup::effect_line(const QString &result, int units_in)
 {
-    if (result == QStringLiteral("完胜")) return QStringLiteral("攻方无损失 | 守方全歼 | 攻方选单位进入");
+    if (result == QStringLiteral("完胜")) {
+        if (units_in >= 0) return QStringLiteral("攻方无损失 | 守方全歼 | %1个单位进入").arg(units_in);
+        return QStringLiteral("攻方无损失 | 守方全歼 | 攻方选单位进入");
+    }
     if (result == QStringLiteral("大胜")) return QStringLiteral("攻方无损失 | 守方撤退 | 1个单位进入");
     if (result == QStringLiteral("小胜")) return QStringLiteral("攻方损失1 | 守方撤退");
     if (result == QStringLiteral("僵持")) return QStringLiteral("攻方损失1 | 守方损失1");
@@ -49,6 +56,7 @@ CombatPopup::CombatPopup(QWidget *parent, const CombatReport &r) : OverlayLayer(
     v->setSpacing(10);
     const QColor text = QColor::fromRgbF(0.9f, 0.9f, 0.95f);
     v->addWidget(make_label(QStringLiteral("战 斗 结 算"), 26, QColor::fromRgbF(1, 0.84f, 0), panel));
+    if (!r.sides.isEmpty()) v->addWidget(make_label(r.sides, 20, TITLE, panel));
     v->addWidget(make_separator(panel));
     v->addWidget(make_label(dice_line(r), 18, text, panel));
     v->addWidget(make_label(QStringLiteral("攻方 %1 vs 守方 %2  →  %3")
@@ -60,7 +68,7 @@ CombatPopup::CombatPopup(QWidget *parent, const CombatReport &r) : OverlayLayer(
                             QColor::fromRgbF(0.75f, 0.75f, 0.8f), panel));
     v->addWidget(make_separator(panel));
     v->addWidget(make_label(r.result, 40, result_color(r.result), panel));
-    v->addWidget(make_label(effect_line(r.result), 18, text, panel));
+    v->addWidget(make_label(effect_line(r.result, r.units_in), 18, text, panel));
     v->addSpacing(6);
     v->addWidget(make_label(QStringLiteral("点击任意处继续"), 15, QColor::fromRgbF(0.6f, 0.6f, 0.7f), panel));
     set_content(panel);

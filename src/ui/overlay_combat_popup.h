@@ -3,8 +3,8 @@
 #include "match/match_view.h"
 #include "ui/overlay_layer.h"
 
-// One settled fight. Nothing waits for it, so several can be open at once
-// (successive computer attacks); each left press closes the top one.
+// One settled fight: who attacked from where to where, the dice, the result.
+// It stays until a left press (or Esc, Enter) closes it; the match waits.
 class CombatPopup : public OverlayLayer {
     Q_OBJECT
 public:
@@ -16,8 +16,9 @@ public:
     // "A档(≥2.0)" .. "D档(<1.0)"; the tier letter itself when unknown.
     static QString tier_popup_name(const QString &tier);
     static QColor result_color(const QString &result);
-    // "攻方无损失 | 守方全歼 | 攻方选单位进入" and so on.
-    static QString effect_line(const QString &result);
+    // "攻方无损失 | 守方全歼 | 攻方选单位进入" and so on; a total victory whose
+    // units have moved (units_in >= 0) says how many.
+    static QString effect_line(const QString &result, int units_in = -1);
     // The dice line, "🎲 攻方: %d   🎲 守方: %d   差值: %+d".
     static QString dice_line(const CombatReport &r);
 

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/pacing.h"
 
 EventPopup::EventPopup(QWidget *parent, int round, const QString &name, const QString &desc, bool coup_card)
     : OverlayLayer(parent, DRAW_ORDER, DIM)
@@ -22,8 +21,6 @@ EventPopup::EventPopup(QWidget *parent, int round, const QString &name, const QS
     v->addSpacing(12);
     v->addWidget(make_label(QStringLiteral("点击任意处继续"), 16, QColor::fromRgbF(0.6f, 0.6f, 0.7f), column));
     set_content(column);
-
-    Pacing::wait(this, LIFETIME, [this] { close_overlay(); });
 }
 
 void EventPopup::on_press(Qt::MouseButton button)

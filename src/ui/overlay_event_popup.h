@@ -2,14 +2,13 @@
 
 #include "ui/overlay_layer.h"
 
-// The round's event: round, name in the side's colour, rule text. Informs
-// only: closes on the first left press or after 3.0 s.
+// The round's event: round, name in the side's colour, rule text. It stays
+// until a left press (or Esc, Enter) closes it; the match waits.
 class EventPopup : public OverlayLayer {
     Q_OBJECT
 public:
     static constexpr int DRAW_ORDER = 10;
     static constexpr double DIM = 0.5;
-    static constexpr double LIFETIME = 3.0;
 
     EventPopup(QWidget *parent, int round, const QString &name, const QString &desc, bool coup_card);
 

@@ -85,6 +85,11 @@ Result drive(MatchController &c, HumanPlay how, int max_steps, AIStrength level)
     c.start();
     for (int step = 0; step < max_steps; ++step) {
         Pacing::run_until_idle();
+        // The player reads each popup and closes it; the match waits till then.
+        if (c.waiting_for_popup()) {
+            c._close_popups();
+            continue;
+        }
         if (c.match_over()) break;
         if (c.unit_select()) {
             c._confirm_unit_select(std::max(1, c.unit_select()->total - 1));

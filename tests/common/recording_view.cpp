@@ -124,6 +124,19 @@ void RecordingView::set_pending_target(int index)
 void RecordingView::show_event_popup(int round, const QString &name, const QString &desc, bool coup_card)
 {
     record("show_event_popup", {round, name, desc, coup_card});
+    if (holds_popups) ++open_popups;
+}
+
+void RecordingView::close_popups()
+{
+    record("close_popups");
+    open_popups = 0;
+}
+
+void RecordingView::mark_move(int from, int to, Faction side)
+{
+    record("mark_move", {from, to, faction_value(side)});
+    move_mark = {from, to};
 }
 
 void RecordingView::show_combat_popup(const CombatReport &report)
@@ -131,6 +144,7 @@ void RecordingView::show_combat_popup(const CombatReport &report)
     record("show_combat_popup", {report.atk_dice, report.def_dice, report.diff, report.tier, report.shift,
                                  report.result, report.atk_u, report.def_u});
     combats.push_back(report);
+    if (holds_popups) ++open_popups;
 }
 
 void RecordingView::show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction)

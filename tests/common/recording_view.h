@@ -40,6 +40,11 @@ public:
     bool dice_roll_open = false;
     bool slot_panel_open = false;
     int menu_returns = 0;
+    // With holds_popups, event and combat popups stay open (and the match
+    // waits) until close_popups(); without, they are gone as soon as shown.
+    bool holds_popups = false;
+    int open_popups = 0;
+    std::pair<int, int> move_mark{-1, -1}; // the computer's move marked on the map
 
     // Everything shown so far, in order.
     std::vector<TimedText> messages;
@@ -74,6 +79,9 @@ public:
     void show_preview(const QString &bbcode) override;
     void show_event_popup(int round, const QString &name, const QString &desc, bool coup_card) override;
     void show_combat_popup(const CombatReport &report) override;
+    bool popup_open() const override { return open_popups > 0; }
+    void close_popups() override;
+    void mark_move(int from, int to, Faction side) override;
     void show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction) override;
     void close_unit_select() override;
     void show_dice_roll(const QString &line, const QColor &color) override;

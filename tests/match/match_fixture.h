@@ -8,6 +8,7 @@
 
 #include "core/game_manager.h"
 #include "core/game_settings.h"
+#include "core/map_data.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "match/match_controller.h"
@@ -64,6 +65,7 @@ struct MatchFixture {
     Faction me() const { return GameSettings::instance().player_faction; }
     Faction ai() const { return opposing_side(me()); }
     const LocationState &loc(int i) { return *gm().get_location(i); }
+    static QString loc_name(int i) { return MapData::instance().get_location_name(i); }
 
     // Every location empty and neutral, then the given cells.
     void board(std::initializer_list<BoardCell> cells)

@@ -92,10 +92,13 @@ private slots:
         QCOMPARE(f.gm().get_action_points(C), cost == 1 ? 2 : 0);
     }
 
-    void attacks_go_on_while_popups_stay_open()
+    // The computer's turn waits while its combat popup is open, however long,
+    // and goes on once the player has closed it.
+    void attacks_wait_for_the_popup_to_close()
     {
         MatchFixture f(G);
         coup_to_move(f, 4);
+        f.view.holds_popups = true;
         // 2 is empty but the round's defence bonus protects the government's 0-unit
         // location: a full combat, although the computer counted it as free.
         f.board({{5, C, 3}, {4, G, 0}, {2, C, 2}, {0, G, 3}});
@@ -106,20 +109,52 @@ private slots:
 
         Pacing::advance(0.6);
         QCOMPARE(f.view.message, QString("AI: 纳诺机场 进攻 广播电台"));
+        // Origin and target marked on the map through the pause.
+        QCOMPARE(f.view.move_mark, (std::pair<int, int>{5, 4}));
         Pacing::advance(0.79);
         QCOMPARE(f.view.count("show_combat_popup"), 0);
         Pacing::advance(0.01);
         QCOMPARE(f.view.count("show_combat_popup"), 1);
         QCOMPARE(f.view.combats[0].def_u, 1);
+        QCOMPARE(f.view.combats[0].sides, QString("政变方 纳诺机场 → 广播电台"));
+        QCOMPARE(f.view.combats[0].units_in, 2);
         QCOMPARE(f.view.message, QString("AI 完胜！占领 广播电台"));
         QCOMPARE(f.loc(4), LocationState(4, C, 2));
         QCOMPARE(f.gm().get_action_points(C), 2); // paid after the fight
 
-        Pacing::advance(1.4); // the first popup was never closed
+        // Nothing moves behind the open popup.
+        Pacing::advance(60.0);
+        QCOMPARE(Pacing::pending(), 0);
+        QCOMPARE(f.view.count("show_combat_popup"), 1);
+        QCOMPARE(f.gm().get_action_points(C), 2);
+        QCOMPARE(f.loc(0), LocationState(0, G, 3));
+        QVERIFY(f.c->waiting_for_popup());
+        f.c->_on_popup_closed(); // a stray call with the popup still open does nothing
+        Pacing::advance(2.0);
+        QCOMPARE(f.view.count("show_combat_popup"), 1);
+
+        // Closed: the next attack comes after its usual pauses.
+        f.view.close_popups();
+        f.c->_on_popup_closed();
+        QVERIFY(!f.c->waiting_for_popup());
+        Pacing::advance(1.39);
+        QCOMPARE(f.view.count("show_combat_popup"), 1);
+        QCOMPARE(f.view.move_mark, (std::pair<int, int>{2, 0}));
+        Pacing::advance(0.01);
         QCOMPARE(f.view.count("show_combat_popup"), 2);
         QCOMPARE(f.view.combats[1].result, QString("失败"));
+        QCOMPARE(f.view.combats[1].units_in, -1);
         QCOMPARE(f.gm().get_action_points(C), 0);
+        // Its turn is over, but the player's turn waits for this popup too.
+        QCOMPARE(f.c->current_faction_turn, C);
+        f.view.close_popups();
+        f.c->_on_popup_closed();
         QCOMPARE(f.c->current_faction_turn, G);
+        QCOMPARE(f.view.message, QString("你的回合 — 行动点: 2"));
+        // The last move stays marked until the player acts.
+        QCOMPARE(f.view.move_mark, (std::pair<int, int>{2, 0}));
+        f.c->_on_action_requested("march");
+        QCOMPARE(f.view.move_mark, (std::pair<int, int>{-1, -1}));
     }
 
     void a_refused_attack_costs_the_full_price()

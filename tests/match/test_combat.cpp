@@ -83,7 +83,10 @@ private slots:
         QCOMPARE(f.loc(0).units, retreat_to);
         QCOMPARE(f.view.message, msg);
         QCOMPARE(int(f.view.combats.size()), 1);
-        QCOMPARE(f.view.combats[0], (CombatReport{atk_die, def_die, atk_die - def_die, tier, shift, result, atk, def}));
+        // The popup names the side and both places; the computer's total victory says how many moved in.
+        CombatReport want{atk_die, def_die, atk_die - def_die, tier, shift, result, atk, def, "政变方 " + f.loc_name(5) + " → " + f.loc_name(4), -1};
+        if (result == "完胜") want.units_in = target.units;
+        QCOMPARE(f.view.combats[0], want);
         QCOMPARE(f.sound.count("combat"), 1);
     }
 
@@ -209,7 +212,9 @@ private slots:
         f.effect(Effects::DEFENSE_BONUS, G);
         RandomService::queue({3, 3});
         f.c->_do_combat(5, 4, C);
-        QCOMPARE(f.view.combats.back(), (CombatReport{3, 3, 0, "A", 1, "完胜", 2, 1}));
+        QCOMPARE(f.view.combats.back(), (CombatReport{3, 3, 0, "A", 1, "完胜", 2, 1,
+                                                      "政变方 " + f.loc_name(5) + " → " + f.loc_name(4), f.loc(4).units}));
+        QVERIFY(f.loc(4).units > 0);
 
         // A stalemate writes the defence back with the bonus unit counted.
         duel(f, 2, 2);
@@ -293,7 +298,12 @@ private slots:
         QCOMPARE(f.loc(4), target);
         QVERIFY(f.view.saw_message(msg));
         QVERIFY(!f.view.unit_select_open);
-        QCOMPARE(f.c->round_num, 2); // both sides spent: the round ended
+        // Both sides spent: the round ends once the result has been up 2.5 s.
+        Pacing::advance(2.49);
+        QCOMPARE(f.c->round_num, 1);
+        QVERIFY(f.view.saw_message(msg));
+        Pacing::advance(0.01);
+        QCOMPARE(f.c->round_num, 2);
         f.c->_confirm_unit_select(1); // no dialog open: nothing
         QCOMPARE(f.loc(4).controller, target.controller);
     }

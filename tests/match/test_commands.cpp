@@ -284,7 +284,10 @@ private slots:
         QVERIFY(f.view.saw_message("战力不足"));
         QCOMPARE(f.loc(4), LocationState(4, Faction::COUP, 3));
         QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 1);
-        QCOMPARE(f.view.message, QString("你的回合 — 行动点: 1"));
+        // The result stays until the player acts again; the turn prompt does not replace it.
+        Pacing::advance(10.0);
+        QCOMPARE(f.view.message, QString("战力不足"));
+        QVERIFY(f.view.message_shown);
     }
 
     void end_turn_gives_up_the_points()

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "core/event_database.h"
 #include "match_fixture.h"
 #include "test_registry.h"
 
@@ -203,8 +204,58 @@ private slots:
         f.action_phase(Faction::GOVERNMENT, 2, 3);
         f.command("march", 0, 2);
         QCOMPARE(f.c->current_faction_turn, Faction::GOVERNMENT);
-        QCOMPARE(f.view.message, QString("你的回合 — 行动点: 1"));
         QCOMPARE(f.c->remaining_of(Faction::GOVERNMENT), 1);
+        // The player's result stays until the player acts again.
+        QVERIFY(!f.view.saw_message("你的回合 — 行动点: 1"));
+        Pacing::advance(10.0);
+        QCOMPARE(f.view.message, QString("行军完成"));
+        QVERIFY(f.view.message_shown);
+        f.c->_on_action_requested("march");
+        QCOMPARE(f.view.message, QString("选择出发节点"));
+    }
+
+    // The round's event popup holds the card duel back until it is closed,
+    // and the player's last result holds the round's end for 2.5 s.
+    void the_next_round_waits_for_the_result_and_the_event()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        GameSettings::instance().ai_event_schedule = {{2, EventDatabase::instance().find_event("coup_ambush")}};
+        f.c->start();
+        f.view.holds_popups = true;
+        f.board({{0, Faction::GOVERNMENT, 2}});
+        f.action_phase(Faction::GOVERNMENT, 1, 0);
+        f.view.clear();
+        f.command("march", 0, 2);
+        QCOMPARE(f.view.message, QString("行军完成"));
+        Pacing::advance(2.49);
+        QCOMPARE(f.c->round_num, 1);
+        QCOMPARE(f.view.message, QString("行军完成"));
+        Pacing::advance(0.01);
+        QCOMPARE(f.c->round_num, 2);
+        QCOMPARE(f.view.count("show_event_popup"), 1);
+        QCOMPARE(f.gm().current_phase, Phase::DRAW);
+
+        Pacing::advance(60.0);
+        QCOMPARE(f.view.count("show_hand"), 0);
+        QVERIFY(!f.view.saw_message("第2回合 — 选择一张手牌打出"));
+        f.view.close_popups();
+        f.c->_on_popup_closed();
+        QCOMPARE(f.view.count("show_hand"), 1);
+        QCOMPARE(f.view.message, QString("第2回合 — 选择一张手牌打出"));
+    }
+
+    // Acting again lets the player's result go at once: ending the turn does
+    // not wait out its 2.5 s.
+    void ending_the_turn_releases_the_result()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        f.c->start();
+        f.board({{0, Faction::GOVERNMENT, 2}});
+        f.action_phase(Faction::GOVERNMENT, 2, 0);
+        f.command("march", 0, 2);
+        QCOMPARE(f.view.message, QString("行军完成"));
+        f.c->_on_action_requested("end_turn");
+        QCOMPARE(f.c->round_num, 2);
     }
 
     void message_hides_only_its_own_text()

@@ -58,9 +58,13 @@ private slots:
         f.c->ai_decide = AIPlayer::decide_action;
         schedule_events(events_from);
         QTest::failOnWarning(QRegularExpression("牌堆已空")); // no deck runs dry in nine rounds
+        // Every popup stays until the driver closes it, as a player would.
+        f.view.holds_popups = true;
 
         const HeadlessMatch::Result r = HeadlessMatch::drive(*f.c, how);
         QVERIFY(r.settled);
+        QVERIFY(f.view.count("close_popups") >= 4); // the events at least
+        QCOMPARE(f.view.open_popups, 0);
         QCOMPARE(r.rounds, 9);
         QCOMPARE(int(f.view.settlements.size()), 1);
         for (int round = 1; round <= 9; ++round)

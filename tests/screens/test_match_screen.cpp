@@ -29,6 +29,9 @@
 #include "ui/overlay_confirm.h"
 #include "ui/overlay_layer.h"
 #include "ui/overlay_toast.h"
+#include "ui/overlay_combat_popup.h"
+#include "ui/overlay_event_popup.h"
+#include "core/event_database.h"
 
 
 class TestMatchScreen : public QObject {
@@ -152,6 +155,54 @@ private slots:
         m.screen.show_toast(QStringLiteral("槽位 1 保存成功！"));
         double_click_at(&m.screen, m.node(0));
         QCOMPARE(m.c().pending_from(), -1);
+    }
+
+    // The player's attack ends the round, but the next round (and its event
+    // popup) waits until its combat popup has been clicked away; then the
+    // hand waits for the event popup. The computer's move shows on the map.
+    void the_match_waits_for_the_screens_popups()
+    {
+        Match m;
+        m.play_into_action_phase();
+        GameSettings::instance().ai_event_schedule = {{2, EventDatabase::instance().find_event("coup_ambush")}};
+        m.c().state().ai_event_schedule = GameSettings::instance().ai_event_schedule;
+        auto &gm = GameManager::instance();
+        gm.set_location(0, Faction::GOVERNMENT, 4);
+        gm.set_location(4, Faction::COUP, 1);
+        gm.set_action_points(Faction::GOVERNMENT, 2);
+        gm.set_action_points(Faction::COUP, 0);
+        RandomService::queue({1, 6}); // a defeat: no unit choice
+        m.c()._on_action_requested(QStringLiteral("attack"));
+        m.c()._on_node_clicked(0);
+        m.c()._on_node_clicked(4);
+        m.c()._on_confirm_action();
+        QVERIFY(m.screen.popup_open());
+        auto *combat = OverlayLayer::top_of(&m.screen);
+        QVERIFY(qobject_cast<CombatPopup *>(combat));
+        QStringList texts;
+        for (const QLabel *l : combat->findChildren<QLabel *>()) texts << l->text();
+        QVERIFY(texts.contains(QStringLiteral("政府方 总统府 → 广播电台")));
+        Pacing::advance(60.0);
+        QCOMPARE(m.c().round_num, 1);
+
+        m.click(m.node(7)); // on the popup: closes it, picks nothing
+        QCoreApplication::processEvents();
+        QVERIFY(!m.screen.popup_open() || qobject_cast<EventPopup *>(OverlayLayer::top_of(&m.screen)));
+        Pacing::advance(2.5);
+        QCOMPARE(m.c().round_num, 2);
+        QVERIFY(qobject_cast<EventPopup *>(OverlayLayer::top_of(&m.screen)));
+        QVERIFY(!m.hud().card_buttons().front()->isVisible());
+        Pacing::advance(60.0);
+        QVERIFY(qobject_cast<EventPopup *>(OverlayLayer::top_of(&m.screen)));
+        m.click(m.node(7));
+        QCoreApplication::processEvents();
+        QVERIFY(!m.screen.popup_open());
+        QVERIFY(m.hud().card_buttons().front()->isVisible());
+        QCOMPARE(m.c().pending_from(), -1);
+
+        m.screen.mark_move(3, 2, Faction::COUP);
+        QCOMPARE(m.screen.map_renderer()->move_mark_from(), 3);
+        QCOMPARE(m.screen.map_renderer()->move_mark_to(), 2);
     }
 
     void overlays_stack_above_the_hud()
@@ -382,6 +433,7 @@ private slots:
             Pacing::run_until_idle();
             QTest::ignoreMessage(QtInfoMsg, "[存档] 已自动保存（第2回合）");
             for (int i = 0; i < 4 && c->round_num == 1; ++i) {
+                c->_close_popups(); // the player reads the round's event and closes it
                 if (!c->_is_ai()) c->_on_action_requested(QStringLiteral("end_turn"));
                 Pacing::run_until_idle();
             }

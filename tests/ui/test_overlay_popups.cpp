@@ -36,19 +36,22 @@ private slots:
         QCOMPARE(text_color(label_with(gov, "宵禁")), QColor::fromRgbF(0.3f, 0.55f, 1));
     }
 
-    void timed_popups_close_by_clock_or_press_data()
+    // The toast goes by itself; the event popup waits for the player however long it takes.
+    void popups_close_by_clock_or_press_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<double>("lifetime");
+        QTest::addColumn<double>("lifetime"); // < 0: never by the clock
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<bool>("press_closes");
-        QTest::newRow("event popup, left press") << "event" << 3.0 << Qt::LeftButton << true;
-        QTest::newRow("event popup, right press") << "event" << 3.0 << Qt::RightButton << false;
+        QTest::newRow("event popup, left press") << "event" << -1.0 << Qt::LeftButton << true;
+        QTest::newRow("event popup, right press") << "event" << -1.0 << Qt::RightButton << false;
+        QTest::newRow("combat popup, left press") << "combat" << -1.0 << Qt::LeftButton << true;
+        QTest::newRow("combat popup, right press") << "combat" << -1.0 << Qt::RightButton << false;
         QTest::newRow("toast, left press") << "toast" << 1.5 << Qt::LeftButton << true;
         QTest::newRow("toast, right press") << "toast" << 1.5 << Qt::RightButton << true;
         QTest::newRow("toast, middle press") << "toast" << 1.5 << Qt::MiddleButton << true;
     }
-    void timed_popups_close_by_clock_or_press()
+    void popups_close_by_clock_or_press()
     {
         QFETCH(QString, kind);
         QFETCH(double, lifetime);
@@ -59,15 +62,24 @@ private slots:
         screen.resize(1280, 720);
         auto make = [&]() -> OverlayLayer * {
             if (kind == "event") return new EventPopup(&screen, 1, "突袭", "本回合第一次进攻的战力比档位提高一层", true);
+            if (kind == "combat") return new CombatPopup(&screen, CombatReport{6, 2, 4, "A", 0, "完胜", 4, 2, {}, -1});
             return new Toast(&screen, "槽位 1 保存成功！");
         };
 
-        // Untouched: open until the lifetime has passed, then closed.
         QPointer<OverlayLayer> a = make();
-        Pacing::advance(lifetime - 0.01);
-        QVERIFY(!a->is_closed());
-        Pacing::advance(0.01);
-        QVERIFY(a->is_closed());
+        if (lifetime < 0) {
+            // Untouched: still open a minute on.
+            Pacing::advance(60.0);
+            QVERIFY(!a->is_closed());
+            QCOMPARE(Pacing::pending(), 0);
+            a->close_overlay();
+        } else {
+            // Untouched: open until the lifetime has passed, then closed.
+            Pacing::advance(lifetime - 0.01);
+            QVERIFY(!a->is_closed());
+            Pacing::advance(0.01);
+            QVERIFY(a->is_closed());
+        }
 
         // Pressed: on a label too, which passes the press on.
         QPointer<OverlayLayer> b = make();
@@ -76,7 +88,7 @@ private slots:
         flush_deletes();
         Pacing::run_until_idle(); // the abandoned or due timer does no harm
         QCOMPARE(b.isNull(), press_closes);
-        if (!press_closes) QVERIFY(b->is_closed());
+        if (!press_closes) QVERIFY(!b->is_closed());
     }
 
     void toast_text_is_large_and_green()
@@ -96,25 +108,31 @@ private slots:
         QTest::addColumn<CombatReport>("r");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QColor>("color");
-        QTest::newRow("total victory") << CombatReport{6, 2, 4, "A", 0, "完胜", 4, 2}
+        QTest::newRow("total victory") << CombatReport{6, 2, 4, "A", 0, "完胜", 4, 2, {}, -1}
             << QStringList{"战 斗 结 算", "🎲 攻方: 6   🎲 守方: 2   差值: +4", "攻方 4 vs 守方 2  →  A档(≥2.0)",
                            "骰子偏移: 0 (有利→0 / 中性→1 / 不利→2)", "完胜", "攻方无损失 | 守方全歼 | 攻方选单位进入",
                            "点击任意处继续"}
             << QColor::fromRgbF(0.3f, 1, 0.4f);
-        QTest::newRow("major victory, tier B") << CombatReport{3, 1, 2, "B", 0, "大胜", 3, 2}
+        QTest::newRow("major victory, tier B") << CombatReport{3, 1, 2, "B", 0, "大胜", 3, 2, {}, -1}
             << QStringList{"战 斗 结 算", "🎲 攻方: 3   🎲 守方: 1   差值: +2", "攻方 3 vs 守方 2  →  B档(≥1.5)",
                            "骰子偏移: 0 (有利→0 / 中性→1 / 不利→2)", "大胜", "攻方无损失 | 守方撤退 | 1个单位进入",
                            "点击任意处继续"}
             << QColor::fromRgbF(0.5f, 0.8f, 1);
-        QTest::newRow("minor victory, even dice") << CombatReport{4, 4, 0, "C", 1, "小胜", 3, 3}
+        QTest::newRow("minor victory, even dice") << CombatReport{4, 4, 0, "C", 1, "小胜", 3, 3, {}, -1}
             << QStringList{"战 斗 结 算", "🎲 攻方: 4   🎲 守方: 4   差值: +0", "攻方 3 vs 守方 3  →  C档(≥1.0)",
                            "骰子偏移: 1 (有利→0 / 中性→1 / 不利→2)", "小胜", "攻方损失1 | 守方撤退", "点击任意处继续"}
             << QColor::fromRgbF(1, 0.9f, 0.3f);
-        QTest::newRow("stalemate") << CombatReport{2, 3, -1, "D", 1, "僵持", 1, 2}
+        QTest::newRow("stalemate") << CombatReport{2, 3, -1, "D", 1, "僵持", 1, 2, {}, -1}
             << QStringList{"战 斗 结 算", "🎲 攻方: 2   🎲 守方: 3   差值: -1", "攻方 1 vs 守方 2  →  D档(<1.0)",
                            "骰子偏移: 1 (有利→0 / 中性→1 / 不利→2)", "僵持", "攻方损失1 | 守方损失1", "点击任意处继续"}
             << QColor::fromRgbF(0.8f, 0.5f, 0.3f);
-        QTest::newRow("defeat") << CombatReport{1, 6, -5, "C", 2, "失败", 2, 2}
+        QTest::newRow("the computer's total victory, sides named")
+            << CombatReport{5, 1, 4, "A", 0, "完胜", 4, 1, "政变方 皮亚港 → 国民公园", 3}
+            << QStringList{"战 斗 结 算", "政变方 皮亚港 → 国民公园", "🎲 攻方: 5   🎲 守方: 1   差值: +4",
+                           "攻方 4 vs 守方 1  →  A档(≥2.0)", "骰子偏移: 0 (有利→0 / 中性→1 / 不利→2)", "完胜",
+                           "攻方无损失 | 守方全歼 | 3个单位进入", "点击任意处继续"}
+            << QColor::fromRgbF(0.3f, 1, 0.4f);
+        QTest::newRow("defeat") << CombatReport{1, 6, -5, "C", 2, "失败", 2, 2, {}, -1}
             << QStringList{"战 斗 结 算", "🎲 攻方: 1   🎲 守方: 6   差值: -5", "攻方 2 vs 守方 2  →  C档(≥1.0)",
                            "骰子偏移: 2 (有利→0 / 中性→1 / 不利→2)", "失败", "攻方损失1 | 守方无损失", "点击任意处继续"}
             << QColor::fromRgbF(1, 0.3f, 0.3f);
@@ -142,7 +160,7 @@ private slots:
     {
         TestServices s;
         QWidget screen;
-        QPointer<CombatPopup> p = new CombatPopup(&screen, CombatReport{6, 2, 4, "A", 0, "完胜", 4, 2});
+        QPointer<CombatPopup> p = new CombatPopup(&screen, CombatReport{6, 2, 4, "A", 0, "完胜", 4, 2, {}, -1});
         Pacing::advance(600);
         QTest::mouseClick(p, Qt::RightButton);
         QVERIFY(!p->is_closed());
