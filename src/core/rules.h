@@ -117,6 +117,14 @@ struct Reveal {
 };
 Reveal reveal(MatchState &s, Changes &changes);
 
+// The deal, on a board of 14 empty locations: the militia and the
+// government's garrisons where the map starts them, then the coup's deployment.
+void deal_board(MatchState &s, Changes &changes);
+// Both decks shuffled and both opening hands drawn.
+void deal_decks(MatchState &s);
+// Each hand drawn up to its size at a round's start, the player's first.
+void refill_hands(MatchState &s);
+
 // The match's combat table and its steps.
 std::optional<Tier> tier_for(int atk_units, int def_strength); // none below a ratio of 0.5
 int dice_shift(int diff);

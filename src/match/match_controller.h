@@ -110,11 +110,8 @@ public:
     Faction ai_faction() const;
     std::vector<int> &_my_hand();
     std::vector<int> &_ai_hand();
-    std::vector<int> &deck_of(Faction f);
-    std::vector<int> &hand_of(Faction f);
 
     void _setup_initial_state();
-    void _init_decks();
     void _init_characters();
     void _start_round();
     void _reveal_cards();
@@ -127,7 +124,6 @@ public:
     bool _is_ai() const;
     Faction _other() const;
     void _clear_pending();
-    int player_hand_target() const;
     // What the waiting side has left: its points, read where they are kept.
     int remaining_of(Faction f) const;
 

@@ -1,10 +1,8 @@
 #include "ai/ai_opponent.h"
-#include "core/card_database.h"
 #include "core/character_database.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/log.h"
-#include "core/map_data.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "match/save_games.h"
@@ -16,7 +14,6 @@
 namespace {
 constexpr double MESSAGE_LIFE = 2.5;
 constexpr double REVEAL_PAUSE = 2.0;
-constexpr int HAND_SIZE = 3;
 
 size_t slot(Faction f) { return MatchState::side_slot(f); }
 }
@@ -31,12 +28,8 @@ MatchController::MatchController(MatchView &view, QObject *parent)
 Faction MatchController::player_faction() const { return state_.player_faction; }
 Faction MatchController::ai_faction() const { return opposing_side(player_faction()); }
 
-std::vector<int> &MatchController::deck_of(Faction f) { return state_.deck(f); }
-std::vector<int> &MatchController::hand_of(Faction f) { return state_.hand(f); }
-std::vector<int> &MatchController::_my_hand() { return hand_of(player_faction()); }
-std::vector<int> &MatchController::_ai_hand() { return hand_of(ai_faction()); }
-
-int MatchController::player_hand_target() const { return state_.hand_target(player_faction()); }
+std::vector<int> &MatchController::_my_hand() { return state_.hand(player_faction()); }
+std::vector<int> &MatchController::_ai_hand() { return state_.hand(ai_faction()); }
 
 int MatchController::remaining_of(Faction f) const { return state_.points(f); }
 
@@ -59,7 +52,7 @@ void MatchController::start()
     AIOpponent::forget();
     GameManager::instance().initialize_game();
     _setup_initial_state();
-    _init_decks();
+    Rules::deal_decks(state_);
     _init_characters();
     round_num = 1;
     _start_round();
@@ -110,22 +103,9 @@ bool MatchController::write_autosave()
 
 void MatchController::_setup_initial_state()
 {
-    auto &gm = GameManager::instance();
-    const auto &map = MapData::instance();
-    for (const auto &[index, units] : map.INITIAL_NEUTRAL) gm.set_location(index, Faction::NEUTRAL, units, true);
-    for (const auto &[index, units] : map.INITIAL_GOVERNMENT) gm.set_location(index, Faction::GOVERNMENT, units);
-    for (const auto &[index, count] : state_.coup_placement)
-        if (count > 0) gm.set_location(index, Faction::COUP, count);
-}
-
-void MatchController::_init_decks()
-{
-    const auto &cards = CardDatabase::instance();
-    coup_deck = cards.create_coup_deck();
-    gov_deck = cards.create_government_deck();
-    coup_hand = cards.draw_cards(coup_deck, HAND_SIZE);
-    // The bigger hand is the player's privilege only; a computer Krysh keeps 3.
-    gov_hand = cards.draw_cards(gov_deck, player_hand_target());
+    Changes changes;
+    Rules::deal_board(state_, changes);
+    GameManager::instance().announce(changes.locations, changes.points);
 }
 
 void MatchController::_init_characters()
@@ -148,15 +128,7 @@ void MatchController::_start_round()
     view_.mark_move(-1, -1, ai_faction());
     _resolve_round_event(round_num);
 
-    const auto &cards = CardDatabase::instance();
-    auto refill = [&](std::vector<int> &hand, std::vector<int> &deck, int target) {
-        if (int(hand.size()) < target) {
-            const auto drawn = cards.draw_cards(deck, target - int(hand.size()));
-            hand.insert(hand.end(), drawn.begin(), drawn.end());
-        }
-    };
-    refill(_my_hand(), deck_of(player_faction()), player_hand_target());
-    refill(_ai_hand(), deck_of(ai_faction()), HAND_SIZE);
+    Rules::refill_hands(state_);
 
     state_.step = MatchStep::CHOOSING_CARD;
     gm.set_phase(Phase::DRAW);

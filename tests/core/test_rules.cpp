@@ -3,6 +3,7 @@
 #include "core/rules.h"
 #include "rules_fixture.h"
 #include "test_registry.h"
+#include "test_services.h"
 
 Q_DECLARE_METATYPE(Refusal)
 Q_DECLARE_METATYPE(Action)
@@ -153,6 +154,34 @@ private slots:
         QCOMPARE(s.points(C), 0);
         QCOMPARE(s.points(G), 3);
         QCOMPARE(o.changes.points, (std::array<bool, 2>{false, true}));
+    }
+
+    void deal_lays_out_the_start()
+    {
+        TestServices services;
+        MatchState s = rules_state(QString());
+        s.coup_placement = {{3, 4}, {5, 6}, {11, 0}};
+        Changes changes;
+        Rules::deal_board(s, changes);
+        QCOMPARE(s.locations, rules_state("7:N1m 10:N1m 4:N1m 1:N2m 6:N1m 13:G2 0:G2 12:G3 3:C4 5:C6").locations);
+        QCOMPARE(changes.locations, (std::vector<int>{7, 10, 4, 1, 6, 13, 0, 12, 3, 5}));
+    }
+
+    void refill_draws_up_to_each_hand_from_what_is_left()
+    {
+        // The player's Krysh keeps four; the computer's hand three, from a deck of one.
+        TestServices services;
+        MatchState s = rules_state(QString());
+        s.player_character_id = QStringLiteral("gov_krysh");
+        s.hand(G) = {2};
+        s.deck(G) = {4, 3, 3, 2};
+        s.hand(C) = {5};
+        s.deck(C) = {3};
+        Rules::refill_hands(s);
+        QCOMPARE(s.hand(G), (std::vector<int>{2, 4, 3, 3}));
+        QCOMPARE(s.deck(G), std::vector<int>{2});
+        QCOMPARE(s.hand(C), (std::vector<int>{5, 3}));
+        QVERIFY(s.deck(C).empty());
     }
 
     void attacks_data()
