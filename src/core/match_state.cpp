@@ -14,6 +14,13 @@ bool MatchState::controls(Faction f, int index) const
     return loc && loc->controller == f && !loc->has_neutral_units;
 }
 
+int MatchState::held_by(Faction f) const
+{
+    int n = 0;
+    for (const LocationState &loc : locations) n += loc.controller == f && !loc.has_neutral_units ? 1 : 0;
+    return n;
+}
+
 void MatchState::take_setup(const GameSettings &settings)
 {
     player_faction = settings.player_faction;
@@ -23,6 +30,17 @@ void MatchState::take_setup(const GameSettings &settings)
     ai_event_schedule = settings.ai_event_schedule;
     coup_placement = settings.coup_placement;
     ai_strength = settings.ai_strength;
+}
+
+void MatchState::give_setup(GameSettings &settings) const
+{
+    settings.player_faction = player_faction;
+    settings.player_character_id = player_character_id;
+    settings.ai_character_id = ai_character_id;
+    settings.event_schedule = event_schedule;
+    settings.ai_event_schedule = ai_event_schedule;
+    settings.coup_placement = coup_placement;
+    settings.ai_strength = ai_strength;
 }
 
 int MatchState::hand_target(Faction side) const

@@ -88,6 +88,11 @@ struct MatchState {
     // The record of the match (战报), beside the state it explains, so that a
     // save carries it too.
     std::vector<LogEntry> log;
+    // The locations each side held (held_by) at the end of every finished
+    // round, by side slot: the settlement's chart.
+    std::vector<std::array<int, 2>> holdings;
+
+    static constexpr int LAST_ROUND = 9;
 
     static size_t side_slot(Faction f) { return f == Faction::COUP ? 1 : 0; }
 
@@ -108,6 +113,8 @@ struct MatchState {
     const LocationState *location(int index) const;
     // The side is the controller and the location carries no militia.
     bool controls(Faction f, int index) const;
+    // How many locations the side controls.
+    int held_by(Faction f) const;
 
     bool selecting() const
     {
@@ -118,6 +125,8 @@ struct MatchState {
 
     // Takes the setup record's choices.
     void take_setup(const GameSettings &settings);
+    // Gives them back: the next match starts from this one's setup.
+    void give_setup(GameSettings &settings) const;
 
     bool operator==(const MatchState &) const = default;
 };

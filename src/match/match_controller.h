@@ -53,6 +53,8 @@ public:
     bool waiting_for_popup() const { return !after_popups_.empty(); }
     void _do_save(int slot);
     void _on_settlement_return();
+    // 再来一局: a new match with this one's setup.
+    void _on_play_again();
 
     // Targets of the selection under way (what the map view highlights).
     const std::vector<int> &reachable_nodes() const { return reachable_; }

@@ -1,8 +1,23 @@
 #include "match/match_end.h"
 
+#include "core/combat_types.h"
 #include "core/map_data.h"
 
 namespace MatchEnd {
+namespace {
+constexpr double DIE_MEAN = 3.5;
+// An influence succeeds on 1-3.
+constexpr double INFLUENCE_CHANCE = 0.5;
+
+QString figure(double x) { return QString::number(x, 'g', 4); }
+
+bool attack_won(CombatResult r)
+{
+    return r == CombatResult::OCCUPY || r == CombatResult::TOTAL_VICTORY || r == CombatResult::MAJOR_VICTORY ||
+           r == CombatResult::MINOR_VICTORY;
+}
+}
+
 const QStringList &combination_texts()
 {
     static const QStringList texts{QStringLiteral("总统府+广播电台"), QStringLiteral("广播电台+陆军总部+警察厅"),
@@ -39,6 +54,78 @@ SettlementInfo settlement_info(const MatchState &gm, bool coup_wins)
         if (loc.controller == Faction::COUP) ++coup;
     }
     info.counts_text = QStringLiteral("政府方: %1 区域  政变方: %2 区域").arg(gov).arg(coup);
+
+    info.player_faction = gm.player_faction;
+    info.player_result = player_result(info.player_won());
+    info.holdings = gm.holdings;
+    info.sides = side_reports(gm.log);
     return info;
+}
+
+QString player_result(bool player_won) { return player_won ? QStringLiteral("你赢了！") : QStringLiteral("你输了"); }
+
+std::array<SideReport, 2> side_reports(const std::vector<LogEntry> &log)
+{
+    std::array<SideReport, 2> out{};
+    for (const LogEntry &e : log) {
+        if (e.side == Faction::NEUTRAL) continue;
+        SideReport &r = out[MatchState::side_slot(e.side)];
+        switch (e.kind) {
+        case LogKind::MARCH: ++r.marches; break;
+        case LogKind::INFLUENCE:
+            ++r.influences;
+            r.influences_won += e.success ? 1 : 0;
+            break;
+        case LogKind::ATTACK:
+            ++r.attacks;
+            r.attacks_won += attack_won(CombatResult(e.result)) ? 1 : 0;
+            if (e.tier >= 0) { // it came to the dice
+                ++r.fights;
+                r.own_dice += e.atk_die;
+                r.defender_dice += e.def_die;
+            }
+            break;
+        default: break;
+        }
+    }
+    return out;
+}
+
+std::vector<ReportRow> report_rows(const std::array<SideReport, 2> &sides)
+{
+    auto row = [&](const QString &label, auto text) {
+        return ReportRow{label, {text(sides[0]), text(sides[1])}};
+    };
+    auto dice = [](int sum, int fights) {
+        if (fights == 0) return QStringLiteral("—");
+        return QStringLiteral("%1（期望 %2）").arg(sum).arg(figure(fights * DIE_MEAN));
+    };
+    return {
+        row(QStringLiteral("行动"), [](const SideReport &r) { return QString::number(r.actions()); }),
+        row(QStringLiteral("行军 / 进攻 / 影响"),
+            [](const SideReport &r) { return QStringLiteral("%1 / %2 / %3").arg(r.marches).arg(r.attacks).arg(r.influences); }),
+        row(QStringLiteral("进攻得手"),
+            [](const SideReport &r) { return QStringLiteral("%1 / %2").arg(r.attacks_won).arg(r.attacks); }),
+        row(QStringLiteral("影响成功"),
+            [](const SideReport &r) {
+                if (r.influences == 0) return QStringLiteral("—");
+                return QStringLiteral("%1 / %2（期望 %3）")
+                    .arg(r.influences_won)
+                    .arg(r.influences)
+                    .arg(figure(r.influences * INFLUENCE_CHANCE));
+            }),
+        row(QStringLiteral("进攻骰点数"), [&](const SideReport &r) { return dice(r.own_dice, r.fights); }),
+        row(QStringLiteral("守方骰点数"), [&](const SideReport &r) { return dice(r.defender_dice, r.fights); }),
+    };
+}
+
+QString side_heading(Faction side, Faction player)
+{
+    return QStringLiteral("%1（%2）").arg(faction_display_name(side), side == player ? QStringLiteral("你") : QStringLiteral("电脑"));
+}
+
+QString dice_note()
+{
+    return QStringLiteral("骰点数：该方进攻时双方所掷骰子的合计，每颗骰子期望 3.5 点；影响掷出 1–3 成功，期望成功一半。");
 }
 }

@@ -2,6 +2,7 @@
 #include <QStringList>
 
 #include "core/game_manager.h"
+#include "core/game_settings.h"
 #include "core/map_data.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
@@ -79,6 +80,15 @@ void MatchController::_settle(bool coup_wins)
 void MatchController::_on_settlement_return() { view_.return_to_menu(); }
 
 void MatchController::_on_return_menu() { view_.return_to_menu(); }
+
+void MatchController::_on_play_again()
+{
+    if (!settled()) return;
+    // The same sides, characters, strength, both event plans and deployment;
+    // the decks, the computer's choices and every die are new.
+    state_.give_setup(GameSettings::instance());
+    view_.start_new_match();
+}
 
 void MatchController::_on_save_game()
 {

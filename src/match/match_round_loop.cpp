@@ -45,6 +45,7 @@ void MatchController::start()
     state_.unit_choice = {};
     state_.coup_won = false;
     state_.log.clear();
+    state_.holdings.clear();
     reachable_.clear();
     _forget_waits();
     view_.log_changed();
@@ -325,7 +326,8 @@ void MatchController::_end_round()
 {
     _clear_pending();
     view_.hide_hand();
-    if (round_num >= 9) {
+    state_.holdings.push_back({state_.held_by(Faction::GOVERNMENT), state_.held_by(Faction::COUP)});
+    if (round_num >= MatchState::LAST_ROUND) {
         _show_game_over();
         return;
     }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 #include "core/faction.h"
@@ -23,12 +24,33 @@ struct CombatReport {
     bool operator==(const CombatReport &) const = default;
 };
 
+// One side's match, counted from the match record.
+struct SideReport {
+    int marches = 0;
+    int attacks = 0;     // refused ones (too weak) included: they cost their points too
+    int attacks_won = 0; // the place taken, or the defender thrown back
+    int influences = 0;
+    int influences_won = 0;
+    int fights = 0;       // attacks that came to the dice
+    int own_dice = 0;     // the sum of the side's dice in those fights
+    int defender_dice = 0; // ... and of the defenders' dice against them
+    int actions() const { return marches + attacks + influences; }
+    bool operator==(const SideReport &) const = default;
+};
+
 // The settlement screen's content.
 struct SettlementInfo {
     bool coup_wins = false;
     QString result_text; // "政变方胜利！" / "政府方胜利！成功守住政权"
     QString detail_text; // "达成条件: ..." / "政变方未达成任何胜利条件"
     QString counts_text; // "政府方: %d 区域  政变方: %d 区域"
+    // The report: the player's own result, the locations each side held
+    // after every round (by side slot: government, coup) and what each did.
+    Faction player_faction = Faction::GOVERNMENT;
+    QString player_result; // "你赢了！" / "你输了"
+    std::vector<std::array<int, 2>> holdings;
+    std::array<SideReport, 2> sides{};
+    bool player_won() const { return coup_wins == (player_faction == Faction::COUP); }
     bool operator==(const SettlementInfo &) const = default;
 };
 
@@ -40,6 +62,7 @@ struct SettlementInfo {
 //   unit selection "确认"      -> MatchController::_confirm_unit_select(n)
 //   slot panel slot button     -> MatchController::_do_save(slot)
 //   settlement "返回主菜单"    -> MatchController::_on_settlement_return()
+//   settlement "再来一局"      -> MatchController::_on_play_again()
 // The event and combat popups stay until the player closes them, and the match
 // waits for that (popup_open); the view then calls
 // MatchController::_on_popup_closed(). The toast closes itself.
@@ -96,4 +119,6 @@ public:
 
     // Leave the match for the title screen.
     virtual void return_to_menu() = 0;
+    // Leave it for a new match from the setup record as it stands.
+    virtual void start_new_match() {}
 };

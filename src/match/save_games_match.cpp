@@ -243,6 +243,25 @@ const std::vector<Field> &fields()
                          s.log = MatchLog::from_json(v.toArray());
                          return true;
                      }});
+        t.push_back({"holdings",
+                     [](const MatchState &s) {
+                         QJsonArray a;
+                         for (const auto &h : s.holdings) a.append(QJsonArray{h[0], h[1]});
+                         return QJsonValue(a);
+                     },
+                     [](const QJsonValue &v, MatchState &s) {
+                         if (!v.isArray() || v.toArray().size() > MatchState::LAST_ROUND) return false;
+                         s.holdings.clear();
+                         for (const QJsonValue &e : v.toArray()) {
+                             const QJsonArray pair = e.toArray();
+                             const auto gov = int_in(pair.at(0), 0, LOCATIONS);
+                             const auto coup = int_in(pair.at(1), 0, LOCATIONS);
+                             if (!e.isArray() || pair.size() != 2 || !gov || !coup || *gov + *coup > LOCATIONS)
+                                 return false;
+                             s.holdings.push_back({*gov, *coup});
+                         }
+                         return true;
+                     }});
         for (size_t i = first_new; i < t.size(); ++i) t[i].since = 2;
         return t;
     }();
@@ -326,6 +345,13 @@ bool consistent(const MatchState &s, QString *error)
             return fail(error, QStringLiteral("\"unit_choice\" 不是玩家的完胜"));
     }
     if (s.coup_won && s.step != MatchStep::SETTLED) return fail(error, QStringLiteral("\"coup_won\" 只在结算时存在"));
+
+    // One entry per finished round; once the match is over the last one is
+    // the board as it stands, since nothing moves after the ninth round.
+    const int finished = over ? MatchState::LAST_ROUND : s.round - 1;
+    if (int(s.holdings.size()) != finished) return fail(error, QStringLiteral("\"holdings\" 的回合数不符"));
+    const std::array<int, 2> now{s.held_by(Faction::GOVERNMENT), s.held_by(Faction::COUP)};
+    if (over && s.holdings.back() != now) return fail(error, QStringLiteral("\"holdings\" 与终局的地图不符"));
     return true;
 }
 }

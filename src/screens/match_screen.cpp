@@ -162,3 +162,11 @@ void MatchScreen::return_to_menu()
     leaving_ = true;
     host_.switch_to(ScreenId::Title);
 }
+
+void MatchScreen::start_new_match()
+{
+    // A fresh match screen: everything of this one goes with it.
+    if (leaving_) return;
+    leaving_ = true;
+    host_.switch_to(ScreenId::Match);
+}

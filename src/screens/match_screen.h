@@ -84,6 +84,7 @@ public:
     void show_toast(const QString &text) override;
     void play_sound(SoundCue cue) override;
     void return_to_menu() override;
+    void start_new_match() override;
 
     // The rules text over the match (F1).
     OverlayLayer *open_rules();

@@ -73,6 +73,7 @@ void MatchScreen::show_settlement(const SettlementInfo &info)
 {
     auto *s = new SettlementOverlay(this, info);
     connect(s, &SettlementOverlay::return_requested, controller_.get(), &MatchController::_on_settlement_return);
+    connect(s, &SettlementOverlay::again_requested, controller_.get(), &MatchController::_on_play_again);
 }
 
 void MatchScreen::show_slot_panel(const QStringList &labels)

@@ -1,10 +1,21 @@
 #include "ui/overlay_settlement.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "match/match_end.h"
 #include "ui/framed_panel.h"
+#include "ui/holdings_chart.h"
 #include "ui/styled_button.h"
+
+namespace {
+const QColor TEXT = QColor::fromRgbF(0.9f, 0.9f, 0.95f);
+const QColor GOLD = QColor::fromRgbF(1, 0.84f, 0);
+const QColor DIM_TEXT = QColor(0xB0, 0xB0, 0xC0);
+const QColor LOSS = QColor(0xC8, 0xC8, 0xD4);
+}
 
 SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info)
     : OverlayLayer(parent, DRAW_ORDER, DIM)
@@ -17,19 +28,74 @@ SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info
     auto *v = new QVBoxLayout(panel);
     v->setContentsMargins(36, 24, 36, 24);
     v->setSpacing(14);
-    const QColor text = QColor::fromRgbF(0.9f, 0.9f, 0.95f);
-    v->addWidget(make_label(QStringLiteral("游 戏 结 束"), 30, QColor::fromRgbF(1, 0.84f, 0), panel));
-    v->addWidget(make_label(info.result_text, 40, winner, panel));
-    QLabel *detail = make_label(info.detail_text, 20, text, panel);
+
+    // The result on the left, the report on the right.
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(32);
+    auto *result = new QVBoxLayout;
+    result->setSpacing(14);
+    result->addWidget(make_label(QStringLiteral("游 戏 结 束"), 30, GOLD, panel));
+    result->addWidget(make_label(info.result_text, 40, winner, panel));
+    result->addWidget(make_label(info.player_result, 34, info.player_won() ? UITheme::text_gold : LOSS, panel));
+    QLabel *detail = make_label(info.detail_text, 20, TEXT, panel);
     detail->setWordWrap(true);
     detail->setMinimumWidth(480); // all three combinations fit on one line
-    v->addWidget(detail);
-    v->addWidget(make_separator(panel));
-    v->addWidget(make_label(info.counts_text, 20, text, panel));
+    result->addWidget(detail);
+    result->addWidget(make_separator(panel));
+    result->addWidget(make_label(info.counts_text, 20, TEXT, panel));
+    result->addStretch(1);
+    columns->addLayout(result);
+    columns->addWidget(make_report(info, panel));
+    v->addLayout(columns);
+
     v->addSpacing(6);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(24);
+    auto *again = new StyledButton(QStringLiteral("再来一局"), panel, true);
     auto *back = new StyledButton(QStringLiteral("返回主菜单"), panel, true);
-    back->setMinimumSize(200, 48);
-    v->addWidget(back, 0, Qt::AlignHCenter);
+    for (StyledButton *b : {again, back}) b->setMinimumSize(200, 48);
+    buttons->addStretch(1);
+    buttons->addWidget(again);
+    buttons->addWidget(back);
+    buttons->addStretch(1);
+    v->addLayout(buttons);
     set_content(panel);
+    connect(again, &StyledButton::clicked, this, &SettlementOverlay::again_requested);
     connect(back, &StyledButton::clicked, this, &SettlementOverlay::return_requested);
+}
+
+QWidget *SettlementOverlay::make_report(const SettlementInfo &info, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("SettlementReport"));
+    auto *v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(8);
+    v->addWidget(make_label(QStringLiteral("对局报告"), 22, UITheme::text_gold, box));
+    chart_ = new HoldingsChart(info.holdings, box);
+    v->addWidget(chart_);
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(4);
+    const Faction sides[2] = {Faction::GOVERNMENT, Faction::COUP};
+    for (size_t s = 0; s < 2; ++s)
+        grid->addWidget(make_label(MatchEnd::side_heading(sides[s], info.player_faction), 16,
+                                   UITheme::side_colors(sides[s]).light, box),
+                        0, int(s) + 1);
+    int row = 1;
+    for (const MatchEnd::ReportRow &r : MatchEnd::report_rows(info.sides)) {
+        QLabel *label = make_label(r.label, 15, DIM_TEXT, box);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(label, row, 0);
+        for (size_t s = 0; s < 2; ++s) grid->addWidget(make_label(r.sides[s], 15, TEXT, box), row, int(s) + 1);
+        ++row;
+    }
+    v->addLayout(grid);
+    QLabel *note = make_label(MatchEnd::dice_note(), 13, DIM_TEXT, box);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    v->addWidget(note);
+    v->addStretch(1);
+    return box;
 }

@@ -3,8 +3,13 @@
 #include "match/match_view.h"
 #include "ui/overlay_layer.h"
 
-// The end of the match. It stays until "返回主菜单", which emits
-// return_requested(); leaving the screen is the receiver's business.
+class HoldingsChart;
+
+// The end of the match: who won, whether the player did, and the match's
+// report (the locations held after every round, each side's actions and
+// dice). It stays until "返回主菜单", which emits return_requested(), or
+// "再来一局", which emits again_requested(); leaving the screen is the
+// receiver's business.
 class SettlementOverlay : public OverlayLayer {
     Q_OBJECT
 public:
@@ -13,10 +18,17 @@ public:
 
     SettlementOverlay(QWidget *parent, const SettlementInfo &info);
 
+    HoldingsChart *chart() const { return chart_; }
+
 signals:
     void return_requested();
+    void again_requested();
 
 protected:
     // Esc leaves it alone: the result stays until the player goes back.
     void on_enter() override { emit return_requested(); }
+
+private:
+    QWidget *make_report(const SettlementInfo &info, QWidget *parent);
+    HoldingsChart *chart_ = nullptr;
 };

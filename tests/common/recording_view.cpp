@@ -215,3 +215,9 @@ void RecordingView::return_to_menu()
     record("return_to_menu");
     ++menu_returns;
 }
+
+void RecordingView::start_new_match()
+{
+    record("start_new_match");
+    ++new_matches;
+}

@@ -45,6 +45,7 @@ public:
     bool holds_popups = false;
     int open_popups = 0;
     std::pair<int, int> move_mark{-1, -1}; // the computer's move marked on the map
+    int new_matches = 0;
 
     // Everything shown so far, in order.
     std::vector<TimedText> messages;
@@ -93,6 +94,7 @@ public:
     // Also plays the cue on SFX, so a RecordingSound hears what the game would.
     void play_sound(SoundCue cue) override;
     void return_to_menu() override;
+    void start_new_match() override;
 
 private:
     void record(const QString &name, QVariantList args = {});

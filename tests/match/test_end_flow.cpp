@@ -2,7 +2,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QJsonArray>
+
 #include "match/save_games.h"
+#include "match/save_games_record.h"
 #include "match_fixture.h"
 #include "reachable_setup.h"
 #include "test_registry.h"
@@ -96,6 +99,74 @@ private slots:
         QCOMPARE(f.view.settlements[0].coup_wins, die == 6);
         QCOMPARE(f.view.settlements[0].detail_text,
                  die == 6 ? QString("达成条件: 骰子判定") : QString("政变方未达成任何胜利条件"));
+    }
+
+    // Every round's end leaves the locations each side held; the settlement
+    // shows them and says what the player's side made of the match, a save of
+    // the end keeps them, and 再来一局 hands the same setup to a new match.
+    void holdings_report_and_play_again()
+    {
+        MatchFixture f(C, QStringLiteral("coup_sharov"), QStringLiteral("gov_starov"));
+        auto &gs = GameSettings::instance();
+        gs.ai_strength = AIStrength::HARD;
+        f.c->start();
+        for (int r = 1; r <= 9; ++r) {
+            Pacing::run_until_idle();
+            QCOMPARE(f.c->round_num, r);
+            QCOMPARE(int(f.c->state().holdings.size()), r - 1);
+            f.c->_on_card_selected(0);
+            Pacing::run_until_idle();
+            if (r == 3) f.gm().set_location(2, C, 1); // the coup takes 国民公园
+            if (r == 5) f.gm().set_location(0, C, 1); // ... and 总统府 from the government
+            if (!f.c->_is_ai()) f.c->_on_action_requested("end_turn");
+            Pacing::run_until_idle();
+        }
+        QVERIFY(f.c->settled());
+        const std::vector<std::array<int, 2>> want{{3, 3}, {3, 3}, {3, 4}, {3, 4}, {2, 5},
+                                                    {2, 5}, {2, 5}, {2, 5}, {2, 5}};
+        QCOMPARE(f.c->state().holdings, want);
+        QCOMPARE(int(f.view.settlements.size()), 1);
+        const SettlementInfo &info = f.view.settlements[0];
+        QVERIFY(!info.coup_wins); // 总统府 alone is no set, and no radio station
+        QCOMPARE(info.player_result, QStringLiteral("你输了"));
+        QCOMPARE(info.holdings, want);
+
+        // The end as a save keeps them; a last line that is not the final board is no end the rules reach.
+        SaveRecord::Setup setup;
+        setup.player_faction = C;
+        QJsonObject rec;
+        SaveRecord::write_match(f.c->state(), rec);
+        QString error;
+        const std::optional<MatchState> back = SaveRecord::match_of(rec, setup, &error);
+        QVERIFY2(back, qPrintable(error));
+        QCOMPARE(back->holdings, want);
+        QJsonArray h = rec.value("holdings").toArray();
+        h[8] = QJsonArray{3, 5};
+        rec.insert("holdings", h);
+        QVERIFY(!SaveRecord::match_of(rec, setup, &error));
+
+        // 再来一局: the setup record takes this match's setup back, whatever
+        // the screens wrote into it meanwhile, and the view starts anew.
+        const MatchState ended = f.c->state();
+        gs.player_faction = G;
+        gs.player_character_id.clear();
+        gs.coup_placement.clear();
+        gs.ai_strength = AIStrength::EASY;
+        f.c->_on_play_again();
+        QCOMPARE(f.view.new_matches, 1);
+        QCOMPARE(gs.player_faction, C);
+        QCOMPARE(gs.player_character_id, QStringLiteral("coup_sharov"));
+        QCOMPARE(gs.ai_character_id, QStringLiteral("gov_starov"));
+        QCOMPARE(gs.coup_placement, ended.coup_placement);
+        QCOMPARE(gs.ai_strength, AIStrength::HARD);
+        f.c->start();
+        QCOMPARE(f.c->round_num, 1);
+        QVERIFY(f.c->state().holdings.empty());
+        QVERIFY(!f.c->settled());
+        QCOMPARE(f.c->state().ai_strength, AIStrength::HARD);
+        // Only from the settlement.
+        f.c->_on_play_again();
+        QCOMPARE(f.view.new_matches, 1);
     }
 
     void leaving_the_match()

@@ -250,6 +250,10 @@ private slots:
         QTest::newRow("coup won before the end") << set("coup_won", true);
         QTest::newRow("the end before round 9") << set("step", int(MatchStep::SETTLED));
         QTest::newRow("the setup still checked") << set("ai_character", "gov_starov");
+        QTest::newRow("no holdings") << drop("holdings");
+        QTest::newRow("holdings of a round not yet played") << set("holdings", QJsonArray{QJsonArray{3, 3}});
+        QTest::newRow("holdings of more than the map") << set("holdings", QJsonArray{QJsonArray{9, 9}});
+        QTest::newRow("holdings not a pair") << set("holdings", QJsonArray{3});
     }
     void unreachable_records_are_damaged()
     {

@@ -19,7 +19,9 @@
 #include "screens/title_screen.h"
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
+#include "reachable_setup.h"
 #include "ui/game_hud.h"
+#include "ui/overlay_settlement.h"
 #include "ui/hud_buttons.h"
 #include "ui/ui_scale.h"
 #include "ui/styled_button.h"
@@ -347,6 +349,53 @@ private slots:
         const QPointF c = map->node_positions()[7];
         QCOMPARE(map->hit_test(c + QPointF(MapRenderer::HIT_RADIUS * 1.5 - 0.5, 0)), 7);
         QCOMPARE(map->hit_test(c + QPointF(MapRenderer::HIT_RADIUS * 1.5 + 0.5, 0)), -1);
+    }
+
+    // 再来一局 on the settlement: a new match screen, round 1, with the ended
+    // match's own setup even when the setup record was changed since.
+    void play_again_starts_a_fresh_match_with_the_same_setup()
+    {
+        TestServices s;
+        RecordingSound sound;
+        use_reachable_setup(Faction::COUP, QStringLiteral("coup_druzhin"), QStringLiteral("gov_krysh"));
+        GameSettings::instance().ai_strength = AIStrength::HARD;
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        w.enter(ScreenId::Match);
+        QPointer<MatchScreen> first = current<MatchScreen>(w);
+        QVERIFY(first && first->started());
+        MatchController *c = first->controller();
+        c->ai_decide = [](Faction) { return AIAction{}; };
+        const MatchState setup = c->state();
+        c->_on_card_selected(0);
+        c->round_num = MatchState::LAST_ROUND;
+        c->_settle(true);
+        GameSettings::instance().player_faction = Faction::GOVERNMENT; // as if a screen had written it
+        GameSettings::instance().ai_strength = AIStrength::EASY;
+
+        auto *settlement = first->findChild<SettlementOverlay *>();
+        QVERIFY(settlement);
+        left_click(button(settlement, QStringLiteral("再来一局")));
+        QVERIFY(pump_until([&] { return first.isNull() && current<MatchScreen>(w); }));
+        MatchScreen *again = current<MatchScreen>(w);
+        QVERIFY(again->started());
+        const MatchState &now = again->controller()->state();
+        QCOMPARE(now.round, 1);
+        QCOMPARE(now.step, MatchStep::CHOOSING_CARD);
+        QVERIFY(now.holdings.empty());
+        QVERIFY(!now.coup_won);
+        for (const LogEntry &e : now.log) QCOMPARE(e.round, 1);
+        QCOMPARE(now.player_faction, Faction::COUP);
+        QCOMPARE(now.player_character_id, setup.player_character_id);
+        QCOMPARE(now.ai_character_id, setup.ai_character_id);
+        QCOMPARE(now.event_schedule, setup.event_schedule);
+        QCOMPARE(now.ai_event_schedule, setup.ai_event_schedule);
+        QCOMPARE(now.coup_placement, setup.coup_placement);
+        QCOMPARE(now.ai_strength, AIStrength::HARD);
+        // The deployment stands on the board again.
+        for (const auto &[index, units] : setup.coup_placement) QCOMPARE(now.location(index)->units, units);
+        QCOMPARE(int(now.hand(Faction::COUP).size()), 3);
     }
 };
 

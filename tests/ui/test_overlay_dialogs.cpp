@@ -7,6 +7,7 @@
 #include "test_registry.h"
 #include "test_services.h"
 #include "ui/framed_panel.h"
+#include "ui/holdings_chart.h"
 #include "ui/overlay_settlement.h"
 #include "ui/overlay_slot_panel.h"
 #include "ui/overlay_unit_select.h"
@@ -110,12 +111,15 @@ private slots:
     {
         QTest::addColumn<SettlementInfo>("info");
         QTest::addColumn<QColor>("color"); // the winner's colour
-        QTest::newRow("coup") << SettlementInfo{true, "政变方胜利！", "达成条件: 总统府+广播电台；总统府+圆厅议会",
-                                                "政府方: 2 区域  政变方: 5 区域"}
-                              << QColor::fromRgbF(1, 0.3f, 0.3f);
-        QTest::newRow("government") << SettlementInfo{false, "政府方胜利！成功守住政权", "政变方未达成任何胜利条件",
-                                                      "政府方: 3 区域  政变方: 3 区域"}
-                                    << QColor::fromRgbF(0.3f, 0.55f, 1);
+        SettlementInfo coup{true, "政变方胜利！", "达成条件: 总统府+广播电台；总统府+圆厅议会",
+                            "政府方: 2 区域  政变方: 5 区域"};
+        coup.player_faction = Faction::COUP;
+        coup.player_result = "你赢了！";
+        SettlementInfo gov{false, "政府方胜利！成功守住政权", "政变方未达成任何胜利条件", "政府方: 3 区域  政变方: 3 区域"};
+        gov.player_faction = Faction::COUP;
+        gov.player_result = "你输了";
+        QTest::newRow("coup") << coup << QColor::fromRgbF(1, 0.3f, 0.3f);
+        QTest::newRow("government") << gov << QColor::fromRgbF(0.3f, 0.55f, 1);
     }
     void settlement_texts_and_return()
     {
@@ -126,8 +130,11 @@ private slots:
         QWidget screen;
         screen.resize(1280, 720);
         auto *o = new SettlementOverlay(&screen, info);
-        QCOMPARE(label_texts(o), (QStringList{"游 戏 结 束", info.result_text, info.detail_text, info.counts_text}));
+        QCOMPARE(label_texts(o).mid(0, 5), (QStringList{"游 戏 结 束", info.result_text, info.player_result,
+                                                         info.detail_text, info.counts_text}));
         QCOMPARE(text_color(label_with(o, info.result_text)), color);
+        // The player's own result: gold for a win, plain for a loss.
+        QCOMPARE(text_color(label_with(o, info.player_result)) == UITheme::text_gold, info.player_won());
         auto *panel = o->findChild<FramedPanel *>();
         QVERIFY(panel->width() >= 480 && panel->height() >= 300);
         QColor tint = color;
@@ -136,15 +143,49 @@ private slots:
         QCOMPARE(o->draw_order(), 10);
         QCOMPARE(o->dim_opacity(), 0.8);
 
-        // Only its button leads on.
+        // Only its buttons lead on.
         QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!o->is_closed());
         QSignalSpy back(o, &SettlementOverlay::return_requested);
+        QSignalSpy again(o, &SettlementOverlay::again_requested);
         StyledButton *b = button_with(o, "返回主菜单");
         QCOMPARE(b->current_text_color(), UITheme::text_gold);
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(back.count(), 1);
         QCOMPARE(sound.count("click"), 1);
+        QTest::mouseClick(button_with(o, "再来一局"), Qt::LeftButton);
+        QCOMPARE(again.count(), 1);
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(sound.count("click"), 2);
+    }
+
+    // The report beside the result: the chart of every round's holdings and
+    // the table of both sides' figures, headed by whose side is whose.
+    void settlement_report()
+    {
+        TestServices s;
+        QWidget screen;
+        screen.resize(1280, 720);
+        SettlementInfo info{false, "政府方胜利！成功守住政权", "政变方未达成任何胜利条件", "政府方: 4 区域  政变方: 3 区域"};
+        info.player_faction = Faction::GOVERNMENT;
+        info.player_result = "你赢了！";
+        info.holdings = {{3, 3}, {4, 3}, {4, 4}, {5, 3}, {4, 3}, {4, 3}, {4, 3}, {4, 3}, {4, 3}};
+        info.sides[0].marches = 2;
+        info.sides[1].attacks = 1;
+        auto *o = new SettlementOverlay(&screen, info);
+        QCOMPARE(o->chart()->holdings(), info.holdings);
+        const QStringList labels = label_texts(o);
+        for (const QString &t : {"对局报告", "政府方（你）", "政变方（电脑）", "行军 / 进攻 / 影响", "2 / 0 / 0", "0 / 1 / 0"})
+            QVERIFY2(labels.contains(t), qPrintable(t));
+        // More locations sit higher; a later round further right.
+        QVERIFY(o->chart()->point_of(4, 0).y() < o->chart()->point_of(4, 1).y());
+        QVERIFY(o->chart()->point_of(3, 0).y() == o->chart()->point_of(3, 1).y());
+        QVERIFY(o->chart()->point_of(2, 0).x() < o->chart()->point_of(3, 0).x());
+        // The whole panel stays inside the smallest window.
+        screen.show();
+        QCoreApplication::processEvents();
+        const QRect panel = o->findChild<FramedPanel *>()->geometry();
+        QVERIFY2(o->rect().contains(panel), qPrintable(QStringLiteral("%1x%2").arg(panel.width()).arg(panel.height())));
     }
 };
 

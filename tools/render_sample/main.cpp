@@ -6,11 +6,13 @@
 // cards, a two-line event log and both characters) and out_dir/match_popup_WxH.png
 // (the same with the round's event popup still open) and out_dir/match_busy_WxH.png
 // (the action phase with the longest character and event texts) and
-// out_dir/match_attack_WxH.png (the player's attack on 广播电台 chosen, its odds shown).
+// out_dir/match_attack_WxH.png (the player's attack on 广播电台 chosen, its odds shown) and
+// out_dir/match_settlement_WxH.png (a whole match played out, its settlement and report).
 #include <QApplication>
 #include <algorithm>
 #include <QDir>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include "core/assets.h"
 #include "core/core_services.h"
@@ -19,8 +21,10 @@
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "core/game_manager.h"
+#include "headless_match.h"
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
+#include "match/save_games.h"
 #include "screens/match_screen.h"
 #include "ui/framed_panel.h"
 #include "ui/game_hud.h"
@@ -84,7 +88,7 @@ void choose_attack(MatchScreen &screen)
     c->_on_node_clicked(4);
 }
 
-enum class Variant { Board, Popup, Busy, Attack };
+enum class Variant { Board, Popup, Busy, Attack, Settlement };
 
 bool render(int w, int h, const QString &dir, Variant variant)
 {
@@ -98,7 +102,14 @@ bool render(int w, int h, const QString &dir, Variant variant)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (variant == Variant::Busy) fill_longest_texts(screen);
     MapRenderer *map = screen.map_renderer();
-    if (variant == Variant::Attack) {
+    if (variant == Variant::Settlement) {
+        RandomService::seed(7);
+        HeadlessMatch::drive(*screen.controller(), HeadlessMatch::HumanPlay::SEARCH);
+        // Only the settlement: the match's last popups are long answered.
+        for (OverlayLayer *o : OverlayLayer::stack_of(&screen))
+            if (!o->inherits("SettlementOverlay")) o->close_overlay();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } else if (variant == Variant::Attack) {
         choose_attack(screen);
     } else {
         // A march under way: origin 5, its neighbours as targets, 4 picked.
@@ -111,6 +122,7 @@ bool render(int w, int h, const QString &dir, Variant variant)
     const char *suffix = variant == Variant::Popup  ? "_popup"
                          : variant == Variant::Busy ? "_busy"
                          : variant == Variant::Attack ? "_attack"
+                         : variant == Variant::Settlement ? "_settlement"
                                                       : "";
     const QString file = QStringLiteral("%1/match%2_%3x%4.png").arg(dir, QLatin1String(suffix)).arg(w).arg(h);
     return screen.grab().save(file);
@@ -126,6 +138,9 @@ int main(int argc, char *argv[])
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     if (argc > 2) Assets::set_root(QString::fromLocal8Bit(argv[2]));
     QDir().mkpath(out);
+    // The match screens write the autosave: into a scratch folder, never the player's.
+    QTemporaryDir scratch;
+    SaveGames::set_data_dir_for_tests(scratch.path());
     Pacing::set_scale(0.0); // nothing moves on by itself while the picture is taken
     RandomService::seed(1);
     CoreServices services;
@@ -135,6 +150,7 @@ int main(int argc, char *argv[])
     bool ok = true;
     // The two common screens, and the window's smallest size.
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{960, 540}})
-        for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack}) ok = render(w, h, out, v) && ok;
+        for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack, Variant::Settlement})
+            ok = render(w, h, out, v) && ok;
     return ok ? 0 : 1;
 }

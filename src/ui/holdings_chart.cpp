@@ -1,0 +1,116 @@
+#include "ui/holdings_chart.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "core/map_data.h"
+#include "core/match_state.h"
+#include "ui/ui_theme.h"
+
+namespace {
+const QColor AXIS = QColor(255, 240, 210, 90);
+const QColor GRID = QColor(255, 240, 210, 35);
+const QColor TICK_TEXT = QColor(0xC8, 0xC8, 0xD4);
+constexpr int TOP_VALUE = MapData::LOCATION_COUNT;
+}
+
+HoldingsChart::HoldingsChart(const std::vector<std::array<int, 2>> &holdings, QWidget *parent)
+    : QWidget(parent), holdings_(holdings)
+{
+    setObjectName(QStringLiteral("HoldingsChart"));
+    QFont f = font();
+    f.setPixelSize(13);
+    setFont(f);
+    setMinimumSize(380, 200);
+}
+
+QRectF HoldingsChart::plot_rect() const
+{
+    // Room for the tick labels on the left and below, the legend above.
+    const QFontMetricsF fm(font());
+    const double left = fm.horizontalAdvance(QStringLiteral("14")) + 8;
+    // Legend, then room for a value label above the top line; below, the
+    // label under the lowest line and the rounds.
+    const double top = fm.height() * 2 + 6;
+    const double bottom = fm.height() * 2 + 4;
+    return QRectF(left, top, width() - left - 8, height() - top - bottom);
+}
+
+QPointF HoldingsChart::point_of(int round, size_t side) const
+{
+    const QRectF r = plot_rect();
+    const double step = r.width() / (MatchState::LAST_ROUND - 1);
+    const int held = round >= 1 && round <= int(holdings_.size()) ? holdings_[size_t(round - 1)][side] : 0;
+    return {r.left() + (round - 1) * step, r.bottom() - r.height() * held / TOP_VALUE};
+}
+
+void HoldingsChart::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(font());
+    const QFontMetricsF fm(font());
+    const QRectF r = plot_rect();
+
+    // Grid at 0, 7 and 14 locations; a tick label under every round.
+    for (int v : {0, TOP_VALUE / 2, TOP_VALUE}) {
+        const double y = r.bottom() - r.height() * v / TOP_VALUE;
+        p.setPen(QPen(v == 0 ? AXIS : GRID, 1));
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+        p.setPen(TICK_TEXT);
+        const QString t = QString::number(v);
+        p.drawText(QPointF(r.left() - 6 - fm.horizontalAdvance(t), y + fm.ascent() / 2 - 1), t);
+    }
+    for (int round = 1; round <= MatchState::LAST_ROUND; ++round) {
+        const double x = point_of(round, 0).x();
+        const QString t = QString::number(round);
+        p.drawText(QPointF(x - fm.horizontalAdvance(t) / 2, r.bottom() + fm.height() + fm.ascent() + 2), t);
+    }
+
+    // The legend, then a line and dots per side.
+    double lx = r.left();
+    const Faction sides[2] = {Faction::GOVERNMENT, Faction::COUP};
+    for (size_t side = 0; side < 2; ++side) {
+        const QColor c = UITheme::side_colors(sides[side]).light;
+        const double y = fm.ascent();
+        p.setPen(QPen(c, 2.5));
+        p.drawLine(QPointF(lx, y - fm.ascent() / 3), QPointF(lx + 16, y - fm.ascent() / 3));
+        p.setPen(TICK_TEXT);
+        const QString name = QStringLiteral("%1控制的地点").arg(faction_display_name(sides[side]));
+        p.drawText(QPointF(lx + 22, y), name);
+        lx += 22 + fm.horizontalAdvance(name) + 18;
+    }
+    p.drawText(QPointF(lx, fm.ascent()), QStringLiteral("每回合结束时"));
+
+    for (size_t side = 0; side < 2; ++side) {
+        const QColor c = UITheme::side_colors(sides[side]).light;
+        QPainterPath line;
+        for (int round = 1; round <= int(holdings_.size()); ++round) {
+            const QPointF pt = point_of(round, side);
+            if (round == 1) line.moveTo(pt);
+            else line.lineTo(pt);
+        }
+        p.setPen(QPen(c, 2.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(line);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        for (int round = 1; round <= int(holdings_.size()); ++round) p.drawEllipse(point_of(round, side), 3.5, 3.5);
+    }
+
+    // Each round's figures: the higher side's above its dot, the lower's
+    // below; one figure when they are level.
+    for (int round = 1; round <= int(holdings_.size()); ++round) {
+        const auto &h = holdings_[size_t(round - 1)];
+        const size_t high = h[1] > h[0] ? 1 : 0;
+        for (size_t side : {high, 1 - high}) {
+            if (side != high && h[0] == h[1]) break;
+            const bool above = side == high;
+            const QPointF pt = point_of(round, side);
+            const QString t = QString::number(h[side]);
+            p.setPen(h[0] == h[1] ? TICK_TEXT : UITheme::side_colors(sides[side]).light);
+            const double y = above ? pt.y() - 6 : pt.y() + fm.ascent() + 4;
+            p.drawText(QPointF(pt.x() - fm.horizontalAdvance(t) / 2, y), t);
+        }
+    }
+}
