@@ -14,6 +14,18 @@
 
 Q_DECLARE_METATYPE(SettlementInfo)
 
+namespace {
+SettlementInfo settlement(bool coup_wins, const QString &result, const QString &detail, const QString &counts)
+{
+    SettlementInfo info;
+    info.coup_wins = coup_wins;
+    info.result_text = result;
+    info.detail_text = detail;
+    info.counts_text = counts;
+    return info;
+}
+}
+
 class TestOverlayDialogs : public QObject {
     Q_OBJECT
 private slots:
@@ -111,11 +123,12 @@ private slots:
     {
         QTest::addColumn<SettlementInfo>("info");
         QTest::addColumn<QColor>("color"); // the winner's colour
-        SettlementInfo coup{true, "政变方胜利！", "达成条件: 总统府+广播电台；总统府+圆厅议会",
-                            "政府方: 2 区域  政变方: 5 区域"};
+        SettlementInfo coup = settlement(true, "政变方胜利！", "达成条件: 总统府+广播电台；总统府+圆厅议会",
+                                         "政府方: 2 区域  政变方: 5 区域");
         coup.player_faction = Faction::COUP;
         coup.player_result = "你赢了！";
-        SettlementInfo gov{false, "政府方胜利！成功守住政权", "政变方未达成任何胜利条件", "政府方: 3 区域  政变方: 3 区域"};
+        SettlementInfo gov =
+            settlement(false, "政府方胜利！成功守住政权", "政变方未达成任何胜利条件", "政府方: 3 区域  政变方: 3 区域");
         gov.player_faction = Faction::COUP;
         gov.player_result = "你输了";
         QTest::newRow("coup") << coup << QColor::fromRgbF(1, 0.3f, 0.3f);
@@ -166,7 +179,8 @@ private slots:
         TestServices s;
         QWidget screen;
         screen.resize(1280, 720);
-        SettlementInfo info{false, "政府方胜利！成功守住政权", "政变方未达成任何胜利条件", "政府方: 4 区域  政变方: 3 区域"};
+        SettlementInfo info =
+            settlement(false, "政府方胜利！成功守住政权", "政变方未达成任何胜利条件", "政府方: 4 区域  政变方: 3 区域");
         info.player_faction = Faction::GOVERNMENT;
         info.player_result = "你赢了！";
         info.holdings = {{3, 3}, {4, 3}, {4, 4}, {5, 3}, {4, 3}, {4, 3}, {4, 3}, {4, 3}, {4, 3}};
@@ -175,8 +189,8 @@ private slots:
         auto *o = new SettlementOverlay(&screen, info);
         QCOMPARE(o->chart()->holdings(), info.holdings);
         const QStringList labels = label_texts(o);
-        for (const QString &t : {"对局报告", "政府方（你）", "政变方（电脑）", "行军 / 进攻 / 影响", "2 / 0 / 0", "0 / 1 / 0"})
-            QVERIFY2(labels.contains(t), qPrintable(t));
+        for (const char *t : {"对局报告", "政府方（你）", "政变方（电脑）", "行军 / 进攻 / 影响", "2 / 0 / 0", "0 / 1 / 0"})
+            QVERIFY2(labels.contains(QString::fromUtf8(t)), t);
         // More locations sit higher; a later round further right.
         QVERIFY(o->chart()->point_of(4, 0).y() < o->chart()->point_of(4, 1).y());
         QVERIFY(o->chart()->point_of(3, 0).y() == o->chart()->point_of(3, 1).y());
