@@ -3,7 +3,8 @@
 //   bench_ai [benchmark flags]          Google Benchmark runs
 //   bench_ai --decisions=N:CASE         N bare decisions of one case (for callgrind),
 //                                       CASE one of start_coup, start_gov, crowded_coup, crowded_gov, sprawl_coup,
-//                                       or hard_ and one of those, or hard_last_round_coup
+//                                       or hard_ and one of those, or hard_last_round_coup; explained_ before
+//                                       any of them: the decision with its reason
 
 #include <QGuiApplication>
 #include <atomic>
@@ -134,7 +135,16 @@ AIAction decide(const Case &c)
     return AIOpponent::decide(AIStrength::HARD, GameManager::instance().state(), c.side);
 }
 
-void BM_decide_action(benchmark::State &state, const Case &c)
+// The same decision with the reason the match's record shows for it.
+AIChoice decide_explained(const Case &c)
+{
+    if (!c.hard) return AIPlayer::decide_explained(c.side);
+    AIOpponent::forget();
+    return AIOpponent::decide_explained(AIStrength::HARD, GameManager::instance().state(), c.side);
+}
+
+template <auto Decide>
+void BM_decide(benchmark::State &state, const Case &c)
 {
     c.setup();
     GameState s = GameState::from_game_manager();
@@ -143,7 +153,7 @@ void BM_decide_action(benchmark::State &state, const Case &c)
     const int listed = int(AIPlayer::get_legal_actions(s, c.side).size());
 
     const long allocs_before = g_allocations.load();
-    for (auto _ : state) benchmark::DoNotOptimize(decide(c));
+    for (auto _ : state) benchmark::DoNotOptimize(Decide(c));
     const long allocs = g_allocations.load() - allocs_before;
     state.counters["legal_actions"] = listed;
     state.counters["allocs_per_decision"] = double(allocs) / double(state.iterations());
@@ -156,12 +166,15 @@ int run_decisions(const char *arg)
     const char *colon = std::strchr(arg, ':');
     if (!colon) return 2;
     const long n = std::atol(arg);
+    const char *name = colon + 1;
+    const bool explained = std::strncmp(name, "explained_", 10) == 0;
+    if (explained) name += 10;
     for (const Case &c : CASES) {
-        if (std::strcmp(colon + 1, c.name) != 0) continue;
+        if (std::strcmp(name, c.name) != 0) continue;
         c.setup();
         long chosen = 0;
-        for (long i = 0; i < n; ++i) chosen += decide(c).type;
-        std::printf("%ld decisions of %s (checksum %ld)\n", n, c.name, chosen);
+        for (long i = 0; i < n; ++i) chosen += explained ? decide_explained(c).action.type : decide(c).type;
+        std::printf("%ld decisions of %s (checksum %ld)\n", n, colon + 1, chosen);
         return 0;
     }
     std::fprintf(stderr, "unknown case %s\n", colon + 1);
@@ -187,8 +200,11 @@ int main(int argc, char **argv)
     benchmark::DoNotOptimize(QString(100, QLatin1Char('x')));
     if (g_allocations.load() == probe) std::fprintf(stderr, "warning: allocation counter sees nothing\n");
 
-    for (const Case &c : CASES)
-        benchmark::RegisterBenchmark((std::string("BM_decide_action/") + c.name).c_str(), BM_decide_action, c);
+    for (const Case &c : CASES) {
+        benchmark::RegisterBenchmark((std::string("BM_decide_action/") + c.name).c_str(), BM_decide<decide>, c);
+        benchmark::RegisterBenchmark((std::string("BM_decide_explained/") + c.name).c_str(), BM_decide<decide_explained>,
+                                     c);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

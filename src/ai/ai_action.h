@@ -3,9 +3,20 @@
 #include <array>
 
 #include "core/action.h"
+#include "core/action_reason.h"
 
 // The search deals in the match's own actions.
 using AIAction = Action;
+
+// An action and the reason the computer gives for it; a bare action gives none.
+struct AIChoice {
+    AIAction action;
+    ActionReason reason;
+
+    AIChoice() = default;
+    AIChoice(const AIAction &a, ActionReason r = {}) : action(a), reason(r) {}
+    bool operator==(const AIChoice &) const = default;
+};
 
 // The legal actions of one decision, without touching the heap. Every road
 // gives at most one attack and one march each way (2 × 42), plus one

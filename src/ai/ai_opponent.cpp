@@ -13,7 +13,7 @@ namespace {
 // How many of the best actions the easy computer picks among, at random.
 constexpr int EASY_CHOICES = 3;
 
-Action easy_action(Faction side)
+AIChoice easy_action(Faction side)
 {
     GameState s = GameState::from_game_manager();
     if (!GameManager::exists()) return {};
@@ -30,18 +30,32 @@ Action easy_action(Faction side)
     // Best first; ties keep the listing order, so the draw below is reproducible.
     std::stable_sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     const int pick = RandomService::index(std::min(EASY_CHOICES, int(scored.size())));
-    return actions[scored[size_t(pick)].second];
+    const AIAction &chosen = actions[scored[size_t(pick)].second];
+    return {chosen, AIPlayer::trial_reason(start, s, chosen, side, costs)};
 }
 }
 
 Action decide(AIStrength strength, const MatchState &live, Faction side)
 {
     switch (strength) {
-    case AIStrength::EASY: return easy_action(side);
+    case AIStrength::EASY: return easy_action(side).action;
     case AIStrength::HARD: return HardPlanner::decide(live, side);
     case AIStrength::NORMAL: break;
     }
     return AIPlayer::decide_action(side);
+}
+
+AIChoice decide_explained(AIStrength strength, const MatchState &live, Faction side)
+{
+    switch (strength) {
+    case AIStrength::EASY: return easy_action(side);
+    case AIStrength::HARD: {
+        const Action a = HardPlanner::decide(live, side);
+        return {a, HardPlanner::explain(live, side, a)};
+    }
+    case AIStrength::NORMAL: break;
+    }
+    return AIPlayer::decide_explained(side);
 }
 
 int choose_card(AIStrength strength, const MatchState &live, Faction side, const std::vector<int> &hand)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ai/ai_action.h"
 #include "core/action.h"
 #include "core/ai_strength.h"
 #include "core/faction.h"
@@ -16,6 +17,8 @@ namespace AIOpponent {
 // The next action of `side` on the live match. END_TURN (or an empty
 // action) gives the rest of the turn up.
 Action decide(AIStrength strength, const MatchState &live, Faction side);
+// The same action with the reason the computer gives for it.
+AIChoice decide_explained(AIStrength strength, const MatchState &live, Faction side);
 // The position in `hand` of the card `side` plays; the other side's card is
 // never looked at.
 int choose_card(AIStrength strength, const MatchState &live, Faction side, const std::vector<int> &hand);

@@ -1,6 +1,7 @@
 #include "ai/ai_player.h"
 
 #include "ai/ai_evaluator.h"
+#include "ai/ai_reason.h"
 #include "ai/combat_resolver.h"
 #include "core/game_manager.h"
 #include "core/random_service.h"
@@ -40,34 +41,34 @@ ActionCosts action_costs(Faction side)
     return c;
 }
 
-AIAction decide_action(Faction side)
-{
-    if (!GameManager::exists()) return {};
-    const GameManager &gm = GameManager::instance();
-    GameState s = GameState::from_game_manager();
-    s.current_ap_gov = gm.get_action_points(Faction::GOVERNMENT);
-    s.current_ap_reb = gm.get_action_points(Faction::COUP);
-    return get_next_action(s, side, action_costs(side));
-}
-
 AIAction get_next_action(const GameState &state, Faction side) { return get_next_action(state, side, action_costs(side)); }
+
+namespace {
+// `start` patched for the cells `action` changed going from `state` to `trial`.
+AIEvaluator::Summary patched(const AIEvaluator::Summary &start, const GameState &state, const GameState &trial,
+                             const AIAction &action)
+{
+    AIEvaluator::Summary s = start;
+    const int changed[] = {action.from, action.to != action.from ? action.to : -1, action.target};
+    for (int i : changed)
+        if (trial.board.contains(i)) s.replace_cell(i, state.board[i], trial.board[i]);
+    return s;
+}
+}
 
 double trial_score(const AIEvaluator::Summary &start, const GameState &state, const AIAction &action, Faction side,
                    const ActionCosts &costs)
 {
     const GameState trial = simulate_action(state, action, side, costs, false);
-    AIEvaluator::Summary s = start;
-    const int changed[] = {action.from, action.to != action.from ? action.to : -1, action.target};
-    for (int i : changed)
-        if (trial.board.contains(i)) s.replace_cell(i, state.board[i], trial.board[i]);
-    return s.score(trial.turn);
+    return patched(start, state, trial, action).score(trial.turn);
 }
 
-AIAction get_next_action(const GameState &state, Faction side, const ActionCosts &costs)
+namespace {
+// The search itself, from the summary of `state` for `side`.
+AIAction best_action(const GameState &state, Faction side, const ActionCosts &costs, const AIEvaluator::Summary &start)
 {
     AIActionList actions;
     list_legal_actions(state, side, costs, actions);
-    const AIEvaluator::Summary start(state, side);
     double best_score = -1000000000.0;
     AIAction best;
     for (const AIAction &a : actions) {
@@ -78,6 +79,49 @@ AIAction get_next_action(const GameState &state, Faction side, const ActionCosts
         }
     }
     return best;
+}
+}
+
+ActionReason trial_reason(const AIEvaluator::Summary &start, const GameState &state, const AIAction &action,
+                          Faction side, const ActionCosts &costs)
+{
+    const AIReason::Outcome trial{simulate_action(state, action, side, costs, false)};
+    const AIEvaluator::Terms gain = AIReason::difference(patched(start, state, trial.after, action).terms(trial.after.turn),
+                                                         start.terms(state.turn));
+    return AIReason::from_gain(gain, state, std::span(&trial, 1), side);
+}
+
+AIAction get_next_action(const GameState &state, Faction side, const ActionCosts &costs)
+{
+    return best_action(state, side, costs, AIEvaluator::Summary(state, side));
+}
+
+namespace {
+GameState live_snapshot()
+{
+    const GameManager &gm = GameManager::instance();
+    GameState s = GameState::from_game_manager();
+    s.current_ap_gov = gm.get_action_points(Faction::GOVERNMENT);
+    s.current_ap_reb = gm.get_action_points(Faction::COUP);
+    return s;
+}
+}
+
+AIAction decide_action(Faction side)
+{
+    if (!GameManager::exists()) return {};
+    return get_next_action(live_snapshot(), side, action_costs(side));
+}
+
+AIChoice decide_explained(Faction side)
+{
+    if (!GameManager::exists()) return {};
+    const GameState s = live_snapshot();
+    const ActionCosts costs = action_costs(side);
+    const AIEvaluator::Summary start(s, side);
+    const AIAction best = best_action(s, side, costs, start);
+    if (best.empty()) return {};
+    return {best, trial_reason(start, s, best, side, costs)};
 }
 
 std::vector<AIAction> get_legal_actions(const GameState &state, Faction side)

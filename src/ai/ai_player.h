@@ -26,6 +26,8 @@ ActionCosts action_costs(Faction side);
 // Reads the live board, both sides' points and the round's effect records;
 // never changes the live board. Empty action when there is nothing to do.
 AIAction decide_action(Faction side);
+// The same choice with the reason for it, worked out for the chosen action alone.
+AIChoice decide_explained(Faction side);
 AIAction get_next_action(const GameState &state, Faction side);
 AIAction get_next_action(const GameState &state, Faction side, const ActionCosts &costs);
 
@@ -33,6 +35,11 @@ AIAction get_next_action(const GameState &state, Faction side, const ActionCosts
 // patching `start` (the summary of `state` for `side`) with the changed cells.
 double trial_score(const AIEvaluator::Summary &start, const GameState &state, const AIAction &action, Faction side,
                    const ActionCosts &costs);
+
+// What `action` gains by each term, and the reason that makes of it; `start`
+// as for trial_score.
+ActionReason trial_reason(const AIEvaluator::Summary &start, const GameState &state, const AIAction &action,
+                          Faction side, const ActionCosts &costs);
 
 // Attacks, then marches, then influences.
 std::vector<AIAction> get_legal_actions(const GameState &state, Faction side);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ai/ai_evaluator.h"
+#include "ai/ai_reason.h"
 #include "core/card_database.h"
 #include "core/combat_odds.h"
 #include "core/game_manager.h"
@@ -382,5 +383,25 @@ void forget()
 {
     t_plan.clear();
     t_plan_side = Faction::NEUTRAL;
+}
+
+ActionReason explain(const MatchState &live, Faction side, const Action &a)
+{
+    if (a.type != Action::ATTACK && a.type != Action::MARCH && a.type != Action::INFLUENCE) return {};
+    const Node root = node_of(live, side);
+    Branch br[8], next[8];
+    const int k = play_out(root, side, a, br);
+    std::vector<AIReason::Outcome> ends;
+    for (int i = 0; i < k; ++i) {
+        Node n = br[i].n;
+        for (int step = 1; step < MAX_DEPTH; ++step) {
+            const Action *p = planned(n, side);
+            if (!p || p->type == Action::END_TURN || p->empty()) break;
+            const int m = play_out(n, side, *p, next);
+            n = std::max_element(next, next + m, [](const Branch &x, const Branch &y) { return x.weight < y.weight; })->n;
+        }
+        ends.push_back({n.s, double(br[i].weight)});
+    }
+    return AIReason::explain(root.s, ends, side);
 }
 }

@@ -5,6 +5,7 @@
 
 #include "ai/ai_player.h"
 #include "ai/game_state.h"
+#include "core/action_reason.h"
 #include "core/action.h"
 #include "core/faction.h"
 
@@ -53,6 +54,10 @@ int play_out(const Node &n, Faction side, const Action &a, Branch out[8]);
 void candidates(const Node &n, Faction side, std::vector<Action> &out);
 
 Action decide(const MatchState &live, Faction side);
+// Why `a`, just decided: what the rest of the planned turn after it gains by
+// each term, over its results at their odds (each followed along its likeliest
+// results).
+ActionReason explain(const MatchState &live, Faction side, const Action &a);
 int choose_card(const MatchState &live, Faction side, const std::vector<int> &hand);
 void forget();
 }

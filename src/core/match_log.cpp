@@ -112,13 +112,17 @@ QJsonObject to_json(const LogEntry &e)
         o.insert(QStringLiteral("points"), QJsonArray{e.points[0], e.points[1]});
     }
     if (!e.event_id.isEmpty()) o.insert(QStringLiteral("event"), e.event_id);
+    if (e.reason.given()) {
+        o.insert(QStringLiteral("reason"), int(e.reason.term));
+        if (e.reason.place >= 0) o.insert(QStringLiteral("reason_at"), e.reason.place);
+    }
     return o;
 }
 
 std::optional<LogEntry> from_json(const QJsonObject &o)
 {
     LogEntry e;
-    int kind = -1, side = -1;
+    int kind = -1, side = -1, reason = 0, reason_at = -1;
     if (!o.value(QLatin1String("round")).isDouble() || !o.value(QLatin1String("kind")).isDouble()) return std::nullopt;
     bool ok = read_int(o, "round", e.round, 1, 99) && read_int(o, "kind", kind, 0, int(LogKind::RADIO_ROLL))
               && read_int(o, "side", side, 0, 2) && read_int(o, "from", e.from, -1, LOCATION_MAX)
@@ -137,6 +141,10 @@ std::optional<LogEntry> from_json(const QJsonObject &o)
     e.event_id = ev.toString();
     e.kind = LogKind(kind);
     e.side = Faction(side);
+    // The reason only explains the line: one that does not read is left out, the line stays.
+    if (read_int(o, "reason", reason, 0, REASON_TERM_MAX) && read_int(o, "reason_at", reason_at, -1, LOCATION_MAX)
+        && reason != 0)
+        e.reason = {ReasonTerm(reason), reason_at};
     return e;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/action_reason.h"
 #include "core/faction.h"
 
 // Numeric values are written to saves: never renumber.
@@ -48,6 +49,8 @@ struct LogEntry {
     std::array<int, 2> points{0, 0};
 
     QString event_id; // an event
+
+    ActionReason reason; // the computer's actions
 
     bool operator==(const LogEntry &) const = default;
 };

@@ -18,7 +18,8 @@ void MatchController::_ai_do_one_action()
             _after_action();
             return;
         }
-        const Action act = ai_decide ? ai_decide(side) : Action{};
+        const AIChoice choice = ai_decide ? ai_decide(side) : AIChoice{};
+        const Action &act = choice.action;
         if (act.type == Action::END_TURN || Rules::check(state_, side, act) != Refusal::NONE) {
             // Nothing to do: the rest of the points are given up for the round.
             LogEntry pass;
@@ -32,27 +33,28 @@ void MatchController::_ai_do_one_action()
             _after_action();
             return;
         }
-        _ai_carry_out(side, act);
+        _ai_carry_out(side, choice);
     });
 }
 
-void MatchController::_ai_carry_out(Faction side, const Action &act)
+void MatchController::_ai_carry_out(Faction side, const AIChoice &choice)
 {
+    const Action &act = choice.action;
     // Where it moves shows on the map through the pause and after.
     view_.mark_move(act.from, act.destination(), side);
     if (act.type == Action::INFLUENCE) {
         // The die is cast as the computer decides; the result shows after the pause.
         const int die = RandomService::roll_die();
-        Pacing::wait(this, STEP_WAIT, [this, side, act, die] {
-            _show_outcome(_apply(side, act, [die] { return die; }));
+        Pacing::wait(this, STEP_WAIT, [this, side, choice, die] {
+            _show_outcome(_apply(side, choice.action, [die] { return die; }, choice.reason));
             _finish_ai_action(side);
         });
         return;
     }
     // The popup of an attack stays open on its own; the turn goes on.
     _show_msg(MatchTexts::ai_intent(act));
-    Pacing::wait(this, act.type == Action::ATTACK ? ATTACK_WAIT : STEP_WAIT, [this, side, act] {
-        _show_outcome(_apply(side, act, RandomService::roll_die));
+    Pacing::wait(this, act.type == Action::ATTACK ? ATTACK_WAIT : STEP_WAIT, [this, side, choice] {
+        _show_outcome(_apply(side, choice.action, RandomService::roll_die, choice.reason));
         _finish_ai_action(side);
     });
 }

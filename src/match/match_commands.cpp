@@ -126,7 +126,7 @@ void MatchController::_finish_player_action()
     _after_action();
 }
 
-Outcome MatchController::_apply(Faction side, const Action &action, const Dice &dice)
+Outcome MatchController::_apply(Faction side, const Action &action, const Dice &dice, const ActionReason &reason)
 {
     const int points_before = state_.points(side);
     const Outcome o = Rules::apply(state_, side, action, dice);
@@ -134,6 +134,7 @@ Outcome MatchController::_apply(Faction side, const Action &action, const Dice &
     if (o.applied()) {
         LogEntry line = MatchLog::from_outcome(round_num, o);
         if (line.kind == LogKind::END_TURN) line.units = points_before;
+        line.reason = reason;
         _record(line);
     }
     return o;

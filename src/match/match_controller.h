@@ -99,8 +99,9 @@ public:
         return state_.step == MatchStep::CHOOSING_UNITS ? &state_.unit_choice : nullptr;
     }
 
-    // Where the computer's actions come from: the search, or a script in tests.
-    std::function<AIAction(Faction)> ai_decide;
+    // Where the computer's actions come from, with their reasons: the search,
+    // or a script in tests.
+    std::function<AIChoice(Faction)> ai_decide;
 
     bool match_over() const { return state_.match_over(); } // the winner is being decided
     bool settled() const { return state_.step == MatchStep::SETTLED; }
@@ -160,13 +161,14 @@ public:
 private:
     // The player's selection as an action aimed at `to`.
     Action _selected_action(int to) const;
-    // The one rule path: check, pay and act, then announce what changed.
-    Outcome _apply(Faction side, const Action &action, const Dice &dice = {});
+    // The one rule path: check, pay and act, then announce what changed. The
+    // record's line carries `reason`, the computer's.
+    Outcome _apply(Faction side, const Action &action, const Dice &dice = {}, const ActionReason &reason = {});
     // Adds a line to the match record and tells the view.
     void _record(const LogEntry &entry);
     // Sounds, popups and the message of an outcome.
     void _show_outcome(const Outcome &o);
-    void _ai_carry_out(Faction side, const Action &act);
+    void _ai_carry_out(Faction side, const AIChoice &choice);
     void _finish_player_action();
     void _finish_ai_action(Faction side);
     void _dice_flicker(int left, int deciding);

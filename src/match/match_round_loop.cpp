@@ -21,7 +21,7 @@ size_t slot(Faction f) { return MatchState::side_slot(f); }
 MatchController::MatchController(MatchView &view, QObject *parent)
     : QObject(parent), state_(GameManager::instance().state()), view_(view)
 {
-    ai_decide = [this](Faction side) { return AIOpponent::decide(state_.ai_strength, state_, side); };
+    ai_decide = [this](Faction side) { return AIOpponent::decide_explained(state_.ai_strength, state_, side); };
     state_.take_setup(GameSettings::instance());
 }
 

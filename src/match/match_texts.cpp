@@ -191,6 +191,28 @@ QString log_line(const LogEntry &e)
     return QString();
 }
 
+QString log_reason(const LogEntry &e)
+{
+    const int at = e.reason.place;
+    const auto about = [at](const QString &what) {
+        return at >= 0 ? QStringLiteral("（%1：%2）").arg(what, location_name(at)) : QStringLiteral("（%1）").arg(what);
+    };
+    switch (e.reason.term) {
+    case ReasonTerm::NONE: return QString();
+    case ReasonTerm::CONTROL: return QStringLiteral("（夺取控制权）");
+    case ReasonTerm::UNITS:
+        return e.kind == LogKind::INFLUENCE ? QStringLiteral("（收编民兵）") : QStringLiteral("（削弱敌方兵力）");
+    case ReasonTerm::KEY_LOCATION: return about(QStringLiteral("争夺要地"));
+    case ReasonTerm::GOAL:
+        return about(e.side == Faction::COUP ? QStringLiteral("逼近政变目标") : QStringLiteral("瓦解政变目标"));
+    case ReasonTerm::SUPPORT: return QStringLiteral("（巩固阵线）");
+    case ReasonTerm::THREAT: return about(QStringLiteral("削弱威胁"));
+    case ReasonTerm::NO_GAIN:
+        return e.kind == LogKind::ATTACK ? QStringLiteral("（牵制敌军）") : QStringLiteral("（调整部署）");
+    }
+    return QString();
+}
+
 QString no_event_log(int round) { return QStringLiteral("[color=#999999]第%1回合 — 无事件[/color]").arg(round); }
 
 QString event_log(int round, const QString &name, const QString &desc, bool coup_card)

@@ -41,6 +41,9 @@ QString save_result(int slot, bool ok);
 // The match record (战报): a heading per round, one line per entry.
 QString log_heading(int round);
 QString log_line(const LogEntry &e);
+// Why the computer took the entry's action, shown after its line:
+// "（夺取控制权）", "（逼近政变目标：总统府）"; "" without a reason.
+QString log_reason(const LogEntry &e);
 
 QString no_event_log(int round);
 QString event_log(int round, const QString &name, const QString &desc, bool coup_card);

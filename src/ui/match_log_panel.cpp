@@ -10,6 +10,7 @@
 
 namespace {
 const QColor INNER_TINT = QColor::fromRgbF(0.92f, 0.88f, 0.78f);
+const QColor REASON_TINT = QColor(0xb8, 0xb0, 0x9c);
 // Room for a few lines: the panel takes whatever height the HUD leaves it.
 constexpr int HINT_W = 200;
 constexpr int HINT_H = 120;
@@ -59,18 +60,22 @@ void MatchLogPanel::set_entries(const std::vector<LogEntry> &log)
     lines_.clear();
     QString html;
     int round = 0;
-    auto add = [&](const QString &text, const QColor &color, bool heading) {
-        lines_ << text;
-        html += QStringLiteral("<p style=\"margin:0 0 3px 0;%1\"><span style=\"color:%2\">%3</span></p>")
+    // The computer's reason follows its line, quieter than the line itself.
+    auto add = [&](const QString &text, const QColor &color, bool heading, const QString &reason = {}) {
+        lines_ << text + reason;
+        const QString why = reason.isEmpty() ? QString()
+                                             : QStringLiteral("<span style=\"color:%1\">%2</span>")
+                                                   .arg(REASON_TINT.name(), reason.toHtmlEscaped());
+        html += QStringLiteral("<p style=\"margin:0 0 3px 0;%1\"><span style=\"color:%2\">%3</span>%4</p>")
                     .arg(heading ? QStringLiteral("font-weight:bold;") : QString(), color.name(),
-                         text.toHtmlEscaped());
+                         text.toHtmlEscaped(), why);
     };
     for (const LogEntry &e : log) {
         if (e.round != round) {
             round = e.round;
             add(MatchTexts::log_heading(round), UITheme::text_gold, true);
         }
-        add(MatchTexts::log_line(e), UITheme::side_colors(e.side).light, false);
+        add(MatchTexts::log_line(e), UITheme::side_colors(e.side).light, false, MatchTexts::log_reason(e));
     }
     view_->setHtml(html);
     view_->moveCursor(QTextCursor::End);
