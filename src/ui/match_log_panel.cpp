@@ -48,6 +48,14 @@ MatchLogPanel::MatchLogPanel(QWidget *parent) : FramedPanel(parent, UITheme::bor
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
         "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
     view_->viewport()->setAutoFillBackground(false);
+    // Rewrapping (a resize, the scroll bar appearing) grows the record after
+    // it was scrolled: the newest line stays in view unless the player has
+    // scrolled back to read.
+    QScrollBar *bar = view_->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int v) { follow_ = v >= bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        if (follow_) bar->setValue(max);
+    });
     lay->addWidget(view_, 1);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
@@ -77,6 +85,7 @@ void MatchLogPanel::set_entries(const std::vector<LogEntry> &log)
         }
         add(MatchTexts::log_line(e), UITheme::side_colors(e.side).light, false, MatchTexts::log_reason(e));
     }
+    follow_ = true;
     view_->setHtml(html);
     view_->moveCursor(QTextCursor::End);
     view_->ensureCursorVisible();

@@ -26,4 +26,5 @@ public:
 private:
     QTextBrowser *view_ = nullptr;
     QStringList lines_;
+    bool follow_ = true; // the newest line is in view
 };

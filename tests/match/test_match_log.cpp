@@ -1,6 +1,7 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include "ai/ai_opponent.h"
 #include "core/event_database.h"
 #include "match/match_texts.h"
 #include "match_fixture.h"
@@ -111,6 +112,72 @@ private slots:
                                      "政变方 结束行动，放弃 2 点"}));
     }
 
+    // The computer's own search gives each of its lines a reason, kept as typed
+    // data with the line and made into words only when shown.
+    void the_computer_s_lines_carry_its_reasons()
+    {
+        MatchFixture f(G);
+        f.c->start();
+        // 总统府 next to the coup's stack of 4; 广播电台 empty beside it.
+        f.board({{2, C, 4}, {0, G, 1}, {3, C, 1}, {5, C, 1}, {12, G, 1}});
+        f.action_phase(C, 0, 2);
+        f.gm().state().log.clear();
+        f.c->ai_decide = [&f](Faction side) {
+            return AIOpponent::decide_explained(AIStrength::NORMAL, f.gm().state(), side);
+        };
+        RandomService::queue({6, 1});
+        f.c->_continue_turn();
+        Pacing::run_until_idle();
+        const auto &log = f.gm().state().log;
+        QCOMPARE(int(log.size()), 1);
+        QCOMPARE(log[0].reason, (ActionReason{ReasonTerm::GOAL, 0}));
+        QCOMPARE(MatchTexts::log_line(log[0]) + MatchTexts::log_reason(log[0]),
+                 QStringLiteral("政变方 进攻 国民公园 → 总统府：战力 4 对 1，A级，骰 6:1 → 完胜，3单位进入"
+                                "（逼近政变目标：总统府）"));
+    }
+
+    // Each term in words, its place named where it has one; no reason, no words.
+    void a_reason_in_words_data()
+    {
+        QTest::addColumn<int>("kind"); // LogKind
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("term"); // ReasonTerm
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("text");
+        const int attack = int(LogKind::ATTACK), march = int(LogKind::MARCH), influence = int(LogKind::INFLUENCE);
+        QTest::newRow("none") << attack << int(C) << int(ReasonTerm::NONE) << -1 << "";
+        QTest::newRow("control") << attack << int(C) << int(ReasonTerm::CONTROL) << -1 << "（夺取控制权）";
+        QTest::newRow("units, an attack") << attack << int(G) << int(ReasonTerm::UNITS) << -1 << "（削弱敌方兵力）";
+        QTest::newRow("units, an influence") << influence << int(G) << int(ReasonTerm::UNITS) << -1 << "（收编民兵）";
+        QTest::newRow("a key location") << attack << int(G) << int(ReasonTerm::KEY_LOCATION) << 4
+                                        << "（争夺要地：广播电台）";
+        QTest::newRow("the coup's goal") << march << int(C) << int(ReasonTerm::GOAL) << 0 << "（逼近政变目标：总统府）";
+        QTest::newRow("the coup's goal, no place") << march << int(C) << int(ReasonTerm::GOAL) << -1 << "（逼近政变目标）";
+        QTest::newRow("the government's goal") << attack << int(G) << int(ReasonTerm::GOAL) << 1
+                                               << "（瓦解政变目标：圆厅议会）";
+        QTest::newRow("support") << march << int(G) << int(ReasonTerm::SUPPORT) << -1 << "（巩固阵线）";
+        QTest::newRow("threat") << attack << int(G) << int(ReasonTerm::THREAT) << 6 << "（削弱威胁：警察厅）";
+        QTest::newRow("no gain, an attack") << attack << int(C) << int(ReasonTerm::NO_GAIN) << -1 << "（牵制敌军）";
+        QTest::newRow("no gain, a march") << march << int(C) << int(ReasonTerm::NO_GAIN) << -1 << "（调整部署）";
+    }
+    void a_reason_in_words()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, side);
+        QFETCH(int, term);
+        QFETCH(int, place);
+        QFETCH(QString, text);
+        TestServices services;
+        LogEntry e;
+        e.round = 3;
+        e.kind = LogKind(kind);
+        e.side = Faction(side);
+        e.from = 2;
+        e.to = 0;
+        e.reason = {ReasonTerm(term), place};
+        QCOMPARE(MatchTexts::log_reason(e), text);
+    }
+
     void the_duel_and_the_event_open_the_round()
     {
         MatchFixture f(G);
@@ -190,8 +257,17 @@ private slots:
         event.kind = LogKind::EVENT;
         event.side = G;
         event.event_id = QStringLiteral("gov_broadcast");
+        LogEntry reasoned;
+        reasoned.round = 3;
+        reasoned.kind = LogKind::MARCH;
+        reasoned.side = C;
+        reasoned.from = 2;
+        reasoned.to = 4;
+        reasoned.units = 1;
+        reasoned.reason = {ReasonTerm::GOAL, 4};
         log.push_back(duel);
         log.push_back(event);
+        log.push_back(reasoned);
         QCOMPARE(log.front().kind, LogKind::ATTACK);
         const QByteArray bytes = QJsonDocument(MatchLog::to_json(log)).toJson();
         QCOMPARE(MatchLog::from_json(QJsonDocument::fromJson(bytes).array()), log);
@@ -205,6 +281,18 @@ private slots:
         no_round.remove("round");
         damaged.append(no_round);
         QCOMPARE(MatchLog::from_json(damaged), log);
+
+        // A reason that does not read leaves its line without one.
+        for (const QJsonValue &bad_reason : {QJsonValue(99), QJsonValue("GOAL"), QJsonValue(-1)}) {
+            QJsonObject o = MatchLog::to_json(reasoned);
+            o["reason"] = bad_reason;
+            LogEntry unreasoned = reasoned;
+            unreasoned.reason = {};
+            QCOMPARE(MatchLog::from_json(o), std::optional(unreasoned));
+        }
+        QJsonObject far = MatchLog::to_json(reasoned);
+        far["reason_at"] = 14;
+        QCOMPARE(MatchLog::from_json(far)->reason, ActionReason{});
     }
 };
 

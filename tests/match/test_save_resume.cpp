@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -28,7 +29,7 @@ struct PlayedMatch {
     {
         use_reachable_setup(player, player_char);
         m.c = std::make_unique<MatchController>(m.view);
-        m.c->ai_decide = AIPlayer::decide_action;
+        m.c->ai_decide = AIPlayer::decide_explained;
         HeadlessMatch::drive(*m.c, HeadlessMatch::HumanPlay::MARCHER, steps);
     }
     MatchState &live() { return GameManager::instance().state(); }
@@ -107,6 +108,10 @@ private slots:
         QCOMPARE(p.live().locations, saved.locations);
         QCOMPARE(p.live().action_points, saved.action_points);
         QCOMPARE(p.live().hands, saved.hands);
+        // The record with the computer's reasons.
+        QVERIFY(p.live().log == saved.log);
+        if (steps >= 7)
+            QVERIFY(std::any_of(saved.log.begin(), saved.log.end(), [](const LogEntry &e) { return e.reason.given(); }));
         QVERIFY(p.live() == saved);
 
         // And it plays on to its end from there.

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -43,6 +44,18 @@ private slots:
         QVERIFY(panel.lines().isEmpty());
     }
 
+    // The computer's reason follows its line.
+    void the_reason_follows_the_line()
+    {
+        TestServices s;
+        MatchLogPanel panel;
+        LogEntry e = march(4, Faction::COUP);
+        e.reason = {ReasonTerm::GOAL, 0};
+        panel.set_entries({e});
+        QCOMPARE(panel.lines(), (QStringList{"—— 第4回合 ——", "政变方 行军 总统府 → 广播电台，1单位（逼近政变目标：总统府）"}));
+        QVERIFY(panel.view()->toPlainText().contains("1单位（逼近政变目标：总统府）"));
+    }
+
     // The newest line stays in view as the record grows past the panel.
     void the_newest_line_is_in_view()
     {
@@ -62,6 +75,18 @@ private slots:
         QScrollBar *bar = panel->view()->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
+
+        // A smaller window rewraps the record: the newest line stays in view...
+        const int before = bar->maximum();
+        hud.resize(1100, 620);
+        QApplication::processEvents();
+        QVERIFY(bar->maximum() > before);
+        QCOMPARE(bar->value(), bar->maximum());
+        // ...unless the player has scrolled back to read.
+        bar->setValue(0);
+        hud.resize(1280, 720);
+        QApplication::processEvents();
+        QCOMPARE(bar->value(), 0);
     }
 };
 

@@ -7,7 +7,8 @@
 // (the same with the round's event popup still open) and out_dir/match_busy_WxH.png
 // (the action phase with the longest character and event texts) and
 // out_dir/match_attack_WxH.png (the player's attack on 广播电台 chosen, its odds shown) and
-// out_dir/match_settlement_WxH.png (a whole match played out, its settlement and report).
+// out_dir/match_settlement_WxH.png (a whole match played out, its settlement and report) and
+// out_dir/match_log_WxH.png (round 5 with a full match record, the computer's reasons in it).
 #include <QApplication>
 #include <algorithm>
 #include <QDir>
@@ -88,7 +89,68 @@ void choose_attack(MatchScreen &screen)
     c->_on_node_clicked(4);
 }
 
-enum class Variant { Board, Popup, Busy, Attack, Settlement };
+// Five rounds of a match record: both sides' actions, the computer's (the
+// government's) with their reasons, the longest attack line among them.
+void fill_log(MatchScreen &screen)
+{
+    constexpr Faction G = Faction::GOVERNMENT, C = Faction::COUP;
+    std::vector<LogEntry> &log = GameManager::instance().state().log;
+    log.clear();
+    const auto act = [&](int round, LogKind kind, Faction side, int from, int to, ActionReason why = {}) -> LogEntry & {
+        LogEntry e;
+        e.round = round;
+        e.kind = kind;
+        e.side = side;
+        e.from = from;
+        e.to = to;
+        e.units = 1;
+        e.reason = why;
+        log.push_back(e);
+        return log.back();
+    };
+    const auto fight = [&](LogEntry &e, int atk, int def, int tier, CombatResult r, int a_die, int d_die) {
+        e.atk_strength = atk;
+        e.def_strength = def;
+        e.tier = tier;
+        e.result = int(r);
+        e.atk_die = a_die;
+        e.def_die = d_die;
+    };
+    for (int round = 1; round <= 5; ++round) {
+        LogEntry duel;
+        duel.round = round;
+        duel.kind = LogKind::DUEL;
+        duel.side = round % 2 ? C : G;
+        duel.cards = {2 + round % 3, 3 + round % 2};
+        duel.points = {3, 4};
+        log.push_back(duel);
+        act(round, LogKind::MARCH, C, 5, 2);
+        LogEntry &inf = act(round, LogKind::INFLUENCE, G, 0, 1, {ReasonTerm::KEY_LOCATION, 1});
+        inf.roll = 3;
+        inf.success = true;
+        LogEntry &atk = act(round, LogKind::ATTACK, C, 2, 4);
+        fight(atk, 4, 2, 0, CombatResult::TOTAL_VICTORY, 6, 1);
+        atk.units = 3;
+        act(round, LogKind::MARCH, G, 12, 8, {ReasonTerm::NO_GAIN, -1});
+        LogEntry &back = act(round, LogKind::ATTACK, G, 0, 4, {ReasonTerm::THREAT, 0});
+        fight(back, 4, 3, 1, CombatResult::MAJOR_VICTORY, 1, 6);
+        back.def_bonus = 1;
+        back.boosted = true;
+        back.dice_bonus = 1;
+        back.retreat_to = 5;
+        act(round, LogKind::END_TURN, G, -1, -1).units = 0;
+    }
+    // Round 5's action phase, the hand played.
+    GameManager &gm = GameManager::instance();
+    screen.controller()->round_num = 5;
+    gm.set_phase(Phase::ACTION);
+    gm.set_action_points(Faction::COUP, 3);
+    screen.update_display();
+    screen.hide_hand();
+    screen.log_changed();
+}
+
+enum class Variant { Board, Popup, Busy, Attack, Settlement, Log };
 
 bool render(int w, int h, const QString &dir, Variant variant)
 {
@@ -101,6 +163,7 @@ bool render(int w, int h, const QString &dir, Variant variant)
         for (OverlayLayer *o : OverlayLayer::stack_of(&screen)) o->close_overlay();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (variant == Variant::Busy) fill_longest_texts(screen);
+    if (variant == Variant::Log) fill_log(screen);
     MapRenderer *map = screen.map_renderer();
     if (variant == Variant::Settlement) {
         RandomService::seed(7);
@@ -123,6 +186,7 @@ bool render(int w, int h, const QString &dir, Variant variant)
                          : variant == Variant::Busy ? "_busy"
                          : variant == Variant::Attack ? "_attack"
                          : variant == Variant::Settlement ? "_settlement"
+                         : variant == Variant::Log    ? "_log"
                                                       : "";
     const QString file = QStringLiteral("%1/match%2_%3x%4.png").arg(dir, QLatin1String(suffix)).arg(w).arg(h);
     return screen.grab().save(file);
@@ -150,7 +214,7 @@ int main(int argc, char *argv[])
     bool ok = true;
     // The two common screens, and the window's smallest size.
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{960, 540}})
-        for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack, Variant::Settlement})
+        for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack, Variant::Settlement, Variant::Log})
             ok = render(w, h, out, v) && ok;
     return ok ? 0 : 1;
 }
