@@ -28,6 +28,7 @@ const QColor DISC_RING = QColor::fromRgbF(1, 1, 1, 0.4f);
 const QColor BADGE_FILL = QColor::fromRgbF(0, 0, 0, 0.7f);
 const QColor BADGE_RING = QColor::fromRgbF(1, 1, 1, 0.3f);
 const QColor VOID_COLOR(10, 10, 24); // outside the map image, as the window behind
+const QColor GOAL_MARK_EDGE = QColor(40, 28, 0, 230);
 
 const char *const TOKEN_FILES[3] = {"sprites/token_government.png", "sprites/token_coup.png",
                                     "sprites/token_neutral.png"};
@@ -340,6 +341,8 @@ void MapRenderer::paint_location(QPainter &p, int index)
         ring(p, c, NODE_RADIUS, DISC_RING, 1.5);
     }
 
+    paint_goal_mark(p, c, index);
+
     const QPixmap &name = name_images_[size_t(index)];
     // Whole pixels: a fractional position sends the image down the slow resampling path.
     p.drawPixmap((c + name_origins_[size_t(index)]).toPoint(), name);
@@ -358,6 +361,32 @@ void MapRenderer::paint_location(QPainter &p, int index)
                      units);
     }
     if (scaled) p.restore();
+}
+
+std::vector<int> MapRenderer::victory_sets_of(int index)
+{
+    std::vector<int> sets;
+    for (size_t i = 0; i < MapData::COUP_VICTORY_SETS.size(); ++i)
+        for (int place : MapData::COUP_VICTORY_SETS[i].view())
+            if (place == index) sets.push_back(int(i));
+    return sets;
+}
+
+void MapRenderer::paint_goal_mark(QPainter &p, QPointF centre, int index) const
+{
+    if (victory_sets_of(index).empty()) return;
+    // A five-pointed star, dark-edged so it reads on every token and on the map.
+    const QPointF at = centre + QPointF(-NODE_RADIUS + 4, -NODE_RADIUS + 4);
+    constexpr double OUTER = 8.0, INNER = 3.4;
+    QPolygonF star;
+    for (int k = 0; k < 10; ++k) {
+        const double r = k % 2 ? INNER : OUTER;
+        const double a = -M_PI / 2 + k * M_PI / 5;
+        star << at + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    p.setPen(QPen(GOAL_MARK_EDGE, 1.5));
+    p.setBrush(UITheme::text_gold);
+    p.drawPolygon(star);
 }
 
 namespace {

@@ -74,6 +74,10 @@ public:
 
     bool has_token_image(Faction f) const;
 
+    // The victory sets (their positions in MapData::COUP_VICTORY_SETS) that
+    // name the location; empty for most. Such places carry a gold star.
+    static std::vector<int> victory_sets_of(int index);
+
     // Buttons inside `area` keep their presses to themselves. The HUD's panels
     // keep a minimum width and may lie over the map's edge; a press meant for
     // one of their buttons must not also pick or cancel the location beneath.
@@ -101,6 +105,8 @@ private:
     void pointer_moved(QPointF pos);
     void pointer_pressed(QPointF pos);
     void paint_location(QPainter &p, int index);
+    // The star of a place in a victory set, at the token's upper left.
+    void paint_goal_mark(QPainter &p, QPointF centre, int index) const;
     int token_slot(int index) const; // 0 government, 1 coup, 2 neutral
     void paint_move_mark(QPainter &p);
 

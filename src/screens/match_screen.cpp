@@ -10,6 +10,7 @@
 #include "sound/sfx.h"
 #include "ui/framed_panel.h"
 #include "ui/game_hud.h"
+#include "ui/goal_panel.h"
 #include "ui/match_log_panel.h"
 #include "ui/preview_panel.h"
 #include "ui/settings_panel.h"
@@ -51,6 +52,7 @@ void MatchScreen::connect_hud(GameHud &hud, const GameManager &gm)
     connect(&gm, &GameManager::phase_changed, &hud, &GameHud::on_phase_changed);
     connect(&gm, &GameManager::action_points_changed, &hud, [&hud] { hud._update_display(); });
     connect(&gm, &GameManager::round_changed, &hud, [&hud] { hud._update_display(); });
+    connect(&gm, &GameManager::location_state_changed, &hud, [&hud] { hud.goal_panel()->refresh(); });
 }
 
 MatchScreen::~MatchScreen()
@@ -139,7 +141,10 @@ void MatchScreen::place_preview()
     add(controller_->pending_from());
     add(controller_->pending_to());
     for (int n : controller_->selection_candidates()) add(n);
-    preview_->place(QRect(left, 0, std::max(0, right - left), height()), keep);
+    // The goal panel keeps its place at the bottom: the preview goes above it.
+    const QWidget *goal = hud_->goal_panel();
+    const int bottom = goal->isVisible() ? goal->geometry().top() : height();
+    preview_->place(QRect(left, 0, std::max(0, right - left), bottom), keep);
 }
 
 void MatchScreen::play_sound(SoundCue cue)

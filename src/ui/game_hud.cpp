@@ -11,6 +11,7 @@
 #include "core/map_data.h"
 #include "core/match_state.h"
 #include "ui/framed_panel.h"
+#include "ui/goal_panel.h"
 #include "ui/hud_buttons.h"
 #include "ui/match_log_panel.h"
 #include "ui/rich_label.h"
@@ -109,6 +110,7 @@ GameHud::GameHud(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("GameHUD"));
     build_left();
     build_right();
+    goal_ = new GoalPanel(this);
 
     dice_label = make_label(QString(), 24, MESSAGE_COLOR, this);
     dice_label->setObjectName(QStringLiteral("DiceLabel"));
@@ -123,6 +125,7 @@ GameHud::GameHud(QWidget *parent) : QWidget(parent)
 void GameHud::set_state(const MatchState *state)
 {
     state_ = state;
+    goal_->set_state(state);
     _update_display();
 }
 
@@ -444,7 +447,20 @@ void GameHud::layout_hud()
     right_stack->invalidate();
     const int right_needed = right_stack->totalHeightForWidth(pw - 20) + 20;
     right_area_->setVerticalScrollBarPolicy(right_needed > h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    place_goal();
     place_message();
+}
+
+void GameHud::place_goal()
+{
+    // The map's bottom right holds no location: the panel sits there, as
+    // wide as the room between the panels allows.
+    const int margin = UiScale::px(this, 8);
+    const int right = right_->geometry().left() - margin;
+    const int room = right - (left_->geometry().right() + 1 + margin);
+    const int gw = std::max(0, std::min(UiScale::px(this, GoalPanel::WIDTH), room));
+    const int gh = goal_->hasHeightForWidth() ? goal_->heightForWidth(gw) : goal_->sizeHint().height();
+    goal_->setGeometry(right - gw, height() - margin - gh, gw, gh);
 }
 
 void GameHud::place_message()

@@ -17,6 +17,7 @@ class RichLabel;
 class HudButton;
 class CardButton;
 class MatchLogPanel;
+class GoalPanel;
 
 // The match screen's controls and readouts: the left panel (characters,
 // commands, event log), the right panel (round, phase, action points, hand,
@@ -69,6 +70,7 @@ public:
     const std::vector<CardButton *> &card_buttons() const { return cards_; }
     RichLabel *event_log() const { return log_label_; }
     MatchLogPanel *match_log() const { return match_log_; }
+    GoalPanel *goal_panel() const { return goal_; }
     // The character panel's two labels (player, computer); null before show_characters.
     RichLabel *player_character_label() const { return p_label_; }
     RichLabel *ai_character_label() const { return a_label_; }
@@ -103,6 +105,8 @@ private:
     void layout_hud();
     int left_content_height(int panel_width) const;
     void place_message();
+    // The goal panel in the map's bottom right, between the side panels.
+    void place_goal();
     void pick_card(int index);
 
     FramedPanel *left_ = nullptr;
@@ -117,6 +121,7 @@ private:
     RichLabel *a_label_ = nullptr;
     RichLabel *log_label_ = nullptr;
     MatchLogPanel *match_log_ = nullptr;
+    GoalPanel *goal_ = nullptr;
     std::vector<HudButton *> action_buttons_; // 出牌, 行军, 进攻, 施加影响, 确认, 结束回合
     std::vector<HudButton *> other_buttons_;  // 保存, 设置, 主菜单
 

@@ -8,7 +8,9 @@
 
 #include "core/assets.h"
 #include "core/game_manager.h"
+#include "core/map_data.h"
 #include "map/map_renderer.h"
+#include "ui/ui_theme.h"
 #include "screens/match_screen.h"
 #include "test_registry.h"
 #include "test_services.h"
@@ -253,6 +255,27 @@ private slots:
         move_to(&v.map, QPoint(647, 421));
         QCOMPARE(v.map.hovered_node, 0);
         QVERIFY(near(pixel(v.map, gov), QColor(48, 96, 220)));
+    }
+
+    // The places of the coup's victory sets carry a gold star at the token's
+    // upper left; no other place does.
+    void victory_places_carry_a_star()
+    {
+        TestServices s;
+        TokenAssets assets;
+        AssetsRoot root(assets.dir.path());
+        GameManager::instance().initialize_game();
+        Shown v(1402, 1122);
+        const QImage img = v.map.grab().toImage();
+        const std::vector<int> marked{0, 1, 4, 6, 13};
+        for (int i = 0; i < 14; ++i) {
+            const QPointF star = MapData::image_point(i) + QPointF(-18, -18);
+            const bool gold = near(img.pixelColor(star.toPoint()), UITheme::text_gold);
+            QVERIFY2(gold == (std::find(marked.begin(), marked.end(), i) != marked.end()), qPrintable(QString::number(i)));
+        }
+        QCOMPARE(MapRenderer::victory_sets_of(0), (std::vector<int>{0, 2}));
+        QCOMPARE(MapRenderer::victory_sets_of(4), (std::vector<int>{0, 1}));
+        QVERIFY(MapRenderer::victory_sets_of(12).empty());
     }
 
     void location_and_hover_changes_repaint()

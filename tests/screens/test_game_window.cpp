@@ -21,6 +21,7 @@
 #include "match/match_controller.h"
 #include "reachable_setup.h"
 #include "ui/game_hud.h"
+#include "ui/goal_panel.h"
 #include "ui/overlay_settlement.h"
 #include "ui/hud_buttons.h"
 #include "ui/ui_scale.h"
@@ -349,6 +350,10 @@ private slots:
         const QPointF c = map->node_positions()[7];
         QCOMPARE(map->hit_test(c + QPointF(MapRenderer::HIT_RADIUS * 1.5 - 0.5, 0)), 7);
         QCOMPARE(map->hit_test(c + QPointF(MapRenderer::HIT_RADIUS * 1.5 + 0.5, 0)), -1);
+        // The goal panel grows too, and still lies clear of every location and its name.
+        const QRectF goal = match->game_hud()->goal_panel()->geometry();
+        QVERIFY(QRectF(w.rect()).contains(goal));
+        for (QPointF p : map->node_positions()) QVERIFY(!goal.adjusted(-36, -60, 36, 36).contains(p));
     }
 
     // 再来一局 on the settlement: a new match screen, round 1, with the ended

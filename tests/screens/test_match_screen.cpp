@@ -17,6 +17,8 @@
 #include "match/match_controller.h"
 #include "recording_sound.h"
 #include "match_screen_fixture.h"
+#include "ui/preview_panel.h"
+#include "ui/goal_panel.h"
 #include "screen_test_util.h"
 #include "screens/game_window.h"
 #include "screens/match_screen.h"
@@ -293,6 +295,21 @@ private slots:
         m.screen.show_settlement(SettlementInfo{});
         press(QStringLiteral("返回主菜单"));
         QCOMPARE(m.host.switches, QList<ScreenId>{ScreenId::Title});
+    }
+
+    // The odds before 确认 lie above the goal panel, never over it.
+    void the_preview_keeps_off_the_goal_panel()
+    {
+        Match m;
+        m.play_into_action_phase();
+        m.click_button("进 攻");
+        m.click(m.node(0));
+        m.click(m.node(4));
+        const PreviewPanel *p = m.screen.preview_panel();
+        QVERIFY(p->isVisible());
+        const QRect goal = m.hud().goal_panel()->geometry();
+        QVERIFY(goal.isValid() && m.hud().goal_panel()->isVisible());
+        QVERIFY(!p->geometry().intersects(goal));
     }
 
     void menu_button_leaves_for_the_title_once()

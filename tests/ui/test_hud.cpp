@@ -15,6 +15,7 @@
 #include "test_services.h"
 #include "ui/framed_panel.h"
 #include "ui/game_hud.h"
+#include "ui/goal_panel.h"
 #include "ui/hud_buttons.h"
 #include "ui/rich_label.h"
 
@@ -29,6 +30,13 @@ struct ShownHud {
     }
     bool shown(const char *text) const { return hud.button(QString::fromUtf8(text))->isVisible(); }
 };
+
+QStringList label_texts_of(const QWidget *w)
+{
+    QStringList texts;
+    for (const QLabel *l : w->findChildren<QLabel *>()) texts << l->text();
+    return texts;
+}
 
 const char *const ACTION_TEXTS[] = {"出 牌", "行 军", "进 攻", "施加影响", "结束回合"};
 }
@@ -304,7 +312,7 @@ private slots:
         QCOMPARE(v.hud.player_character_label()->bbcode(),
                  QStringLiteral("[color=#%1]（）[/color]\n[color=#ffffff][/color]").arg(p_hex));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(v.hud.findChildren<RichLabel *>().size(), 3); // two characters and the log
+        QCOMPARE(v.hud.left_panel()->findChildren<RichLabel *>().size(), 3); // two characters and the log
     }
 
     void event_log_is_replaced()
@@ -315,6 +323,50 @@ private slots:
         v.hud.update_event_log(QStringLiteral("[color=#999999]第2回合 — 无事件[/color]"));
         QCOMPARE(v.hud.event_log()->plain_text(), QStringLiteral("第2回合 — 无事件"));
         QCOMPARE(v.hud.event_log()->parentWidget()->objectName(), QStringLiteral("EventLogPanel"));
+    }
+
+    // The goal follows the board: every place of every set marked held by the
+    // coup or not, a whole set said so; and the panel lies where no location
+    // or its name is, between the side panels.
+    void the_goal_follows_the_board_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::newRow("1280x720") << 1280 << 720;
+        QTest::newRow("1920x1080") << 1920 << 1080;
+    }
+    void the_goal_follows_the_board()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        TestServices s;
+        ShownHud v(w, h);
+        auto &gm = GameManager::instance();
+        gm.initialize_game();
+        for (auto [i, u] : MapData::instance().INITIAL_NEUTRAL) gm.set_location(i, Faction::NEUTRAL, u, true);
+        for (auto [i, u] : MapData::instance().INITIAL_GOVERNMENT) gm.set_location(i, Faction::GOVERNMENT, u);
+        const GoalPanel *goal = v.hud.goal_panel();
+        QCOMPARE(goal->set_lines(), (QStringList{"① ○总统府 + ○广播电台　0/2", "② ○广播电台 + ○陆军总部 + ○警察厅　0/3",
+                                                 "③ ○总统府 + ○圆厅议会　0/2"}));
+        gm.set_location(0, Faction::COUP, 0); // held with no units
+        gm.set_location(4, Faction::COUP, 2);
+        QCOMPARE(goal->set_lines(), (QStringList{"① ●总统府 + ●广播电台　已控制", "② ●广播电台 + ○陆军总部 + ○警察厅　1/3",
+                                                 "③ ●总统府 + ○圆厅议会　1/2"}));
+        gm.set_location(4, Faction::COUP, 1, true); // a flagged record is not held
+        QCOMPARE(goal->set_lines().first(), QStringLiteral("① ●总统府 + ○广播电台　1/2"));
+        QVERIFY(label_texts_of(goal).contains(GoalPanel::end_rule()));
+        QVERIFY(GoalPanel::end_rule().contains(QStringLiteral("广播电台时掷骰，6点政变方胜")));
+
+        const QRect g = goal->geometry();
+        QVERIFY(QRect(0, 0, w, h).contains(g));
+        QVERIFY(g.left() > v.hud.left_panel()->geometry().right());
+        QVERIFY(g.right() < v.hud.right_panel()->geometry().left());
+        const MapFit fit = MapFit::compute(w, h);
+        for (int i = 0; i < 14; ++i) {
+            // The token and, below it, the name.
+            const QPointF c = fit.to_view(MapData::image_point(i));
+            QVERIFY2(!QRectF(g).adjusted(-24, -40, 24, 24).contains(c), qPrintable(QString::number(i)));
+        }
     }
 
     void readouts_follow_the_board()

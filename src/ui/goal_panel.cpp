@@ -1,0 +1,98 @@
+#include "ui/goal_panel.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/map_data.h"
+#include "core/match_state.h"
+#include "ui/rich_label.h"
+
+namespace {
+const QColor PANEL_TINT = QColor::fromRgbF(0.95f, 0.9f, 0.8f);
+const QColor NOT_HELD = QColor(0x9A, 0x9A, 0xAA);
+const QColor RULE_TEXT = QColor(0xC8, 0xC8, 0xD4);
+
+QLabel *plain(const QString &text, int px, const QColor &color, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    QFont f = l->font();
+    f.setPixelSize(px);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+    return l;
+}
+
+QString coloured(const QColor &c, const QString &text) { return QStringLiteral("[color=%1]%2[/color]").arg(c.name(), text); }
+}
+
+GoalPanel::GoalPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_style(PANEL_TINT))
+{
+    setObjectName(QStringLiteral("GoalPanel"));
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(12, 6, 12, 6);
+    v->setSpacing(1);
+    v->addWidget(plain(QStringLiteral("政变方胜利目标（第%1回合结束后判定）").arg(MatchState::LAST_ROUND), 14,
+                       UITheme::text_gold, this));
+    for (size_t i = 0; i < MapData::COUP_VICTORY_SETS.size(); ++i) {
+        auto *line = new RichLabel(QString(), this);
+        QFont f = line->font();
+        f.setPixelSize(13);
+        line->setFont(f);
+        line->setWordWrap(false);
+        QPalette pal = line->palette();
+        pal.setColor(QPalette::WindowText, UITheme::text_primary);
+        line->setPalette(pal);
+        v->addWidget(line);
+        sets_.push_back(line);
+    }
+    QLabel *rule = plain(end_rule(), 12, RULE_TEXT, this);
+    rule->setWordWrap(true);
+    v->addWidget(rule);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    refresh();
+}
+
+void GoalPanel::set_state(const MatchState *state)
+{
+    state_ = state;
+    refresh();
+}
+
+QString GoalPanel::set_mark(int set) { return QString(QChar(0x2460 + set)); }
+
+QString GoalPanel::end_rule()
+{
+    const QString radio = MapData::exists() ? MapData::instance().get_location_name(MapData::RADIO_STATION_INDEX)
+                                            : QString();
+    return QStringLiteral("任一组全部控制即胜；都未达成而控制%1时掷骰，6点政变方胜；其余情况政府方胜。").arg(radio);
+}
+
+void GoalPanel::refresh()
+{
+    if (!MapData::exists()) return;
+    const QColor held_color = UITheme::side_colors(Faction::COUP).light;
+    const auto &sets = MapData::COUP_VICTORY_SETS;
+    for (size_t i = 0; i < sets.size(); ++i) {
+        QStringList places;
+        int held = 0;
+        for (int idx : sets[i].view()) {
+            const bool h = state_ && state_->controls(Faction::COUP, idx);
+            held += h ? 1 : 0;
+            const QString name = MapData::instance().get_location_name(idx);
+            places << (h ? coloured(held_color, QStringLiteral("●") + name) : coloured(NOT_HELD, QStringLiteral("○") + name));
+        }
+        const QString status = held == sets[i].count ? coloured(held_color, QStringLiteral("已控制"))
+                                                     : QStringLiteral("%1/%2").arg(held).arg(sets[i].count);
+        sets_[i]->set_bbcode(QStringLiteral("%1 %2　%3").arg(set_mark(int(i)), places.join(QStringLiteral(" + ")), status));
+    }
+}
+
+QStringList GoalPanel::set_lines() const
+{
+    QStringList lines;
+    for (const RichLabel *l : sets_) lines << l->plain_text();
+    return lines;
+}
