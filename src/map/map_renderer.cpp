@@ -269,6 +269,7 @@ bool MapRenderer::eventFilter(QObject *watched, QEvent *event)
     if (!rect().contains(local.toPoint())) return false;
     if (t == QEvent::MouseMove) {
         pointer_moved(local);
+        update_tooltip(w, global);
         return false;
     }
     if (me->button() != Qt::LeftButton) return false;

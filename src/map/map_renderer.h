@@ -48,7 +48,7 @@ public:
     // The board to draw: the live match, read only. Without one only the map
     // and its roads show. location_changed(i) redraws what location i covers.
     void set_state(const MatchState *state);
-    void location_changed(int index) { update_location(index); }
+    void location_changed(int index);
 
     void set_reachable(const std::vector<int> &nodes);
     void set_pending_target(int index);
@@ -77,6 +77,12 @@ public:
     // The victory sets (their positions in MapData::COUP_VICTORY_SETS) that
     // name the location; empty for most. Such places carry a gold star.
     static std::vector<int> victory_sets_of(int index);
+
+    // The hover tooltip of a location (BBCode-style): its name, who holds it
+    // with how many units, militia, the roads and its part in the rules.
+    QString tooltip_text(int index) const;
+    // The location whose tooltip is up; -1 for none.
+    int tooltip_node() const { return tip_node_; }
 
     // Buttons inside `area` keep their presses to themselves. The HUD's panels
     // keep a minimum width and may lie over the map's edge; a press meant for
@@ -107,6 +113,10 @@ private:
     void paint_location(QPainter &p, int index);
     // The star of a place in a victory set, at the token's upper left.
     void paint_goal_mark(QPainter &p, QPointF centre, int index) const;
+    // Shows, moves or hides the tooltip for the pointer over `under` at `global`.
+    void update_tooltip(const QWidget *under, QPointF global);
+    void show_tooltip(int index, QPoint global);
+    void hide_tooltip();
     int token_slot(int index) const; // 0 government, 1 coup, 2 neutral
     void paint_move_mark(QPainter &p);
 
@@ -138,4 +148,6 @@ private:
     ulong last_press_time_ = 0;
     QPointF last_press_global_{-1e9, -1e9};
     QPointer<QWidget> button_area_;
+    int tip_node_ = -1;
+    QPoint tip_at_;
 };

@@ -5,11 +5,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include "core/assets.h"
 #include "core/game_manager.h"
 #include "core/map_data.h"
 #include "map/map_renderer.h"
+#include "ui/overlay_layer.h"
+#include "ui/rich_label.h"
 #include "ui/ui_theme.h"
 #include "screens/match_screen.h"
 #include "test_registry.h"
@@ -276,6 +279,76 @@ private slots:
         QCOMPARE(MapRenderer::victory_sets_of(0), (std::vector<int>{0, 2}));
         QCOMPARE(MapRenderer::victory_sets_of(4), (std::vector<int>{0, 1}));
         QVERIFY(MapRenderer::victory_sets_of(12).empty());
+    }
+
+    // Each location's tooltip: name, holder and units (or militia), roads,
+    // and its part in the rules.
+    void tooltip_texts_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the palace") << 0
+                                    << "总统府\n控制：政府方 · 2 单位\n道路：圆厅议会、国民公园、广播电台、独立广场、大学城、戍卫营\n"
+                                       "• 政变方胜利目标（第 ①、③ 组）";
+        QTest::newRow("the radio station, with militia")
+            << 4 << "广播电台\n控制：中立 · 民兵 1（可施加影响或进攻）\n道路：总统府、国民公园、纳诺机场\n"
+                    "• 政变方胜利目标（第 ①、② 组）\n• 第9回合结束时政变方未达成任何一组而控制此地，掷骰 6 点即胜";
+        QTest::newRow("an entry point") << 3 << "皮亚港\n控制：政变方 · 4 单位\n道路：国民公园\n• 政变方的入场点：开局在此部署";
+        QTest::newRow("the garrison") << 12 << "戍卫营\n控制：政府方 · 3 单位\n道路：总统府、大学城、陆军总部\n• 戍卫营不能被进攻";
+        QTest::newRow("empty and neutral") << 2 << "国民公园\n控制：中立 · 无人驻守，行军进入即占领\n"
+                                                   "道路：总统府、圆厅议会、皮亚港、广播电台、纳诺机场";
+        QTest::newRow("held with no units") << 6 << "警察厅\n控制：政变方 · 0 单位\n道路：纳诺机场、独立广场、老居民区\n"
+                                                    "• 政变方胜利目标（第 ② 组）";
+    }
+    void tooltip_texts()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        TestServices s;
+        auto &gm = GameManager::instance();
+        gm.initialize_game();
+        for (auto [i, u] : MapData::instance().INITIAL_NEUTRAL) gm.set_location(i, Faction::NEUTRAL, u, true);
+        for (auto [i, u] : MapData::instance().INITIAL_GOVERNMENT) gm.set_location(i, Faction::GOVERNMENT, u);
+        gm.set_location(3, Faction::COUP, 4);
+        gm.set_location(6, Faction::COUP, 0);
+        Shown v(1402, 1122);
+        QCOMPARE(RichLabel::strip_tags(v.map.tooltip_text(index)), text);
+    }
+
+    // Hovering a location shows its tooltip, kept up to date; moving off it,
+    // or onto a popup over it, takes the tooltip away.
+    void hover_shows_the_tooltip()
+    {
+        TestServices s;
+        auto &gm = GameManager::instance();
+        gm.initialize_game();
+        gm.set_location(0, Faction::GOVERNMENT, 2);
+        QWidget screen;
+        screen.resize(1402, 1122);
+        MapRenderer map(&screen);
+        MatchScreen::connect_map(map, gm);
+        map.resize(1402, 1122);
+        screen.show();
+        const QPoint palace(647, 421);
+        move_to(&map, palace);
+        QCOMPARE(map.tooltip_node(), 0);
+        QVERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains(QStringLiteral("2 单位")));
+        gm.set_location(0, Faction::COUP, 5);
+        QVERIFY(QToolTip::text().contains(QStringLiteral("政变方")));
+        QVERIFY(QToolTip::text().contains(QStringLiteral("5 单位")));
+
+        move_to(&map, QPoint(20, 20)); // no location there: the tooltip is on its way out
+        QCOMPARE(map.tooltip_node(), -1);
+
+        auto *popup = new OverlayLayer(&screen, 10, 0.5);
+        move_to(popup, palace);
+        QCOMPARE(map.hovered_node, 0);
+        QCOMPARE(map.tooltip_node(), -1);
+        popup->close_overlay();
+        move_to(&map, palace + QPoint(1, 0));
+        QCOMPARE(map.tooltip_node(), 0);
+        QVERIFY(QToolTip::isVisible());
     }
 
     void location_and_hover_changes_repaint()

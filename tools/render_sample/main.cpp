@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QDir>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -150,6 +151,19 @@ void fill_log(MatchScreen &screen)
     screen.log_changed();
 }
 
+// The tooltip of a location, hovered: its own small window, saved alone.
+bool save_tooltip(MatchScreen &screen, int index, const QString &file)
+{
+    MapRenderer *map = screen.map_renderer();
+    const QPoint at = map->node_positions()[size_t(index)].toPoint();
+    QMouseEvent move(QEvent::MouseMove, at, map->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(map, &move);
+    QApplication::processEvents();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) return w->grab().save(file);
+    return false;
+}
+
 enum class Variant { Board, Popup, Busy, Attack, Settlement, Log };
 
 bool render(int w, int h, const QString &dir, Variant variant)
@@ -189,6 +203,8 @@ bool render(int w, int h, const QString &dir, Variant variant)
                          : variant == Variant::Log    ? "_log"
                                                       : "";
     const QString file = QStringLiteral("%1/match%2_%3x%4.png").arg(dir, QLatin1String(suffix)).arg(w).arg(h);
+    if (variant == Variant::Board && !save_tooltip(screen, 4, QStringLiteral("%1/match_tooltip_%2x%3.png").arg(dir).arg(w).arg(h)))
+        return false;
     return screen.grab().save(file);
 }
 }
