@@ -15,6 +15,7 @@ const QColor TEXT = QColor::fromRgbF(0.9f, 0.9f, 0.95f);
 const QColor GOLD = QColor::fromRgbF(1, 0.84f, 0);
 const QColor DIM_TEXT = QColor(0xB0, 0xB0, 0xC0);
 const QColor LOSS = QColor(0xC8, 0xC8, 0xD4);
+constexpr int REPORT_MAX_WIDTH = 480;
 }
 
 SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info)
@@ -68,6 +69,8 @@ QWidget *SettlementOverlay::make_report(const SettlementInfo &info, QWidget *par
 {
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("SettlementReport"));
+    // The wrapped note would otherwise ask for the whole window's width.
+    box->setMaximumWidth(REPORT_MAX_WIDTH);
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(8);
