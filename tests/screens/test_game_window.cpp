@@ -21,6 +21,7 @@
 #include "match/match_controller.h"
 #include "reachable_setup.h"
 #include "ui/game_hud.h"
+#include "ui/framed_panel.h"
 #include "ui/goal_panel.h"
 #include "ui/overlay_settlement.h"
 #include "ui/hud_buttons.h"
@@ -381,6 +382,15 @@ private slots:
 
         auto *settlement = first->findChild<SettlementOverlay *>();
         QVERIFY(settlement);
+        // Larger and back: the panel keeps a margin to the window's edges at either size.
+        for (QSize sz : {QSize(1920, 1080), QSize(1280, 720)}) {
+            w.resize(sz);
+            QCoreApplication::processEvents();
+            const QRect panel = settlement->findChild<FramedPanel *>()->geometry();
+            QVERIFY2(panel.left() >= 40 && panel.right() <= sz.width() - 40 && panel.top() >= 0 &&
+                         panel.bottom() < sz.height(),
+                     qPrintable(QStringLiteral("%1 in %2").arg(panel.width()).arg(sz.width())));
+        }
         left_click(button(settlement, QStringLiteral("再来一局")));
         QVERIFY(pump_until([&] { return first.isNull() && current<MatchScreen>(w); }));
         MatchScreen *again = current<MatchScreen>(w);
