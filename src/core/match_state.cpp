@@ -21,27 +21,24 @@ int MatchState::held_by(Faction f) const
     return n;
 }
 
-void MatchState::take_setup(const GameSettings &settings)
+namespace {
+// The setup record and a match state name the setup's fields alike.
+template <class From, class To>
+void copy_setup(const From &from, To &to)
 {
-    player_faction = settings.player_faction;
-    player_character_id = settings.player_character_id;
-    ai_character_id = settings.ai_character_id;
-    event_schedule = settings.event_schedule;
-    ai_event_schedule = settings.ai_event_schedule;
-    coup_placement = settings.coup_placement;
-    ai_strength = settings.ai_strength;
+    to.player_faction = from.player_faction;
+    to.player_character_id = from.player_character_id;
+    to.ai_character_id = from.ai_character_id;
+    to.event_schedule = from.event_schedule;
+    to.ai_event_schedule = from.ai_event_schedule;
+    to.coup_placement = from.coup_placement;
+    to.ai_strength = from.ai_strength;
+}
 }
 
-void MatchState::give_setup(GameSettings &settings) const
-{
-    settings.player_faction = player_faction;
-    settings.player_character_id = player_character_id;
-    settings.ai_character_id = ai_character_id;
-    settings.event_schedule = event_schedule;
-    settings.ai_event_schedule = ai_event_schedule;
-    settings.coup_placement = coup_placement;
-    settings.ai_strength = ai_strength;
-}
+void MatchState::take_setup(const GameSettings &settings) { copy_setup(settings, *this); }
+
+void MatchState::give_setup(GameSettings &settings) const { copy_setup(*this, settings); }
 
 int MatchState::hand_target(Faction side) const
 {
