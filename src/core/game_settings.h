@@ -24,6 +24,9 @@ public:
     EventSchedule event_schedule;
     EventSchedule ai_event_schedule;
     AIStrength ai_strength = AIStrength::NORMAL; // how well the computer plays this match
+    // 经典规则 for this match: from the player's preference when a new match
+    // is set up, from the record when a save is loaded.
+    bool classic_rules = false;
 
     Faction ai_faction() const { return opposing_side(player_faction); }
 };

@@ -11,7 +11,7 @@
 
 namespace {
 const QString TAG = QStringLiteral("Settings");
-const char *const KEYS[] = {"sound/volume",       "sound/muted",   "game/speed",      "game/difficulty",
+const char *const KEYS[] = {"sound/volume",       "sound/muted",   "game/speed",       "game/difficulty", "game/rules",
                             "display/fullscreen", "display/scale", "display/geometry"};
 
 std::optional<bool> bool_from_text(const QString &text)
@@ -74,6 +74,18 @@ std::optional<Settings::Speed> Settings::speed_from_key(const QString &key)
 {
     for (Speed s : {Speed::Slow, Speed::Normal, Speed::Fast, Speed::Instant})
         if (speed_key(s) == key.trimmed().toLower()) return s;
+    return std::nullopt;
+}
+
+QString Settings::rules_key(RuleSet rules)
+{
+    return rules == RuleSet::Classic ? QStringLiteral("classic") : QStringLiteral("full");
+}
+
+std::optional<Settings::RuleSet> Settings::rules_from_key(const QString &key)
+{
+    for (RuleSet r : {RuleSet::Full, RuleSet::Classic})
+        if (rules_key(r) == key.trimmed().toLower()) return r;
     return std::nullopt;
 }
 
@@ -158,6 +170,10 @@ void Settings::read_all()
         if (auto d = ai_strength_from_key(*t)) difficulty_ = *d;
         else warn_value(QStringLiteral("game/difficulty"), *t, ai_strength_key(DEFAULT_DIFFICULTY));
     }
+    if (auto t = text_of("game/rules", rules_key(DEFAULT_RULES))) {
+        if (auto r = rules_from_key(*t)) rules_ = *r;
+        else warn_value(QStringLiteral("game/rules"), *t, rules_key(DEFAULT_RULES));
+    }
     if (auto t = text_of("display/fullscreen", QStringLiteral("false"))) {
         if (auto b = bool_from_text(*t)) fullscreen_ = *b;
         else warn_value(QStringLiteral("display/fullscreen"), *t, QStringLiteral("false"));
@@ -186,6 +202,7 @@ void Settings::write_all()
     s.setValue(QStringLiteral("sound/muted"), muted_);
     s.setValue(QStringLiteral("game/speed"), speed_key(speed_));
     s.setValue(QStringLiteral("game/difficulty"), ai_strength_key(difficulty_));
+    s.setValue(QStringLiteral("game/rules"), rules_key(rules_));
     s.setValue(QStringLiteral("display/fullscreen"), fullscreen_);
     s.setValue(QStringLiteral("display/scale"),
                scale_percent_ == 0 ? QStringLiteral("auto") : QString::number(scale_percent_));
@@ -229,6 +246,14 @@ void Settings::set_difficulty(AIStrength d)
     difficulty_ = d;
     write_all();
     emit difficulty_changed();
+}
+
+void Settings::set_rules(RuleSet rules)
+{
+    if (rules == rules_) return;
+    rules_ = rules;
+    write_all();
+    emit rules_changed();
 }
 
 void Settings::set_fullscreen(bool on)

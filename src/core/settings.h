@@ -22,6 +22,9 @@ class Settings : public QObject, public Service<Settings> {
     Q_OBJECT
 public:
     enum class Speed { Slow, Normal, Fast, Instant };
+    // Full: every character's ability applies. Classic: only the two that
+    // always did (the larger hand, the extra starting units).
+    enum class RuleSet { Full, Classic };
     // The saved window: its normal (unmaximised) client rectangle, and whether
     // it was maximised.
     struct Placement {
@@ -33,6 +36,7 @@ public:
     static constexpr int DEFAULT_VOLUME = 80;
     static constexpr Speed DEFAULT_SPEED = Speed::Normal;
     static constexpr AIStrength DEFAULT_DIFFICULTY = AIStrength::NORMAL;
+    static constexpr RuleSet DEFAULT_RULES = RuleSet::Full;
     // Interface scales offered besides 0 (automatic), in percent.
     static constexpr int SCALES[] = {100, 125, 150, 200};
 
@@ -54,6 +58,8 @@ public:
     bool fullscreen() const { return fullscreen_; }
     // The computer's strength last chosen on the faction screen.
     AIStrength difficulty() const { return difficulty_; }
+    // Read when a new match is set up; a running match keeps its own.
+    RuleSet rules() const { return rules_; }
     // Interface scale in percent; 0 is automatic (follows the window's height).
     int scale_percent() const { return scale_percent_; }
     std::optional<Placement> placement() const { return placement_; }
@@ -63,6 +69,7 @@ public:
     void set_speed(Speed speed);
     void set_fullscreen(bool on);
     void set_difficulty(AIStrength d);
+    void set_rules(RuleSet rules);
     void set_scale_percent(int percent); // 0 or one of SCALES; anything else is ignored
     void set_placement(const Placement &p);
 
@@ -72,6 +79,8 @@ public:
     static double pacing_scale(Speed speed);
     static QString speed_key(Speed speed); // "slow", "normal", "fast", "instant"
     static std::optional<Speed> speed_from_key(const QString &key);
+    static QString rules_key(RuleSet rules); // "full", "classic"
+    static std::optional<RuleSet> rules_from_key(const QString &key);
     static QString placement_text(const Placement &p); // "x y w h" [+ " maximized"]
     static std::optional<Placement> placement_from_text(const QString &text);
 
@@ -79,6 +88,7 @@ signals:
     void sound_changed();
     void speed_changed();
     void difficulty_changed();
+    void rules_changed();
     void fullscreen_changed(bool on);
     void scale_changed();
     void placement_changed();
@@ -92,6 +102,7 @@ private:
     bool muted_ = false;
     Speed speed_ = DEFAULT_SPEED;
     AIStrength difficulty_ = DEFAULT_DIFFICULTY;
+    RuleSet rules_ = DEFAULT_RULES;
     bool fullscreen_ = false;
     int scale_percent_ = 0;
     std::optional<Placement> placement_;

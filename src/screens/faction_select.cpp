@@ -174,8 +174,11 @@ void FactionSelectScreen::_show_strength()
 void FactionSelectScreen::_on_select(Faction f)
 {
     // The click cue has already played on the press.
-    GameSettings::instance().player_faction = f;
-    GameSettings::instance().ai_strength = strength_;
+    GameSettings &setup = GameSettings::instance();
+    setup.player_faction = f;
+    setup.ai_strength = strength_;
+    // A new match is set up: it plays by the rules the player prefers now.
+    setup.classic_rules = Settings::exists() && Settings::instance().rules() == Settings::RuleSet::Classic;
     host_.switch_to(ScreenId::CharacterSelect);
 }
 

@@ -20,6 +20,7 @@ const QString SPEED = QStringLiteral("游戏速度");
 const QString FULLSCREEN = QStringLiteral("全屏");
 const QString SCALE = QStringLiteral("界面缩放");
 const QString DIFFICULTY = QStringLiteral("电脑强度");
+const QString RULES = QStringLiteral("规则");
 }
 
 SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER, DIM)
@@ -90,6 +91,13 @@ SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER,
                                         is([d](const Settings &st) { return st.difficulty() == d; })));
     add_row(DIFFICULTY, strengths);
 
+    // Takes effect from the next new match; a running or loaded one keeps its own.
+    using RS = Settings::RuleSet;
+    add_row(RULES, {make_choice(RULES, QStringLiteral("完整规则"), set([](Settings &st) { st.set_rules(RS::Full); }),
+                                is([](const Settings &st) { return st.rules() == RS::Full; })),
+                    make_choice(RULES, QStringLiteral("经典规则"), set([](Settings &st) { st.set_rules(RS::Classic); }),
+                                is([](const Settings &st) { return st.rules() == RS::Classic; }))});
+
     v->addSpacing(6);
     close_ = new StyledButton(QStringLiteral("关闭"), panel);
     close_->setMinimumSize(160, 44);
@@ -103,6 +111,7 @@ SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER,
         connect(s, &Settings::fullscreen_changed, this, &SettingsPanel::refresh);
         connect(s, &Settings::scale_changed, this, &SettingsPanel::refresh);
         connect(s, &Settings::difficulty_changed, this, &SettingsPanel::refresh);
+        connect(s, &Settings::rules_changed, this, &SettingsPanel::refresh);
     }
     refresh();
 }

@@ -10,7 +10,8 @@ class QLabel;
 class StyledButton;
 
 // The player's preferences on one framed panel: volume and mute, the pace of
-// the computer and of messages, fullscreen and the interface scale. Every
+// the computer and of messages, fullscreen, the interface scale and the rules
+// of new matches (完整规则 or 经典规则). Every
 // choice goes straight into Settings and takes effect at once; the panel
 // follows Settings too (F11 while it is open moves its fullscreen row).
 // "关闭" or Esc closes it.

@@ -25,7 +25,7 @@ struct Warnings {
     QtMessageHandler previous;
 };
 
-const QByteArray GOOD_FILE = "[sound]\nvolume=35\nmuted=true\n[game]\nspeed=fast\ndifficulty=hard\n"
+const QByteArray GOOD_FILE = "[sound]\nvolume=35\nmuted=true\n[game]\nspeed=fast\ndifficulty=hard\nrules=classic\n"
                              "[display]\nfullscreen=true\nscale=150\ngeometry=100 50 1600 900 maximized\n";
 
 void write_file(const QString &path, const QByteArray &content)
@@ -41,6 +41,7 @@ void verify_defaults(const Settings &s)
     QCOMPARE(s.muted(), false);
     QCOMPARE(s.speed(), Settings::Speed::Normal);
     QCOMPARE(s.difficulty(), AIStrength::NORMAL);
+    QCOMPARE(s.rules(), Settings::RuleSet::Full);
     QCOMPARE(s.fullscreen(), false);
     QCOMPARE(s.scale_percent(), 0);
     QVERIFY(!s.placement());
@@ -74,6 +75,7 @@ private slots:
         QCOMPARE(s.effective_volume(), 0.0);
         QCOMPARE(s.speed(), Settings::Speed::Fast);
         QCOMPARE(s.difficulty(), AIStrength::HARD);
+        QCOMPARE(s.rules(), Settings::RuleSet::Classic);
         QCOMPARE(s.fullscreen(), true);
         QCOMPARE(s.scale_percent(), 150);
         QVERIFY(s.placement());
@@ -121,6 +123,8 @@ private slots:
         QTest::newRow("speed missing") << "game/speed" << "";
         QTest::newRow("difficulty unknown") << "game/difficulty" << "nightmare";
         QTest::newRow("difficulty missing") << "game/difficulty" << "";
+        QTest::newRow("rules unknown") << "game/rules" << "house";
+        QTest::newRow("rules missing") << "game/rules" << "";
         QTest::newRow("fullscreen garbage") << "display/fullscreen" << "yes please";
         QTest::newRow("scale not offered") << "display/scale" << "175";
         QTest::newRow("scale with a percent sign") << "display/scale" << "150%";
@@ -154,6 +158,7 @@ private slots:
         QCOMPARE(s.muted(), key != "sound/muted");
         QCOMPARE(s.speed(), key == "game/speed" ? Settings::Speed::Normal : Settings::Speed::Fast);
         QCOMPARE(s.difficulty(), key == "game/difficulty" ? AIStrength::NORMAL : AIStrength::HARD);
+        QCOMPARE(s.rules(), key == "game/rules" ? Settings::RuleSet::Full : Settings::RuleSet::Classic);
         QCOMPARE(s.fullscreen(), key != "display/fullscreen");
         QCOMPARE(s.scale_percent(), key == "display/scale" ? 0 : 150);
         QCOMPARE(bool(s.placement()), key != "display/geometry");
@@ -174,16 +179,20 @@ private slots:
             QSignalSpy difficulty(&s, &Settings::difficulty_changed);
             s.set_difficulty(AIStrength::EASY);
             s.set_difficulty(AIStrength::EASY);
+            QSignalSpy rules(&s, &Settings::rules_changed);
             s.set_volume(55);
             s.set_volume(55); // no change, no signal
             s.set_muted(true);
             s.set_speed(Settings::Speed::Instant);
+            s.set_rules(Settings::RuleSet::Classic);
+            s.set_rules(Settings::RuleSet::Classic);
             s.set_fullscreen(true);
             s.set_scale_percent(125);
             s.set_scale_percent(130); // not offered: ignored
             s.set_placement({QRect(10, 20, 1400, 800), true});
             QCOMPARE(sound.size(), 2);
             QCOMPARE(speed.size(), 1);
+            QCOMPARE(rules.size(), 1);
             QCOMPARE(full.size(), 1);
             QCOMPARE(scale.size(), 1);
             QCOMPARE(difficulty.size(), 1);
@@ -198,6 +207,7 @@ private slots:
         QVERIFY(again.muted());
         QCOMPARE(again.speed(), Settings::Speed::Instant);
         QCOMPARE(again.difficulty(), AIStrength::EASY);
+        QCOMPARE(again.rules(), Settings::RuleSet::Classic);
         QVERIFY(again.fullscreen());
         QCOMPARE(again.scale_percent(), 125);
         QCOMPARE(*again.placement(), (Settings::Placement{QRect(10, 20, 1400, 800), true}));

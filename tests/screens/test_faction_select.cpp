@@ -97,6 +97,28 @@ private slots:
         }
     }
 
+    void select_takes_the_rules_preference_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::newRow("full") << false;
+        QTest::newRow("classic") << true;
+    }
+    void select_takes_the_rules_preference()
+    {
+        // A new match is set up under the rules preferred now, whatever the last one used.
+        QFETCH(bool, classic);
+        TestServices s;
+        RecordingSound sound;
+        Settings::instance().set_rules(classic ? Settings::RuleSet::Classic : Settings::RuleSet::Full);
+        GameSettings::instance().classic_rules = !classic;
+        FakeHost host;
+        FactionSelectScreen screen(host);
+        screen.resize(1280, 720);
+        screen.show();
+        left_click(left_to_right(&screen, buttons_with_text(&screen, QStringLiteral("选择")))[0]);
+        QCOMPARE(GameSettings::instance().classic_rules, classic);
+    }
+
     void missing_tokens_show_faction_squares()
     {
         TestServices s;

@@ -38,6 +38,7 @@ private slots:
         QVERIFY(marked(panel->choice("界面缩放", "自动")));
         QVERIFY(marked(panel->choice("静音", "关")));
         QVERIFY(marked(panel->choice("全屏", "关")));
+        QVERIFY(marked(panel->choice("规则", "完整规则")));
         QCOMPARE(panel->volume_label()->text(), QStringLiteral("80%"));
 
         press(panel->choice("游戏速度", "极快"));
@@ -51,6 +52,10 @@ private slots:
         QCOMPARE(sound.volumes.value("click"), 0.0);
         press(panel->choice("全屏", "开"));
         QVERIFY(settings.fullscreen());
+        press(panel->choice("规则", "经典规则"));
+        QCOMPARE(settings.rules(), Settings::RuleSet::Classic);
+        QVERIFY(marked(panel->choice("规则", "经典规则")));
+        QVERIFY(!marked(panel->choice("规则", "完整规则")));
         // A change made elsewhere (F11) shows on the open panel.
         settings.set_fullscreen(false);
         QVERIFY(marked(panel->choice("全屏", "关")));
