@@ -19,9 +19,10 @@ struct SnapshotPosition {
     bool choosing_units() const { return false; }
     int points(Faction f) const { return s.get_ap(f); }
     bool influence_used(Faction f) const { return s.influenced(f); }
-    int cost(Faction, Action::Type t) const
+    int cost(Faction f, Action::Type t) const
     {
-        return t == Action::ATTACK ? costs.attack : t == Action::MARCH ? costs.march : costs.influence;
+        if (t == Action::MARCH) return s.has_free_march(f) ? 0 : costs.march;
+        return t == Action::ATTACK ? costs.attack : costs.influence;
     }
     bool exists(int i) const { return s.board.contains(i); }
     Faction controller(int i) const { return s.board[i].control; }
@@ -152,12 +153,15 @@ void list_legal_actions(const GameState &state, Faction side, const ActionCosts 
             for (int n : MapData::neighbors_view(i)) {
                 // Never its own, even militia-flagged; never below half the defenders.
                 if (!b.contains(n) || b[n].control == side) continue;
-                if (b[n].units >= 1 && double(b[i].units) / double(b[n].units) < 0.5) continue;
+                if (b[n].units >= 1) {
+                    const CombatResolver::Strengths st = CombatResolver::strengths(state, i, n);
+                    if (double(st.attacker) / double(st.defender) < 0.5) continue;
+                }
                 add(AIAction::attack(i, n));
             }
         }
     }
-    if (ap >= costs.march) {
+    if (ap >= (state.has_free_march(side) ? 0 : costs.march)) {
         for (int i = 0; i < b.count; ++i) {
             if (!is_origin(i)) continue;
             for (int n : MapData::neighbors_view(i)) add(AIAction::march(i, n));
@@ -196,7 +200,8 @@ GameState simulate_action(const GameState &state, const AIAction &action, Factio
         target.control = side;
         target.has_neutral = false;
         if (origin.units <= 0) origin.control = Faction::NEUTRAL;
-        s.spend_ap(side, costs.march);
+        if (s.has_free_march(side)) --s.free_marches[GameState::slot(side)];
+        else s.spend_ap(side, costs.march);
         return s;
     }
     case AIAction::ATTACK:

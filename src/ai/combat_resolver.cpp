@@ -28,6 +28,19 @@ int tier_for_ratio(double ratio)
     return 3;
 }
 
+Strengths strengths(const GameState &state, int from_idx, int to_idx)
+{
+    const Cell &origin = state.board[from_idx];
+    const Cell &target = state.board[to_idx];
+    Strengths st{origin.units, target.units};
+    if (target.units <= 0) return st; // taken without a fight
+    if (origin.control != Faction::NEUTRAL && state.ability(origin.control).attack_bonus_targets.has(to_idx))
+        st.attacker += 1;
+    if (target.control != Faction::NEUTRAL && state.ability(target.control).defence_bonus_places.has(to_idx))
+        st.defender += 1;
+    return st;
+}
+
 CombatOutcome outcome_for(CombatResult r, int a, int d)
 {
     switch (r) {
@@ -49,7 +62,8 @@ CombatOutcome simulate_attack(const GameState &state, int from_idx, int to_idx, 
     const int a = state.board[from_idx].units;
     const int d = state.board[to_idx].units;
     if (d <= 0) return outcome_for(CombatResult::OCCUPY, a, d);
-    const double ratio = double(a) / double(d);
+    const Strengths st = strengths(state, from_idx, to_idx);
+    const double ratio = double(st.attacker) / double(st.defender);
     if (ratio < 0.5) return outcome_for(CombatResult::FORBIDDEN, a, d);
     int shift = 1;
     if (use_random) {
@@ -58,7 +72,12 @@ CombatOutcome simulate_attack(const GameState &state, int from_idx, int to_idx, 
         const int diff = atk - def;
         shift = diff >= 2 ? 0 : (diff <= -2 ? 2 : 1);
     }
-    return outcome_for(CRT[size_t(tier_for_ratio(ratio))][size_t(shift)], a, d);
+    int tier = tier_for_ratio(ratio);
+    const Faction attacker = state.board[from_idx].control;
+    if (tier > 0 && attacker != Faction::NEUTRAL && state.ability(attacker).tier_raise_origins.has(from_idx)
+        && !state.board[from_idx].has_neutral)
+        --tier;
+    return outcome_for(CRT[size_t(tier)][size_t(shift)], a, d);
 }
 
 CombatOutcome execute_attack(GameState &state, int from_idx, int to_idx, bool use_random)

@@ -22,7 +22,8 @@ struct CombatOutcome {
 
 // The AI's own model of an attack, used only to play candidate attacks out on
 // snapshots. It ignores the round's effect records and never retreats
-// defenders; real attacks are settled by the match's own rules.
+// defenders; real attacks are settled by the match's own rules. It knows both
+// characters' abilities, as the snapshot carries them.
 namespace CombatResolver {
 // Tier "A".."D" by row, dice shift 0..2 by column. Kinder to the attacker
 // than the match's table at tiers A and B.
@@ -35,6 +36,15 @@ inline constexpr std::array<std::array<CombatResult, 3>, 4> CRT{{
 
 // 0 for "A" (ratio >= 2.0) .. 3 for "D" (below 1.0).
 int tier_for_ratio(double ratio);
+
+// Both sides' strengths in the ratio of an attack on the snapshot: the units,
+// and one more for a character whose ability counts here (the round's records
+// stay out of the model).
+struct Strengths {
+    int attacker = 0;
+    int defender = 0;
+};
+Strengths strengths(const GameState &state, int from_idx, int to_idx);
 // The record's values for a result, a and d being the units before the attack.
 CombatOutcome outcome_for(CombatResult r, int a, int d);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/character_card.h"
 #include "core/faction.h"
 #include "core/map_data.h"
 
@@ -50,6 +51,10 @@ public:
     int current_ap_reb = 0;
     bool rebel_influenced = false;
     bool gov_influenced = false;
+    // Both characters' abilities as the match plays them, by MatchState::side_slot,
+    // and the marches each side may still make this round without paying.
+    std::array<CharacterAbility, 2> abilities{};
+    std::array<int, 2> free_marches{0, 0};
 
     // The live board, round and influence flags; both point fields stay 0.
     static GameState from_game_manager();
@@ -67,6 +72,10 @@ public:
     }
     bool &influenced(Faction side) { return side == Faction::COUP ? rebel_influenced : gov_influenced; }
     bool influenced(Faction side) const { return side == Faction::COUP ? rebel_influenced : gov_influenced; }
+
+    static size_t slot(Faction side) { return side == Faction::COUP ? 1 : 0; }
+    const CharacterAbility &ability(Faction side) const { return abilities[slot(side)]; }
+    bool has_free_march(Faction side) const { return side != Faction::NEUTRAL && free_marches[slot(side)] > 0; }
 
     bool operator==(const GameState &) const = default;
 };

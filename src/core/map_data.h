@@ -36,8 +36,11 @@ public:
     static constexpr int LOCATION_COUNT = 14;
     // Places with a role in the rules.
     static constexpr int PRESIDENTIAL_PALACE_INDEX = 0;
+    static constexpr int PARLIAMENT_INDEX = 1;
     static constexpr int RADIO_STATION_INDEX = 4;
     static constexpr int SQUARE_INDEX = 7;
+    static constexpr int UNIVERSITY_INDEX = 8;
+    static constexpr int OLD_QUARTER_INDEX = 9;
     static constexpr int GARRISON_INDEX = 12; // never attacked
     static constexpr std::array<int, 3> COUP_ENTRY_POINTS{3, 5, 11};
     // The coup wins holding every place of one set; tested in this order.

@@ -33,19 +33,33 @@ void copy_setup(const From &from, To &to)
     to.ai_event_schedule = from.ai_event_schedule;
     to.coup_placement = from.coup_placement;
     to.ai_strength = from.ai_strength;
+    to.classic_rules = from.classic_rules;
 }
 }
 
-void MatchState::take_setup(const GameSettings &settings) { copy_setup(settings, *this); }
+void MatchState::take_setup(const GameSettings &settings)
+{
+    copy_setup(settings, *this);
+    take_abilities();
+}
 
 void MatchState::give_setup(GameSettings &settings) const { copy_setup(*this, settings); }
+
+void MatchState::take_abilities()
+{
+    const CharacterDatabase *roster = CharacterDatabase::exists() ? &CharacterDatabase::instance() : nullptr;
+    for (Faction f : {Faction::GOVERNMENT, Faction::COUP}) {
+        const CharacterCard *c = roster ? roster->get_character_by_id(character_of(f)) : nullptr;
+        // A card of the other side's roster gives this side nothing.
+        const CharacterAbility a = c && c->faction == f ? c->ability : CharacterAbility{};
+        abilities[side_slot(f)] = classic_rules ? a.classic() : a;
+    }
+}
 
 int MatchState::hand_target(Faction side) const
 {
     // A bigger hand is the player's privilege only; the computer's character keeps 3.
     constexpr int HAND_SIZE = 3;
-    if (side != player_faction) return HAND_SIZE;
-    const CharacterCard *c = CharacterDatabase::instance().get_character_by_id(player_character_id);
-    const bool own_side = c && c->faction == player_faction;
-    return own_side && c->ability.hand_size > 0 ? c->ability.hand_size : HAND_SIZE;
+    const int own = side == player_faction ? ability(side).hand_size : 0;
+    return own > 0 ? own : HAND_SIZE;
 }

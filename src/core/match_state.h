@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/action.h"
+#include "core/character_card.h"
 #include "core/effect_record.h"
 #include "core/faction.h"
 #include "core/game_settings.h"
@@ -66,6 +67,7 @@ struct MatchState {
     std::array<std::vector<int>, 2> decks;
     std::array<std::vector<int>, 2> hands;
     std::array<int, 2> played{0, 0}; // the card each side played this round
+    std::array<int, 2> free_marches_used{0, 0}; // this round's marches that cost no point
 
     // --- board -------------------------------------------------------------------
     std::vector<LocationState> locations; // 14 once a match has begun, index = position
@@ -79,6 +81,11 @@ struct MatchState {
     EventSchedule ai_event_schedule;
     std::map<int, int> coup_placement;
     AIStrength ai_strength = AIStrength::NORMAL; // the computer's, for this match
+    // 经典规则: only the larger hand and the extra starting units apply.
+    bool classic_rules = false;
+    // Each side's character's ability as these rules play it (taken from the
+    // roster with the setup; empty for an unknown id).
+    std::array<CharacterAbility, 2> abilities;
 
     // --- the player's interaction ---------------------------------------------------
     Selection selection;
@@ -103,6 +110,13 @@ struct MatchState {
     std::vector<int> &deck(Faction f) { return decks[side_slot(f)]; }
     std::vector<int> &hand(Faction f) { return hands[side_slot(f)]; }
     const std::vector<int> &hand(Faction f) const { return hands[side_slot(f)]; }
+    const CharacterAbility &ability(Faction f) const { return abilities[side_slot(f)]; }
+    const QString &character_of(Faction f) const { return f == player_faction ? player_character_id : ai_character_id; }
+    // The side may still march once this round without paying.
+    bool has_free_march(Faction f) const
+    {
+        return f != Faction::NEUTRAL && free_marches_used[side_slot(f)] < ability(f).free_marches;
+    }
 
     Faction ai_faction() const { return opposing_side(player_faction); }
     // The hand `side` refills to: 3, or the player's character's own size.
@@ -127,6 +141,8 @@ struct MatchState {
     void take_setup(const GameSettings &settings);
     // Gives them back: the next match starts from this one's setup.
     void give_setup(GameSettings &settings) const;
+    // Both sides' abilities from the roster, for the characters and rules held.
+    void take_abilities();
 
     bool operator==(const MatchState &) const = default;
 };

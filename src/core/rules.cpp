@@ -68,7 +68,12 @@ int cost(const EffectMap &effects, Faction side, Action::Type type)
     return 0;
 }
 
-int cost(const MatchState &s, Faction side, Action::Type type) { return cost(s.event_effects, side, type); }
+int cost(const MatchState &s, Faction side, Action::Type type)
+{
+    // The character's free march comes before any record that prices marches.
+    if (type == Action::MARCH && s.has_free_march(side)) return 0;
+    return cost(s.event_effects, side, type);
+}
 
 Refusal check_command(const MatchState &s, Faction side, Action::Type type)
 {
@@ -109,10 +114,12 @@ Outcome apply(MatchState &s, Faction side, const Action &a, const Dice &dice)
         out.changes.points_of(side);
         return out;
     }
+    const bool free_march = a.type == Action::MARCH && s.has_free_march(side);
     if (!pay(s, side, cost(s, side, a.type), out)) {
         out.refusal = Refusal::NOT_ENOUGH_POINTS;
         return out;
     }
+    if (free_march) ++s.free_marches_used[MatchState::side_slot(side)];
     switch (a.type) {
     case Action::MARCH:
         // Exactly one unit moves; an emptied origin stays the side's.

@@ -56,6 +56,8 @@ struct Outcome {
     int def_bonus = 0;    // the round's defence bonus in def_strength
     bool boosted = false; // the round's attack boost raised the tier
     int dice_bonus = 0;   // steps the round's dice bonus took off the shift
+    int atk_strength = 0; // attacker units as the ratio counts them
+    int def_strength = 0; // defender units as the ratio counts them (defence bonus, ability)
     bool awaits_unit_choice = false; // the player's total victory: nothing moved yet
     int retreat_to = -1;             // where one defender fell back; -1 none
 
@@ -69,6 +71,37 @@ struct Outcome {
     Changes changes;
 
     bool applied() const { return refusal == Refusal::NONE; }
+};
+
+// One thing that moves an attack away from the bare unit counts, in the order
+// the fight applies them.
+struct AttackModifier {
+    enum Kind {
+        DEFENCE_BONUS,    // the round's defence record: the defender's strength +value
+        DEFENDER_ABILITY, // the defender's character, on this place: its strength +value
+        ATTACKER_ABILITY, // the attacker's character, against this target: its strength +value
+        ABILITY_TIER,     // the attacker's character, from this origin: tier +value steps
+        ATTACK_BOOST,     // the round's unused attack boost: tier +value steps (then spent)
+        DICE_BONUS,       // the round's dice record: shift lowered by value
+    };
+    Kind kind;
+    int value = 1;
+    bool operator==(const AttackModifier &) const = default;
+};
+
+// An attack's terms before the dice, as the fight will use them: what an odds
+// preview shows.
+struct AttackTerms {
+    int atk_units = 0;
+    int def_units = 0;
+    int atk_strength = 0; // in the ratio
+    int def_strength = 0; // in the ratio; 0 or less: taken without a fight
+    int def_standing = 0; // what a stalemate wears down: units and the defence record, no ability
+    std::optional<Tier> base_tier; // from the strengths alone; none below a ratio of 0.5
+    std::optional<Tier> tier;      // after every raise
+    std::vector<AttackModifier> modifiers;
+
+    bool occupies() const { return def_strength <= 0; }
 };
 
 // A die: each call gives the next roll, 1..6.
@@ -97,6 +130,10 @@ Refusal check(const MatchState &s, Faction side, const Action &a);
 
 // Checks, pays, then acts. A refused action changes nothing.
 Outcome apply(MatchState &s, Faction side, const Action &a, const Dice &dice);
+
+// The terms of an attack of `atk_faction` from `atk_idx` on `def_idx` as the
+// state stands (nullopt for an index off the board). Reads, never spends.
+std::optional<AttackTerms> attack_terms(const MatchState &s, int atk_idx, int def_idx, Faction atk_faction);
 
 // The fight of an attack already paid for: `atk_idx` of `atk_faction` on its
 // neighbour `def_idx`. Fills the attack fields of `out`.

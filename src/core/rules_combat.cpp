@@ -18,12 +18,17 @@ int defence_bonus(const EffectMap &fx, Faction def_faction)
     return it != fx.end() && it->second.faction == def_faction ? 1 : 0;
 }
 
-Tier boosted(EffectMap &fx, Faction atk_faction, Tier tier)
+bool boost_ready(const EffectMap &fx, Faction atk_faction)
 {
-    EffectRecord *boost = find(fx, Effects::ATTACK_BOOST);
-    if (!boost || boost->faction != atk_faction || boost->used.value_or(false)) return tier;
-    boost->used = true;
-    return raise_tier(tier);
+    const auto it = fx.find(Effects::ATTACK_BOOST);
+    return it != fx.end() && it->second.faction == atk_faction && !it->second.used.value_or(false);
+}
+
+bool spend_boost(EffectMap &fx, Faction atk_faction)
+{
+    if (!boost_ready(fx, atk_faction)) return false;
+    find(fx, Effects::ATTACK_BOOST)->used = true;
+    return true;
 }
 
 int with_dice_bonus(EffectMap &fx, Faction atk_faction, int shift)
@@ -83,10 +88,12 @@ int retreat(MatchState &s, int def_idx, Faction def_faction, Changes &changes)
 
 namespace {
 // Writes the table's result of a fight to the board.
-void settle(MatchState &s, int atk_idx, int def_idx, Faction atk_faction, Faction def_faction, Outcome &out)
+// `standing`: the defenders a stalemate wears down (an ability's unit counts
+// in the ratio only).
+void settle(MatchState &s, int atk_idx, int def_idx, Faction atk_faction, Faction def_faction, int standing,
+            Outcome &out)
 {
     const int a = out.atk_units;
-    const int strength = out.def_strength;
     Changes &ch = out.changes;
     switch (out.result) {
     case CombatResult::TOTAL_VICTORY:
@@ -115,30 +122,75 @@ void settle(MatchState &s, int atk_idx, int def_idx, Faction atk_faction, Factio
         break;
     case CombatResult::STALEMATE:
         write(s, ch, atk_idx, atk_faction, std::max(1, a - 1));
-        write(s, ch, def_idx, def_faction, std::max(1, strength - 1));
+        write(s, ch, def_idx, def_faction, std::max(1, standing - 1));
         break;
     default: write(s, ch, atk_idx, atk_faction, std::max(1, a - 1)); break;
     }
 }
 }
 
-void resolve_combat(MatchState &s, int atk_idx, int def_idx, Faction atk_faction, const Dice &dice, Outcome &out)
+std::optional<AttackTerms> attack_terms(const MatchState &s, int atk_idx, int def_idx, Faction atk_faction)
 {
     const LocationState *atk = s.location(atk_idx);
     const LocationState *def = s.location(def_idx);
-    if (!atk || !def) {
+    if (!atk || !def) return std::nullopt;
+    using M = AttackModifier;
+    AttackTerms t;
+    t.atk_units = t.atk_strength = atk->units;
+    t.def_units = t.def_strength = def->units;
+    const Faction def_faction = def->controller;
+    const EffectMap &fx = s.event_effects;
+    const auto add = [&](M::Kind kind, int value) { t.modifiers.push_back({kind, value}); };
+
+    if (defence_bonus(fx, def_faction)) {
+        t.def_strength += 1;
+        add(M::DEFENCE_BONUS, 1);
+    }
+    t.def_standing = t.def_strength;
+    // The place's own defenders only: an empty place has none to stand firm.
+    if (def_faction != Faction::NEUTRAL && def->units > 0 && s.ability(def_faction).defence_bonus_places.has(def_idx)) {
+        t.def_strength += 1;
+        add(M::DEFENDER_ABILITY, 1);
+    }
+    // Taken without a fight: nothing else counts, and no record is spent.
+    if (t.occupies()) return t;
+    if (atk_faction != Faction::NEUTRAL && s.ability(atk_faction).attack_bonus_targets.has(def_idx)) {
+        t.atk_strength += 1;
+        add(M::ATTACKER_ABILITY, 1);
+    }
+    t.base_tier = tier_for(t.atk_strength, t.def_strength);
+    if (!t.base_tier) return t;
+    t.tier = t.base_tier;
+    if (atk_faction != Faction::NEUTRAL && s.ability(atk_faction).tier_raise_origins.has(atk_idx)
+        && s.controls(atk_faction, atk_idx)) {
+        t.tier = raise_tier(*t.tier);
+        add(M::ABILITY_TIER, 1);
+    }
+    if (boost_ready(fx, atk_faction)) {
+        t.tier = raise_tier(*t.tier);
+        add(M::ATTACK_BOOST, 1);
+    }
+    const auto dice = fx.find(Effects::DICE_BONUS);
+    if (dice != fx.end() && dice->second.faction == atk_faction) add(M::DICE_BONUS, dice->second.value.value_or(0));
+    return t;
+}
+
+void resolve_combat(MatchState &s, int atk_idx, int def_idx, Faction atk_faction, const Dice &dice, Outcome &out)
+{
+    const std::optional<AttackTerms> terms = attack_terms(s, atk_idx, def_idx, atk_faction);
+    if (!terms) {
         out.refusal = Refusal::UNKNOWN_LOCATION;
         return;
     }
-    const int a = atk->units;
-    const Faction def_faction = def->controller;
+    const int a = terms->atk_units;
+    const Faction def_faction = s.locations[size_t(def_idx)].controller;
     EffectMap &fx = s.event_effects;
-    out.def_bonus = defence_bonus(fx, def_faction);
-    const int strength = def->units + out.def_bonus;
+    out.def_bonus = terms->def_standing - terms->def_units;
     out.atk_units = a;
-    out.def_strength = strength;
+    out.atk_strength = terms->atk_strength;
+    out.def_strength = terms->def_strength;
 
-    if (strength <= 0) {
+    if (terms->occupies()) {
         // No fight, and no record is spent.
         out.result = CombatResult::OCCUPY;
         write(s, out.changes, atk_idx, atk_faction, a - 1);
@@ -146,13 +198,12 @@ void resolve_combat(MatchState &s, int atk_idx, int def_idx, Faction atk_faction
         out.units_moved = 1;
         return;
     }
-    const std::optional<Tier> tier = tier_for(a, strength);
-    if (!tier) {
+    if (!terms->tier) {
         out.result = CombatResult::FORBIDDEN;
         return;
     }
-    out.tier = boosted(fx, atk_faction, *tier);
-    out.boosted = out.tier != *tier;
+    out.tier = *terms->tier;
+    out.boosted = spend_boost(fx, atk_faction);
     out.atk_die = dice();
     out.def_die = dice();
     out.fought = true;
@@ -161,6 +212,6 @@ void resolve_combat(MatchState &s, int atk_idx, int def_idx, Faction atk_faction
     out.dice_bonus = raw_shift - out.shift;
     out.result = crt(out.tier, out.shift);
 
-    settle(s, atk_idx, def_idx, atk_faction, def_faction, out);
+    settle(s, atk_idx, def_idx, atk_faction, def_faction, terms->def_standing, out);
 }
 }

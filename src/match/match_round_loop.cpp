@@ -127,6 +127,7 @@ void MatchController::_start_round()
     gm.government_influence_used = false;
     gm.coup_influence_used = false;
     view_.mark_move(-1, -1, ai_faction());
+    state_.free_marches_used = {0, 0};
     _resolve_round_event(round_num);
 
     Rules::refill_hands(state_);

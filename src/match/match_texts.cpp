@@ -105,7 +105,7 @@ CombatReport combat_report(const Outcome &o)
             tier_name(o.tier),
             o.shift,
             result_name(o.result),
-            o.atk_units,
+            o.atk_strength,
             o.def_strength,
             QStringLiteral("%1 %2 → %3")
                 .arg(faction_name(o.side), location_name(o.action.from), location_name(o.action.to)),

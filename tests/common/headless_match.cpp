@@ -109,12 +109,14 @@ Result drive(MatchController &c, HumanPlay how, int max_steps, AIStrength level)
 
         const Faction me = c.player_faction();
         const int ap_before = gm.get_action_points(me);
+        const auto free_before = gm.state().free_marches_used; // a free march costs no point
         bool done = false;
         if (how == HumanPlay::SEARCH) done = search_step(c, me, level);
         else if (how == HumanPlay::MARCHER) done = marcher_step(c, me);
         if (done) ++r.human_actions;
         // A refused or empty action must not loop forever: give the turn up.
-        const bool progressed = done && (gm.get_action_points(me) != ap_before || c.unit_select() || c._is_ai());
+        const bool progressed = done && (gm.get_action_points(me) != ap_before || gm.state().free_marches_used != free_before
+                                         || c.unit_select() || c._is_ai());
         if (!progressed) {
             if (done) ++r.stalls;
             if (!c._is_ai() && gm.current_phase == Phase::ACTION && !c.unit_select()) end_turn();

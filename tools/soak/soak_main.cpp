@@ -1,10 +1,12 @@
 // Plays any number of headless matches from a seed and prints the balance
 // report. Exits 1 when any rule broke during the run.
 //
-//   soak [matches] [seed] [--gov LEVEL] [--coup LEVEL] [-j N]
+//   soak [matches] [seed] [--gov LEVEL] [--coup LEVEL] [-j N] [--classic]
 //     matches, seed   defaults 1000 and 1
 //     LEVEL           easy, normal or hard: how well that side plays (default normal)
 //     -j N            worker processes (default: one per core this process may run on)
+//     --classic       every match under 经典规则 (only the larger hand and the
+//                     extra starting units among the characters' abilities)
 //
 // The workers each play one consecutive slice of the matches and hand their
 // totals back through a pipe; every match depends on its seed alone, so the
@@ -34,7 +36,7 @@ struct Options {
 
 int usage()
 {
-    fprintf(stderr, "usage: soak [matches] [seed] [--gov easy|normal|hard] [--coup easy|normal|hard] [-j N]\n");
+    fprintf(stderr, "usage: soak [matches] [seed] [--gov easy|normal|hard] [--coup easy|normal|hard] [-j N] [--classic]\n");
     return 2;
 }
 
@@ -49,6 +51,8 @@ bool parse(int argc, char *argv[], Options &o)
             const auto level = ai_strength_from_key(QString::fromLocal8Bit(argv[++i]));
             if (!level) return false;
             (a == QLatin1String("--gov") ? o.levels.government : o.levels.coup) = *level;
+        } else if (a == QLatin1String("--classic")) {
+            o.levels.classic = true;
         } else if (a == QLatin1String("-j") || a.startsWith(QLatin1String("-j"))) {
             const QString v = a.size() > 2 ? a.mid(2) : (has_value ? QString::fromLocal8Bit(argv[++i]) : QString());
             bool ok = false;

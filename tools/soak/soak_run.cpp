@@ -110,6 +110,7 @@ void play_one(std::uint64_t seed, int match_number, Totals &totals, const Levels
     random_setup();
     auto &setup = GameSettings::instance();
     setup.ai_strength = levels.of(setup.ai_faction());
+    setup.classic_rules = levels.classic;
 
     CheckingView view;
     QObject owner;

@@ -38,10 +38,12 @@ struct Totals {
     QStringList failures;      // "match N (seed S): ..." — empty when every rule held
 };
 
-// How well each side plays, whichever of them the human side is.
+// How well each side plays, whichever of them the human side is, and by
+// which rules (classic: 经典规则 in every match).
 struct Levels {
     AIStrength government = AIStrength::NORMAL;
     AIStrength coup = AIStrength::NORMAL;
+    bool classic = false;
     AIStrength of(Faction f) const { return f == Faction::COUP ? coup : government; }
 };
 
