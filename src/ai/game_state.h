@@ -6,6 +6,8 @@
 #include "core/faction.h"
 #include "core/map_data.h"
 
+struct MatchState;
+
 // One location as the AI sees it.
 struct Cell {
     Faction control = Faction::NEUTRAL;
@@ -58,6 +60,8 @@ public:
 
     // The live board, round and influence flags; both point fields stay 0.
     static GameState from_game_manager();
+    // Both sides' abilities and this round's free marches left, from the match.
+    void take_abilities(const MatchState &m);
     GameState clone() const { return *this; }
 
     // GOVERNMENT's points for GOVERNMENT, the coup's for anything else.

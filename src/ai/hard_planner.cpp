@@ -34,9 +34,10 @@ struct Position {
     bool choosing_units() const { return false; }
     int points(Faction f) const { return n.s.get_ap(f); }
     bool influence_used(Faction f) const { return n.s.influenced(f); }
-    int cost(Faction, Action::Type t) const
+    int cost(Faction f, Action::Type t) const
     {
-        return t == Action::ATTACK ? n.t.costs.attack : t == Action::MARCH ? n.t.costs.march : n.t.costs.influence;
+        if (t == Action::MARCH) return n.s.has_free_march(f) ? 0 : n.t.costs.march;
+        return t == Action::ATTACK ? n.t.costs.attack : n.t.costs.influence;
     }
     bool exists(int i) const { return n.s.board.contains(i); }
     Faction controller(int i) const { return n.s.board[i].control; }
@@ -45,6 +46,22 @@ struct Position {
 };
 
 void put(Board &b, int i, Faction f, int units) { b[i] = Cell{f, units, false}; }
+
+// What bears on `side` attacking `to` from `from` on the node: the round's
+// records and both characters' abilities, for the match's own rule.
+AttackSituation situation(const Node &n, Faction side, int from, int to)
+{
+    const Board &b = n.s.board;
+    const Faction def = b[to].control;
+    AttackSituation st;
+    st.atk_units = b[from].units;
+    st.def_units = b[to].units;
+    st.defence_record = def != Faction::NEUTRAL && n.t.defended == std::optional(def);
+    Rules::add_abilities(st, &n.s.ability(side), def == Faction::NEUTRAL ? nullptr : &n.s.ability(def), from, to);
+    st.boost = n.t.boost;
+    st.dice_bonus = n.t.dice_bonus;
+    return st;
+}
 
 AIPlayer::ActionCosts costs_of(const EffectMap &fx, Faction side)
 {
@@ -129,11 +146,17 @@ struct Search {
         return v / 36.0;
     }
 
-    int cheapest(const Node &n) const { return std::min({n.t.costs.attack, n.t.costs.march, n.t.costs.influence}); }
+    int cheapest(const Node &n) const
+    {
+        const int march = n.s.has_free_march(side) ? 0 : n.t.costs.march;
+        return std::min({n.t.costs.attack, march, n.t.costs.influence});
+    }
 
     double value(const Node &n, int depth)
     {
-        if (depth >= MAX_DEPTH || n.s.get_ap(side) < cheapest(n)) return leaf(n);
+        // The turn ends with the points, a free march unused or not.
+        const int ap = n.s.get_ap(side);
+        if (depth >= MAX_DEPTH || ap <= 0 || ap < cheapest(n)) return leaf(n);
         std::vector<Action> &acts = scratch[size_t(depth)];
         candidates(n, side, acts);
         if (acts.empty()) return leaf(n);
@@ -208,6 +231,7 @@ Node node_of(const MatchState &s, Faction side)
     n.s.current_ap_reb = s.points(Faction::COUP);
     n.s.gov_influenced = s.influence_flag(Faction::GOVERNMENT);
     n.s.rebel_influenced = s.influence_flag(Faction::COUP);
+    n.s.take_abilities(s);
     n.t = terms_of(s, side);
     return n;
 }
@@ -222,8 +246,8 @@ void candidates(const Node &n, Faction side, std::vector<Action> &out)
         for (int to : MapData::neighbors_view(i)) {
             const Action atk = Action::attack(i, to);
             if (Rules::check_on(p, side, atk) == Refusal::NONE) {
-                const int strength = b[to].units + (n.t.defended == std::optional(b[to].control) ? 1 : 0);
-                if (strength <= 0 || Rules::tier_for(b[i].units, strength)) out.push_back(atk);
+                const AttackTerms t = Rules::attack_terms(situation(n, side, i, to));
+                if (t.occupies() || t.fought()) out.push_back(atk);
             }
             const Action march = Action::march(i, to);
             if (Rules::check_on(p, side, march) == Refusal::NONE) out.push_back(march);
@@ -241,7 +265,9 @@ int play_out(const Node &n, Faction side, const Action &a, Branch out[8])
     Board &b = c.s.board;
     switch (a.type) {
     case Action::MARCH:
-        c.s.spend_ap(side, c.t.costs.march);
+        // The character's free march first, as the match's rules take it.
+        if (c.s.has_free_march(side)) --c.s.free_marches[GameState::slot(side)];
+        else c.s.spend_ap(side, c.t.costs.march);
         put(b, a.from, side, b[a.from].units - 1);
         put(b, a.to, side, b[a.to].units + 1);
         out[0] = {c, 36};
@@ -258,10 +284,10 @@ int play_out(const Node &n, Faction side, const Action &a, Branch out[8])
     default: out[0] = {c, 36}; return 1;
     }
 
+    const CombatOdds odds = Rules::combat_odds(situation(c, side, a.from, a.to));
     c.s.spend_ap(side, c.t.costs.attack);
     const int units = b[a.from].units;
     const Faction def = b[a.to].control;
-    const CombatOdds odds = Rules::combat_odds(units, b[a.to].units, c.t.defended == std::optional(def), c.t.boost, c.t.dice_bonus);
     if (!odds.fought()) {
         if (odds.count(CombatResult::OCCUPY)) {
             put(b, a.from, side, units - 1);
@@ -302,7 +328,7 @@ int play_out(const Node &n, Faction side, const Action &a, Branch out[8])
             break;
         case CombatResult::STALEMATE:
             put(ob, a.from, side, std::max(1, units - 1));
-            put(ob, a.to, def, std::max(1, odds.def_strength - 1));
+            put(ob, a.to, def, std::max(1, odds.terms.def_standing - 1));
             break;
         default: put(ob, a.from, side, std::max(1, units - 1)); break;
         }

@@ -50,4 +50,7 @@ struct CharacterCard {
     QString quote;
     QString description;
     CharacterAbility ability{};
+
+    // The family name alone ("沃伊诺夫" of "康斯坦丁·沃伊诺夫"), as short texts name the character.
+    QString short_name() const { return name.section(QChar(0x00B7), -1); }
 };

@@ -5,23 +5,21 @@
 
 #include "core/combat_types.h"
 #include "core/faction.h"
+#include "core/rules.h"
 
 struct MatchState;
 
 // The chances of an attack's results before it is made: of the 36 pairs of
-// dice, how many give each result under the round's records. An attack that
-// never reaches the dice (an empty target taken, or too weak to fight) puts
-// all 36 on its one result.
+// dice, how many give each result under the round's records and both
+// characters' abilities. An attack that never reaches the dice (an empty
+// target taken, or too weak to fight) puts all 36 on its one result.
 struct CombatOdds {
     std::array<int, 7> pairs{}; // indexed by CombatResult
-    int atk_units = 0;
-    int def_strength = 0; // defender units, defence bonus included
-    std::optional<Tier> tier; // after the attack boost; none without a fight
-    int dice_bonus = 0;
+    AttackTerms terms;          // strengths, tier and what moved them
 
     int count(CombatResult r) const { return pairs[size_t(r)]; }
     double chance(CombatResult r) const { return pairs[size_t(r)] / 36.0; }
-    bool fought() const { return tier.has_value(); }
+    bool fought() const { return terms.fought(); }
 };
 
 namespace Rules {
@@ -29,7 +27,9 @@ namespace Rules {
 // now; `s` is not changed and no record is spent. Nothing (all zero) for an
 // index off the board.
 CombatOdds combat_odds(const MatchState &s, Faction atk_faction, int from, int to);
-// The same from the fight's terms: the attacker's units, the defender's units,
-// whether a defence bonus, an unspent attack boost and a dice bonus apply.
-CombatOdds combat_odds(int atk_units, int def_units, bool defence_bonus, bool attack_boost, int dice_bonus);
+// The same from what bears on the attack (the search's snapshot reads it off
+// its own board).
+CombatOdds combat_odds(const AttackSituation &st);
+// The same from terms already made.
+CombatOdds combat_odds(const AttackTerms &t);
 }

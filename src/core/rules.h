@@ -52,12 +52,11 @@ struct Outcome {
     Tier tier = Tier::D; // after the attack boost
     int shift = 0;       // after the dice bonus
     int atk_units = 0;
-    int def_strength = 0; // defender units, defence bonus included
+    int atk_strength = 0; // attacker units as the ratio counts them
+    int def_strength = 0; // defender units as the ratio counts them (defence bonus, ability)
     int def_bonus = 0;    // the round's defence bonus in def_strength
     bool boosted = false; // the round's attack boost raised the tier
     int dice_bonus = 0;   // steps the round's dice bonus took off the shift
-    int atk_strength = 0; // attacker units as the ratio counts them
-    int def_strength = 0; // defender units as the ratio counts them (defence bonus, ability)
     bool awaits_unit_choice = false; // the player's total victory: nothing moved yet
     int retreat_to = -1;             // where one defender fell back; -1 none
 
@@ -89,6 +88,19 @@ struct AttackModifier {
     bool operator==(const AttackModifier &) const = default;
 };
 
+// What bears on one attack, as plain values: read off the live match or off
+// the search's snapshot, then turned into terms by the one rule below.
+struct AttackSituation {
+    int atk_units = 0;
+    int def_units = 0;
+    bool defence_record = false;   // the round's defence bonus is the defender's
+    bool defender_ability = false; // the defender's character counts on this place
+    bool attacker_ability = false; // the attacker's character counts against this target
+    bool ability_tier = false;     // the attacker's character raises the tier from this origin
+    bool boost = false;            // the attacker's attack boost is unspent
+    int dice_bonus = 0;            // the attacker's dice record
+};
+
 // An attack's terms before the dice, as the fight will use them: what an odds
 // preview shows.
 struct AttackTerms {
@@ -99,9 +111,18 @@ struct AttackTerms {
     int def_standing = 0; // what a stalemate wears down: units and the defence record, no ability
     std::optional<Tier> base_tier; // from the strengths alone; none below a ratio of 0.5
     std::optional<Tier> tier;      // after every raise
-    std::vector<AttackModifier> modifiers;
+    // What applied, each as its modifier says.
+    int defence_bonus = 0;
+    bool defender_ability = false;
+    bool attacker_ability = false;
+    bool ability_tier = false;
+    bool boost = false; // spent by the fight, even where the tier is already A
+    int dice_bonus = 0;
 
     bool occupies() const { return def_strength <= 0; }
+    bool fought() const { return tier.has_value(); }
+    // The modifiers that applied, in the order the fight applies them.
+    std::vector<AttackModifier> modifiers() const;
 };
 
 // A die: each call gives the next roll, 1..6.
@@ -134,6 +155,12 @@ Outcome apply(MatchState &s, Faction side, const Action &a, const Dice &dice);
 // The terms of an attack of `atk_faction` from `atk_idx` on `def_idx` as the
 // state stands (nullopt for an index off the board). Reads, never spends.
 std::optional<AttackTerms> attack_terms(const MatchState &s, int atk_idx, int def_idx, Faction atk_faction);
+// The rule itself, over what bears on the attack.
+AttackTerms attack_terms(const AttackSituation &st);
+// The characters' part of a situation: where each card says it counts.
+// nullptr: no card (militia defending; an attacker off its own ground).
+void add_abilities(AttackSituation &st, const CharacterAbility *attacker, const CharacterAbility *defender, int atk_idx,
+                   int def_idx);
 
 // The fight of an attack already paid for: `atk_idx` of `atk_faction` on its
 // neighbour `def_idx`. Fills the attack fields of `out`.

@@ -3,6 +3,19 @@
 #include "core/map_data.h"
 #include "core/rules.h"
 
+std::vector<AttackModifier> AttackTerms::modifiers() const
+{
+    using M = AttackModifier;
+    std::vector<M> out;
+    if (defence_bonus) out.push_back({M::DEFENCE_BONUS, defence_bonus});
+    if (defender_ability) out.push_back({M::DEFENDER_ABILITY, 1});
+    if (attacker_ability) out.push_back({M::ATTACKER_ABILITY, 1});
+    if (ability_tier) out.push_back({M::ABILITY_TIER, 1});
+    if (boost) out.push_back({M::ATTACK_BOOST, 1});
+    if (dice_bonus) out.push_back({M::DICE_BONUS, dice_bonus});
+    return out;
+}
+
 namespace Rules {
 namespace {
 EffectRecord *find(EffectMap &fx, const QString &key)
@@ -129,50 +142,69 @@ void settle(MatchState &s, int atk_idx, int def_idx, Faction atk_faction, Factio
 }
 }
 
+void add_abilities(AttackSituation &st, const CharacterAbility *attacker, const CharacterAbility *defender, int atk_idx,
+                   int def_idx)
+{
+    st.attacker_ability = attacker && attacker->attack_bonus_targets.has(def_idx);
+    st.ability_tier = attacker && attacker->tier_raise_origins.has(atk_idx);
+    st.defender_ability = defender && defender->defence_bonus_places.has(def_idx);
+}
+
+AttackTerms attack_terms(const AttackSituation &st)
+{
+    AttackTerms t;
+    t.atk_units = t.atk_strength = st.atk_units;
+    t.def_units = t.def_strength = st.def_units;
+    if (st.defence_record) {
+        t.def_strength += 1;
+        t.defence_bonus = 1;
+    }
+    t.def_standing = t.def_strength;
+    // The place's own defenders only: an empty place has none to stand firm.
+    if (st.defender_ability && st.def_units > 0) {
+        t.def_strength += 1;
+        t.defender_ability = true;
+    }
+    // Taken without a fight: nothing else counts, and no record is spent.
+    if (t.occupies()) return t;
+    if (st.attacker_ability) {
+        t.atk_strength += 1;
+        t.attacker_ability = true;
+    }
+    t.base_tier = tier_for(t.atk_strength, t.def_strength);
+    if (!t.base_tier) return t;
+    t.tier = t.base_tier;
+    if (st.ability_tier) {
+        t.tier = raise_tier(*t.tier);
+        t.ability_tier = true;
+    }
+    if (st.boost) {
+        t.tier = raise_tier(*t.tier);
+        t.boost = true;
+    }
+    t.dice_bonus = st.dice_bonus;
+    return t;
+}
+
 std::optional<AttackTerms> attack_terms(const MatchState &s, int atk_idx, int def_idx, Faction atk_faction)
 {
     const LocationState *atk = s.location(atk_idx);
     const LocationState *def = s.location(def_idx);
     if (!atk || !def) return std::nullopt;
-    using M = AttackModifier;
-    AttackTerms t;
-    t.atk_units = t.atk_strength = atk->units;
-    t.def_units = t.def_strength = def->units;
     const Faction def_faction = def->controller;
     const EffectMap &fx = s.event_effects;
-    const auto add = [&](M::Kind kind, int value) { t.modifiers.push_back({kind, value}); };
-
-    if (defence_bonus(fx, def_faction)) {
-        t.def_strength += 1;
-        add(M::DEFENCE_BONUS, 1);
-    }
-    t.def_standing = t.def_strength;
-    // The place's own defenders only: an empty place has none to stand firm.
-    if (def_faction != Faction::NEUTRAL && def->units > 0 && s.ability(def_faction).defence_bonus_places.has(def_idx)) {
-        t.def_strength += 1;
-        add(M::DEFENDER_ABILITY, 1);
-    }
-    // Taken without a fight: nothing else counts, and no record is spent.
-    if (t.occupies()) return t;
-    if (atk_faction != Faction::NEUTRAL && s.ability(atk_faction).attack_bonus_targets.has(def_idx)) {
-        t.atk_strength += 1;
-        add(M::ATTACKER_ABILITY, 1);
-    }
-    t.base_tier = tier_for(t.atk_strength, t.def_strength);
-    if (!t.base_tier) return t;
-    t.tier = t.base_tier;
-    if (atk_faction != Faction::NEUTRAL && s.ability(atk_faction).tier_raise_origins.has(atk_idx)
-        && s.controls(atk_faction, atk_idx)) {
-        t.tier = raise_tier(*t.tier);
-        add(M::ABILITY_TIER, 1);
-    }
-    if (boost_ready(fx, atk_faction)) {
-        t.tier = raise_tier(*t.tier);
-        add(M::ATTACK_BOOST, 1);
-    }
+    AttackSituation st;
+    st.atk_units = atk->units;
+    st.def_units = def->units;
+    st.defence_record = defence_bonus(fx, def_faction) > 0;
+    // The attacker's card counts from a place it holds (a legal attack's origin).
+    const bool holds = atk_faction != Faction::NEUTRAL && s.controls(atk_faction, atk_idx);
+    add_abilities(st, holds ? &s.ability(atk_faction) : nullptr,
+                  def_faction == Faction::NEUTRAL ? nullptr : &s.ability(def_faction), atk_idx, def_idx);
+    st.boost = boost_ready(fx, atk_faction);
     const auto dice = fx.find(Effects::DICE_BONUS);
-    if (dice != fx.end() && dice->second.faction == atk_faction) add(M::DICE_BONUS, dice->second.value.value_or(0));
-    return t;
+    if (dice != fx.end() && dice->second.faction == atk_faction) st.dice_bonus = dice->second.value.value_or(0);
+    return attack_terms(st);
 }
 
 void resolve_combat(MatchState &s, int atk_idx, int def_idx, Faction atk_faction, const Dice &dice, Outcome &out)

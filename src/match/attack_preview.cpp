@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/character_database.h"
 #include "core/combat_odds.h"
 #include "core/map_data.h"
 #include "core/rules.h"
@@ -56,7 +57,7 @@ QString holds(const QString &place, Faction f, int units)
 QString consequence(const MatchState &s, Faction side, int from, int to, CombatResult r, const CombatOdds &odds)
 {
     const LocationState &def = *s.location(to);
-    const int a = odds.atk_units;
+    const int a = odds.terms.atk_units;
     const QString origin = location_name(from), target = location_name(to);
     const int back = retreat_place(s, to, def.controller);
     const QString retreat = def.controller == Faction::NEUTRAL ? QStringLiteral("民兵不撤退")
@@ -74,16 +75,18 @@ QString consequence(const MatchState &s, Faction side, int from, int to, CombatR
         return QStringLiteral("%1 空出（中立），%2；%3").arg(target, holds(origin, side, std::max(1, a - 1)), retreat);
     case CombatResult::STALEMATE:
         return QStringLiteral("%1，%2")
-            .arg(holds(origin, side, std::max(1, a - 1)), holds(target, def.controller, std::max(1, odds.def_strength - 1)));
+            .arg(holds(origin, side, std::max(1, a - 1)), holds(target, def.controller, std::max(1, odds.terms.def_standing - 1)));
     default:
         return QStringLiteral("%1，%2 不变").arg(holds(origin, side, std::max(1, a - 1)), target);
     }
 }
 
-bool boost_ready(const MatchState &s, Faction side)
+// The character of `f` as a modifier's name: "沃伊诺夫（角色）".
+QString ability_name(const MatchState &s, Faction f)
 {
-    const auto it = s.event_effects.find(Effects::ATTACK_BOOST);
-    return it != s.event_effects.end() && it->second.faction == side && !it->second.used.value_or(false);
+    const CharacterCard *c =
+        CharacterDatabase::exists() ? CharacterDatabase::instance().get_character_by_id(s.character_of(f)) : nullptr;
+    return (c ? c->short_name() : faction_name(f)) + QStringLiteral("（角色）");
 }
 
 QString ratio_text(int a, int d) { return QString::number(double(a) / double(d), 'f', 2); }
@@ -100,6 +103,7 @@ QString attack_preview(const MatchState &s, Faction side, int from, int to)
     const LocationState *def = s.location(to);
     if (!atk || !def) return QString();
     const CombatOdds odds = Rules::combat_odds(s, side, from, to);
+    const AttackTerms &t = odds.terms;
     const QString origin = location_name(from), target = location_name(to);
     const int cost = Rules::cost(s, side, Action::ATTACK);
 
@@ -107,34 +111,45 @@ QString attack_preview(const MatchState &s, Faction side, int from, int to)
     lines << QStringLiteral("%1 %2 → %3  (%4 行动点)")
                  .arg(coloured(side_colour(side), faction_name(side)), origin, target)
                  .arg(cost);
-    lines << QStringLiteral("攻方战力 %1：%2单位").arg(odds.atk_units).arg(atk->units);
+    QString attack = QStringLiteral("攻方战力 %1：%2单位").arg(t.atk_strength).arg(atk->units);
+    if (t.attacker_ability) attack += QStringLiteral(" +1 %1").arg(ability_name(s, side));
+    lines << attack;
     QString defence = QStringLiteral("守方战力 %1：%2 %3单位")
-                          .arg(odds.def_strength)
+                          .arg(t.def_strength)
                           .arg(coloured(side_colour(def->controller), faction_name(def->controller)))
                           .arg(def->units);
-    if (odds.def_strength > def->units)
-        defence += QStringLiteral(" +%1 防御加成（事件）").arg(odds.def_strength - def->units);
+    if (t.defence_bonus) defence += QStringLiteral(" +%1 防御加成（事件）").arg(t.defence_bonus);
+    if (t.defender_ability) defence += QStringLiteral(" +1 %1").arg(ability_name(s, def->controller));
     lines << defence;
 
-    if (odds.count(CombatResult::OCCUPY) == 36) {
+    if (t.occupies()) {
         lines << QStringLiteral("无人防守：不掷骰，直接占领");
-        lines << QStringLiteral("%1，%2").arg(holds(target, side, 1), holds(origin, side, odds.atk_units - 1));
+        lines << QStringLiteral("%1，%2").arg(holds(target, side, 1), holds(origin, side, t.atk_units - 1));
         return lines.join(QLatin1Char('\n'));
     }
-    if (odds.count(CombatResult::FORBIDDEN) == 36) {
+    if (!t.fought()) {
         lines << coloured(QLatin1String(RED), QStringLiteral("战力不足：比值 %1 低于 0.50，不会开战")
-                                                  .arg(ratio_text(odds.atk_units, odds.def_strength)));
+                                                  .arg(ratio_text(t.atk_strength, t.def_strength)));
         lines << coloured(QLatin1String(RED), QStringLiteral("确认仍会花掉 %1 行动点").arg(cost));
         return lines.join(QLatin1Char('\n'));
     }
-    const Tier base = *Rules::tier_for(odds.atk_units, odds.def_strength);
-    QString tier_line = QStringLiteral("比值 %1 → %2档").arg(ratio_text(odds.atk_units, odds.def_strength), tier_name(base));
-    if (*odds.tier != base)
-        tier_line += QStringLiteral("，进攻加成（事件）升至 %1档").arg(tier_name(*odds.tier));
-    else if (boost_ready(s, side))
-        tier_line += QStringLiteral("，已是A档：进攻加成（事件）照样用掉");
+    // Each raise named as it applies, in the fight's order.
+    Tier tier = *t.base_tier;
+    QString tier_line = QStringLiteral("比值 %1 → %2档").arg(ratio_text(t.atk_strength, t.def_strength), tier_name(tier));
+    if (t.ability_tier && Rules::raise_tier(tier) != tier) {
+        tier = Rules::raise_tier(tier);
+        tier_line += QStringLiteral("，%1升至 %2档").arg(ability_name(s, side), tier_name(tier));
+    }
+    if (t.boost) {
+        if (Rules::raise_tier(tier) != tier) {
+            tier = Rules::raise_tier(tier);
+            tier_line += QStringLiteral("，进攻加成（事件）升至 %1档").arg(tier_name(tier));
+        } else {
+            tier_line += QStringLiteral("，已是A档：进攻加成（事件）照样用掉");
+        }
+    }
     lines << tier_line;
-    if (odds.dice_bonus > 0) lines << QStringLiteral("骰子加成（事件）：偏移 −%1").arg(odds.dice_bonus);
+    if (t.dice_bonus > 0) lines << QStringLiteral("骰子加成（事件）：偏移 −%1").arg(t.dice_bonus);
     lines << coloured(QLatin1String(DIM), QStringLiteral("两枚骰子：攻方减守方 ≥2 偏移0，−1~1 偏移1，≤−2 偏移2"));
 
     for (CombatResult r : {CombatResult::TOTAL_VICTORY, CombatResult::MAJOR_VICTORY, CombatResult::MINOR_VICTORY,

@@ -307,6 +307,7 @@ QJsonObject _build_save_data()
     o.insert("player_faction", faction_value(gs.player_faction));
     o.insert("player_character", gs.player_character_id);
     o.insert("ai_character", gs.ai_character_id);
+    o.insert("rules", SaveRecord::rules_text(gs.classic_rules));
 
     // Schedules by card id, so they load back as the catalogue's own cards.
     o.insert("event_schedule", schedule_to_json(gs.event_schedule));

@@ -16,6 +16,7 @@ constexpr int LOCATIONS = 14;
 constexpr int MAX_POINTS = 7;
 constexpr int MAX_POINT_DELTA = 2;
 constexpr int MAX_EFFECT_VALUE = 10;
+constexpr int MAX_FREE_MARCHES = 9;
 // Everything at the start (25 units), then per round at most one unit per
 // point for both sides plus an event's one unit on each location.
 constexpr int MAX_BOARD_UNITS = 25 + 9 * (2 * MAX_POINTS + LOCATIONS);
@@ -126,6 +127,8 @@ struct Field {
     Writer write;
     Reader read;
     int since = 1; // the record version that brought the key
+    // Version-2 records from before the key: it reads as the field's default.
+    bool may_be_missing = false;
 };
 
 Field int_field(const char *key, int MatchState::*member, int lo, int hi)
@@ -263,6 +266,18 @@ const std::vector<Field> &fields()
                          return true;
                      }});
         for (size_t i = first_new; i < t.size(); ++i) t[i].since = 2;
+        // Brought with the characters' abilities, in version 2 still: none used before.
+        const auto free_march = [](const QJsonValue &v, int &n) {
+            const std::optional<int> m = int_in(v, 0, MAX_FREE_MARCHES);
+            if (m) n = *m;
+            return m.has_value();
+        };
+        for (Field f : side_fields<int>("gov_free_marches_used", "coup_free_marches_used", &MatchState::free_marches_used,
+                                        number, free_march)) {
+            f.since = 2;
+            f.may_be_missing = true;
+            t.push_back(f);
+        }
         return t;
     }();
     return table;
@@ -330,6 +345,8 @@ bool consistent(const MatchState &s, QString *error)
         const int held = int(s.hands[i].size());
         if (held > target || (held < target && !s.decks[i].empty()))
             return fail(error, QStringLiteral("%1的手牌数不符").arg(name));
+        if (s.free_marches_used[i] > s.ability(side).free_marches)
+            return fail(error, QStringLiteral("%1的免费行军次数超出其角色所有").arg(name));
     }
 
     // The unit choice waits only after the player's total victory.
@@ -381,7 +398,11 @@ std::optional<MatchState> match_of(const QJsonObject &o, const Setup &setup, QSt
 {
     MatchState s;
     setup.copy_to(s);
+    // The characters' abilities under the record's rules: the hand sizes and
+    // free marches below are checked against them.
+    s.take_abilities();
     for (const Field &f : fields()) {
+        if (!o.contains(f.key) && f.may_be_missing) continue;
         if (!o.contains(f.key)) {
             fail(error, QStringLiteral("缺少 \"%1\"").arg(QLatin1String(f.key)));
             return std::nullopt;

@@ -46,7 +46,7 @@ bool fail(QString *error, const QString &text)
 bool types_ok(const QJsonObject &o, QString *error)
 {
     static const char *numbers[] = {"version", "round", "faction", "phase", "player_faction", "gov_ap", "coup_ap"};
-    static const char *texts[] = {"timestamp", "player_character", "ai_character"};
+    static const char *texts[] = {"timestamp", "player_character", "ai_character", "rules"};
     static const char *objects[] = {"event_effects", "event_schedule", "ai_event_schedule", "coup_placement"};
     auto bad = [&](const char *key, const char *want) {
         return fail(error, QStringLiteral("\"%1\" 应为%2").arg(QLatin1String(key), QString::fromUtf8(want)));
@@ -290,6 +290,14 @@ std::optional<Checked> check(const QJsonObject &o, QString *error)
         const QString &coup_character = s.player_faction == Faction::COUP ? s.player_character_id : s.ai_character_id;
         s.coup_placement = placement_of(o, coup_character, error);
         if (!s.coup_placement) return std::nullopt;
+    }
+    if (o.contains("rules")) {
+        const QString rules = o.value("rules").toString();
+        if (rules != rules_text(false) && rules != rules_text(true)) {
+            fail(error, QStringLiteral("\"rules\" 应为 \"full\" 或 \"classic\""));
+            return std::nullopt;
+        }
+        s.classic_rules = rules == rules_text(true);
     }
     c.version = *version;
     if (c.version >= 2) {

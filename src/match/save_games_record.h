@@ -34,6 +34,9 @@ struct Setup {
     EventSchedule event_schedule;
     EventSchedule ai_event_schedule;
     std::optional<std::map<int, int>> coup_placement; // absent: leave the run's own
+    // "rules": "full" or "classic". Records from before the characters' other
+    // abilities have no key and were played by what is now 经典规则.
+    bool classic_rules = true;
 
     // Onto the setup record or a match state: both name these fields alike.
     template <class Target>
@@ -45,6 +48,7 @@ struct Setup {
         t.event_schedule = event_schedule;
         t.ai_event_schedule = ai_event_schedule;
         if (coup_placement) t.coup_placement = *coup_placement;
+        t.classic_rules = classic_rules;
     }
 };
 
@@ -82,6 +86,9 @@ std::optional<MatchState> match_of(const QJsonObject &record, const Setup &setup
 // entry points, counts of 0 or more, 12 units in all with the character that
 // brings two more, 10 otherwise.
 bool placement_ok(const std::map<int, int> &placement, const QString &coup_character);
+
+// The "rules" value of a match's rules.
+inline QString rules_text(bool classic) { return classic ? QStringLiteral("classic") : QStringLiteral("full"); }
 
 // The format of "timestamp".
 inline constexpr char TIMESTAMP_FORMAT[] = "yyyy-MM-dd'T'HH:mm:ss";

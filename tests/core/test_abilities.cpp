@@ -28,7 +28,7 @@ QString tier_text(const AttackTerms &t)
 
 bool has_ability_modifier(const AttackTerms &t)
 {
-    for (const AttackModifier &m : t.modifiers)
+    for (const AttackModifier &m : t.modifiers())
         if (m.kind == AttackModifier::ATTACKER_ABILITY || m.kind == AttackModifier::DEFENDER_ABILITY
             || m.kind == AttackModifier::ABILITY_TIER)
             return true;
@@ -154,7 +154,7 @@ private slots:
         hold(s, "gov_krysh", "coup_oleshko", G);
         const AttackTerms t = *Rules::attack_terms(s, 9, 6, C);
         using M = AttackModifier;
-        QCOMPARE(t.modifiers, (std::vector<M>{{M::DEFENCE_BONUS, 1}, {M::ABILITY_TIER, 1}, {M::ATTACK_BOOST, 1},
+        QCOMPARE(t.modifiers(), (std::vector<M>{{M::DEFENCE_BONUS, 1}, {M::ABILITY_TIER, 1}, {M::ATTACK_BOOST, 1},
                                               {M::DICE_BONUS, 2}}));
         QCOMPARE(t.atk_units, 2);
         QCOMPARE(t.def_units, 3);

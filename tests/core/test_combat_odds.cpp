@@ -34,6 +34,13 @@ MatchState fight(int atk, int def, bool defence, bool boost, int bonus, bool fir
     return s;
 }
 
+// The odds from the bare terms of a fight without characters.
+CombatOdds odds_of(int atk, int def, bool defence, bool boost, int bonus)
+{
+    return Rules::combat_odds(
+        AttackSituation{.atk_units = atk, .def_units = def, .defence_record = defence, .boost = boost, .dice_bonus = bonus});
+}
+
 // What the rules themselves give for each of the 36 pairs of dice.
 std::array<int, 7> exhaustive(const MatchState &s)
 {
@@ -93,18 +100,18 @@ private slots:
     {
         using R = CombatResult;
         // Tier C without records: a minor victory on a die 2+ ahead, a defeat 2+ behind.
-        const CombatOdds c = Rules::combat_odds(2, 2, false, false, 0);
-        QCOMPARE(c.tier, std::optional(Tier::C));
+        const CombatOdds c = odds_of(2, 2, false, false, 0);
+        QCOMPARE(c.terms.tier, std::optional(Tier::C));
         QCOMPARE(c.count(R::MINOR_VICTORY), 10);
         QCOMPARE(c.count(R::STALEMATE), 16);
         QCOMPARE(c.count(R::DEFEAT), 10);
         QCOMPARE(c.chance(R::STALEMATE), 16.0 / 36.0);
         // The boost lifts 3:2 to tier A; a dice bonus of 2 leaves only shift 0.
-        QCOMPARE(Rules::combat_odds(3, 2, false, true, 0).count(R::TOTAL_VICTORY), 26);
-        QCOMPARE(Rules::combat_odds(3, 2, false, false, 2).count(R::MAJOR_VICTORY), 36);
+        QCOMPARE(odds_of(3, 2, false, true, 0).count(R::TOTAL_VICTORY), 26);
+        QCOMPARE(odds_of(3, 2, false, false, 2).count(R::MAJOR_VICTORY), 36);
         // The defence bonus turns an empty target into a fight.
-        QCOMPARE(Rules::combat_odds(2, 0, true, false, 0).count(R::OCCUPY), 0);
-        QVERIFY(Rules::combat_odds(2, 0, true, false, 0).fought());
+        QCOMPARE(odds_of(2, 0, true, false, 0).count(R::OCCUPY), 0);
+        QVERIFY(odds_of(2, 0, true, false, 0).fought());
         // Off the board: nothing at all.
         QCOMPARE(Rules::combat_odds(rules_state(QString()), G, 0, 14).pairs, (std::array<int, 7>{}));
     }

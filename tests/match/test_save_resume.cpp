@@ -25,9 +25,11 @@ struct PlayedMatch {
     SaveFixture files;
     MatchFixture m{Faction::GOVERNMENT};
 
-    explicit PlayedMatch(int steps, Faction player = Faction::GOVERNMENT, const QString &player_char = {})
+    explicit PlayedMatch(int steps, Faction player = Faction::GOVERNMENT, const QString &player_char = {},
+                         bool classic = false)
     {
         use_reachable_setup(player, player_char);
+        GameSettings::instance().classic_rules = classic;
         m.c = std::make_unique<MatchController>(m.view);
         m.c->ai_decide = AIPlayer::decide_explained;
         HeadlessMatch::drive(*m.c, HeadlessMatch::HumanPlay::MARCHER, steps);
@@ -74,23 +76,29 @@ private slots:
         QTest::addColumn<int>("steps");
         QTest::addColumn<int>("player"); // Faction
         QTest::addColumn<QString>("character");
-        for (int steps : {0, 1, 2, 7, 15, 28}) {
-            QTest::addRow("government, %d steps", steps) << steps << int(Faction::GOVERNMENT) << QString();
-            QTest::addRow("coup, %d steps", steps) << steps << int(Faction::COUP) << QString();
+        QTest::addColumn<bool>("classic");
+        // Starov against Sharov unless named: both abilities in play, a free march on the way.
+        for (int steps : {0, 1, 2, 7, 15, 25}) {
+            QTest::addRow("government, %d steps", steps) << steps << int(Faction::GOVERNMENT) << QString() << false;
+            QTest::addRow("coup, %d steps", steps) << steps << int(Faction::COUP) << QString() << false;
         }
-        QTest::addRow("Krysh's hand of 4") << 12 << int(Faction::GOVERNMENT) << QStringLiteral("gov_krysh");
-        QTest::addRow("Druzhin's 12 units") << 12 << int(Faction::COUP) << QStringLiteral("coup_druzhin");
+        QTest::addRow("经典规则, government, 28 steps") << 28 << int(Faction::GOVERNMENT) << QString() << true;
+        QTest::addRow("经典规则, coup, 28 steps") << 28 << int(Faction::COUP) << QString() << true;
+        QTest::addRow("Krysh's hand of 4") << 12 << int(Faction::GOVERNMENT) << QStringLiteral("gov_krysh") << false;
+        QTest::addRow("Druzhin's 12 units") << 12 << int(Faction::COUP) << QStringLiteral("coup_druzhin") << false;
     }
     void a_saved_match_resumes_as_it_was()
     {
         QFETCH(int, steps);
         QFETCH(int, player);
         QFETCH(QString, character);
-        PlayedMatch p(steps, Faction(player), character);
+        QFETCH(bool, classic);
+        PlayedMatch p(steps, Faction(player), character, classic);
         QVERIFY(!p.live().match_over());
         const MatchState saved = SaveRecord::at_sound_point(p.live());
         const QJsonObject record = p.record();
         QCOMPARE(record.value("version"), QJsonValue(2));
+        QCOMPARE(record.value("rules"), QJsonValue(classic ? "classic" : "full"));
         QVERIFY(SaveGames::write_slot(2, record));
 
         // Another match in between, then the slot's 继续.
@@ -113,6 +121,7 @@ private slots:
         if (steps >= 7)
             QVERIFY(std::any_of(saved.log.begin(), saved.log.end(), [](const LogEntry &e) { return e.reason.given(); }));
         QVERIFY(p.live() == saved);
+        QCOMPARE(p.live().classic_rules, classic);
 
         // And it plays on to its end from there.
         const MatchState at_resume = p.live();
@@ -259,6 +268,16 @@ private slots:
         QTest::newRow("holdings of a round not yet played") << set("holdings", QJsonArray{QJsonArray{3, 3}});
         QTest::newRow("holdings of more than the map") << set("holdings", QJsonArray{QJsonArray{9, 9}});
         QTest::newRow("holdings not a pair") << set("holdings", QJsonArray{3});
+        QTest::newRow("rules unknown") << set("rules", "house");
+        QTest::newRow("rules as a number") << set("rules", 1);
+        QTest::newRow("rules in capitals") << set("rules", "FULL");
+        QTest::newRow("a free march beyond Sharov's one") << set("coup_free_marches_used", 2);
+        QTest::newRow("a free march without Sharov") << set("gov_free_marches_used", 1);
+        QTest::newRow("a free march under 经典规则") << Edit([](QJsonObject &o) {
+            o.insert("rules", "classic");
+            o.insert("coup_free_marches_used", 1);
+        });
+        QTest::newRow("free marches as text") << set("coup_free_marches_used", "0");
     }
     void unreachable_records_are_damaged()
     {
@@ -282,6 +301,32 @@ private slots:
         QVERIFY(!SaveGames::take_pending_resume());
         QVERIFY(SetupCopy::take() == before);
         QVERIFY(p.live() == live);
+    }
+
+    // A record from before the characters' other abilities has neither the
+    // rules nor the free marches: it was played by what is now 经典规则, and
+    // goes on by them, on a resume and on a restart alike.
+    void a_record_without_rules_plays_on_by_the_classic_rules()
+    {
+        PlayedMatch p(7);
+        QVERIFY(p.live().ability(Faction::COUP).free_marches > 0);
+        QJsonObject o = p.record();
+        QCOMPARE(o.value("rules"), QJsonValue("full"));
+        for (const char *key : {"rules", "gov_free_marches_used", "coup_free_marches_used"}) o.remove(key);
+        QVERIFY(SaveGames::write_slot(1, o));
+        QVERIFY(SaveGames::resume_from_title(1));
+        const std::optional<MatchState> pending = SaveGames::take_pending_resume();
+        QVERIFY(pending);
+        QVERIFY(pending->classic_rules);
+        QCOMPARE(pending->ability(Faction::COUP).free_marches, 0);
+        QCOMPARE(pending->free_marches_used, (std::array<int, 2>{0, 0}));
+        QVERIFY(pending->ability(Faction::GOVERNMENT).defence_bonus_places.empty());
+
+        GameSettings::instance().classic_rules = false;
+        QVERIFY(SaveGames::_do_load_from_title(1));
+        QVERIFY(GameSettings::instance().classic_rules);
+        p.m.c->start();
+        QVERIFY(p.live().classic_rules);
     }
 
     // The unit choice waits in the file and opens again.
