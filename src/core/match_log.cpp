@@ -57,7 +57,9 @@ LogEntry from_outcome(int round, const Outcome &o)
     case Action::ATTACK:
         e.kind = LogKind::ATTACK;
         e.units = o.units_moved;
-        e.atk_strength = o.atk_units;
+        e.atk_strength = o.atk_strength;
+        e.atk_ability = o.atk_ability ? 1 : 0;
+        e.def_ability = o.def_ability ? 1 : 0;
         e.def_strength = o.def_strength;
         e.def_bonus = o.def_bonus;
         e.result = int(o.result);
@@ -66,6 +68,7 @@ LogEntry from_outcome(int round, const Outcome &o)
         if (o.fought) {
             e.tier = int(o.tier);
             e.boosted = o.boosted;
+            e.ability_tier = o.ability_tier;
             e.dice_bonus = o.dice_bonus;
             e.atk_die = o.atk_die;
             e.def_die = o.def_die;
@@ -96,6 +99,8 @@ QJsonObject to_json(const LogEntry &e)
     put("atk", e.atk_strength, d.atk_strength);
     put("def", e.def_strength, d.def_strength);
     put("def_bonus", e.def_bonus, d.def_bonus);
+    put("atk_ability", e.atk_ability, d.atk_ability);
+    put("def_ability", e.def_ability, d.def_ability);
     put("dice_bonus", e.dice_bonus, d.dice_bonus);
     put("tier", e.tier, d.tier);
     put("result", e.result, d.result);
@@ -105,6 +110,7 @@ QJsonObject to_json(const LogEntry &e)
     put("retreat_to", e.retreat_to, d.retreat_to);
     put("roll", e.roll, d.roll);
     if (e.boosted) o.insert(QStringLiteral("boosted"), true);
+    if (e.ability_tier) o.insert(QStringLiteral("ability_tier"), true);
     if (e.awaits_choice) o.insert(QStringLiteral("awaits_choice"), true);
     if (e.success) o.insert(QStringLiteral("success"), true);
     if (e.kind == LogKind::DUEL) {
@@ -129,6 +135,8 @@ std::optional<LogEntry> from_json(const QJsonObject &o)
               && read_int(o, "to", e.to, -1, LOCATION_MAX) && read_int(o, "units", e.units, 0, BIG)
               && read_int(o, "atk", e.atk_strength, 0, BIG) && read_int(o, "def", e.def_strength, 0, BIG)
               && read_int(o, "def_bonus", e.def_bonus, 0, BIG) && read_int(o, "dice_bonus", e.dice_bonus, 0, 2)
+              && read_int(o, "atk_ability", e.atk_ability, 0, 1) && read_int(o, "def_ability", e.def_ability, 0, 1)
+              && read_bool(o, "ability_tier", e.ability_tier)
               && read_int(o, "tier", e.tier, -1, 3) && read_int(o, "result", e.result, 0, 6)
               && read_int(o, "atk_die", e.atk_die, 0, 6) && read_int(o, "def_die", e.def_die, 0, 6)
               && read_int(o, "shift", e.shift, 0, 2) && read_int(o, "retreat_to", e.retreat_to, -1, LOCATION_MAX)

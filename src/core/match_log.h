@@ -27,9 +27,12 @@ struct LogEntry {
     int units = 0; // march: units sent; attack: units that moved in
 
     // An attack. tier and result hold the enum values; tier -1: no fight.
-    int atk_strength = 0;
-    int def_strength = 0; // bonus included
+    int atk_strength = 0; // as the ratio counts it, a character's unit included
+    int def_strength = 0; // bonus and a character's unit included
     int def_bonus = 0;
+    int atk_ability = 0; // a character's unit in atk_strength
+    int def_ability = 0; // a character's unit in def_strength
+    bool ability_tier = false; // a character raised the tier
     bool boosted = false;
     int dice_bonus = 0;
     int tier = -1;

@@ -57,6 +57,10 @@ struct Outcome {
     int def_bonus = 0;    // the round's defence bonus in def_strength
     bool boosted = false; // the round's attack boost raised the tier
     int dice_bonus = 0;   // steps the round's dice bonus took off the shift
+    // The characters' part: a unit more in the ratio for either side, a tier up.
+    bool atk_ability = false;
+    bool def_ability = false;
+    bool ability_tier = false;
     bool awaits_unit_choice = false; // the player's total victory: nothing moved yet
     int retreat_to = -1;             // where one defender fell back; -1 none
 

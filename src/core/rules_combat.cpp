@@ -221,6 +221,9 @@ void resolve_combat(MatchState &s, int atk_idx, int def_idx, Faction atk_faction
     out.atk_units = a;
     out.atk_strength = terms->atk_strength;
     out.def_strength = terms->def_strength;
+    out.atk_ability = terms->attacker_ability;
+    out.def_ability = terms->defender_ability;
+    out.ability_tier = terms->ability_tier && terms->tier != terms->base_tier;
 
     if (terms->occupies()) {
         // No fight, and no record is spent.

@@ -137,10 +137,14 @@ QString attack_line(const LogEntry &e)
     QString line = QStringLiteral("%1 进攻 %2 → %3：").arg(faction_name(e.side), location_name(e.from), target);
     const auto result = CombatResult(e.result);
     if (result == CombatResult::OCCUPY) return line + QStringLiteral("无人防守，%1单位进入").arg(e.units);
-    line += QStringLiteral("战力 %1 对 %2").arg(e.atk_strength).arg(e.def_strength);
+    line += QStringLiteral("战力 %1").arg(e.atk_strength);
+    if (e.atk_ability > 0) line += QStringLiteral("（含角色能力+%1）").arg(e.atk_ability);
+    line += QStringLiteral(" 对 %1").arg(e.def_strength);
     if (e.def_bonus > 0) line += QStringLiteral("（含防御加成+%1）").arg(e.def_bonus);
+    if (e.def_ability > 0) line += QStringLiteral("（含角色能力+%1）").arg(e.def_ability);
     if (result == CombatResult::FORBIDDEN) return line + QStringLiteral("，战力不足，未开战");
     line += QStringLiteral("，%1级").arg(tier_name(Tier(e.tier)));
+    if (e.ability_tier) line += QStringLiteral("（角色能力升级）");
     if (e.boosted) line += QStringLiteral("（进攻加成升级）");
     line += QStringLiteral("，骰 %1:%2").arg(e.atk_die).arg(e.def_die);
     if (e.dice_bonus > 0) line += QStringLiteral("（骰子加成-%1）").arg(e.dice_bonus);

@@ -31,6 +31,15 @@ EffectRecord record(Faction f, std::optional<int> value = {})
     return r;
 }
 
+// The characters of both sides (the computer is the side to move).
+void hold(MatchState &s, const QString &gov, const QString &coup, bool classic = false)
+{
+    s.player_character_id = s.player_faction == G ? gov : coup;
+    s.ai_character_id = s.player_faction == G ? coup : gov;
+    s.classic_rules = classic;
+    s.take_abilities();
+}
+
 // Dice for the 36 pairs of an attack, the six faces of an influence, or none.
 std::vector<std::vector<int>> dice_for(const Action &a)
 {
@@ -56,21 +65,35 @@ private slots:
         QTest::addColumn<QString>("board");
         QTest::addColumn<int>("side");
         QTest::addColumn<QString>("records");
+        QTest::addColumn<QString>("gov"); // the characters; "" none
+        QTest::addColumn<QString>("coup");
         const QString front = QStringLiteral("0:G3 1:G1 2:C4 3:C2 4:C2 5:N2m 7:G2 8:G0 12:G2 13:G1 6:C1 9:C3");
-        QTest::newRow("coup, no records") << front << int(C) << "";
-        QTest::newRow("government, no records") << front << int(G) << "";
-        QTest::newRow("coup, boost and first-only dice bonus") << front << int(C) << "boost dice";
-        QTest::newRow("government, defence bonus of the coup") << front << int(G) << "defence";
-        QTest::newRow("coup, cheap attacks, dear marches") << front << int(C) << "costs";
+        QTest::newRow("coup, no records") << front << int(C) << "" << "" << "";
+        QTest::newRow("government, no records") << front << int(G) << "" << "" << "";
+        QTest::newRow("coup, boost and first-only dice bonus") << front << int(C) << "boost dice" << "" << "";
+        QTest::newRow("government, defence bonus of the coup") << front << int(G) << "defence" << "" << "";
+        QTest::newRow("coup, cheap attacks, dear marches") << front << int(C) << "costs" << "" << "";
+        // Both characters' abilities: the mover's own and the other side's.
+        QTest::newRow("coup oleshko against starov") << front << int(C) << "" << "gov_starov" << "coup_oleshko";
+        QTest::newRow("coup oleshko, boost, defence of starov")
+            << front << int(C) << "boost defence" << "gov_starov" << "coup_oleshko";
+        QTest::newRow("coup sharov's free march, dear marches")
+            << front << int(C) << "costs" << "gov_voinov" << "coup_sharov";
+        QTest::newRow("government voinov against oleshko") << front << int(G) << "" << "gov_voinov" << "coup_oleshko";
+        QTest::newRow("government starov against sharov, boost") << front << int(G) << "boost" << "gov_starov" << "coup_sharov";
+        QTest::newRow("经典规则, voinov against sharov") << front << int(C) << "classic" << "gov_voinov" << "coup_sharov";
     }
     void play_out_is_what_the_rules_do()
     {
         QFETCH(QString, board);
         QFETCH(int, side);
         QFETCH(QString, records);
+        QFETCH(QString, gov);
+        QFETCH(QString, coup);
         TestServices services;
         const Faction me = Faction(side);
         MatchState s = position(board, me, 5, 4);
+        if (!gov.isEmpty()) hold(s, gov, coup, records.contains("classic"));
         if (records.contains("boost")) {
             EffectRecord r = record(me);
             r.used = false;
@@ -127,6 +150,32 @@ private slots:
         QVERIFY(Rules::apply(s, C, first, none.dice()).applied());
         QCOMPARE(HardPlanner::decide(s, C), Action::attack(2, 1));
         QCOMPARE(AIPlayer::get_next_action(greedy_view, C).type, Action::INFLUENCE);
+    }
+
+    // The same last-round combination with only 2 points: a march and an
+    // attack cost 3, so only 伊万·沙罗夫's free march makes it. The planner
+    // counts the free march in its points and plays it first; under 经典规则
+    // (no free march) the step into 2 would leave no points for the attack,
+    // and it does not take it.
+    void sharovs_free_march_makes_the_combination()
+    {
+        TestServices services;
+        for (bool classic : {false, true}) {
+            MatchState s = position(QStringLiteral("0:C1 1:G1 2:C1 3:C2 4:G2 5:N2m 12:G3 13:G2"), C, 2, 9);
+            hold(s, QStringLiteral("gov_krysh"), QStringLiteral("coup_sharov"), classic);
+            AIOpponent::forget();
+            const Action first = HardPlanner::decide(s, C);
+            const bool steps_up = first == Action::march(3, 2) || first == Action::march(0, 2);
+            if (classic) {
+                QVERIFY2(!steps_up, qPrintable(first.describe()));
+                continue;
+            }
+            QVERIFY2(steps_up, qPrintable(first.describe()));
+            QueuedDice none;
+            QVERIFY(Rules::apply(s, C, first, none.dice()).applied());
+            QCOMPARE(s.points(C), 2); // the march was free
+            QCOMPARE(HardPlanner::decide(s, C), Action::attack(2, 1));
+        }
     }
 
     // The government's one stack next to two strong coup stacks: every attack

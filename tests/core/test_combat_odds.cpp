@@ -4,6 +4,7 @@
 #include "core/rules.h"
 #include "rules_fixture.h"
 #include "test_registry.h"
+#include "test_services.h"
 
 namespace {
 constexpr Faction G = Faction::GOVERNMENT;
@@ -42,7 +43,7 @@ CombatOdds odds_of(int atk, int def, bool defence, bool boost, int bonus)
 }
 
 // What the rules themselves give for each of the 36 pairs of dice.
-std::array<int, 7> exhaustive(const MatchState &s)
+std::array<int, 7> exhaustive(const MatchState &s, int from = 0, int to = 4, Faction side = G)
 {
     std::array<int, 7> counts{};
     for (int a = 1; a <= 6; ++a)
@@ -50,7 +51,7 @@ std::array<int, 7> exhaustive(const MatchState &s)
             MatchState copy = s;
             QueuedDice dice{{a, d}};
             Outcome out;
-            Rules::resolve_combat(copy, 0, 4, G, dice.dice(), out);
+            Rules::resolve_combat(copy, from, to, side, dice.dice(), out);
             ++counts[size_t(out.result)];
         }
     return counts;
@@ -94,6 +95,70 @@ private slots:
                         // Reading the odds spends nothing.
                         QCOMPARE(s.event_effects.size(), fight(atk, def, defence, boost, bonus, first_only).event_effects.size());
                     }
+    }
+
+    // The characters' abilities, where they count and where not, with and
+    // without the round's records: the odds are still the rules' own.
+    void odds_match_the_rules_with_the_abilities_data()
+    {
+        QTest::addColumn<QString>("gov");
+        QTest::addColumn<QString>("coup");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("voinov on the radio station") << "gov_voinov" << "coup_sharov" << "0:G3 4:C2" << 0 << 4;
+        QTest::newRow("voinov lifts 2:5 into a fight") << "gov_voinov" << "coup_sharov" << "0:G2 4:C5" << 0 << 4;
+        QTest::newRow("voinov on militia at the palace") << "gov_voinov" << "coup_sharov" << "2:G2 0:N1m" << 2 << 0;
+        QTest::newRow("voinov elsewhere") << "gov_voinov" << "coup_sharov" << "0:G3 1:C2" << 0 << 1;
+        QTest::newRow("starov holds the parliament") << "gov_starov" << "coup_sharov" << "1:G2 2:C3" << 2 << 1;
+        QTest::newRow("starov, the palace at 3:4") << "gov_starov" << "coup_oleshko" << "0:G3 2:C3" << 2 << 0;
+        QTest::newRow("starov elsewhere") << "gov_starov" << "coup_sharov" << "4:G2 5:C3" << 5 << 4;
+        QTest::newRow("oleshko from the old quarter") << "gov_krysh" << "coup_oleshko" << "9:C3 6:G2" << 9 << 6;
+        QTest::newRow("oleshko from the university at D") << "gov_krysh" << "coup_oleshko" << "8:C2 10:G3" << 8 << 10;
+        QTest::newRow("oleshko against starov") << "gov_starov" << "coup_oleshko" << "8:C3 0:G2" << 8 << 0;
+        QTest::newRow("oleshko elsewhere") << "gov_krysh" << "coup_oleshko" << "6:C3 7:G2" << 6 << 7;
+    }
+    void odds_match_the_rules_with_the_abilities()
+    {
+        QFETCH(QString, gov);
+        QFETCH(QString, coup);
+        QFETCH(QString, board);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        TestServices services;
+        for (bool classic : {false, true})
+            for (bool defence : {false, true})
+                for (bool boost : {false, true}) {
+                    MatchState s = rules_state(board);
+                    const Faction side = s.location(from)->controller;
+                    s.player_character_id = gov;
+                    s.ai_character_id = coup;
+                    s.classic_rules = classic;
+                    s.take_abilities();
+                    QVERIFY(classic || !(s.abilities == std::array<CharacterAbility, 2>{}));
+                    if (defence) {
+                        EffectRecord r;
+                        r.faction = opposing_side(side);
+                        s.event_effects[Effects::DEFENSE_BONUS] = r;
+                    }
+                    if (boost) {
+                        EffectRecord r;
+                        r.faction = side;
+                        r.used = false;
+                        s.event_effects[Effects::ATTACK_BOOST] = r;
+                    }
+                    const CombatOdds odds = Rules::combat_odds(s, side, from, to);
+                    const auto what = QStringLiteral("classic %1, defence %2, boost %3").arg(classic).arg(defence).arg(boost);
+                    QVERIFY2(odds.pairs == exhaustive(s, from, to, side), qPrintable(what));
+                    // The strengths the fight reports are the ones the odds name.
+                    MatchState copy = s;
+                    QueuedDice dice{{3, 3}};
+                    Outcome out;
+                    Rules::resolve_combat(copy, from, to, side, dice.dice(), out);
+                    QCOMPARE(odds.terms.atk_strength, out.atk_strength);
+                    QCOMPARE(odds.terms.def_strength, out.def_strength);
+                    if (out.fought) QCOMPARE(*odds.terms.tier, out.tier);
+                }
     }
 
     void the_table_in_numbers()

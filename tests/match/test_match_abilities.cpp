@@ -44,45 +44,86 @@ private slots:
         QVERIFY(!f.gm().state().has_free_march(G));
     }
 
-    void the_computers_voinov_fights_with_one_unit_more_data()
+    // Each ability that moves a fight, where its card says and where it does
+    // not, held by the player's side and by the computer's, under both rules:
+    // the fight the controller shows.
+    void attack_abilities_apply_where_their_cards_say_data()
     {
+        QTest::addColumn<QString>("holder"); // the character with the ability
+        QTest::addColumn<bool>("player_holds");
         QTest::addColumn<bool>("classic");
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
         QTest::addColumn<QString>("tier");
-        QTest::addColumn<int>("atk_strength");
-        QTest::newRow("full rules") << false << "A" << 4;
-        QTest::newRow("classic rules") << true << "B" << 3;
+        QTest::addColumn<int>("atk_u");
+        QTest::addColumn<int>("def_u");
+        struct Row {
+            const char *name, *holder, *board;
+            int from, to;
+            const char *tier, *classic_tier;
+            int atk_u, def_u, classic_atk_u, classic_def_u;
+        };
+        const Row rows[] = {
+            // 沃伊诺夫: the government attacking 总统府 (0) or 广播电台 (4).
+            {"voinov on the radio station", "gov_voinov", "0:G3 4:C2", 0, 4, "A", "B", 4, 2, 3, 2},
+            {"voinov on the palace", "gov_voinov", "2:G3 0:C2", 2, 0, "A", "B", 4, 2, 3, 2},
+            {"voinov on the parliament", "gov_voinov", "0:G3 1:C2", 0, 1, "B", "B", 3, 2, 3, 2},
+            // 斯塔罗夫: government units attacked in 圆厅议会 (1) or 总统府 (0).
+            {"starov in the parliament", "gov_starov", "1:G2 2:C3", 2, 1, "C", "B", 3, 3, 3, 2},
+            {"starov in the palace", "gov_starov", "0:G2 2:C3", 2, 0, "C", "B", 3, 3, 3, 2},
+            {"starov at the radio station", "gov_starov", "4:G2 5:C3", 5, 4, "B", "B", 3, 2, 3, 2},
+            // 奥列什科: attacks from 老居民区 (9) or 大学城 (8), one tier up.
+            {"oleshko from the old quarter", "coup_oleshko", "9:C3 6:G2", 9, 6, "A", "B", 3, 2, 3, 2},
+            {"oleshko from the university", "coup_oleshko", "8:C2 10:G2", 8, 10, "B", "C", 2, 2, 2, 2},
+            {"oleshko from the police", "coup_oleshko", "6:C3 7:G2", 6, 7, "B", "B", 3, 2, 3, 2},
+        };
+        for (const Row &r : rows)
+            for (bool player : {true, false})
+                for (bool classic : {false, true})
+                    QTest::addRow("%s, %s, %s", r.name, player ? "the player's" : "the computer's",
+                                  classic ? "经典规则" : "full rules")
+                        << QString(r.holder) << player << classic << QString(r.board) << r.from << r.to
+                        << QString(classic ? r.classic_tier : r.tier) << (classic ? r.classic_atk_u : r.atk_u)
+                        << (classic ? r.classic_def_u : r.def_u);
     }
-    void the_computers_voinov_fights_with_one_unit_more()
+    void attack_abilities_apply_where_their_cards_say()
     {
+        QFETCH(QString, holder);
+        QFETCH(bool, player_holds);
         QFETCH(bool, classic);
+        QFETCH(QString, board);
+        QFETCH(int, from);
+        QFETCH(int, to);
         QFETCH(QString, tier);
-        QFETCH(int, atk_strength);
-        MatchFixture f(C, "coup_druzhin", "gov_voinov");
+        QFETCH(int, atk_u);
+        QFETCH(int, def_u);
+        const Faction holder_side = holder.startsWith("gov") ? G : C;
+        const QString other = holder_side == G ? "coup_druzhin" : "gov_krysh";
+        const Faction player = player_holds ? holder_side : opposing_side(holder_side);
+        MatchFixture f(player, player_holds ? holder : other, player_holds ? other : holder);
         GameSettings::instance().classic_rules = classic;
         f.c->start();
         QCOMPARE(f.gm().state().classic_rules, classic);
-        f.board({{0, G, 3}, {4, C, 2}});
-        f.action_phase(G, 2, 0);
-        f.ai_script.push_back(AIAction::attack(0, 4));
+        f.board({});
+        for (const QString &cell : board.split(' ')) {
+            const int colon = cell.indexOf(':');
+            f.gm().set_location(cell.left(colon).toInt(), cell[colon + 1] == 'G' ? G : C, cell.mid(colon + 2).toInt());
+        }
+        const Faction attacker = f.gm().get_location(from)->controller;
+        f.action_phase(attacker, 2, 2);
         RandomService::queue({6, 1});
-        f.c->_continue_turn();
-        Pacing::advance(1.4);
+        if (attacker == player) {
+            f.command("attack", from, to);
+        } else {
+            f.ai_script.push_back(AIAction::attack(from, to));
+            f.c->_continue_turn();
+            Pacing::advance(1.4);
+        }
         QCOMPARE(int(f.view.combats.size()), 1);
         QCOMPARE(f.view.combats[0].tier, tier);
-        QCOMPARE(f.view.combats[0].atk_u, atk_strength);
-        QCOMPARE(f.view.combats[0].def_u, 2);
-    }
-
-    void the_players_oleshko_raises_the_tier()
-    {
-        MatchFixture f(C, "coup_oleshko", "gov_krysh");
-        f.c->start();
-        f.board({{9, C, 3}, {6, G, 2}, {0, G, 1}});
-        f.action_phase(C, 0, 2);
-        RandomService::queue({6, 1});
-        f.command("attack", 9, 6);
-        QCOMPARE(int(f.view.combats.size()), 1);
-        QCOMPARE(f.view.combats[0].tier, QString("A"));
+        QCOMPARE(f.view.combats[0].atk_u, atk_u);
+        QCOMPARE(f.view.combats[0].def_u, def_u);
     }
 };
 

@@ -35,35 +35,39 @@ private slots:
         QTest::addColumn<QList<int>>("dice");
         QTest::addColumn<int>("choose"); // the unit choice after 完胜; -1 none
         QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("character"); // the government's; "" none
         const QString at = QStringLiteral("政府方 进攻 总统府 → 广播电台：");
         QTest::newRow("march") << "march" << 3 << 0 << "" << QList<int>{} << -1
-                               << "政府方 行军 总统府 → 广播电台，1单位";
+                               << "政府方 行军 总统府 → 广播电台，1单位" << QString();
         QTest::newRow("influence won") << "influence" << 2 << -2 << "" << QList<int>{3} << -1
-                                       << "政府方 影响 广播电台：骰 3 → 成功，归入己方";
+                                       << "政府方 影响 广播电台：骰 3 → 成功，归入己方" << QString();
         QTest::newRow("influence lost") << "influence" << 2 << -2 << "" << QList<int>{4} << -1
-                                        << "政府方 影响 广播电台：骰 4 → 失败";
-        QTest::newRow("end turn") << "end_turn" << 2 << 0 << "" << QList<int>{} << -1 << "政府方 结束行动，放弃 3 点";
-        QTest::newRow("undefended") << "attack" << 2 << 0 << "" << QList<int>{} << -1 << at + "无人防守，1单位进入";
+                                        << "政府方 影响 广播电台：骰 4 → 失败" << QString();
+        QTest::newRow("end turn") << "end_turn" << 2 << 0 << "" << QList<int>{} << -1 << "政府方 结束行动，放弃 3 点" << QString();
+        QTest::newRow("undefended") << "attack" << 2 << 0 << "" << QList<int>{} << -1 << at + "无人防守，1单位进入" << QString();
         QTest::newRow("too weak") << "combat" << 1 << 3 << "" << QList<int>{} << -1
-                                  << at + "战力 1 对 3，战力不足，未开战";
+                                  << at + "战力 1 对 3，战力不足，未开战" << QString();
         QTest::newRow("total victory, 2 move in") << "attack" << 4 << 2 << "" << QList<int>{6, 1} << 2
-                                                  << at + "战力 4 对 2，A级，骰 6:1 → 完胜，2单位进入";
+                                                  << at + "战力 4 对 2，A级，骰 6:1 → 完胜，2单位进入" << QString();
         QTest::newRow("total victory, waiting for the choice")
-            << "attack" << 4 << 2 << "" << QList<int>{6, 1} << -1 << at + "战力 4 对 2，A级，骰 6:1 → 完胜，待选择进入单位";
+            << "attack" << 4 << 2 << "" << QList<int>{6, 1} << -1 << at + "战力 4 对 2，A级，骰 6:1 → 完胜，待选择进入单位" << QString();
         QTest::newRow("major victory, a retreat") << "attack" << 4 << 2 << "" << QList<int>{1, 6} << -1
-                                                  << at + "战力 4 对 2，A级，骰 1:6 → 大胜，1单位进入，守军撤往 纳诺机场";
+                                                  << at + "战力 4 对 2，A级，骰 1:6 → 大胜，1单位进入，守军撤往 纳诺机场" << QString();
         QTest::newRow("minor victory over the militia") << "attack" << 3 << -2 << "" << QList<int>{4, 3} << -1
-                                                        << at + "战力 3 对 2，B级，骰 4:3 → 小胜";
+                                                        << at + "战力 3 对 2，B级，骰 4:3 → 小胜" << QString();
         QTest::newRow("stalemate") << "attack" << 3 << 2 << "" << QList<int>{2, 4} << -1
-                                   << at + "战力 3 对 2，B级，骰 2:4 → 僵持";
+                                   << at + "战力 3 对 2，B级，骰 2:4 → 僵持" << QString();
         QTest::newRow("defeat") << "attack" << 2 << 2 << "" << QList<int>{1, 3} << -1
-                                << at + "战力 2 对 2，C级，骰 1:3 → 失败";
+                                << at + "战力 2 对 2，C级，骰 1:3 → 失败" << QString();
         QTest::newRow("the defence bonus") << "attack" << 3 << 1 << "defence" << QList<int>{2, 4} << -1
-                                           << at + "战力 3 对 2（含防御加成+1），B级，骰 2:4 → 僵持";
+                                           << at + "战力 3 对 2（含防御加成+1），B级，骰 2:4 → 僵持" << QString();
         QTest::newRow("the attack boost") << "attack" << 3 << 2 << "boost" << QList<int>{2, 4} << -1
-                                          << at + "战力 3 对 2，A级（进攻加成升级），骰 2:4 → 大胜，1单位进入，守军撤往 纳诺机场";
+                                          << at + "战力 3 对 2，A级（进攻加成升级），骰 2:4 → 大胜，1单位进入，守军撤往 纳诺机场" << QString();
         QTest::newRow("the dice bonus") << "attack" << 2 << 2 << "dice" << QList<int>{1, 3} << -1
-                                        << at + "战力 2 对 2，C级，骰 1:3（骰子加成-1） → 僵持";
+                                        << at + "战力 2 对 2，C级，骰 1:3（骰子加成-1） → 僵持" << QString();
+        QTest::newRow("沃伊诺夫's unit on the radio station")
+            << "attack" << 3 << 2 << "" << QList<int>{2, 4} << -1
+            << at + "战力 4（含角色能力+1） 对 2，A级，骰 2:4 → 大胜，1单位进入，守军撤往 纳诺机场" << "gov_voinov";
     }
     void a_line_for_every_action()
     {
@@ -74,7 +78,8 @@ private slots:
         QFETCH(QList<int>, dice);
         QFETCH(int, choose);
         QFETCH(QString, line);
-        MatchFixture f(G);
+        QFETCH(QString, character);
+        MatchFixture f(G, character);
         f.c->start();
         f.board({{0, G, atk}, {4, def > 0 ? C : N, std::abs(def), def < 0}, {5, C, 1}});
         f.action_phase(G, 3, 0);
@@ -237,7 +242,8 @@ private slots:
     // What a save writes reads back the same; a damaged entry is dropped alone.
     void json_round_trip()
     {
-        MatchFixture f(G);
+        // 沃伊诺夫 on the radio station: the character's unit is in the entry too.
+        MatchFixture f(G, "gov_voinov");
         f.c->start();
         f.board({{0, G, 3}, {4, C, 1}, {5, C, 1}});
         f.action_phase(G, 3, 0);
@@ -269,6 +275,7 @@ private slots:
         log.push_back(event);
         log.push_back(reasoned);
         QCOMPARE(log.front().kind, LogKind::ATTACK);
+        QCOMPARE(log.front().atk_ability, 1);
         const QByteArray bytes = QJsonDocument(MatchLog::to_json(log)).toJson();
         QCOMPARE(MatchLog::from_json(QJsonDocument::fromJson(bytes).array()), log);
 

@@ -69,6 +69,60 @@ private slots:
         QVERIFY(f.view.preview.isEmpty());
     }
 
+    // The characters' abilities are lines of their own, named, for the
+    // player's attack and for the computer's defence; under 经典规则 none.
+    void the_abilities_show_as_named_modifiers_data()
+    {
+        QTest::addColumn<Faction>("player");
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("theirs");
+        QTest::addColumn<bool>("classic");
+        QTest::addColumn<QString>("board"); // attacker's place and units, then the target's
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("沃伊诺夫 on the radio station")
+            << G << "gov_voinov" << "coup_sharov" << false << "0:3 4:2"
+            << QStringList{"攻方战力 4：3单位 +1 沃伊诺夫（角色）", "比值 2.00 → A档"} << "";
+        QTest::newRow("沃伊诺夫 under 经典规则") << G << "gov_voinov" << "coup_sharov" << true << "0:3 4:2"
+                                                  << QStringList{"攻方战力 3：3单位", "比值 1.50 → B档"} << "沃伊诺夫";
+        QTest::newRow("the computer's 斯塔罗夫 in the parliament")
+            << C << "coup_sharov" << "gov_starov" << false << "2:3 1:2"
+            << QStringList{"守方战力 3：政府方 2单位 +1 斯塔罗夫（角色）", "比值 1.00 → C档",
+                           "僵持 44.4%（16/36）：国民公园 政变方 2，圆厅议会 政府方 1"}
+            << "";
+        QTest::newRow("奥列什科 from the old quarter")
+            << C << "coup_oleshko" << "gov_krysh" << false << "9:3 6:2"
+            << QStringList{"比值 1.50 → B档，奥列什科（角色）升至 A档", "完胜 72.2%（26/36）"} << "";
+        QTest::newRow("奥列什科 elsewhere") << C << "coup_oleshko" << "gov_krysh" << false << "6:3 7:2"
+                                              << QStringList{"比值 1.50 → B档"} << "奥列什科";
+    }
+    void the_abilities_show_as_named_modifiers()
+    {
+        QFETCH(Faction, player);
+        QFETCH(QString, mine);
+        QFETCH(QString, theirs);
+        QFETCH(bool, classic);
+        QFETCH(QString, board);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, absent);
+        MatchFixture f(player, mine, theirs);
+        GameSettings::instance().classic_rules = classic;
+        f.c->start();
+        const QStringList cells = board.split(' ');
+        const int from = cells[0].section(':', 0, 0).toInt(), to = cells[1].section(':', 0, 0).toInt();
+        f.board({{from, player, cells[0].section(':', 1).toInt()}, {to, opposing_side(player), cells[1].section(':', 1).toInt()}});
+        f.action_phase(player, 3, 3);
+        f.c->_on_action_requested("attack");
+        f.c->_on_node_clicked(from);
+        f.c->_on_node_clicked(to);
+        const QString text = RichLabel::strip_tags(f.view.preview);
+        const QStringList shown = text.split('\n');
+        for (const QString &line : lines)
+            QVERIFY2(std::any_of(shown.begin(), shown.end(), [&](const QString &s) { return s.contains(line); }),
+                     qPrintable(line + " not in:\n" + text));
+        if (!absent.isEmpty()) QVERIFY2(!text.contains(absent), qPrintable(text));
+    }
+
     void influence_shows_its_chance_and_a_cancel_hides_it()
     {
         MatchFixture f(G);

@@ -230,6 +230,8 @@ QString report(const Totals &t, std::uint64_t seed, const Levels &levels)
     QString out;
     const auto line = [&](const QString &s) { out += s + QLatin1Char('\n'); };
     line(QStringLiteral("Valdmora balance report: %1 matches from seed %2").arg(t.matches).arg(seed));
+    // 经典规则 keeps the report as it read before the other abilities existed.
+    if (!levels.classic) line(QStringLiteral("  rules: full (every character's ability)"));
     if (levels.government != AIStrength::NORMAL || levels.coup != AIStrength::NORMAL)
         line(QStringLiteral("  strengths: government %1, coup %2")
                  .arg(ai_strength_key(levels.government), ai_strength_key(levels.coup)));
