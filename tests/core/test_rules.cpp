@@ -173,6 +173,7 @@ private slots:
         TestServices services;
         MatchState s = rules_state(QString());
         s.player_character_id = QStringLiteral("gov_krysh");
+        s.take_abilities();
         s.hand(G) = {2};
         s.deck(G) = {4, 3, 3, 2};
         s.hand(C) = {5};
