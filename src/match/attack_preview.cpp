@@ -6,6 +6,7 @@
 #include "core/combat_odds.h"
 #include "core/map_data.h"
 #include "core/rules.h"
+#include "core/side_colors.h"
 #include "match/match_texts.h"
 
 namespace MatchTexts {
@@ -18,12 +19,7 @@ QString coloured(const QString &hex, const QString &text)
     return QStringLiteral("[color=%1]%2[/color]").arg(hex, text);
 }
 
-QString side_colour(Faction f)
-{
-    if (f == Faction::GOVERNMENT) return QStringLiteral("#6a9cff");
-    if (f == Faction::COUP) return QStringLiteral("#ff6a6a");
-    return QStringLiteral("#c8c8c8");
-}
+QString side_colour(Faction f) { return SideColors::of(f).preview.name(); }
 
 // The result names in the combat popup's colours.
 QString result_colour(CombatResult r)

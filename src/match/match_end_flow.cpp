@@ -6,6 +6,7 @@
 #include "core/map_data.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
+#include "core/side_colors.h"
 #include "match/match_controller.h"
 #include "match/match_end.h"
 #include "match/match_texts.h"
@@ -19,8 +20,6 @@ constexpr double DECIDING_TIME = 1.0;
 constexpr double RESULT_TIME = 2.0;
 
 QColor roll_yellow() { return QColor::fromRgbF(1.0f, 0.9f, 0.2f); }
-QColor coup_red() { return QColor::fromRgbF(1.0f, 0.3f, 0.3f); }
-QColor government_blue() { return QColor::fromRgbF(0.3f, 0.55f, 1.0f); }
 }
 
 void MatchController::_show_game_over()
@@ -62,7 +61,7 @@ void MatchController::_dice_flicker(int left, int deciding)
         roll.roll = deciding;
         roll.success = coup_wins;
         _record(roll);
-        view_.show_dice_roll(MatchTexts::radio_roll_result(deciding, coup_wins), coup_wins ? coup_red() : government_blue());
+        view_.show_dice_roll(MatchTexts::radio_roll_result(deciding, coup_wins), SideColors::of(coup_wins ? Faction::COUP : Faction::GOVERNMENT).light);
         Pacing::wait(this, RESULT_TIME, [this, coup_wins] {
             view_.hide_dice_roll();
             _settle(coup_wins);

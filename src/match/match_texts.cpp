@@ -3,6 +3,7 @@
 #include "ai/combat_resolver.h"
 #include "core/event_database.h"
 #include "core/map_data.h"
+#include "core/side_colors.h"
 
 namespace MatchTexts {
 
@@ -222,7 +223,7 @@ QString no_event_log(int round) { return QStringLiteral("[color=#999999]第%1回
 QString event_log(int round, const QString &name, const QString &desc, bool coup_card)
 {
     return QStringLiteral("[color=%1]%2 第%3回合: %4[/color]\n[color=#ddddcc]%5[/color]")
-        .arg(coup_card ? QStringLiteral("#ff5555") : QStringLiteral("#5599ff"),
+        .arg(SideColors::of(coup_card ? Faction::COUP : Faction::GOVERNMENT).markup.name(),
              coup_card ? QStringLiteral("[政变]") : QStringLiteral("[政府]"))
         .arg(round)
         .arg(name, desc);

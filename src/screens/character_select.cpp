@@ -13,16 +13,11 @@
 #include "screens/screen_util.h"
 #include "sound/sfx.h"
 #include "ui/styled_button.h"
+#include "ui/ui_theme.h"
 
 namespace {
-QColor face_down_tint(Faction f)
-{
-    return f == Faction::GOVERNMENT ? QColor::fromRgbF(0.2f, 0.2f, 0.35f, 0.9f) : QColor::fromRgbF(0.35f, 0.15f, 0.15f, 0.9f);
-}
-QColor title_color(Faction f)
-{
-    return f == Faction::GOVERNMENT ? QColor::fromRgbF(0.3f, 0.55f, 1.0f) : QColor::fromRgbF(0.9f, 0.3f, 0.3f);
-}
+QColor face_down_tint(Faction f) { return UITheme::side_colors(f).back; }
+QColor title_color(Faction f) { return UITheme::side_colors(f).heading; }
 }
 
 CharacterSelectScreen::CharacterSelectScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)

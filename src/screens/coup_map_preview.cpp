@@ -14,7 +14,6 @@ const QColor PLAIN_NODE = QColor::fromRgbF(0.3f, 0.3f, 0.35f, 0.5f);
 const QColor ROAD = QColor::fromRgbF(0.25f, 0.25f, 0.4f, 0.4f);
 const QColor HALO_FILL = QColor::fromRgbF(0.1f, 0.9f, 0.4f, 0.2f);
 const QColor HALO_RING = QColor::fromRgbF(0.2f, 0.9f, 0.4f, 0.7f);
-const QColor DISC_FILL = QColor::fromRgbF(0.85f, 0.2f, 0.2f, 0.9f);
 const QColor DISC_RING = QColor::fromRgbF(1, 1, 1, 0.5f);
 const QColor SAND = QColor::fromRgbF(0.9f, 0.8f, 0.6f);
 const QColor NAME = QColor::fromRgbF(0.85f, 0.85f, 0.9f);
@@ -23,6 +22,7 @@ const QColor LEGEND_TEXT = QColor::fromRgbF(0.8f, 0.8f, 0.85f);
 const char *const ENTRY_NAMES[3] = {"皮亚港", "纳诺机场", "奥里亚南站"};
 constexpr double FORCE_RADIUS = 16;
 
+// The discs of the map's own side colours, a touch see-through.
 QColor force_fill(Faction side)
 {
     QColor c = side == Faction::NEUTRAL ? QColor::fromRgbF(0.5f, 0.5f, 0.55f) : MapRenderer::faction_color(side);
@@ -172,7 +172,7 @@ void CoupMapPreview::_draw_map(QPainter &p)
         const QPointF c = fit_.to_view(MapData::image_point(MapData::COUP_ENTRY_POINTS[k]));
         disc(p, c, 30, HALO_FILL);
         ring(p, c, 30, 2.5, HALO_RING);
-        disc(p, c, 22, DISC_FILL);
+        disc(p, c, 22, force_fill(Faction::COUP));
         ring(p, c, 22, 1.5, DISC_RING);
         if (counts_[k] > 0) centred_text(p, c, QString::number(counts_[k]), 16, Qt::white, false);
         centred_text(p, c + QPointF(0, 40), QString::fromUtf8(ENTRY_NAMES[k]), 12, SAND, true, true);
@@ -190,7 +190,7 @@ void CoupMapPreview::_draw_legend(QPainter &p)
     double y = at.y() + 30;
     for (const auto &[side, text] : rows) {
         const QPointF c(at.x() + 9, y - 5);
-        disc(p, c, 9, side == Faction::COUP ? DISC_FILL : force_fill(side));
+        disc(p, c, 9, force_fill(side));
         ring(p, c, 9, 1.0, DISC_RING);
         left_text(p, QPointF(at.x() + 26, y), QString::fromUtf8(text), 13, LEGEND_TEXT);
         y += 26;

@@ -44,7 +44,7 @@ void CoupPlacementScreen::_build_ui()
     top_bar_ = new FramedPanel(this, UITheme::border_style(QColor::fromRgbF(0, 0, 0, 0.85f)));
     auto *bar = new QHBoxLayout(top_bar_);
     bar->setContentsMargins(20, 0, 20, 0);
-    bar->addWidget(ScreenUtil::label(QStringLiteral("政变方 — 部署阶段"), top_bar_, QColor::fromRgbF(1, 0.3f, 0.3f), 24,
+    bar->addWidget(ScreenUtil::label(QStringLiteral("政变方 — 部署阶段"), top_bar_, UITheme::side_colors(Faction::COUP).light, 24,
                                      true, Qt::AlignLeft | Qt::AlignVCenter));
     bar->addStretch(1);
     remaining_label_ = ScreenUtil::label(QString(), top_bar_, QColor::fromRgbF(1, 0.9f, 0.3f), 22, true,

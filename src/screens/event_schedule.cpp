@@ -22,6 +22,7 @@
 #include "sound/sfx.h"
 #include "ui/framed_panel.h"
 #include "ui/styled_button.h"
+#include "ui/ui_theme.h"
 
 namespace {
 const QColor EMPTY_SLOT_COLOR = QColor::fromRgbF(0.4f, 0.4f, 0.5f);
@@ -115,7 +116,7 @@ EventScheduleScreen::EventScheduleScreen(ScreenHost &host, QWidget *parent) : QW
     for (int r : target_rounds_) round_labels_text_ << QStringLiteral("第%1回合").arg(r);
     const auto &db = EventDatabase::instance();
     events_pool_ = coup ? &db.get_coup_events() : &db.get_government_events();
-    title_color_ = coup ? QColor::fromRgbF(1, 0.3f, 0.3f) : QColor::fromRgbF(0.3f, 0.55f, 1);
+    title_color_ = UITheme::side_colors(coup ? Faction::COUP : Faction::GOVERNMENT).light;
     card_color_ = UITheme::side_colors(coup ? Faction::COUP : Faction::GOVERNMENT).base;
     background_ = ScreenUtil::load_image(QStringLiteral("ui/bg_select.png"));
     _draw_events();

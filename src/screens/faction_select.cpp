@@ -10,6 +10,7 @@
 #include "screens/screen_util.h"
 #include "ui/framed_panel.h"
 #include "ui/styled_button.h"
+#include "ui/ui_theme.h"
 
 namespace {
 struct FactionCard {
@@ -35,7 +36,7 @@ FactionSelectScreen::FactionSelectScreen(ScreenHost &host, QWidget *parent) : QW
 
 QColor FactionSelectScreen::faction_color(Faction f)
 {
-    return f == Faction::COUP ? QColor::fromRgbF(0.85f, 0.2f, 0.2f) : QColor::fromRgbF(0.2f, 0.4f, 0.9f);
+    return UITheme::side_colors(f).choice;
 }
 
 void FactionSelectScreen::_build_ui()

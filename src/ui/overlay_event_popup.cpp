@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/ui_theme.h"
 
 EventPopup::EventPopup(QWidget *parent, int round, const QString &name, const QString &desc, bool coup_card)
     : OverlayLayer(parent, DRAW_ORDER, DIM)
@@ -11,7 +12,7 @@ EventPopup::EventPopup(QWidget *parent, int round, const QString &name, const QS
     auto *v = new QVBoxLayout(column);
     v->setSpacing(16);
     v->addWidget(make_label(QStringLiteral("第 %1 回合").arg(round), 24, QColor::fromRgbF(0.9f, 0.9f, 0.95f), column));
-    const QColor side = coup_card ? QColor::fromRgbF(1, 0.3f, 0.3f) : QColor::fromRgbF(0.3f, 0.55f, 1);
+    const QColor side = UITheme::side_colors(coup_card ? Faction::COUP : Faction::GOVERNMENT).light;
     v->addWidget(make_label(name, 44, side, column));
     QLabel *text = make_label(desc, 20, QColor::fromRgbF(0.85f, 0.85f, 0.9f), column);
     text->setWordWrap(true);

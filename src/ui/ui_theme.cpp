@@ -95,18 +95,3 @@ void UITheme::paint_frame(QPainter &p, const QRect &rect, const FrameStyle &styl
     qDrawBorderPixmap(&p, rect, m, pm);
 }
 
-const UITheme::SideColors &UITheme::side_colors(Faction f)
-{
-    static const SideColors government{QColor::fromRgbF(0.2f, 0.45f, 0.9f), QColor::fromRgbF(0.2f, 0.45f, 0.9f),
-                                       QColor::fromRgbF(0.3f, 0.55f, 1.0f)};
-    static const SideColors coup{QColor::fromRgbF(0.85f, 0.2f, 0.2f), QColor::fromRgbF(0.9f, 0.2f, 0.2f),
-                                 QColor::fromRgbF(1.0f, 0.3f, 0.3f)};
-    static const SideColors neutral{QColor::fromRgbF(0.4f, 0.4f, 0.4f), QColor::fromRgbF(0.4f, 0.4f, 0.4f),
-                                    QColor::fromRgbF(0.4f, 0.4f, 0.4f)};
-    switch (f) {
-    case Faction::GOVERNMENT: return government;
-    case Faction::COUP: return coup;
-    case Faction::NEUTRAL: break;
-    }
-    return neutral;
-}

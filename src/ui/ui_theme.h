@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include "core/faction.h"
+#include "core/side_colors.h"
 #include "core/service.h"
 
 class QPainter;
@@ -51,12 +52,7 @@ public:
     static inline const QColor FOCUS_RING = QColor(0xFF, 0xD6, 0x00);
 
     // Each side's colours, the one table every screen takes them from.
-    struct SideColors {
-        QColor base;  // map discs, card frames
-        QColor text;  // the HUD's readouts of the side
-        QColor light; // names on dark panels
-    };
-    static const SideColors &side_colors(Faction f);
+    static const SideColors &side_colors(Faction f) { return SideColors::of(f); }
     static void paint_focus_ring(QPainter &p, const QRect &rect);
 
     // Draws a frame filling `rect`. The tinted image is made once per colour.
