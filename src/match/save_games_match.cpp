@@ -1,46 +1,22 @@
 // The match itself in a save record: one entry per MatchState field, each
-// with its key, its writer and its reader, then the checks across fields that
-// keep a record to positions the rules can reach.
+// with its key, its writer and its reader. The checks across fields are
+// SaveRecord::reachable.
 #include <QJsonArray>
-#include <algorithm>
-#include <cmath>
 #include <functional>
 
-#include "core/card_database.h"
-#include "core/map_data.h"
 #include "match/save_games_record.h"
+#include "match/save_values.h"
 
 namespace {
-constexpr int LOCATIONS = 14;
-// A card of 5 and an event's +2.
-constexpr int MAX_POINTS = 7;
+using SaveValues::fail;
+using SaveValues::int_in;
+using SaveValues::LOCATIONS;
+using SaveValues::MAX_BOARD_UNITS;
+using SaveValues::MAX_POINTS;
+using SaveValues::side_of;
 constexpr int MAX_POINT_DELTA = 2;
 constexpr int MAX_EFFECT_VALUE = 10;
 constexpr int MAX_FREE_MARCHES = 9;
-// Everything at the start (25 units), then per round at most one unit per
-// point for both sides plus an event's one unit on each location.
-constexpr int MAX_BOARD_UNITS = 25 + 9 * (2 * MAX_POINTS + LOCATIONS);
-
-bool fail(QString *error, const QString &text)
-{
-    *error = text;
-    return false;
-}
-
-std::optional<int> int_in(const QJsonValue &v, int lo, int hi)
-{
-    if (!v.isDouble()) return std::nullopt;
-    const double d = v.toDouble();
-    if (!(d >= lo && d <= hi) || d != std::floor(d)) return std::nullopt;
-    return int(d);
-}
-
-std::optional<Faction> side_of(const QJsonValue &v, bool neutral_too = false)
-{
-    const std::optional<int> f = int_in(v, 0, neutral_too ? 2 : 1);
-    if (!f) return std::nullopt;
-    return static_cast<Faction>(*f);
-}
 
 QJsonArray ints_to_json(const std::vector<int> &cards)
 {
@@ -154,223 +130,158 @@ std::vector<Field> side_fields(const char *gov_key, const char *coup_key, std::a
     return out;
 }
 
+template <typename E>
+Field enum_field(const char *key, E MatchState::*member, int hi)
+{
+    return {key, [member](const MatchState &s) { return QJsonValue(static_cast<int>(s.*member)); },
+            [member, hi](const QJsonValue &v, MatchState &s) {
+                const std::optional<int> n = int_in(v, 0, hi);
+                if (n) s.*member = static_cast<E>(*n);
+                return n.has_value();
+            }};
+}
+
+std::function<bool(const QJsonValue &, int &)> int_reader(int lo, int hi)
+{
+    return [lo, hi](const QJsonValue &v, int &p) {
+        const std::optional<int> n = int_in(v, lo, hi);
+        if (n) p = *n;
+        return n.has_value();
+    };
+}
+
+QJsonValue number(const int &n) { return QJsonValue(n); }
+QJsonValue flag(const bool &b) { return QJsonValue(b); }
+bool flag_of(const QJsonValue &v, bool &b)
+{
+    b = v.toBool();
+    return v.isBool();
+}
+QJsonValue cards(const std::vector<int> &c) { return QJsonValue(ints_to_json(c)); }
+
+void add(std::vector<Field> &t, const std::vector<Field> &more) { t.insert(t.end(), more.begin(), more.end()); }
+
+Field locations_field()
+{
+    return {"locations",
+            [](const MatchState &s) {
+                QJsonArray a;
+                for (int i = 0; i < LOCATIONS; ++i) {
+                    const LocationState *loc = s.location(i);
+                    a.append(location_to_json(loc ? *loc : LocationState(i)));
+                }
+                return QJsonValue(a);
+            },
+            [](const QJsonValue &v, MatchState &s) { return locations_of(v, s.locations); }};
+}
+
+Field unit_choice_field()
+{
+    return {"unit_choice",
+            [](const MatchState &s) {
+                QJsonObject o;
+                o.insert("attacker", s.unit_choice.atk_idx);
+                o.insert("defender", s.unit_choice.def_idx);
+                o.insert("total", s.unit_choice.total);
+                o.insert("faction", faction_value(s.unit_choice.atk_faction));
+                return QJsonValue(o);
+            },
+            [](const QJsonValue &v, MatchState &s) {
+                const QJsonObject o = v.toObject();
+                const auto atk = int_in(o.value("attacker"), -1, LOCATIONS - 1);
+                const auto def = int_in(o.value("defender"), -1, LOCATIONS - 1);
+                const auto total = int_in(o.value("total"), 0, MAX_BOARD_UNITS);
+                const auto side = side_of(o.value("faction"), true);
+                if (!v.isObject() || o.size() != 4 || !atk || !def || !total || !side) return false;
+                s.unit_choice = UnitChoice{*atk, *def, *total, *side};
+                return true;
+            }};
+}
+
+Field log_field()
+{
+    return {"log", [](const MatchState &s) { return QJsonValue(MatchLog::to_json(s.log)); },
+            [](const QJsonValue &v, MatchState &s) {
+                if (!v.isArray()) return false;
+                s.log = MatchLog::from_json(v.toArray());
+                return true;
+            }};
+}
+
+Field holdings_field()
+{
+    return {"holdings",
+            [](const MatchState &s) {
+                QJsonArray a;
+                for (const auto &h : s.holdings) a.append(QJsonArray{h[0], h[1]});
+                return QJsonValue(a);
+            },
+            [](const QJsonValue &v, MatchState &s) {
+                if (!v.isArray() || v.toArray().size() > MatchState::LAST_ROUND) return false;
+                s.holdings.clear();
+                for (const QJsonValue &e : v.toArray()) {
+                    const QJsonArray pair = e.toArray();
+                    const auto gov = int_in(pair.at(0), 0, LOCATIONS);
+                    const auto coup = int_in(pair.at(1), 0, LOCATIONS);
+                    if (!e.isArray() || pair.size() != 2 || !gov || !coup || *gov + *coup > LOCATIONS) return false;
+                    s.holdings.push_back({*gov, *coup});
+                }
+                return true;
+            }};
+}
+
+// The keys the first version already wrote, with their meaning.
+void add_first_version(std::vector<Field> &t)
+{
+    t.push_back(int_field("round", &MatchState::round, 1, 9));
+    t.push_back(enum_field("faction", &MatchState::current_faction, 1));
+    t.push_back(enum_field("phase", &MatchState::phase, static_cast<int>(Phase::GAME_OVER)));
+    add(t, side_fields<int>("gov_ap", "coup_ap", &MatchState::action_points, number, int_reader(0, MAX_POINTS)));
+    t.push_back(locations_field());
+    t.push_back({"event_effects", [](const MatchState &s) { return QJsonValue(effects_to_json(s.event_effects)); },
+                 [](const QJsonValue &v, MatchState &s) { return effects_of(v, s.event_effects); }});
+}
+
+// The rest of the match, from the second version on.
+void add_second_version(std::vector<Field> &t)
+{
+    const size_t first_new = t.size();
+    t.push_back(enum_field("step", &MatchState::step, static_cast<int>(MatchStep::SETTLED)));
+    t.push_back(enum_field("turn_holder", &MatchState::turn_holder, 1));
+    t.push_back(enum_field("initiative", &MatchState::initiative, 1));
+    add(t, side_fields<int>("gov_point_delta", "coup_point_delta", &MatchState::round_point_delta, number,
+                            int_reader(-MAX_POINT_DELTA, MAX_POINT_DELTA)));
+    add(t, side_fields<bool>("gov_influence_used", "coup_influence_used", &MatchState::influence_used, flag, flag_of));
+    add(t, side_fields<std::vector<int>>("gov_deck", "coup_deck", &MatchState::decks, cards, ints_of));
+    add(t, side_fields<std::vector<int>>("gov_hand", "coup_hand", &MatchState::hands, cards, ints_of));
+    add(t, side_fields<int>("gov_played", "coup_played", &MatchState::played, number, int_reader(0, 99)));
+    t.push_back(unit_choice_field());
+    t.push_back({"coup_won", [](const MatchState &s) { return QJsonValue(s.coup_won); },
+                 [](const QJsonValue &v, MatchState &s) { return flag_of(v, s.coup_won); }});
+    t.push_back(enum_field("ai_strength", &MatchState::ai_strength, static_cast<int>(AIStrength::HARD)));
+    t.push_back(log_field());
+    t.push_back(holdings_field());
+    for (size_t i = first_new; i < t.size(); ++i) t[i].since = 2;
+    // Brought with the characters' abilities, in version 2 still: none used before.
+    for (Field f : side_fields<int>("gov_free_marches_used", "coup_free_marches_used", &MatchState::free_marches_used,
+                                    number, int_reader(0, MAX_FREE_MARCHES))) {
+        f.since = 2;
+        f.may_be_missing = true;
+        t.push_back(f);
+    }
+}
+
 const std::vector<Field> &fields()
 {
     static const std::vector<Field> table = [] {
         std::vector<Field> t;
-        auto add = [&t](std::vector<Field> more) { t.insert(t.end(), more.begin(), more.end()); };
-        auto enum_field = [](const char *key, auto MatchState::*member, int hi) {
-            return Field{key, [member](const MatchState &s) { return QJsonValue(static_cast<int>(s.*member)); },
-                         [member, hi](const QJsonValue &v, MatchState &s) {
-                             const std::optional<int> n = int_in(v, 0, hi);
-                             if (n) s.*member = static_cast<std::remove_reference_t<decltype(s.*member)>>(*n);
-                             return n.has_value();
-                         }};
-        };
-        const auto point = [](const QJsonValue &v, int &p) {
-            const std::optional<int> n = int_in(v, 0, MAX_POINTS);
-            if (n) p = *n;
-            return n.has_value();
-        };
-        const auto delta = [](const QJsonValue &v, int &p) {
-            const std::optional<int> n = int_in(v, -MAX_POINT_DELTA, MAX_POINT_DELTA);
-            if (n) p = *n;
-            return n.has_value();
-        };
-        const auto card = [](const QJsonValue &v, int &p) {
-            const std::optional<int> n = int_in(v, 0, 99);
-            if (n) p = *n;
-            return n.has_value();
-        };
-        const auto number = [](const int &n) { return QJsonValue(n); };
-        const auto flag = [](const bool &b) { return QJsonValue(b); };
-        const auto flag_of = [](const QJsonValue &v, bool &b) {
-            b = v.toBool();
-            return v.isBool();
-        };
-        const auto cards = [](const std::vector<int> &c) { return QJsonValue(ints_to_json(c)); };
-
-        // The keys the first version already wrote, with their meaning.
-        t.push_back(int_field("round", &MatchState::round, 1, 9));
-        t.push_back(enum_field("faction", &MatchState::current_faction, 1));
-        t.push_back(enum_field("phase", &MatchState::phase, static_cast<int>(Phase::GAME_OVER)));
-        add(side_fields<int>("gov_ap", "coup_ap", &MatchState::action_points, number, point));
-        t.push_back({"locations",
-                     [](const MatchState &s) {
-                         QJsonArray a;
-                         for (int i = 0; i < LOCATIONS; ++i) {
-                             const LocationState *loc = s.location(i);
-                             a.append(location_to_json(loc ? *loc : LocationState(i)));
-                         }
-                         return QJsonValue(a);
-                     },
-                     [](const QJsonValue &v, MatchState &s) { return locations_of(v, s.locations); }});
-        t.push_back({"event_effects", [](const MatchState &s) { return QJsonValue(effects_to_json(s.event_effects)); },
-                     [](const QJsonValue &v, MatchState &s) { return effects_of(v, s.event_effects); }});
-
-        // The rest of the match, from the second version on.
-        const size_t first_new = t.size();
-        t.push_back(enum_field("step", &MatchState::step, static_cast<int>(MatchStep::SETTLED)));
-        t.push_back(enum_field("turn_holder", &MatchState::turn_holder, 1));
-        t.push_back(enum_field("initiative", &MatchState::initiative, 1));
-        add(side_fields<int>("gov_point_delta", "coup_point_delta", &MatchState::round_point_delta, number, delta));
-        add(side_fields<bool>("gov_influence_used", "coup_influence_used", &MatchState::influence_used, flag, flag_of));
-        add(side_fields<std::vector<int>>("gov_deck", "coup_deck", &MatchState::decks, cards, ints_of));
-        add(side_fields<std::vector<int>>("gov_hand", "coup_hand", &MatchState::hands, cards, ints_of));
-        add(side_fields<int>("gov_played", "coup_played", &MatchState::played, number, card));
-        t.push_back({"unit_choice",
-                     [](const MatchState &s) {
-                         QJsonObject o;
-                         o.insert("attacker", s.unit_choice.atk_idx);
-                         o.insert("defender", s.unit_choice.def_idx);
-                         o.insert("total", s.unit_choice.total);
-                         o.insert("faction", faction_value(s.unit_choice.atk_faction));
-                         return QJsonValue(o);
-                     },
-                     [](const QJsonValue &v, MatchState &s) {
-                         const QJsonObject o = v.toObject();
-                         const auto atk = int_in(o.value("attacker"), -1, LOCATIONS - 1);
-                         const auto def = int_in(o.value("defender"), -1, LOCATIONS - 1);
-                         const auto total = int_in(o.value("total"), 0, MAX_BOARD_UNITS);
-                         const auto side = side_of(o.value("faction"), true);
-                         if (!v.isObject() || o.size() != 4 || !atk || !def || !total || !side) return false;
-                         s.unit_choice = UnitChoice{*atk, *def, *total, *side};
-                         return true;
-                     }});
-        t.push_back({"coup_won", [](const MatchState &s) { return QJsonValue(s.coup_won); },
-                     [flag_of](const QJsonValue &v, MatchState &s) { return flag_of(v, s.coup_won); }});
-        t.push_back(enum_field("ai_strength", &MatchState::ai_strength, static_cast<int>(AIStrength::HARD)));
-        t.push_back({"log", [](const MatchState &s) { return QJsonValue(MatchLog::to_json(s.log)); },
-                     [](const QJsonValue &v, MatchState &s) {
-                         if (!v.isArray()) return false;
-                         s.log = MatchLog::from_json(v.toArray());
-                         return true;
-                     }});
-        t.push_back({"holdings",
-                     [](const MatchState &s) {
-                         QJsonArray a;
-                         for (const auto &h : s.holdings) a.append(QJsonArray{h[0], h[1]});
-                         return QJsonValue(a);
-                     },
-                     [](const QJsonValue &v, MatchState &s) {
-                         if (!v.isArray() || v.toArray().size() > MatchState::LAST_ROUND) return false;
-                         s.holdings.clear();
-                         for (const QJsonValue &e : v.toArray()) {
-                             const QJsonArray pair = e.toArray();
-                             const auto gov = int_in(pair.at(0), 0, LOCATIONS);
-                             const auto coup = int_in(pair.at(1), 0, LOCATIONS);
-                             if (!e.isArray() || pair.size() != 2 || !gov || !coup || *gov + *coup > LOCATIONS)
-                                 return false;
-                             s.holdings.push_back({*gov, *coup});
-                         }
-                         return true;
-                     }});
-        for (size_t i = first_new; i < t.size(); ++i) t[i].since = 2;
-        // Brought with the characters' abilities, in version 2 still: none used before.
-        const auto free_march = [](const QJsonValue &v, int &n) {
-            const std::optional<int> m = int_in(v, 0, MAX_FREE_MARCHES);
-            if (m) n = *m;
-            return m.has_value();
-        };
-        for (Field f : side_fields<int>("gov_free_marches_used", "coup_free_marches_used", &MatchState::free_marches_used,
-                                        number, free_march)) {
-            f.since = 2;
-            f.may_be_missing = true;
-            t.push_back(f);
-        }
+        add_first_version(t);
+        add_second_version(t);
         return t;
     }();
     return table;
 }
 
-// The multiset of `have` lies within `deck`.
-bool drawn_from(std::vector<int> have, std::vector<int> deck)
-{
-    std::sort(have.begin(), have.end());
-    std::sort(deck.begin(), deck.end());
-    return std::includes(deck.begin(), deck.end(), have.begin(), have.end());
-}
-
-Phase phase_of(MatchStep step) { return step == MatchStep::CHOOSING_CARD ? Phase::DRAW : Phase::ACTION; }
-
-// What the fields cannot say alone: the record is a moment the rules reach.
-bool consistent(const MatchState &s, QString *error)
-{
-    switch (s.step) {
-    case MatchStep::CHOOSING_CARD:
-    case MatchStep::ACTING:
-    case MatchStep::CHOOSING_UNITS: break;
-    case MatchStep::DECIDING:
-    case MatchStep::SETTLED:
-        if (s.round != 9) return fail(error, QStringLiteral("对局只在第9回合后结束"));
-        break;
-    default: return fail(error, QStringLiteral("\"step\" 不是可以继续的时刻"));
-    }
-    const bool over = s.match_over();
-    if (s.phase != phase_of(s.step) && !(over && s.phase == Phase::GAME_OVER))
-        return fail(error, QStringLiteral("\"phase\" 与 \"step\" 不符"));
-    if (s.step == MatchStep::CHOOSING_CARD ? s.turn_holder != Faction::GOVERNMENT : s.current_faction != s.turn_holder)
-        return fail(error, QStringLiteral("\"turn_holder\" 与回合进程不符"));
-
-    // The board.
-    const MapData &map = MapData::instance();
-    int total = 0;
-    for (const LocationState &loc : s.locations) {
-        total += loc.units;
-        if (!loc.has_neutral_units) continue;
-        // The militia stands only where it starts, untouched: any fight there clears the flag.
-        const auto start = std::find_if(map.INITIAL_NEUTRAL.begin(), map.INITIAL_NEUTRAL.end(),
-                                        [&](const auto &e) { return e.first == loc.index; });
-        if (loc.controller != Faction::NEUTRAL || start == map.INITIAL_NEUTRAL.end() || start->second != loc.units)
-            return fail(error, QStringLiteral("地点 %1 的中立守军不可能存在").arg(loc.index));
-    }
-    if (total > MAX_BOARD_UNITS) return fail(error, QStringLiteral("单位总数超出对局所能达到的范围"));
-
-    // The cards: each side's deck, hand and card on the table come from its
-    // own deck, and as many have been drawn as hands and plays account for.
-    const CardDatabase &db = CardDatabase::instance();
-    const int plays = s.step == MatchStep::CHOOSING_CARD ? s.round - 1 : s.round;
-    for (const Faction side : {Faction::GOVERNMENT, Faction::COUP}) {
-        const size_t i = MatchState::side_slot(side);
-        const std::vector<int> &full = side == Faction::COUP ? db.coup_deck_template : db.government_deck_template;
-        std::vector<int> all = s.decks[i];
-        all.insert(all.end(), s.hands[i].begin(), s.hands[i].end());
-        if (s.played[i] != 0) all.push_back(s.played[i]);
-        const QString name = faction_display_name(side);
-        if (!drawn_from(all, full)) return fail(error, QStringLiteral("%1的牌不是其牌组中的牌").arg(name));
-        if (int(s.decks[i].size() + s.hands[i].size()) + plays != int(full.size()))
-            return fail(error, QStringLiteral("%1的牌数与回合不符").arg(name));
-        if (s.played[i] == 0 && plays > 0) return fail(error, QStringLiteral("%1本回合未出牌").arg(name));
-        const int target = s.hand_target(side) - (s.step == MatchStep::CHOOSING_CARD ? 0 : 1);
-        const int held = int(s.hands[i].size());
-        if (held > target || (held < target && !s.decks[i].empty()))
-            return fail(error, QStringLiteral("%1的手牌数不符").arg(name));
-        if (s.free_marches_used[i] > s.ability(side).free_marches)
-            return fail(error, QStringLiteral("%1的免费行军次数超出其角色所有").arg(name));
-    }
-
-    // The unit choice waits only after the player's total victory.
-    const UnitChoice &u = s.unit_choice;
-    if (s.step != MatchStep::CHOOSING_UNITS) {
-        if (u != UnitChoice{}) return fail(error, QStringLiteral("\"unit_choice\" 只在选择单位时存在"));
-    } else {
-        const LocationState *atk = s.location(u.atk_idx);
-        const auto &next = map.adjacency;
-        const bool adjacent = atk && s.location(u.def_idx) &&
-                              std::ranges::count(next[size_t(u.atk_idx)], u.def_idx) > 0;
-        if (!adjacent || u.atk_faction != s.player_faction || atk->controller != u.atk_faction || u.total < 1)
-            return fail(error, QStringLiteral("\"unit_choice\" 不是玩家的完胜"));
-    }
-    if (s.coup_won && s.step != MatchStep::SETTLED) return fail(error, QStringLiteral("\"coup_won\" 只在结算时存在"));
-
-    // One entry per finished round; once the match is over the last one is
-    // the board as it stands, since nothing moves after the ninth round.
-    const int finished = over ? MatchState::LAST_ROUND : s.round - 1;
-    if (int(s.holdings.size()) != finished) return fail(error, QStringLiteral("\"holdings\" 的回合数不符"));
-    const std::array<int, 2> now{s.held_by(Faction::GOVERNMENT), s.held_by(Faction::COUP)};
-    if (over && s.holdings.back() != now) return fail(error, QStringLiteral("\"holdings\" 与终局的地图不符"));
-    return true;
-}
 }
 
 namespace SaveRecord {
@@ -412,7 +323,7 @@ std::optional<MatchState> match_of(const QJsonObject &o, const Setup &setup, QSt
             return std::nullopt;
         }
     }
-    if (!consistent(s, error)) return std::nullopt;
+    if (!reachable(s, error)) return std::nullopt;
     return s;
 }
 }

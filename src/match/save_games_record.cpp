@@ -9,7 +9,6 @@
 #include <QSet>
 #include <QTime>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,9 +18,12 @@
 #include "core/event_database.h"
 #include "core/map_data.h"
 #include "match/save_games.h"
+#include "match/save_values.h"
 
 namespace {
 using SaveRecord::Status;
+using SaveValues::fail;
+using SaveValues::int_in;
 
 QString errno_text(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
@@ -33,12 +35,6 @@ QString kind_of(mode_t mode)
     if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("设备");
     if (S_ISSOCK(mode)) return QStringLiteral("套接字");
     return QStringLiteral("特殊文件");
-}
-
-bool fail(QString *error, const QString &text)
-{
-    *error = text;
-    return false;
 }
 
 // Type each known key must have when present. Keys not read back are still
@@ -73,14 +69,6 @@ bool required_ok(const QJsonObject &o, QString *error)
 }
 
 // An integral number in [lo, hi]; 0.5, 1e300 and NaN-like values are not.
-std::optional<int> int_in(const QJsonValue &v, int lo, int hi)
-{
-    if (!v.isDouble()) return std::nullopt;
-    const double d = v.toDouble();
-    if (!(d >= lo && d <= hi) || d != std::floor(d)) return std::nullopt;
-    return int(d);
-}
-
 bool timestamp_ok(const QString &s)
 {
     // [0-9], not \d: \d also takes other scripts' digits.
@@ -244,28 +232,11 @@ bool placement_ok(const std::map<int, int> &placement, const QString &coup_chara
     return total == CharacterDatabase::instance().coup_starting_units(coup_character);
 }
 
-std::optional<Checked> check(const QJsonObject &o, QString *error)
+namespace {
+// The setup keys: the side, both characters and schedules, the deployment and the rules.
+std::optional<Setup> setup_of(const QJsonObject &o, QString *error)
 {
-    if (!types_ok(o, error) || !required_ok(o, error)) return std::nullopt;
-    Checked c;
-    const std::optional<int> version = int_in(o.value("version"), 1, VERSION);
-    if (!version) {
-        fail(error, QStringLiteral("不支持的存档版本 %1").arg(o.value("version").toDouble()));
-        return std::nullopt;
-    }
-    const std::optional<int> round = int_in(o.value("round"), 1, 9);
-    if (!round) {
-        fail(error, QStringLiteral("\"round\" 应为 1 到 9 的整数"));
-        return std::nullopt;
-    }
-    c.round = *round;
-    c.timestamp = o.value("timestamp").toString();
-    if (!timestamp_ok(c.timestamp)) {
-        fail(error, QStringLiteral("\"timestamp\" 不是保存时的格式"));
-        return std::nullopt;
-    }
-
-    Setup &s = c.setup;
+    Setup s;
     const std::optional<int> faction = int_in(o.value("player_faction"), 0, 1);
     if (!faction) {
         fail(error, QStringLiteral("\"player_faction\" 只能是 0 或 1"));
@@ -299,9 +270,37 @@ std::optional<Checked> check(const QJsonObject &o, QString *error)
         }
         s.classic_rules = rules == rules_text(true);
     }
+    return s;
+}
+}
+
+std::optional<Checked> check(const QJsonObject &o, QString *error)
+{
+    if (!types_ok(o, error) || !required_ok(o, error)) return std::nullopt;
+    Checked c;
+    const std::optional<int> version = int_in(o.value("version"), 1, VERSION);
+    if (!version) {
+        fail(error, QStringLiteral("不支持的存档版本 %1").arg(o.value("version").toDouble()));
+        return std::nullopt;
+    }
+    const std::optional<int> round = int_in(o.value("round"), 1, 9);
+    if (!round) {
+        fail(error, QStringLiteral("\"round\" 应为 1 到 9 的整数"));
+        return std::nullopt;
+    }
+    c.round = *round;
+    c.timestamp = o.value("timestamp").toString();
+    if (!timestamp_ok(c.timestamp)) {
+        fail(error, QStringLiteral("\"timestamp\" 不是保存时的格式"));
+        return std::nullopt;
+    }
+
+    std::optional<Setup> setup = setup_of(o, error);
+    if (!setup) return std::nullopt;
+    c.setup = std::move(*setup);
     c.version = *version;
     if (c.version >= 2) {
-        c.match = match_of(o, s, error);
+        c.match = match_of(o, c.setup, error);
         if (!c.match) return std::nullopt;
     }
     return c;

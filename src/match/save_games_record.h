@@ -81,6 +81,10 @@ void write_match(const MatchState &s, QJsonObject &record, int version = VERSION
 // The match of a version 2 record, on top of its checked setup; nothing when
 // a key is missing or wrong, or the whole is not a moment the rules reach.
 std::optional<MatchState> match_of(const QJsonObject &record, const Setup &setup, QString *error);
+// What match_of checks last, across the fields: the step with its phase and
+// turn, the board, both sides' cards, the unit choice and the holdings are
+// one moment the rules reach.
+bool reachable(const MatchState &s, QString *error);
 
 // The deployment the setup screens make for `coup_character`: exactly the
 // entry points, counts of 0 or more, 12 units in all with the character that

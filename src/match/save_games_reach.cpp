@@ -1,0 +1,124 @@
+// What the fields of a saved match cannot say alone: that together they are a
+// moment the rules reach.
+#include <algorithm>
+
+#include "core/card_database.h"
+#include "core/map_data.h"
+#include "match/save_games_record.h"
+#include "match/save_values.h"
+
+namespace {
+using SaveValues::fail;
+
+Phase phase_of(MatchStep step) { return step == MatchStep::CHOOSING_CARD ? Phase::DRAW : Phase::ACTION; }
+
+// The step a save can hold, with the phase and the turn that go with it.
+bool step_ok(const MatchState &s, QString *error)
+{
+    switch (s.step) {
+    case MatchStep::CHOOSING_CARD:
+    case MatchStep::ACTING:
+    case MatchStep::CHOOSING_UNITS: break;
+    case MatchStep::DECIDING:
+    case MatchStep::SETTLED:
+        if (s.round != 9) return fail(error, QStringLiteral("对局只在第9回合后结束"));
+        break;
+    default: return fail(error, QStringLiteral("\"step\" 不是可以继续的时刻"));
+    }
+    if (s.phase != phase_of(s.step) && !(s.match_over() && s.phase == Phase::GAME_OVER))
+        return fail(error, QStringLiteral("\"phase\" 与 \"step\" 不符"));
+    if (s.step == MatchStep::CHOOSING_CARD ? s.turn_holder != Faction::GOVERNMENT : s.current_faction != s.turn_holder)
+        return fail(error, QStringLiteral("\"turn_holder\" 与回合进程不符"));
+    return true;
+}
+
+bool board_ok(const MatchState &s, QString *error)
+{
+    const MapData &map = MapData::instance();
+    int total = 0;
+    for (const LocationState &loc : s.locations) {
+        total += loc.units;
+        if (!loc.has_neutral_units) continue;
+        // The militia stands only where it starts, untouched: any fight there clears the flag.
+        const auto start = std::find_if(map.INITIAL_NEUTRAL.begin(), map.INITIAL_NEUTRAL.end(),
+                                        [&](const auto &e) { return e.first == loc.index; });
+        if (loc.controller != Faction::NEUTRAL || start == map.INITIAL_NEUTRAL.end() || start->second != loc.units)
+            return fail(error, QStringLiteral("地点 %1 的中立守军不可能存在").arg(loc.index));
+    }
+    if (total > SaveValues::MAX_BOARD_UNITS) return fail(error, QStringLiteral("单位总数超出对局所能达到的范围"));
+    return true;
+}
+
+// The multiset of `have` lies within `deck`.
+bool drawn_from(std::vector<int> have, std::vector<int> deck)
+{
+    std::sort(have.begin(), have.end());
+    std::sort(deck.begin(), deck.end());
+    return std::includes(deck.begin(), deck.end(), have.begin(), have.end());
+}
+
+// The side's deck, hand and card on the table come from its own deck, and as
+// many have been drawn as hands and plays account for.
+bool cards_ok(const MatchState &s, Faction side, QString *error)
+{
+    const CardDatabase &db = CardDatabase::instance();
+    const int plays = s.step == MatchStep::CHOOSING_CARD ? s.round - 1 : s.round;
+    const size_t i = MatchState::side_slot(side);
+    const std::vector<int> &full = side == Faction::COUP ? db.coup_deck_template : db.government_deck_template;
+    std::vector<int> all = s.decks[i];
+    all.insert(all.end(), s.hands[i].begin(), s.hands[i].end());
+    if (s.played[i] != 0) all.push_back(s.played[i]);
+    const QString name = faction_display_name(side);
+    if (!drawn_from(all, full)) return fail(error, QStringLiteral("%1的牌不是其牌组中的牌").arg(name));
+    if (int(s.decks[i].size() + s.hands[i].size()) + plays != int(full.size()))
+        return fail(error, QStringLiteral("%1的牌数与回合不符").arg(name));
+    if (s.played[i] == 0 && plays > 0) return fail(error, QStringLiteral("%1本回合未出牌").arg(name));
+    const int target = s.hand_target(side) - (s.step == MatchStep::CHOOSING_CARD ? 0 : 1);
+    const int held = int(s.hands[i].size());
+    if (held > target || (held < target && !s.decks[i].empty()))
+        return fail(error, QStringLiteral("%1的手牌数不符").arg(name));
+    if (s.free_marches_used[i] > s.ability(side).free_marches)
+        return fail(error, QStringLiteral("%1的免费行军次数超出其角色所有").arg(name));
+    return true;
+}
+
+// The unit choice waits only after the player's total victory.
+bool unit_choice_ok(const MatchState &s, QString *error)
+{
+    const UnitChoice &u = s.unit_choice;
+    if (s.step != MatchStep::CHOOSING_UNITS) {
+        if (u != UnitChoice{}) return fail(error, QStringLiteral("\"unit_choice\" 只在选择单位时存在"));
+        return true;
+    }
+    const LocationState *atk = s.location(u.atk_idx);
+    const auto &next = MapData::instance().adjacency;
+    const bool adjacent = atk && s.location(u.def_idx) && std::ranges::count(next[size_t(u.atk_idx)], u.def_idx) > 0;
+    if (!adjacent || u.atk_faction != s.player_faction || atk->controller != u.atk_faction || u.total < 1)
+        return fail(error, QStringLiteral("\"unit_choice\" 不是玩家的完胜"));
+    return true;
+}
+
+// One entry per finished round; once the match is over the last one is the
+// board as it stands, since nothing moves after the ninth round.
+bool holdings_ok(const MatchState &s, QString *error)
+{
+    const bool over = s.match_over();
+    const int finished = over ? MatchState::LAST_ROUND : s.round - 1;
+    if (int(s.holdings.size()) != finished) return fail(error, QStringLiteral("\"holdings\" 的回合数不符"));
+    const std::array<int, 2> now{s.held_by(Faction::GOVERNMENT), s.held_by(Faction::COUP)};
+    if (over && s.holdings.back() != now) return fail(error, QStringLiteral("\"holdings\" 与终局的地图不符"));
+    return true;
+}
+}
+
+namespace SaveRecord {
+bool reachable(const MatchState &s, QString *error)
+{
+    if (!step_ok(s, error) || !board_ok(s, error)) return false;
+    for (const Faction side : {Faction::GOVERNMENT, Faction::COUP})
+        if (!cards_ok(s, side, error)) return false;
+    if (!unit_choice_ok(s, error)) return false;
+    if (s.coup_won && s.step != MatchStep::SETTLED) return fail(error, QStringLiteral("\"coup_won\" 只在结算时存在"));
+    return holdings_ok(s, error);
+}
+}
