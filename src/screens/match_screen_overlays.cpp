@@ -43,11 +43,10 @@ void MatchScreen::close_popups()
 
 void MatchScreen::show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction)
 {
-    Q_UNUSED(atk_idx);
     Q_UNUSED(atk_faction);
     close_unit_select();
-    const QString target = MapData::exists() ? MapData::instance().get_location_name(def_idx) : QString();
-    unit_select_ = new UnitSelectDialog(this, target, total);
+    const auto name = [](int i) { return MapData::exists() ? MapData::instance().get_location_name(i) : QString(); };
+    unit_select_ = new UnitSelectDialog(this, name(atk_idx), name(def_idx), total);
     connect(unit_select_, &UnitSelectDialog::confirmed, controller_.get(), &MatchController::_confirm_unit_select);
 }
 

@@ -9,8 +9,15 @@
 #include "ui/framed_panel.h"
 #include "ui/styled_button.h"
 
-UnitSelectDialog::UnitSelectDialog(QWidget *parent, const QString &target_name, int total)
-    : OverlayLayer(parent, DRAW_ORDER, DIM), total_(std::max(0, total)), chosen_(total_)
+namespace {
+const QColor GIVE_UP_RED = QColor::fromRgbF(1.0f, 0.3f, 0.3f);
+}
+
+UnitSelectDialog::UnitSelectDialog(QWidget *parent, const QString &origin_name, const QString &target_name,
+                                   int total)
+    : OverlayLayer(parent, DRAW_ORDER, DIM), origin_(origin_name), total_(std::max(0, total)),
+      // All at once would give the origin up unasked.
+      chosen_(std::max(0, total_ - 1))
 {
     auto *panel = new FramedPanel(this, UITheme::border_style());
     panel->setMinimumSize(350, 180);
@@ -35,6 +42,16 @@ UnitSelectDialog::UnitSelectDialog(QWidget *parent, const QString &target_name, 
     row->addStretch();
     v->addLayout(row);
 
+    stays_ = make_label(QString(), 18, QColor::fromRgbF(0.9f, 0.9f, 0.95f), panel);
+    give_up_ = make_label(QStringLiteral("将放弃 %1").arg(origin_), 18, GIVE_UP_RED, panel);
+    // The warning keeps its line while hidden: the buttons stay where they are.
+    QSizePolicy keep = give_up_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    give_up_->setSizePolicy(keep);
+    v->addWidget(stays_);
+    v->addWidget(give_up_);
+    set_chosen(chosen_);
+
     auto *ok = new StyledButton(QStringLiteral("确认"), panel, true);
     ok->setMinimumSize(160, 44);
     v->addWidget(ok, 0, Qt::AlignHCenter);
@@ -56,6 +73,9 @@ void UnitSelectDialog::set_chosen(int n)
 {
     chosen_ = std::clamp(n, 0, total_);
     number_->setText(QString::number(chosen_));
+    const int left = total_ - chosen_;
+    stays_->setText(QStringLiteral("留守 %1：%2 单位").arg(origin_).arg(left));
+    give_up_->setVisible(left <= 0);
 }
 
 void UnitSelectDialog::confirm()

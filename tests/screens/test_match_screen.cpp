@@ -271,8 +271,10 @@ private slots:
             m.click(m.centre_of(b));
         };
 
-        // Total victory from 0 (2 units) into 1: one unit stays, one enters.
+        // Total victory from 0 (2 units) into 1: one unit stays, one enters
+        // (where the choice starts), after a look at all and back.
         m.c()._show_unit_select(0, 1, 2, Faction::GOVERNMENT);
+        press(QStringLiteral(" + "));
         press(QStringLiteral(" - "));
         press(QStringLiteral("确认"));
         QCOMPARE(gm.get_location(1)->controller, Faction::GOVERNMENT);

@@ -228,14 +228,15 @@ private slots:
         QCOMPARE(chosen.count(), 0);
 
         // The unit choice has no cancel: Esc leaves it, - counts down, Enter confirms.
-        QPointer<UnitSelectDialog> units = new UnitSelectDialog(&sc.window, QStringLiteral("广场"), 3);
+        QPointer<UnitSelectDialog> units =
+            new UnitSelectDialog(&sc.window, QStringLiteral("总统府"), QStringLiteral("广场"), 3);
         QSignalSpy confirmed(units.data(), &UnitSelectDialog::confirmed);
         Screen::key(Qt::Key_Escape);
         QVERIFY(!units->is_closed());
         Screen::key(Qt::Key_Minus);
         Screen::key(Qt::Key_Return);
         QCOMPARE(confirmed.count(), 1);
-        QCOMPARE(confirmed.at(0).at(0).toInt(), 2);
+        QCOMPARE(confirmed.at(0).at(0).toInt(), 1); // from all but one
         QVERIFY(closed_or_gone(units));
         flush_deletes();
     }

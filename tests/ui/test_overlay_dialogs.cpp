@@ -29,16 +29,20 @@ SettlementInfo settlement(bool coup_wins, const QString &result, const QString &
 class TestOverlayDialogs : public QObject {
     Q_OBJECT
 private slots:
+    // It starts at all but one, so the origin stays held unless the player
+    // asks for more; the line below says what stays and warns when nothing does.
     void unit_select_stays_within_0_and_total_data()
     {
         QTest::addColumn<int>("total");
         QTest::addColumn<QString>("presses"); // '-' and '+', in order
         QTest::addColumn<int>("chosen");
-        QTest::newRow("starts at total") << 4 << "" << 4;
+        QTest::newRow("starts at all but one") << 4 << "" << 3;
+        QTest::newRow("plus to all gives the origin up") << 4 << "+" << 4;
         QTest::newRow("plus at total stays") << 4 << "++" << 4;
         QTest::newRow("down to 0 and no further") << 3 << "-----" << 0;
         QTest::newRow("down and back up") << 3 << "---++" << 2;
-        QTest::newRow("one unit") << 1 << "-+-" << 0;
+        QTest::newRow("one unit starts at none") << 1 << "" << 0;
+        QTest::newRow("one unit, all of it") << 1 << "-+" << 1;
     }
     void unit_select_stays_within_0_and_total()
     {
@@ -49,11 +53,13 @@ private slots:
         RecordingSound sound;
         QWidget screen;
         screen.resize(1280, 720);
-        QPointer<UnitSelectDialog> d = new UnitSelectDialog(&screen, "广播电台", total);
+        QPointer<UnitSelectDialog> d = new UnitSelectDialog(&screen, "总统府", "广播电台", total);
         QSignalSpy confirmed(d.data(), &UnitSelectDialog::confirmed);
         for (QChar c : presses) QTest::mouseClick(button_with(d, c == '-' ? " - " : " + "), Qt::LeftButton);
         QCOMPARE(d->chosen(), chosen);
         QVERIFY(label_with(d, QString::number(chosen)));
+        QCOMPARE(d->stays_label()->text(), QString("留守 总统府：%1 单位").arg(total - chosen));
+        QCOMPARE(!d->give_up_label()->isHidden(), chosen == total);
         QCOMPARE(sound.count("click"), int(presses.size())); // every press is heard, even at a bound
         QVERIFY(confirmed.isEmpty());
 
@@ -69,8 +75,16 @@ private slots:
         TestServices s;
         QWidget screen;
         screen.resize(1280, 720);
-        auto *d = new UnitSelectDialog(&screen, "广播电台", 5);
-        QCOMPARE(label_texts(d), (QStringList{"完胜！选择进入 广播电台 的单位数（0~5）", "5"}));
+        auto *d = new UnitSelectDialog(&screen, "总统府", "广播电台", 5);
+        QCOMPARE(label_texts(d), (QStringList{"完胜！选择进入 广播电台 的单位数（0~5）", "4", "留守 总统府：1 单位",
+                                              "将放弃 总统府"}));
+        QCOMPARE(text_color(d->give_up_label()), QColor::fromRgbF(1, 0.3f, 0.3f));
+        QVERIFY(d->give_up_label()->isHidden());
+        // The warning has its room while hidden: showing it moves no button.
+        const QPoint ok_at = button_with(d, "确认")->mapTo(d, QPoint(0, 0));
+        QTest::mouseClick(button_with(d, " + "), Qt::LeftButton);
+        QVERIFY(!d->give_up_label()->isHidden());
+        QCOMPARE(button_with(d, "确认")->mapTo(d, QPoint(0, 0)), ok_at);
         QCOMPARE(button_with(d, "确认")->current_text_color(), UITheme::text_gold);
         QCOMPARE(button_with(d, " - ")->current_text_color(), UITheme::text_primary);
         QCOMPARE(button_with(d, " + ")->current_text_color(), UITheme::text_primary);
