@@ -52,6 +52,10 @@ void MatchController::start()
 
     AIOpponent::forget();
     GameManager::instance().initialize_game();
+    // Nothing of the last match shows in this one's first duel.
+    GameManager::instance().set_action_points(Faction::GOVERNMENT, 0);
+    GameManager::instance().set_action_points(Faction::COUP, 0);
+    GameManager::instance().set_current_faction(Faction::GOVERNMENT);
     _setup_initial_state();
     Rules::deal_decks(state_);
     _init_characters();

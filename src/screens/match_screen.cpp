@@ -14,6 +14,7 @@
 #include "ui/match_log_panel.h"
 #include "ui/preview_panel.h"
 #include "ui/settings_panel.h"
+#include "ui/ui_scale.h"
 
 MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
 {
@@ -31,7 +32,14 @@ MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), h
     controller_ = std::make_unique<MatchController>(*this);
 
     MatchController *c = controller_.get();
-    connect(map_, &MapRenderer::node_clicked, c, &MatchController::_on_node_clicked);
+    connect(map_, &MapRenderer::node_clicked, c, [this](int index) {
+        controller_->_on_node_clicked(index);
+        // A press the selection did not take leaves no ring behind.
+        map_->selected_node = controller_->pending_from();
+        map_->pending_target = controller_->pending_to();
+        map_->update();
+        keep_message_clear();
+    });
     connect(hud_, &GameHud::card_selected, c, &MatchController::_on_card_selected);
     connect(hud_, &GameHud::action_requested, c, &MatchController::_on_action_requested);
     connect(hud_, &GameHud::confirm_requested, c, &MatchController::_on_confirm_action);
@@ -86,6 +94,7 @@ void MatchScreen::resizeEvent(QResizeEvent *e)
     map_->setGeometry(rect());
     hud_->setGeometry(rect());
     place_preview();
+    keep_message_clear();
 }
 
 void MatchScreen::show_message(const QString &text) { hud_->show_message(text); }
@@ -111,16 +120,41 @@ void MatchScreen::clear_highlights()
 {
     set_keyboard_node(-1);
     map_->clear_highlights();
+    keep_message_clear();
 }
 
 void MatchScreen::set_reachable(const std::vector<int> &nodes)
 {
     set_keyboard_node(-1);
     map_->set_reachable(nodes);
+    keep_message_clear();
 }
-void MatchScreen::set_pending_target(int index) { map_->set_pending_target(index); }
 
-void MatchScreen::mark_move(int from, int to, Faction side) { map_->set_move_mark(from, to, side); }
+void MatchScreen::set_pending_target(int index)
+{
+    map_->set_pending_target(index);
+    keep_message_clear();
+}
+
+void MatchScreen::mark_move(int from, int to, Faction side)
+{
+    map_->set_move_mark(from, to, side);
+    keep_message_clear();
+}
+
+void MatchScreen::keep_message_clear()
+{
+    std::vector<int> marked = map_->reachable_nodes;
+    for (int i : {map_->pending_target, map_->selected_node, map_->move_mark_from(), map_->move_mark_to()})
+        if (i >= 0) marked.push_back(i);
+    std::vector<QPointF> points;
+    const auto &pos = map_->node_positions();
+    for (int i : marked)
+        if (i >= 0 && size_t(i) < pos.size())
+            points.push_back(hud_->mapFrom(this, map_->mapTo(this, pos[size_t(i)].toPoint())));
+    // A ring reaches NODE_RADIUS + 12 at the interface scale, the name hangs below.
+    hud_->keep_message_clear(points, (MapRenderer::NODE_RADIUS + 12) * UiScale::factor_of(map_));
+}
 
 void MatchScreen::show_preview(const QString &bbcode)
 {

@@ -101,6 +101,8 @@ protected:
 
 private:
     void start_match();
+    // The message line keeps off the map's highlighted places.
+    void keep_message_clear();
     // The event and combat popups the match waits for.
     void watch_popup(OverlayLayer *popup);
     QList<OverlayLayer *> open_popups() const;

@@ -10,6 +10,7 @@
 
 #include "core/map_data.h"
 #include "core/match_state.h"
+#include "match/match_texts.h"
 #include "ui/framed_panel.h"
 #include "ui/goal_panel.h"
 #include "ui/hud_buttons.h"
@@ -220,15 +221,12 @@ void GameHud::build_right()
     hand_stack_->setContentsMargins(0, 0, 0, 0);
     hand_stack_->setSpacing(8);
     hand_list_->hide();
-    // The hand keeps its room while hidden: otherwise 保存 and 主菜单 move up
-    // under the pointer the moment a card is played, and the second click of
-    // a double-click on a card lands on them.
-    for (QWidget *w : {static_cast<QWidget *>(hand_title_), hand_list_}) {
-        QSizePolicy keep = w->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(keep);
-    }
     stack->addWidget(hand_list_);
+    // The match record takes the rest of the height, the hand's too once it
+    // is played; 保存, 设置 and 主菜单 sit at the bottom, so neither moves
+    // them (the second click of a double-click on a card lands on the record).
+    match_log_ = new MatchLogPanel(body);
+    stack->addWidget(match_log_, 1);
     stack->addWidget(make_separator(body));
 
     auto *save = new HudButton(QStringLiteral("保 存"), body);
@@ -241,9 +239,6 @@ void GameHud::build_right()
     stack->addWidget(settings, 0, Qt::AlignHCenter);
     stack->addWidget(menu, 0, Qt::AlignHCenter);
     other_buttons_ = {save, settings, menu};
-    // The match record takes the rest of the panel's height.
-    match_log_ = new MatchLogPanel(body);
-    stack->addWidget(match_log_, 1);
 }
 
 HudButton *GameHud::button(const QString &text) const
@@ -276,12 +271,15 @@ void GameHud::apply_phase(Phase phase)
     const bool action = phase == Phase::ACTION;
     action_buttons_[0]->setVisible(draw);
     for (size_t i : {1u, 2u, 3u, 5u}) action_buttons_[i]->setVisible(action);
-    // In the action phase 确认 keeps its slot while hidden, so 结束回合 does not
-    // jump into its place under the pointer when an action is confirmed (a
-    // double-click on 确认 would end the turn).
-    QSizePolicy keep = action_buttons_[4]->sizePolicy();
-    keep.setRetainSizeWhenHidden(action);
-    action_buttons_[4]->setSizePolicy(keep);
+    // 出牌 and 行军 take turns in the first slot; the slots below keep their
+    // room while hidden. So the column is as tall in every phase, 结束回合
+    // stays where it was (a double-click on 确认 never ends the turn) and the
+    // panel's width never depends on the phase.
+    for (size_t i : {1u, 2u, 3u, 4u, 5u}) {
+        QSizePolicy keep = action_buttons_[i]->sizePolicy();
+        keep.setRetainSizeWhenHidden(i != 1 || !draw);
+        action_buttons_[i]->setSizePolicy(keep);
+    }
     layout_hud();
 }
 
@@ -290,7 +288,12 @@ void GameHud::_update_display()
     if (!state_) return;
     const MatchState &st = *state_;
     turn_label_->setText(QStringLiteral("回合 %1 / 9").arg(st.round));
-    const bool gov = st.current_faction == Faction::GOVERNMENT;
+    // Who is to act: the player picks a card in the duel, the winner of the
+    // initiative opens the action phase, then whoever holds the turn.
+    const Faction acting = st.phase == Phase::DRAW     ? st.player_faction
+                           : st.phase == Phase::REVEAL ? st.turn_holder
+                                                       : st.current_faction;
+    const bool gov = acting == Faction::GOVERNMENT;
     phase_label_->setText(QStringLiteral("%1 · %2")
                               .arg(faction_display_name(gov ? Faction::GOVERNMENT : Faction::COUP),
                                    phase_name(st.phase)));
@@ -372,7 +375,22 @@ void GameHud::show_characters(const QString &p_name, const QString &p_title, con
     left_stack_->insertWidget(1, panel);
     character_panel_ = panel;
     panel->show();
+    take_event_probes();
     layout_hud();
+}
+
+void GameHud::take_event_probes()
+{
+    // Characters are shown as a match starts or resumes: its events are known.
+    log_probes_.clear();
+    left_width_key_ = {};
+    if (!state_) return;
+    const bool coup_player = state_->player_faction == Faction::COUP;
+    for (const EventSchedule *schedule : {&state_->event_schedule, &state_->ai_event_schedule}) {
+        const bool coup_card = (schedule == &state_->event_schedule) == coup_player;
+        for (const auto &[round, ev] : *schedule)
+            if (ev) log_probes_ << MatchTexts::event_log(round, ev->name, ev->description, coup_card);
+    }
 }
 
 void GameHud::update_event_log(const QString &text)
@@ -435,8 +453,28 @@ void GameHud::layout_hud()
     if (character_panel_) character_panel_->updateGeometry();
     log_panel_->updateGeometry();
     left_stack_->invalidate();
-    int lw = lw_base;
-    while (lw < cap && left_content_height(lw) > h) lw = std::min(cap, lw + 12);
+    // One width through the match: wide enough for every event it can show.
+    const auto fitting = [&] {
+        int lw = lw_base;
+        while (lw < cap && left_content_height(lw) > h) lw = std::min(cap, lw + 12);
+        return lw;
+    };
+    if (left_width_key_ != QSize(int(w), int(h)) || left_width_ < lw_base) {
+        left_width_key_ = QSize(int(w), int(h));
+        left_width_ = lw_base;
+        const QString shown = log_label_->bbcode();
+        for (const QString &probe : log_probes_) {
+            log_label_->set_bbcode(probe);
+            log_panel_->updateGeometry();
+            left_stack_->invalidate();
+            left_width_ = std::max(left_width_, fitting());
+        }
+        log_label_->set_bbcode(shown);
+        log_panel_->updateGeometry();
+        left_stack_->invalidate();
+    }
+    const int lw = std::max(left_width_, fitting());
+    left_width_ = lw;
     left_->setGeometry(0, 0, lw, int(h));
     right_->setGeometry(int(w) - pw, 0, pw, int(h));
     // Decided here: left to itself, the scroll area keeps a bar it no longer
@@ -470,6 +508,26 @@ void GameHud::place_message()
     const double centre = bar_w_ + map_w_ / 2.0;
     const int text_w = dice_label->fontMetrics().horizontalAdvance(dice_label->text()) + 32;
     const int bw = std::max(UiScale::px(this, MESSAGE_W), text_w);
-    dice_label->setGeometry(int(std::lround(centre - bw / 2.0)), int(std::lround(0.1 * height())), bw,
-                            UiScale::px(this, MESSAGE_H));
+    const int bh = UiScale::px(this, MESSAGE_H);
+    const int left = int(std::lround(centre - bw / 2.0));
+    // Near the top, unless that covers a highlighted place: then the first
+    // height down the map that covers none (the top when none is free).
+    int top = int(std::lround(0.1 * height()));
+    for (double at : {0.1, 0.85, 0.02, 0.3, 0.5, 0.7}) {
+        const int t = int(std::lround(at * height()));
+        const QRectF box = QRectF(left, t, bw, bh).adjusted(-message_clear_radius_, -message_clear_radius_,
+                                                            message_clear_radius_, message_clear_radius_);
+        if (std::none_of(message_clear_.begin(), message_clear_.end(), [&](QPointF p) { return box.contains(p); })) {
+            top = t;
+            break;
+        }
+    }
+    dice_label->setGeometry(left, top, bw, bh);
+}
+
+void GameHud::keep_message_clear(const std::vector<QPointF> &points, double radius)
+{
+    message_clear_ = points;
+    message_clear_radius_ = radius;
+    place_message();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QPointer>
+#include <QSize>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -56,6 +59,9 @@ public:
 
     // The message line: text set, box fitted to it, shown.
     void show_message(const QString &text);
+    // Places the message line must not cover (highlighted locations, in the
+    // HUD's coordinates) and how far around them: it moves down the map instead.
+    void keep_message_clear(const std::vector<QPointF> &points, double radius);
 
     // Figures of the last layout: the map fit's scale, the map's width and the
     // width of each side bar it leaves free.
@@ -107,6 +113,9 @@ private:
     void place_message();
     // The goal panel in the map's bottom right, between the side panels.
     void place_goal();
+    // The event log texts this match can show: the left panel's width is
+    // chosen once for the tallest of them.
+    void take_event_probes();
     void pick_card(int index);
 
     FramedPanel *left_ = nullptr;
@@ -134,6 +143,11 @@ private:
     QVBoxLayout *hand_stack_ = nullptr;
     std::vector<CardButton *> cards_;
 
+    std::vector<QPointF> message_clear_;
+    double message_clear_radius_ = 0.0;
+    QStringList log_probes_;
+    int left_width_ = 0;
+    QSize left_width_key_; // the window size left_width_ was chosen for
     double scale_ = 0.0;
     double map_w_ = 0.0;
     double bar_w_ = 0.0;

@@ -244,6 +244,20 @@ private slots:
         QCOMPARE(f.view.message, QString("第2回合 — 选择一张手牌打出"));
     }
 
+    // A new match's first duel shows no points, whatever the last match left.
+    void a_new_match_starts_without_points()
+    {
+        MatchFixture f(Faction::COUP);
+        f.gm().set_action_points(Faction::GOVERNMENT, 5);
+        f.gm().set_action_points(Faction::COUP, 3);
+        f.gm().set_current_faction(Faction::COUP);
+        f.c->start();
+        QCOMPARE(f.gm().current_phase, Phase::DRAW);
+        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 0);
+        QCOMPARE(f.gm().get_action_points(Faction::COUP), 0);
+        QCOMPARE(f.gm().state().current_faction, Faction::GOVERNMENT);
+    }
+
     // Acting again lets the player's result go at once: ending the turn does
     // not wait out its 2.5 s.
     void ending_the_turn_releases_the_result()

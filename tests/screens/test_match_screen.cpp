@@ -201,6 +201,11 @@ private slots:
         QVERIFY(!m.screen.popup_open());
         QVERIFY(m.hud().card_buttons().front()->isVisible());
         QCOMPARE(m.c().pending_from(), -1);
+        QCOMPARE(m.screen.map_renderer()->selected_node, -1);
+        // Nor does a press on the map that no selection takes leave a ring.
+        m.click(m.node(7));
+        QCOMPARE(m.screen.map_renderer()->selected_node, -1);
+        QCOMPARE(m.screen.map_renderer()->pending_target, -1);
 
         m.screen.mark_move(3, 2, Faction::COUP);
         QCOMPARE(m.screen.map_renderer()->move_mark_from(), 3);

@@ -17,6 +17,7 @@
 #include "ui/game_hud.h"
 #include "ui/goal_panel.h"
 #include "ui/hud_buttons.h"
+#include "ui/match_log_panel.h"
 #include "ui/rich_label.h"
 
 namespace {
@@ -150,6 +151,110 @@ private slots:
 
         v.hud.show_confirm_button(true);
         QVERIFY(v.shown("确 认"));
+    }
+
+    // The message line moves off a highlighted place rather than cover it,
+    // and comes back once the place is clear.
+    void message_line_never_covers_a_highlight()
+    {
+        TestServices s;
+        ShownHud v;
+        v.hud.show_message(QStringLiteral("选择目标节点"));
+        const QRect top = v.hud.dice_label->geometry();
+        const QPointF under = top.center();
+        v.hud.keep_message_clear({under}, 34.0);
+        const QRect moved = v.hud.dice_label->geometry();
+        QVERIFY(!moved.adjusted(-34, -34, 34, 34).contains(under.toPoint()));
+        QVERIFY(QRect(QPoint(0, 0), v.hud.size()).contains(moved));
+        QCOMPARE(moved.size(), top.size());
+        // A longer line is placed by the same rule.
+        v.hud.show_message(QStringLiteral("完胜！3单位占领 国民公园 完胜！3单位占领 国民公园"));
+        QVERIFY(!v.hud.dice_label->geometry().adjusted(-34, -34, 34, 34).contains(under.toPoint()));
+        v.hud.keep_message_clear({}, 34.0);
+        QCOMPARE(v.hud.dice_label->geometry().top(), top.top());
+    }
+
+    // The label names the side that is to act, never the one that acted last.
+    void phase_label_names_the_side_to_act_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<QString>("label");
+        // The coup player; the government acted last round and the coup won the initiative.
+        QTest::newRow("the duel: the player picks") << int(Phase::DRAW) << "政变方 · 出牌阶段";
+        QTest::newRow("the reveal: who opens") << int(Phase::REVEAL) << "政变方 · 揭示阶段";
+        QTest::newRow("the action phase: the turn's holder") << int(Phase::ACTION) << "政府方 · 行动阶段";
+    }
+    void phase_label_names_the_side_to_act()
+    {
+        QFETCH(int, phase);
+        QFETCH(QString, label);
+        TestServices s;
+        ShownHud v;
+        auto &st = GameManager::instance().state();
+        st.player_faction = Faction::COUP;
+        st.turn_holder = Faction::COUP;
+        GameManager::instance().set_current_faction(Faction::GOVERNMENT);
+        GameManager::instance().set_phase(Phase(phase));
+        QCOMPARE(v.hud.phase_label()->text(), label);
+    }
+
+    // Through a match the left panel keeps its width and 结束回合 its place,
+    // whatever the phase and the round's event; the right panel's buttons sit
+    // at the bottom and the record (战报) takes the hand's room once it goes.
+    void panels_keep_their_shape_through_a_match()
+    {
+        TestServices s;
+        ShownHud v;
+        auto &st = GameManager::instance().state();
+        const auto &events = EventDatabase::instance();
+        std::vector<EventCard> all = events.get_coup_events();
+        for (const auto &e : events.get_government_events()) all.push_back(e);
+        const auto by_length = [](const EventCard &a, const EventCard &b) {
+            return a.name.size() + a.description.size() < b.name.size() + b.description.size();
+        };
+        const EventCard &shortest = *std::min_element(all.begin(), all.end(), by_length);
+        const EventCard &longest = *std::max_element(all.begin(), all.end(), by_length);
+        st.player_faction = Faction::GOVERNMENT;
+        st.event_schedule = {{6, &longest}};
+        st.ai_event_schedule = {{1, &shortest}};
+        const auto &roster = CharacterDatabase::instance();
+        const CharacterCard &gov = roster.get_government_characters().back();
+        const CharacterCard &coup = roster.get_coup_characters().back();
+        v.hud.show_characters(gov.name, gov.title, gov.description, Faction::GOVERNMENT, coup.name, coup.title,
+                              coup.description);
+        auto where = [&](const char *text) {
+            QCoreApplication::sendPostedEvents();
+            return v.hud.button(QString::fromUtf8(text))->mapTo(&v.hud, QPoint(0, 0));
+        };
+        const auto event_text = [](int round, const EventCard &e) {
+            return QStringLiteral("[color=#5599ff][政府] 第%1回合: %2[/color]\n[color=#ddddcc]%3[/color]")
+                .arg(round)
+                .arg(e.name, e.description);
+        };
+
+        v.hud.update_event_log(event_text(1, shortest));
+        GameManager::instance().set_phase(Phase::DRAW);
+        v.hud.show_hand({4, 3, 2});
+        const int width = v.hud.left_panel()->width();
+        const QPoint save = where("保 存");
+        const int log_with_hand = v.hud.match_log()->height();
+        v.hud.hide_hand();
+        QCOMPARE(where("保 存"), save);
+        QVERIFY(v.hud.match_log()->height() > log_with_hand);
+
+        GameManager::instance().set_phase(Phase::ACTION);
+        const QPoint end_turn = where("结束回合");
+        v.hud.show_confirm_button(true);
+        QCOMPARE(v.hud.left_panel()->width(), width);
+        v.hud.update_event_log(event_text(6, longest));
+        QCOMPARE(v.hud.left_panel()->width(), width);
+        QCOMPARE(where("结束回合"), end_turn);
+        QVERIFY(v.hud.left_needed_height(width) <= 720);
+        GameManager::instance().set_phase(Phase::DRAW);
+        QCOMPARE(v.hud.left_panel()->width(), width);
+        QCOMPARE(where("保 存"), save);
+        GameManager::instance().set_phase(Phase::ACTION);
+        QCOMPARE(where("结束回合"), end_turn);
     }
 
     void buttons_notify_after_the_click_cue_data()
