@@ -91,10 +91,16 @@ bool unit_choice_ok(const MatchState &s, QString *error)
         return true;
     }
     const LocationState *atk = s.location(u.atk_idx);
+    const LocationState *def = s.location(u.def_idx);
     const auto &next = MapData::instance().adjacency;
-    const bool adjacent = atk && s.location(u.def_idx) && std::ranges::count(next[size_t(u.atk_idx)], u.def_idx) > 0;
+    const bool adjacent = atk && def && std::ranges::count(next[size_t(u.atk_idx)], u.def_idx) > 0;
     if (!adjacent || u.atk_faction != s.player_faction || atk->controller != u.atk_faction || u.total < 1)
         return fail(error, QStringLiteral("\"unit_choice\" 不是玩家的完胜"));
+    // An attack's target is never the side's own nor the garrison, and nothing
+    // has moved yet: every unit of the origin is still there to choose from.
+    if (def->controller == u.atk_faction || MapData::is_garrison_index(u.def_idx))
+        return fail(error, QStringLiteral("\"unit_choice\" 的目标不可被攻击"));
+    if (u.total != atk->units) return fail(error, QStringLiteral("\"unit_choice\" 的单位数与出发地不符"));
     return true;
 }
 

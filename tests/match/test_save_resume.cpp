@@ -64,6 +64,7 @@ Edit location(int index, const char *field, const QJsonValue &v)
 }
 
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(UnitChoice)
 
 class TestSaveResume : public QObject {
     Q_OBJECT
@@ -329,20 +330,25 @@ private slots:
         QVERIFY(p.live().classic_rules);
     }
 
-    // The unit choice waits in the file and opens again.
-    void the_unit_choice_resumes_open()
+    // The player's total victory from the garrison into the empty 大学城 (8):
+    // the attack is paid, nothing has moved yet.
+    static void open_unit_choice(MatchState &s)
     {
-        PlayedMatch p(0);
-        MatchState &s = p.live();
-        // The player's total victory from 12 into a neighbour: the attack is paid.
-        const int target = MapData::instance().adjacency[12].front();
         s.step = MatchStep::CHOOSING_UNITS;
         s.phase = Phase::ACTION;
         s.played = {s.hands[0].back(), s.hands[1].back()};
         s.turn_holder = s.current_faction = Faction::GOVERNMENT;
         s.hands[0].pop_back();
         s.hands[1].pop_back();
-        s.unit_choice = UnitChoice{12, target, 3, Faction::GOVERNMENT};
+        s.unit_choice = UnitChoice{12, 8, 3, Faction::GOVERNMENT};
+    }
+
+    // The unit choice waits in the file and opens again.
+    void the_unit_choice_resumes_open()
+    {
+        PlayedMatch p(0);
+        MatchState &s = p.live();
+        open_unit_choice(s);
         const QJsonObject o = p.record();
         QCOMPARE(o.value("version"), QJsonValue(2));
         QVERIFY(SaveGames::write_slot(3, o));
@@ -353,6 +359,35 @@ private slots:
         QVERIFY(p.live() == saved);
         QVERIFY(p.m.c->unit_select());
         QCOMPARE(p.m.view.count("show_unit_select"), 1);
+    }
+
+    // Only a choice the rules can open: the garrison (12) is never attacked,
+    // nor the side's own place, and every unit of the origin is still there.
+    void unreachable_unit_choices_are_damaged_data()
+    {
+        QTest::addColumn<UnitChoice>("choice");
+        QTest::addColumn<bool>("coup_garrison"); // the coup took the garrison
+        QTest::newRow("into the garrison") << UnitChoice{0, 12, 2, Faction::GOVERNMENT} << true;
+        QTest::newRow("into the player's own place") << UnitChoice{12, 0, 3, Faction::GOVERNMENT} << false;
+        QTest::newRow("more units than the origin holds") << UnitChoice{12, 8, 9, Faction::GOVERNMENT} << false;
+        QTest::newRow("fewer units than the origin holds") << UnitChoice{12, 8, 2, Faction::GOVERNMENT} << false;
+    }
+    void unreachable_unit_choices_are_damaged()
+    {
+        QFETCH(UnitChoice, choice);
+        QFETCH(bool, coup_garrison);
+        PlayedMatch p(0);
+        MatchState &s = p.live();
+        open_unit_choice(s);
+        QJsonObject o = p.record();
+        QCOMPARE(o.value("version"), QJsonValue(2));
+        if (coup_garrison) s.locations[12] = LocationState(12, Faction::COUP, 3);
+        s.unit_choice = choice;
+        // The file as a writer that skipped the check would leave it.
+        SaveRecord::write_match(s, o);
+        QString error;
+        QVERIFY(!SaveRecord::check(o, &error));
+        QVERIFY2(error.startsWith(QStringLiteral("\"unit_choice\"")), qPrintable(error));
     }
 
     void the_autosave_stands_first_when_newer()
