@@ -513,10 +513,13 @@ void GameHud::place_message()
     // Near the top, unless that covers a highlighted place: then the first
     // height down the map that covers none (the top when none is free).
     int top = int(std::lround(0.1 * height()));
-    for (double at : {0.1, 0.85, 0.02, 0.3, 0.5, 0.7}) {
+    for (double at : {0.1, 0.02, 0.85, 0.3, 0.5, 0.7}) {
         const int t = int(std::lround(at * height()));
-        const QRectF box = QRectF(left, t, bw, bh).adjusted(-message_clear_radius_, -message_clear_radius_,
-                                                            message_clear_radius_, message_clear_radius_);
+        const QRect line(left, t, bw, bh);
+        const QRectF box = QRectF(line).adjusted(-message_clear_radius_, -message_clear_radius_,
+                                                 message_clear_radius_, message_clear_radius_);
+        // Nor over the goal panel.
+        if (goal_ && goal_->isVisible() && goal_->geometry().intersects(line)) continue;
         if (std::none_of(message_clear_.begin(), message_clear_.end(), [&](QPointF p) { return box.contains(p); })) {
             top = t;
             break;

@@ -167,6 +167,8 @@ private slots:
         QVERIFY(!moved.adjusted(-34, -34, 34, 34).contains(under.toPoint()));
         QVERIFY(QRect(QPoint(0, 0), v.hud.size()).contains(moved));
         QCOMPARE(moved.size(), top.size());
+        QVERIFY(v.hud.goal_panel()->isVisible());
+        QVERIFY(!moved.intersects(v.hud.goal_panel()->geometry()));
         // A longer line is placed by the same rule.
         v.hud.show_message(QStringLiteral("完胜！3单位占领 国民公园 完胜！3单位占领 国民公园"));
         QVERIFY(!v.hud.dice_label->geometry().adjusted(-34, -34, 34, 34).contains(under.toPoint()));

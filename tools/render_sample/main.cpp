@@ -8,7 +8,9 @@
 // (the action phase with the longest character and event texts) and
 // out_dir/match_attack_WxH.png (the player's attack on 广播电台 chosen, its odds shown) and
 // out_dir/match_settlement_WxH.png (a whole match played out, its settlement and report) and
-// out_dir/match_log_WxH.png (round 5 with a full match record, the computer's reasons in it).
+// out_dir/match_log_WxH.png (round 5 with a full match record, the computer's reasons in it) and
+// out_dir/match_computer_WxH.png (the computer's attack marked on the map, its popup open) and
+// out_dir/match_units_WxH.png (the unit choice after the player's total victory).
 #include <QApplication>
 #include <algorithm>
 #include <QDir>
@@ -149,6 +151,7 @@ void fill_log(MatchScreen &screen)
     screen.update_display();
     screen.hide_hand();
     screen.log_changed();
+    screen.mark_move(2, 4, Faction::COUP); // the computer's last attack
 }
 
 // The tooltip of a location, hovered: its own small window, saved alone.
@@ -164,7 +167,25 @@ bool save_tooltip(MatchScreen &screen, int index, const QString &file)
     return false;
 }
 
-enum class Variant { Board, Popup, Busy, Attack, Settlement, Log };
+// The computer's attack from 国民公园 on 广播电台: marked on the map, its
+// combat popup open over the round's record.
+void computer_attack(MatchScreen &screen)
+{
+    fill_log(screen);
+    screen.show_message(QStringLiteral("AI: 国民公园 进攻 广播电台"));
+    screen.mark_move(2, 4, Faction::COUP);
+    CombatReport r{6, 2, 4, "A", 0, "完胜", 4, 1, QStringLiteral("政变方 国民公园 → 广播电台"), 3};
+    screen.show_combat_popup(r);
+}
+
+// The player's total victory from 总统府 (2 units): the unit choice open.
+void unit_choice(MatchScreen &screen)
+{
+    fill_log(screen);
+    screen.show_unit_select(0, 4, 2, Faction::GOVERNMENT);
+}
+
+enum class Variant { Board, Popup, Busy, Attack, Settlement, Log, Computer, Units };
 
 bool render(int w, int h, const QString &dir, Variant variant)
 {
@@ -175,9 +196,13 @@ bool render(int w, int h, const QString &dir, Variant variant)
     screen.show(); // starts the match: round 1, the event, the hand
     if (!keep_popup)
         for (OverlayLayer *o : OverlayLayer::stack_of(&screen)) o->close_overlay();
+    // The closed popup lets round 1 go on to its hand first.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (variant == Variant::Busy) fill_longest_texts(screen);
     if (variant == Variant::Log) fill_log(screen);
+    if (variant == Variant::Computer) computer_attack(screen);
+    if (variant == Variant::Units) unit_choice(screen);
     MapRenderer *map = screen.map_renderer();
     if (variant == Variant::Settlement) {
         RandomService::seed(7);
@@ -188,7 +213,8 @@ bool render(int w, int h, const QString &dir, Variant variant)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     } else if (variant == Variant::Attack) {
         choose_attack(screen);
-    } else {
+    } else if (variant == Variant::Board || variant == Variant::Popup || variant == Variant::Busy ||
+               variant == Variant::Log) {
         // A march under way: origin 5, its neighbours as targets, 4 picked.
         map->selected_node = 5;
         map->set_reachable({2, 4, 6});
@@ -201,6 +227,8 @@ bool render(int w, int h, const QString &dir, Variant variant)
                          : variant == Variant::Attack ? "_attack"
                          : variant == Variant::Settlement ? "_settlement"
                          : variant == Variant::Log    ? "_log"
+                         : variant == Variant::Computer ? "_computer"
+                         : variant == Variant::Units    ? "_units"
                                                       : "";
     const QString file = QStringLiteral("%1/match%2_%3x%4.png").arg(dir, QLatin1String(suffix)).arg(w).arg(h);
     if (variant == Variant::Board && !save_tooltip(screen, 4, QStringLiteral("%1/match_tooltip_%2x%3.png").arg(dir).arg(w).arg(h)))
@@ -230,7 +258,8 @@ int main(int argc, char *argv[])
     bool ok = true;
     // The two common screens, and the window's smallest size.
     for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{960, 540}})
-        for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack, Variant::Settlement, Variant::Log})
+        for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack, Variant::Settlement, Variant::Log,
+                          Variant::Computer, Variant::Units})
             ok = render(w, h, out, v) && ok;
     return ok ? 0 : 1;
 }
