@@ -3,7 +3,10 @@
 //   bench_ai [benchmark flags]          Google Benchmark runs
 //   bench_ai --decisions=N:CASE         N bare decisions of one case (for callgrind),
 //                                       CASE one of start_coup, start_gov, crowded_coup, crowded_gov, sprawl_coup,
-//                                       or hard_ and one of those, or hard_last_round_coup; explained_ before
+//                                       or hard_ and one of those, or hard_last_round_coup, or
+//                                       hard_sharov_crowded_coup, hard_voinov_crowded_gov,
+//                                       hard_oleshko_crowded_coup, hard_sharov_last_round_coup
+//                                       (characters with abilities); explained_ before
 //                                       any of them: the decision with its reason
 
 #include <QGuiApplication>
@@ -62,6 +65,10 @@ void lay_out(std::initializer_list<Place> places, int round, int gov_ap, int cou
 {
     GameManager &gm = GameManager::instance();
     gm.initialize_game();
+    // No characters unless a case names them.
+    gm.state().player_character_id.clear();
+    gm.state().ai_character_id.clear();
+    gm.state().take_abilities();
     for (const Place &p : places) gm.set_location(p.index, p.controller, p.units, p.neutral);
     gm.current_round = round;
     gm.government_influence_used = false;
@@ -107,6 +114,37 @@ void last_round_board()
     GameManager::instance().current_round = 9;
 }
 
+// The characters of both sides and their abilities, by the full rules; none
+// for the cases without.
+void hold(const char *gov, const char *coup)
+{
+    MatchState &m = GameManager::instance().state();
+    m.player_faction = G;
+    m.player_character_id = QString::fromLatin1(gov);
+    m.ai_character_id = QString::fromLatin1(coup);
+    m.classic_rules = false;
+    m.free_marches_used = {0, 0};
+    m.take_abilities();
+}
+
+// 斯塔罗夫 against 沙罗夫: the coup's free march, the government's defence unit.
+void crowded_sharov_board()
+{
+    crowded_board();
+    hold("gov_starov", "coup_sharov");
+}
+void last_round_sharov_board()
+{
+    last_round_board();
+    hold("gov_starov", "coup_sharov");
+}
+// 沃伊诺夫 against 奥列什科: a unit more attacking the palace and the radio station, a tier up from 9.
+void crowded_voinov_board()
+{
+    crowded_board();
+    hold("gov_voinov", "coup_oleshko");
+}
+
 struct Case {
     const char *name;
     void (*setup)();
@@ -125,6 +163,10 @@ constexpr Case CASES[] = {
     {"hard_crowded_gov", crowded_board, G, true},
     {"hard_sprawl_coup", sprawl_board, C, true},
     {"hard_last_round_coup", last_round_board, C, true},
+    {"hard_sharov_crowded_coup", crowded_sharov_board, C, true},
+    {"hard_voinov_crowded_gov", crowded_voinov_board, G, true},
+    {"hard_oleshko_crowded_coup", crowded_voinov_board, C, true},
+    {"hard_sharov_last_round_coup", last_round_sharov_board, C, true},
 };
 
 // One decision; for the hard planner a fresh plan of the whole turn.

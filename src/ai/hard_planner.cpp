@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "ai/ai_evaluator.h"
 #include "ai/ai_reason.h"
@@ -103,6 +104,28 @@ void retreat(Board &b, int def_idx, Faction def_faction)
         }
 }
 
+// What the last round's settlement of a leaf depends on: the board and what
+// the other side still has to reply with. Leaves that differ only in the
+// planning side's leftover points, or reached by the same moves in another
+// order, settle alike.
+struct ReplyKey {
+    Board board;
+    int points = 0;
+    bool influenced = false;
+    int free_marches = 0;
+    bool operator==(const ReplyKey &) const = default;
+};
+struct ReplyKeyHash {
+    size_t operator()(const ReplyKey &k) const
+    {
+        size_t h = 1469598103934665603ull;
+        const auto mix = [&h](int v) { h = (h ^ size_t(v)) * 1099511628211ull; };
+        for (const Cell &c : k.board) mix(int(c.control) * 4096 + c.units * 2 + int(c.has_neutral));
+        mix(k.points * 64 + int(k.influenced) * 8 + k.free_marches);
+        return h;
+    }
+};
+
 // The search's working set for one decision.
 struct Search {
     Faction side;
@@ -111,11 +134,18 @@ struct Search {
     std::vector<std::pair<Node, Action>> *plan;
     std::array<std::vector<Action>, MAX_DEPTH> scratch{}; // one list per depth, reused
 
+    // Settled leaves already played out in this decision.
+    mutable std::unordered_map<ReplyKey, double, ReplyKeyHash> settled;
+
     double settled_value(GameState &s) const
     {
+        ReplyKey key{s.board, s.get_ap(opp), s.influenced(opp), s.free_marches[GameState::slot(opp)]};
+        if (const auto it = settled.find(key); it != settled.end()) return it->second;
         // The other side still moves this round: its greedy reply, then the settlement.
         play_greedy(s, opp, opp_costs);
-        return settlement_value(s, side);
+        const double v = settlement_value(s, side);
+        settled.emplace(std::move(key), v);
+        return v;
     }
 
     double leaf(const Node &n) const

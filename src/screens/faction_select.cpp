@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <span>
 
 #include "core/game_settings.h"
 #include "core/settings.h"
@@ -95,11 +96,15 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
     auto *desc = ScreenUtil::label(QString::fromUtf8(data.description), card, QColor(220, 220, 230), 18);
     desc->setWordWrap(true);
     col->addWidget(desc);
-    // What each strength of the computer achieved against this side.
+    // What each strength of the computer achieved against this side, by the
+    // rules the new match will be played by.
+    const bool classic = Settings::exists() && Settings::instance().rules() == Settings::RuleSet::Classic;
     QStringList rates;
     for (AIStrength d : ALL_STRENGTHS)
-        rates << QStringLiteral("%1 %2%").arg(ai_strength_name(d)).arg(measured_win_rate(d, f), 0, 'f', 0);
-    auto *odds = ScreenUtil::label(QStringLiteral("电脑胜率：") + rates.join(QStringLiteral(" · ")), card,
+        rates << QStringLiteral("%1 %2%").arg(ai_strength_name(d)).arg(measured_win_rate(d, f, classic), 0, 'f', 0);
+    // The heading on a line of its own: the three figures then fit on one line
+    // on the narrowest card instead of wrapping their last one.
+    auto *odds = ScreenUtil::label(QStringLiteral("电脑胜率\n") + rates.join(QStringLiteral(" · ")), card,
                                    QColor(190, 190, 205), 15);
     odds->setObjectName(QStringLiteral("StrengthRates"));
     odds->setWordWrap(true);
@@ -113,23 +118,29 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
     return card;
 }
 
-double FactionSelectScreen::measured_win_rate(AIStrength strength, Faction player_side)
+double FactionSelectScreen::measured_win_rate(AIStrength strength, Faction player_side, bool classic)
 {
     // The computer's share of wins over 10,000 matches against the normal
     // computer on the player's side, from
     //   soak 10000 1 --gov normal --coup LEVEL   (the player takes the government)
     //   soak 10000 1 --gov LEVEL --coup normal   (the player takes the coup)
+    // by the full rules, and the same with --classic for 经典规则.
     struct Rate {
         AIStrength strength;
         double as_coup;       // the computer is the coup
         double as_government; // the computer is the government
     };
-    static constexpr Rate RATES[] = {
+    static constexpr Rate FULL[] = {
+        {AIStrength::EASY, 8.9, 68.0},
+        {AIStrength::NORMAL, 15.1, 84.9},
+        {AIStrength::HARD, 47.3, 97.7},
+    };
+    static constexpr Rate CLASSIC[] = {
         {AIStrength::EASY, 11.8, 58.5},
         {AIStrength::NORMAL, 20.5, 79.5},
         {AIStrength::HARD, 56.2, 94.5},
     };
-    for (const Rate &r : RATES)
+    for (const Rate &r : classic ? std::span<const Rate>(CLASSIC) : std::span<const Rate>(FULL))
         if (r.strength == strength) return player_side == Faction::COUP ? r.as_government : r.as_coup;
     return 0.0;
 }

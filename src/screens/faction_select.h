@@ -19,8 +19,9 @@ public:
 
     static QColor faction_color(Faction f);
     // How often the computer at `strength`, playing the side opposite
-    // `player_side`, beat the normal computer in the balance tool; in percent.
-    static double measured_win_rate(AIStrength strength, Faction player_side);
+    // `player_side`, beat the normal computer in the balance tool, by the
+    // full rules or under 经典规则; in percent.
+    static double measured_win_rate(AIStrength strength, Faction player_side, bool classic = false);
     AIStrength chosen_strength() const { return strength_; }
 
 protected:

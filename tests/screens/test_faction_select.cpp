@@ -88,13 +88,31 @@ private slots:
 
         FactionSelectScreen again(host);
         QCOMPARE(again.chosen_strength(), AIStrength::HARD);
-        // The harder the computer, the more it wins, on either side.
-        for (Faction f : {Faction::GOVERNMENT, Faction::COUP}) {
-            QVERIFY(FactionSelectScreen::measured_win_rate(AIStrength::EASY, f)
-                    < FactionSelectScreen::measured_win_rate(AIStrength::NORMAL, f));
-            QVERIFY(FactionSelectScreen::measured_win_rate(AIStrength::NORMAL, f)
-                    < FactionSelectScreen::measured_win_rate(AIStrength::HARD, f));
-        }
+        // The harder the computer, the more it wins, on either side, by either rules.
+        for (bool classic : {false, true})
+            for (Faction f : {Faction::GOVERNMENT, Faction::COUP}) {
+                QVERIFY(FactionSelectScreen::measured_win_rate(AIStrength::EASY, f, classic)
+                        < FactionSelectScreen::measured_win_rate(AIStrength::NORMAL, f, classic));
+                QVERIFY(FactionSelectScreen::measured_win_rate(AIStrength::NORMAL, f, classic)
+                        < FactionSelectScreen::measured_win_rate(AIStrength::HARD, f, classic));
+            }
+    }
+
+    // Under 经典规则 the cards show what the strengths won by those rules.
+    void the_rates_follow_the_rules_preferred()
+    {
+        TestServices s;
+        RecordingSound sound;
+        Settings::instance().set_rules(Settings::RuleSet::Classic);
+        FakeHost host;
+        FactionSelectScreen screen(host);
+        auto *card = screen.findChild<QWidget *>(QStringLiteral("FactionCard_%1").arg(faction_value(Faction::COUP)));
+        const QString text = card->findChild<QLabel *>(QStringLiteral("StrengthRates"))->text();
+        QVERIFY2(text.contains(QStringLiteral("困难 %1%").arg(
+                     FactionSelectScreen::measured_win_rate(AIStrength::HARD, Faction::COUP, true), 0, 'f', 0)),
+                 qPrintable(text));
+        QVERIFY(FactionSelectScreen::measured_win_rate(AIStrength::HARD, Faction::COUP, true)
+                != FactionSelectScreen::measured_win_rate(AIStrength::HARD, Faction::COUP, false));
     }
 
     void select_takes_the_rules_preference_data()

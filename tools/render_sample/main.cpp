@@ -10,7 +10,8 @@
 // out_dir/match_settlement_WxH.png (a whole match played out, its settlement and report) and
 // out_dir/match_log_WxH.png (round 5 with a full match record, the computer's reasons in it) and
 // out_dir/match_computer_WxH.png (the computer's attack marked on the map, its popup open) and
-// out_dir/match_units_WxH.png (the unit choice after the player's total victory).
+// out_dir/match_units_WxH.png (the unit choice after the player's total victory),
+// and out_dir/faction_WxH.png (the faction screen with the computer's strengths).
 #include <QApplication>
 #include <algorithm>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
 #include "match/save_games.h"
+#include "screens/faction_select.h"
 #include "screens/match_screen.h"
 #include "ui/framed_panel.h"
 #include "ui/game_hud.h"
@@ -237,6 +239,17 @@ bool render(int w, int h, const QString &dir, Variant variant)
 }
 }
 
+// The faction screen with both sides' cards and the computer's strengths.
+bool render_faction_screen(int w, int h, const QString &out)
+{
+    NoHost host;
+    FactionSelectScreen screen(host);
+    screen.resize(w, h);
+    screen.show();
+    QApplication::processEvents();
+    return screen.grab().save(QStringLiteral("%1/faction_%2x%3.png").arg(out).arg(w).arg(h));
+}
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -261,5 +274,7 @@ int main(int argc, char *argv[])
         for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack, Variant::Settlement, Variant::Log,
                           Variant::Computer, Variant::Units})
             ok = render(w, h, out, v) && ok;
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{960, 540}})
+        ok = render_faction_screen(w, h, out) && ok;
     return ok ? 0 : 1;
 }
