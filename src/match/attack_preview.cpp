@@ -77,12 +77,13 @@ QString consequence(const MatchState &s, Faction side, int from, int to, CombatR
     }
 }
 
-// The character of `f` as a modifier's name: "沃伊诺夫（角色）".
+// The character of `f` as a modifier's name, its family name alone ("沃伊诺夫"):
+// the preview's lines stay short enough not to break inside a name.
 QString ability_name(const MatchState &s, Faction f)
 {
     const CharacterCard *c =
         CharacterDatabase::exists() ? CharacterDatabase::instance().get_character_by_id(s.character_of(f)) : nullptr;
-    return (c ? c->short_name() : faction_name(f)) + QStringLiteral("（角色）");
+    return c ? c->short_name() : faction_name(f);
 }
 
 QString ratio_text(int a, int d) { return QString::number(double(a) / double(d), 'f', 2); }

@@ -10,28 +10,34 @@ namespace {
 constexpr Faction G = Faction::GOVERNMENT;
 constexpr Faction C = Faction::COUP;
 
-// The government attacks from 0 the coup on 4 (neighbours), under the records asked for.
-MatchState fight(int atk, int def, bool defence, bool boost, int bonus, bool first_only)
+// The round's records that change a fight of `attacker`, as asked for.
+void add_records(MatchState &s, Faction attacker, bool defence, bool boost, int bonus = 0, bool first_only = false)
 {
-    MatchState s = rules_state(QStringLiteral("0:G%1 4:C%2").arg(atk).arg(def));
     if (defence) {
         EffectRecord r;
-        r.faction = C;
+        r.faction = opposing_side(attacker);
         s.event_effects[Effects::DEFENSE_BONUS] = r;
     }
     if (boost) {
         EffectRecord r;
-        r.faction = G;
+        r.faction = attacker;
         r.used = false;
         s.event_effects[Effects::ATTACK_BOOST] = r;
     }
     if (bonus) {
         EffectRecord r;
-        r.faction = G;
+        r.faction = attacker;
         r.value = bonus;
         r.first_only = first_only;
         s.event_effects[Effects::DICE_BONUS] = r;
     }
+}
+
+// The government attacks from 0 the coup on 4 (neighbours), under the records asked for.
+MatchState fight(int atk, int def, bool defence, bool boost, int bonus, bool first_only)
+{
+    MatchState s = rules_state(QStringLiteral("0:G%1 4:C%2").arg(atk).arg(def));
+    add_records(s, G, defence, boost, bonus, first_only);
     return s;
 }
 
@@ -136,17 +142,7 @@ private slots:
                     s.classic_rules = classic;
                     s.take_abilities();
                     QVERIFY(classic || !(s.abilities == std::array<CharacterAbility, 2>{}));
-                    if (defence) {
-                        EffectRecord r;
-                        r.faction = opposing_side(side);
-                        s.event_effects[Effects::DEFENSE_BONUS] = r;
-                    }
-                    if (boost) {
-                        EffectRecord r;
-                        r.faction = side;
-                        r.used = false;
-                        s.event_effects[Effects::ATTACK_BOOST] = r;
-                    }
+                    add_records(s, side, defence, boost);
                     const CombatOdds odds = Rules::combat_odds(s, side, from, to);
                     const auto what = QStringLiteral("classic %1, defence %2, boost %3").arg(classic).arg(defence).arg(boost);
                     QVERIFY2(odds.pairs == exhaustive(s, from, to, side), qPrintable(what));

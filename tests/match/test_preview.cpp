@@ -82,17 +82,17 @@ private slots:
         QTest::addColumn<QString>("absent");
         QTest::newRow("沃伊诺夫 on the radio station")
             << G << "gov_voinov" << "coup_sharov" << false << "0:3 4:2"
-            << QStringList{"攻方战力 4：3单位 +1 沃伊诺夫（角色）", "比值 2.00 → A档"} << "";
+            << QStringList{"攻方战力 4：3单位 +1 沃伊诺夫", "比值 2.00 → A档"} << "";
         QTest::newRow("沃伊诺夫 under 经典规则") << G << "gov_voinov" << "coup_sharov" << true << "0:3 4:2"
                                                   << QStringList{"攻方战力 3：3单位", "比值 1.50 → B档"} << "沃伊诺夫";
         QTest::newRow("the computer's 斯塔罗夫 in the parliament")
             << C << "coup_sharov" << "gov_starov" << false << "2:3 1:2"
-            << QStringList{"守方战力 3：政府方 2单位 +1 斯塔罗夫（角色）", "比值 1.00 → C档",
+            << QStringList{"守方战力 3：政府方 2单位 +1 斯塔罗夫", "比值 1.00 → C档",
                            "僵持 44.4%（16/36）：国民公园 政变方 2，圆厅议会 政府方 1"}
             << "";
         QTest::newRow("奥列什科 from the old quarter")
             << C << "coup_oleshko" << "gov_krysh" << false << "9:3 6:2"
-            << QStringList{"比值 1.50 → B档，奥列什科（角色）升至 A档", "完胜 72.2%（26/36）"} << "";
+            << QStringList{"比值 1.50 → B档，奥列什科升至 A档", "完胜 72.2%（26/36）"} << "";
         QTest::newRow("奥列什科 elsewhere") << C << "coup_oleshko" << "gov_krysh" << false << "6:3 7:2"
                                               << QStringList{"比值 1.50 → B档"} << "奥列什科";
     }
