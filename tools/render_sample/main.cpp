@@ -89,6 +89,8 @@ void choose_attack(MatchScreen &screen)
     MatchController *c = screen.controller();
     c->current_faction_turn = Faction::COUP;
     gm.set_current_faction(Faction::COUP);
+    screen.hide_hand(); // played in the duel
+    screen.update_display();
     c->_on_action_requested(QStringLiteral("attack"));
     c->_on_node_clicked(5);
     c->_on_node_clicked(4);
