@@ -209,19 +209,21 @@ private slots:
         ShownHud v;
         auto &st = GameManager::instance().state();
         const auto &events = EventDatabase::instance();
-        std::vector<EventCard> all = events.get_coup_events();
-        for (const auto &e : events.get_government_events()) all.push_back(e);
-        const auto by_length = [](const EventCard &a, const EventCard &b) {
-            return a.name.size() + a.description.size() < b.name.size() + b.description.size();
+        // The catalogue's own cards: the match state keeps pointers to them.
+        std::vector<const EventCard *> all;
+        for (const auto &e : events.get_coup_events()) all.push_back(&e);
+        for (const auto &e : events.get_government_events()) all.push_back(&e);
+        const auto by_length = [](const EventCard *a, const EventCard *b) {
+            return a->name.size() + a->description.size() < b->name.size() + b->description.size();
         };
-        const EventCard &shortest = *std::min_element(all.begin(), all.end(), by_length);
-        const EventCard &longest = *std::max_element(all.begin(), all.end(), by_length);
+        const EventCard &shortest = **std::min_element(all.begin(), all.end(), by_length);
+        const EventCard &longest = **std::max_element(all.begin(), all.end(), by_length);
         st.player_faction = Faction::GOVERNMENT;
         st.event_schedule = {{6, &longest}};
         st.ai_event_schedule = {{1, &shortest}};
         const auto &roster = CharacterDatabase::instance();
-        const CharacterCard &gov = roster.get_government_characters().back();
-        const CharacterCard &coup = roster.get_coup_characters().back();
+        const CharacterCard gov = roster.get_government_characters().back();
+        const CharacterCard coup = roster.get_coup_characters().back();
         v.hud.show_characters(gov.name, gov.title, gov.description, Faction::GOVERNMENT, coup.name, coup.title,
                               coup.description);
         auto where = [&](const char *text) {
