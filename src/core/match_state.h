@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/action.h"
@@ -96,8 +97,9 @@ struct MatchState {
     // save carries it too.
     std::vector<LogEntry> log;
     // The locations each side held (held_by) at the end of every finished
-    // round, by side slot: the settlement's chart.
-    std::vector<std::array<int, 2>> holdings;
+    // round, by side slot: the settlement's chart. A round played before a
+    // resume from a save without the figures has none (only leading rounds).
+    std::vector<std::optional<std::array<int, 2>>> holdings;
 
     static constexpr int LAST_ROUND = 9;
 
@@ -129,6 +131,10 @@ struct MatchState {
     bool controls(Faction f, int index) const;
     // How many locations the side controls.
     int held_by(Faction f) const;
+    // What holdings gets at a round's end: both sides' held_by, by side slot.
+    std::array<int, 2> holdings_now() const { return {held_by(Faction::GOVERNMENT), held_by(Faction::COUP)}; }
+    // Rounds whose end has passed: all of them once the match is over.
+    int finished_rounds() const { return match_over() ? LAST_ROUND : round - 1; }
 
     bool selecting() const
     {

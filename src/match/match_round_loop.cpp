@@ -331,7 +331,7 @@ void MatchController::_end_round()
 {
     _clear_pending();
     view_.hide_hand();
-    state_.holdings.push_back({state_.held_by(Faction::GOVERNMENT), state_.held_by(Faction::COUP)});
+    state_.holdings.push_back(state_.holdings_now());
     if (round_num >= MatchState::LAST_ROUND) {
         _show_game_over();
         return;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/faction.h"
@@ -48,7 +49,7 @@ struct SettlementInfo {
     // after every round (by side slot: government, coup) and what each did.
     Faction player_faction = Faction::GOVERNMENT;
     QString player_result; // "你赢了！" / "你输了"
-    std::vector<std::array<int, 2>> holdings;
+    std::vector<std::optional<std::array<int, 2>>> holdings; // none: a round without figures
     std::array<SideReport, 2> sides{};
     bool player_won() const { return coup_wins == (player_faction == Faction::COUP); }
     bool operator==(const SettlementInfo &) const = default;

@@ -2,6 +2,7 @@
 // with its key, its writer and its reader. The checks across fields are
 // SaveRecord::reachable.
 #include <QJsonArray>
+#include <algorithm>
 #include <functional>
 
 #include "match/save_games_record.h"
@@ -208,26 +209,37 @@ Field log_field()
             }};
 }
 
+// A round without figures (played before a resume from a save without the
+// key) is null, and only leading rounds can be. Version-2 records from before
+// the chart lack the key: match_of() gives their finished rounds no figures.
 Field holdings_field()
 {
-    return {"holdings",
+    Field f{"holdings",
             [](const MatchState &s) {
                 QJsonArray a;
-                for (const auto &h : s.holdings) a.append(QJsonArray{h[0], h[1]});
+                for (const auto &h : s.holdings)
+                    a.append(h ? QJsonValue(QJsonArray{(*h)[0], (*h)[1]}) : QJsonValue(QJsonValue::Null));
                 return QJsonValue(a);
             },
             [](const QJsonValue &v, MatchState &s) {
                 if (!v.isArray() || v.toArray().size() > MatchState::LAST_ROUND) return false;
                 s.holdings.clear();
                 for (const QJsonValue &e : v.toArray()) {
+                    if (e.isNull()) {
+                        if (!s.holdings.empty() && s.holdings.back()) return false;
+                        s.holdings.push_back(std::nullopt);
+                        continue;
+                    }
                     const QJsonArray pair = e.toArray();
                     const auto gov = int_in(pair.at(0), 0, LOCATIONS);
                     const auto coup = int_in(pair.at(1), 0, LOCATIONS);
                     if (!e.isArray() || pair.size() != 2 || !gov || !coup || *gov + *coup > LOCATIONS) return false;
-                    s.holdings.push_back({*gov, *coup});
+                    s.holdings.push_back(std::array<int, 2>{*gov, *coup});
                 }
                 return true;
             }};
+    f.may_be_missing = true;
+    return f;
 }
 
 // The keys the first version already wrote, with their meaning.
@@ -322,6 +334,12 @@ std::optional<MatchState> match_of(const QJsonObject &o, const Setup &setup, QSt
             fail(error, QStringLiteral("\"%1\" 的值无效").arg(QLatin1String(f.key)));
             return std::nullopt;
         }
+    }
+    // The rounds a save without the chart's key had finished keep no
+    // figures; only the end's are known, from the board that stands.
+    if (!o.contains("holdings")) {
+        s.holdings.assign(size_t(std::max(0, s.finished_rounds())), std::nullopt);
+        if (s.match_over()) s.holdings.back() = s.holdings_now();
     }
     if (!reachable(s, error)) return std::nullopt;
     return s;

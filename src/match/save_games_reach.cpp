@@ -108,11 +108,9 @@ bool unit_choice_ok(const MatchState &s, QString *error)
 // board as it stands, since nothing moves after the ninth round.
 bool holdings_ok(const MatchState &s, QString *error)
 {
-    const bool over = s.match_over();
-    const int finished = over ? MatchState::LAST_ROUND : s.round - 1;
-    if (int(s.holdings.size()) != finished) return fail(error, QStringLiteral("\"holdings\" 的回合数不符"));
-    const std::array<int, 2> now{s.held_by(Faction::GOVERNMENT), s.held_by(Faction::COUP)};
-    if (over && s.holdings.back() != now) return fail(error, QStringLiteral("\"holdings\" 与终局的地图不符"));
+    if (int(s.holdings.size()) != s.finished_rounds()) return fail(error, QStringLiteral("\"holdings\" 的回合数不符"));
+    if (s.match_over() && s.holdings.back() != s.holdings_now())
+        return fail(error, QStringLiteral("\"holdings\" 与终局的地图不符"));
     return true;
 }
 }

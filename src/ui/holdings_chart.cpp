@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "core/map_data.h"
 #include "core/match_state.h"
@@ -11,10 +12,11 @@ namespace {
 const QColor AXIS = QColor(255, 240, 210, 90);
 const QColor GRID = QColor(255, 240, 210, 35);
 const QColor TICK_TEXT = QColor(0xC8, 0xC8, 0xD4);
+const QColor NO_FIGURES = QColor(0xC8, 0xC8, 0xD4, 130);
 constexpr int TOP_VALUE = MapData::LOCATION_COUNT;
 }
 
-HoldingsChart::HoldingsChart(const std::vector<std::array<int, 2>> &holdings, QWidget *parent)
+HoldingsChart::HoldingsChart(const std::vector<std::optional<std::array<int, 2>>> &holdings, QWidget *parent)
     : QWidget(parent), holdings_(holdings)
 {
     setObjectName(QStringLiteral("HoldingsChart"));
@@ -40,7 +42,8 @@ QPointF HoldingsChart::point_of(int round, size_t side) const
 {
     const QRectF r = plot_rect();
     const double step = r.width() / (MatchState::LAST_ROUND - 1);
-    const int held = round >= 1 && round <= int(holdings_.size()) ? holdings_[size_t(round - 1)][side] : 0;
+    const bool known = round >= 1 && round <= int(holdings_.size()) && holdings_[size_t(round - 1)];
+    const int held = known ? (*holdings_[size_t(round - 1)])[side] : 0;
     return {r.left() + (round - 1) * step, r.bottom() - r.height() * held / TOP_VALUE};
 }
 
@@ -82,12 +85,32 @@ void HoldingsChart::paintEvent(QPaintEvent *)
     }
     p.drawText(QPointF(lx, fm.ascent()), QStringLiteral("每回合结束时"));
 
+    // Rounds without figures: no line, no dots, a dim note over their span.
+    const auto unknown = [this](int round) { return !holdings_[size_t(round - 1)]; };
+    const int rounds = int(holdings_.size());
+    for (int round = 1; round <= rounds; ++round) {
+        if (!unknown(round)) continue;
+        int last = round;
+        while (last < rounds && unknown(last + 1)) ++last;
+        const double step = r.width() / (MatchState::LAST_ROUND - 1);
+        const QString t = QStringLiteral("无记录");
+        const double w = fm.horizontalAdvance(t);
+        const double first_x = point_of(round, 0).x(), last_x = point_of(last, 0).x();
+        // Clear of the tick labels on the left and of the next round's figures.
+        const double x = std::clamp((first_x + last_x - w) / 2, r.left() + 2,
+                                    std::max(r.left() + 2, last_x + step - w - 12));
+        p.setPen(NO_FIGURES);
+        p.drawText(QPointF(x, r.top() + fm.ascent() + 2), t);
+        round = last;
+    }
+
     for (size_t side = 0; side < 2; ++side) {
         const QColor c = UITheme::side_colors(sides[side]).light;
         QPainterPath line;
-        for (int round = 1; round <= int(holdings_.size()); ++round) {
+        for (int round = 1; round <= rounds; ++round) {
+            if (unknown(round)) continue;
             const QPointF pt = point_of(round, side);
-            if (round == 1) line.moveTo(pt);
+            if (round == 1 || unknown(round - 1)) line.moveTo(pt);
             else line.lineTo(pt);
         }
         p.setPen(QPen(c, 2.5));
@@ -95,13 +118,15 @@ void HoldingsChart::paintEvent(QPaintEvent *)
         p.drawPath(line);
         p.setPen(Qt::NoPen);
         p.setBrush(c);
-        for (int round = 1; round <= int(holdings_.size()); ++round) p.drawEllipse(point_of(round, side), 3.5, 3.5);
+        for (int round = 1; round <= rounds; ++round)
+            if (!unknown(round)) p.drawEllipse(point_of(round, side), 3.5, 3.5);
     }
 
     // Each round's figures: the higher side's above its dot, the lower's
     // below; one figure when they are level.
-    for (int round = 1; round <= int(holdings_.size()); ++round) {
-        const auto &h = holdings_[size_t(round - 1)];
+    for (int round = 1; round <= rounds; ++round) {
+        if (unknown(round)) continue;
+        const auto &h = *holdings_[size_t(round - 1)];
         const size_t high = h[1] > h[0] ? 1 : 0;
         for (size_t side : {high, 1 - high}) {
             if (side != high && h[0] == h[1]) break;

@@ -122,8 +122,9 @@ private slots:
             Pacing::run_until_idle();
         }
         QVERIFY(f.c->settled());
-        const std::vector<std::array<int, 2>> want{{3, 3}, {3, 3}, {3, 4}, {3, 4}, {2, 5},
-                                                    {2, 5}, {2, 5}, {2, 5}, {2, 5}};
+        const std::vector<std::array<int, 2>> figures{{3, 3}, {3, 3}, {3, 4}, {3, 4}, {2, 5},
+                                                       {2, 5}, {2, 5}, {2, 5}, {2, 5}};
+        const std::vector<std::optional<std::array<int, 2>>> want(figures.begin(), figures.end());
         QCOMPARE(f.c->state().holdings, want);
         QCOMPARE(int(f.view.settlements.size()), 1);
         const SettlementInfo &info = f.view.settlements[0];
@@ -144,6 +145,16 @@ private slots:
         h[8] = QJsonArray{3, 5};
         rec.insert("holdings", h);
         QVERIFY(!SaveRecord::match_of(rec, setup, &error));
+        h[8] = QJsonValue::Null;
+        rec.insert("holdings", h);
+        QVERIFY(!SaveRecord::match_of(rec, setup, &error));
+        // A save of the end from before the chart: only the final board's figures are known.
+        rec.remove("holdings");
+        const std::optional<MatchState> older = SaveRecord::match_of(rec, setup, &error);
+        QVERIFY2(older, qPrintable(error));
+        std::vector<std::optional<std::array<int, 2>>> end_only(8);
+        end_only.push_back(want.back());
+        QCOMPARE(older->holdings, end_only);
 
         // 再来一局: the setup record takes this match's setup back, whatever
         // the screens wrote into it meanwhile, and the view starts anew.

@@ -125,7 +125,7 @@ private slots:
         s.step = MatchStep::ACTING;
         s.points(Faction::COUP) = 7;
         s.points(Faction::GOVERNMENT) = 4;
-        s.holdings = {{3, 3}, {3, 4}};
+        s.holdings = {std::nullopt, std::array{3, 4}}; // round 1 without figures
         std::vector<LogEntry> log;
         const Faction C = Faction::COUP, G = Faction::GOVERNMENT;
         play(s, log, C, Action::march(5, 2));

@@ -17,6 +17,8 @@
 #include "save_fixture.h"
 #include "setup_copy.h"
 #include "test_registry.h"
+#include "ui/holdings_chart.h"
+#include "ui/overlay_settlement.h"
 
 namespace {
 // A real match played `steps` steps of the headless driver (the human side
@@ -36,6 +38,17 @@ struct PlayedMatch {
     }
     MatchState &live() { return GameManager::instance().state(); }
     QJsonObject record() { return SaveGames::_build_save_data(); }
+    // Plays on as the plainest player would, up to the settlement.
+    void play_to_end()
+    {
+        for (int i = 0; i < 2000 && !m.c->match_over(); ++i) {
+            Pacing::run_until_idle();
+            if (m.c->unit_select()) m.c->_confirm_unit_select(1);
+            else if (live().phase == Phase::DRAW) m.c->_on_card_selected(0);
+            else if (!m.c->_is_ai()) m.c->_on_action_requested(QStringLiteral("end_turn"));
+        }
+        Pacing::run_until_idle();
+    }
 };
 
 QByteArray bytes_of(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
@@ -126,15 +139,77 @@ private slots:
 
         // And it plays on to its end from there.
         const MatchState at_resume = p.live();
-        for (int i = 0; i < 2000 && !p.m.c->match_over(); ++i) {
+        p.play_to_end();
+        QVERIFY(p.m.c->settled());
+        QVERIFY(at_resume.round <= p.live().round);
+    }
+
+    // Version-2 saves from before the settlement's chart hold no `holdings`:
+    // they resume, the rounds already played without figures, and the chart
+    // carries figures from the resume on. Saved again, the rounds without
+    // figures are nulls that read back the same.
+    void a_record_without_holdings_resumes_without_those_rounds_figures()
+    {
+        PlayedMatch p(28, Faction::COUP);
+        const MatchState saved = SaveRecord::at_sound_point(p.live());
+        QVERIFY2(saved.round >= 3, qPrintable(QString::number(saved.round)));
+        QJsonObject old = p.record();
+        old.remove("holdings");
+        p.files.put(1, bytes_of(old));
+        QVERIFY(SaveGames::entry(1).resumable);
+        QVERIFY(SaveGames::slot_label(1).startsWith(QStringLiteral("槽位 1 — 第%1回合").arg(saved.round)));
+
+        p.m.c->start();
+        QVERIFY(SaveGames::resume_from_title(1));
+        p.m.c->resume(*SaveGames::take_pending_resume());
+        const std::vector<std::optional<std::array<int, 2>>> unknown(size_t(saved.round - 1));
+        QCOMPARE(p.live().holdings, unknown);
+        MatchState expected = saved;
+        expected.holdings = unknown;
+        QVERIFY(p.live() == expected);
+
+        // A round on, then saved: nulls first, the new round's figures after.
+        const int resumed_in = saved.round;
+        for (int i = 0; i < 400 && p.live().round == resumed_in; ++i) {
             Pacing::run_until_idle();
-            if (p.m.c->unit_select()) p.m.c->_confirm_unit_select(1);
-            else if (p.live().phase == Phase::DRAW) p.m.c->_on_card_selected(0);
+            if (p.live().phase == Phase::DRAW) p.m.c->_on_card_selected(0);
             else if (!p.m.c->_is_ai()) p.m.c->_on_action_requested(QStringLiteral("end_turn"));
         }
         Pacing::run_until_idle();
+        QCOMPARE(p.live().round, resumed_in + 1);
+        const MatchState later = SaveRecord::at_sound_point(p.live());
+        QVERIFY(SaveGames::write_slot(2, p.record()));
+        const QJsonArray written = SaveFixture::get_json(2).value("holdings").toArray();
+        QCOMPARE(written.size(), qsizetype(resumed_in));
+        for (int r = 0; r < resumed_in - 1; ++r) QVERIFY(written[r].isNull());
+        QVERIFY(written.last().isArray());
+        p.m.c->start();
+        QVERIFY(SaveGames::resume_from_title(2));
+        p.m.c->resume(*SaveGames::take_pending_resume());
+        QVERIFY(p.live() == later);
+
+        // Null only for rounds before any figures: a gap after one is no save the game writes.
+        QJsonObject gap = SaveFixture::get_json(2);
+        QJsonArray h = gap.value("holdings").toArray();
+        const QJsonValue first = h.first();
+        h[0] = h.last();
+        h[h.size() - 1] = first;
+        gap.insert("holdings", h);
+        QString error;
+        QVERIFY(!SaveRecord::check(gap, &error));
+        QCOMPARE(error, QStringLiteral("\"holdings\" 的值无效"));
+
+        // To the end: the settlement's figures start at the resume.
+        p.play_to_end();
         QVERIFY(p.m.c->settled());
-        QVERIFY(at_resume.round <= p.live().round);
+        const auto &end = p.m.view.settlements.back().holdings;
+        QCOMPARE(int(end.size()), MatchState::LAST_ROUND);
+        for (int r = 1; r <= MatchState::LAST_ROUND; ++r) QCOMPARE(end[size_t(r - 1)].has_value(), r >= resumed_in);
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *report = new SettlementOverlay(&screen, p.m.view.settlements.back());
+        QCOMPARE(report->chart()->holdings(), end);
+        QVERIFY(!report->chart()->grab().isNull());
     }
 
     // The moments between two sound points resume at the next one.
@@ -265,7 +340,8 @@ private slots:
         QTest::newRow("coup won before the end") << set("coup_won", true);
         QTest::newRow("the end before round 9") << set("step", int(MatchStep::SETTLED));
         QTest::newRow("the setup still checked") << set("ai_character", "gov_starov");
-        QTest::newRow("no holdings") << drop("holdings");
+        QTest::newRow("holdings of none at all") << set("holdings", QJsonValue::Null);
+        QTest::newRow("holdings of an unknown round not yet played") << set("holdings", QJsonArray{QJsonValue::Null});
         QTest::newRow("holdings of a round not yet played") << set("holdings", QJsonArray{QJsonArray{3, 3}});
         QTest::newRow("holdings of more than the map") << set("holdings", QJsonArray{QJsonArray{9, 9}});
         QTest::newRow("holdings not a pair") << set("holdings", QJsonArray{3});

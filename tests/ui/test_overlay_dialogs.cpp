@@ -24,6 +24,27 @@ SettlementInfo settlement(bool coup_wins, const QString &result, const QString &
     info.counts_text = counts;
     return info;
 }
+
+// Each round's locations held, after `unknown` rounds without figures.
+std::vector<std::optional<std::array<int, 2>>> figures(std::initializer_list<std::array<int, 2>> known, int unknown = 0)
+{
+    std::vector<std::optional<std::array<int, 2>>> out(static_cast<size_t>(unknown));
+    out.insert(out.end(), known.begin(), known.end());
+    return out;
+}
+
+// Some pixel within `radius` of `at` is close to `c`.
+bool drawn_near(const QImage &img, QPointF at, const QColor &c, int radius = 3)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint p = at.toPoint() + QPoint(dx, dy);
+            if (!img.rect().contains(p)) continue;
+            const QColor px = img.pixelColor(p);
+            if (qAbs(px.red() - c.red()) + qAbs(px.green() - c.green()) + qAbs(px.blue() - c.blue()) < 60) return true;
+        }
+    return false;
+}
 }
 
 class TestOverlayDialogs : public QObject {
@@ -197,7 +218,7 @@ private slots:
             settlement(false, "政府方胜利！成功守住政权", "政变方未达成任何胜利条件", "政府方: 4 区域  政变方: 3 区域");
         info.player_faction = Faction::GOVERNMENT;
         info.player_result = "你赢了！";
-        info.holdings = {{3, 3}, {4, 3}, {4, 4}, {5, 3}, {4, 3}, {4, 3}, {4, 3}, {4, 3}, {4, 3}};
+        info.holdings = figures({{3, 3}, {4, 3}, {4, 4}, {5, 3}, {4, 3}, {4, 3}, {4, 3}, {4, 3}, {4, 3}});
         info.sides[0].marches = 2;
         info.sides[1].attacks = 1;
         auto *o = new SettlementOverlay(&screen, info);
@@ -214,6 +235,29 @@ private slots:
         QCoreApplication::processEvents();
         const QRect panel = o->findChild<FramedPanel *>()->geometry();
         QVERIFY2(o->rect().contains(panel), qPrintable(QStringLiteral("%1x%2").arg(panel.width()).arg(panel.height())));
+    }
+
+    // A match resumed from a save without the figures: the rounds before it
+    // are left out, never drawn as some number, and the lines start after them.
+    void the_chart_leaves_out_rounds_without_figures()
+    {
+        TestServices s;
+        HoldingsChart chart(figures({{4, 3}, {5, 3}, {5, 4}, {4, 3}, {4, 3}, {6, 2}}, 3));
+        chart.resize(420, 220);
+        const QImage img = chart.grab().toImage();
+        for (size_t side = 0; side < 2; ++side) {
+            const QColor c = UITheme::side_colors(side == 0 ? Faction::GOVERNMENT : Faction::COUP).light;
+            // Nothing of the side's colour anywhere up the plot at those rounds.
+            const QRectF plot = chart.plot_rect();
+            for (int round = 1; round <= 3; ++round) {
+                const double x = chart.point_of(round, side).x();
+                for (double y = plot.top(); y <= plot.bottom() + 4; y += 2)
+                    QVERIFY2(!drawn_near(img, QPointF(x, y), c, 2),
+                             qPrintable(QStringLiteral("round %1 at y %2").arg(round).arg(y)));
+            }
+            for (int round = 4; round <= 9; ++round)
+                QVERIFY2(drawn_near(img, chart.point_of(round, side), c), qPrintable(QStringLiteral("round %1").arg(round)));
+        }
     }
 };
 
