@@ -27,6 +27,20 @@ bool is_offered_scale(int percent)
     return std::find(std::begin(Settings::SCALES), std::end(Settings::SCALES), percent) != std::end(Settings::SCALES);
 }
 
+// A key's text; a missing key gives none, with one warning.
+std::optional<QString> text_of(const QSettings &s, const char *key, const QString &fallback)
+{
+    const QString k = QLatin1String(key);
+    if (!s.contains(k)) {
+        Log::warn(TAG, QStringLiteral("设置文件缺少 %1，使用默认值 %2").arg(k, fallback));
+        return std::nullopt;
+    }
+    const QVariant v = s.value(k);
+    // A list ("a, b") is never one of our values; joined, it fails every check.
+    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
+    return v.toString();
+}
+
 void warn_value(const QString &key, const QString &text, const QString &fallback)
 {
     Log::warn(TAG, QStringLiteral("设置项 %1 的值无效（\"%2\"），使用默认值 %3").arg(key, text, fallback));
@@ -138,47 +152,38 @@ void Settings::read_all()
         Log::warn(TAG, QStringLiteral("设置文件内容无法识别，使用默认设置: ") + file_);
         return;
     }
+    read_values(s);
+}
 
-    // Each key: missing or unusable -> its default, one warning.
-    auto text_of = [&](const char *key, const QString &fallback) -> std::optional<QString> {
-        const QString k = QLatin1String(key);
-        if (!s.contains(k)) {
-            Log::warn(TAG, QStringLiteral("设置文件缺少 %1，使用默认值 %2").arg(k, fallback));
-            return std::nullopt;
-        }
-        const QVariant v = s.value(k);
-        // A list ("a, b") is never one of our values; joined, it fails every check.
-        if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
-        return v.toString();
-    };
-
-    if (auto t = text_of("sound/volume", QString::number(DEFAULT_VOLUME))) {
+void Settings::read_values(const QSettings &s)
+{
+    if (auto t = text_of(s, "sound/volume", QString::number(DEFAULT_VOLUME))) {
         bool ok = false;
         const int v = t->trimmed().toInt(&ok);
         if (ok && v >= 0 && v <= 100) volume_ = v;
         else warn_value(QStringLiteral("sound/volume"), *t, QString::number(DEFAULT_VOLUME));
     }
-    if (auto t = text_of("sound/muted", QStringLiteral("false"))) {
+    if (auto t = text_of(s, "sound/muted", QStringLiteral("false"))) {
         if (auto b = bool_from_text(*t)) muted_ = *b;
         else warn_value(QStringLiteral("sound/muted"), *t, QStringLiteral("false"));
     }
-    if (auto t = text_of("game/speed", speed_key(DEFAULT_SPEED))) {
+    if (auto t = text_of(s, "game/speed", speed_key(DEFAULT_SPEED))) {
         if (auto sp = speed_from_key(*t)) speed_ = *sp;
         else warn_value(QStringLiteral("game/speed"), *t, speed_key(DEFAULT_SPEED));
     }
-    if (auto t = text_of("game/difficulty", ai_strength_key(DEFAULT_DIFFICULTY))) {
+    if (auto t = text_of(s, "game/difficulty", ai_strength_key(DEFAULT_DIFFICULTY))) {
         if (auto d = ai_strength_from_key(*t)) difficulty_ = *d;
         else warn_value(QStringLiteral("game/difficulty"), *t, ai_strength_key(DEFAULT_DIFFICULTY));
     }
-    if (auto t = text_of("game/rules", rules_key(DEFAULT_RULES))) {
+    if (auto t = text_of(s, "game/rules", rules_key(DEFAULT_RULES))) {
         if (auto r = rules_from_key(*t)) rules_ = *r;
         else warn_value(QStringLiteral("game/rules"), *t, rules_key(DEFAULT_RULES));
     }
-    if (auto t = text_of("display/fullscreen", QStringLiteral("false"))) {
+    if (auto t = text_of(s, "display/fullscreen", QStringLiteral("false"))) {
         if (auto b = bool_from_text(*t)) fullscreen_ = *b;
         else warn_value(QStringLiteral("display/fullscreen"), *t, QStringLiteral("false"));
     }
-    if (auto t = text_of("display/scale", QStringLiteral("auto"))) {
+    if (auto t = text_of(s, "display/scale", QStringLiteral("auto"))) {
         bool ok = false;
         const int pct = t->trimmed().toInt(&ok);
         if (t->trimmed().toLower() == QLatin1String("auto")) scale_percent_ = 0;
@@ -186,7 +191,7 @@ void Settings::read_all()
         else warn_value(QStringLiteral("display/scale"), *t, QStringLiteral("auto"));
     }
     // An empty place is "none saved yet" (centred 1280 x 720), not a fault.
-    if (auto t = text_of("display/geometry", QString())) {
+    if (auto t = text_of(s, "display/geometry", QString())) {
         if (t->trimmed().isEmpty()) placement_.reset();
         else if (auto p = placement_from_text(*t)) placement_ = p;
         else warn_value(QStringLiteral("display/geometry"), *t, QStringLiteral("（居中 1280×720）"));

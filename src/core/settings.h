@@ -8,6 +8,8 @@
 #include "core/ai_strength.h"
 #include "core/service.h"
 
+class QSettings;
+
 // The player's own preferences, kept between runs (not the match setup record,
 // which is GameSettings). Until open() is called nothing is read or written:
 // tests and tools run on the defaults.
@@ -95,6 +97,8 @@ signals:
 
 private:
     void read_all();
+    // Each key of a file that is ours: missing or unusable -> its default, one warning.
+    void read_values(const QSettings &s);
     void write_all();
 
     QString file_;
