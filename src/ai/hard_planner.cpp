@@ -28,51 +28,6 @@ constexpr int MAX_DEPTH = 8;
 // What a point of a card kept for a later round is worth in board score.
 constexpr double KEPT_POINT_VALUE = 6.0;
 
-// The node as the match's legality test reads it: always the action phase.
-struct Position {
-    const Node &n;
-    bool in_action_phase() const { return true; }
-    bool choosing_units() const { return false; }
-    int points(Faction f) const { return n.s.get_ap(f); }
-    bool influence_used(Faction f) const { return n.s.influenced(f); }
-    int cost(Faction f, Action::Type t) const
-    {
-        if (t == Action::MARCH) return n.s.has_free_march(f) ? 0 : n.t.costs.march;
-        return t == Action::ATTACK ? n.t.costs.attack : n.t.costs.influence;
-    }
-    bool exists(int i) const { return n.s.board.contains(i); }
-    Faction controller(int i) const { return n.s.board[i].control; }
-    int units(int i) const { return n.s.board[i].units; }
-    bool militia(int i) const { return n.s.board[i].has_neutral; }
-};
-
-void put(Board &b, int i, Faction f, int units) { b[i] = Cell{f, units, false}; }
-
-// What bears on `side` attacking `to` from `from` on the node: the round's
-// records and both characters' abilities, for the match's own rule.
-AttackSituation situation(const Node &n, Faction side, int from, int to)
-{
-    const Board &b = n.s.board;
-    const Faction def = b[to].control;
-    AttackSituation st;
-    st.atk_units = b[from].units;
-    st.def_units = b[to].units;
-    st.defence_record = def != Faction::NEUTRAL && n.t.defended == std::optional(def);
-    Rules::add_abilities(st, &n.s.ability(side), def == Faction::NEUTRAL ? nullptr : &n.s.ability(def), from, to);
-    st.boost = n.t.boost;
-    st.dice_bonus = n.t.dice_bonus;
-    return st;
-}
-
-AIPlayer::ActionCosts costs_of(const EffectMap &fx, Faction side)
-{
-    AIPlayer::ActionCosts c;
-    c.attack = Rules::cost(fx, side, Action::ATTACK);
-    c.march = Rules::cost(fx, side, Action::MARCH);
-    c.influence = Rules::cost(fx, side, Action::INFLUENCE);
-    return c;
-}
-
 // `f` plays its greedy one-step search until its points or its moves run out.
 void play_greedy(GameState &s, Faction f, const AIPlayer::ActionCosts &costs)
 {
@@ -91,17 +46,6 @@ double settlement_value(const GameState &s, Faction side)
                         : AIEvaluator::_controls(s, Faction::COUP, MapData::RADIO_STATION_INDEX) ? 1.0 / 6.0
                                                                           : 0.0;
     return WIN_VALUE * (side == Faction::COUP ? coup : 1.0 - coup) + AIEvaluator::evaluate(s, side);
-}
-
-// One defender falls back to the first neighbour its side holds.
-void retreat(Board &b, int def_idx, Faction def_faction)
-{
-    if (def_faction == Faction::NEUTRAL) return;
-    for (int n : MapData::neighbors_view(def_idx))
-        if (b.contains(n) && b[n].control == def_faction) {
-            put(b, n, def_faction, b[n].units + 1);
-            return;
-        }
 }
 
 // What the last round's settlement of a leaf depends on: the board and what
@@ -234,137 +178,6 @@ const Action *planned(const Node &n, Faction side)
         if (node == n) return &action;
     return nullptr;
 }
-}
-
-RoundTerms terms_of(const MatchState &s, Faction side)
-{
-    RoundTerms t;
-    const EffectMap &fx = s.event_effects;
-    t.costs = costs_of(fx, side);
-    if (const auto it = fx.find(Effects::DEFENSE_BONUS); it != fx.end()) t.defended = it->second.faction;
-    if (const auto it = fx.find(Effects::ATTACK_BOOST); it != fx.end())
-        t.boost = it->second.faction == side && !it->second.used.value_or(false);
-    if (const auto it = fx.find(Effects::DICE_BONUS); it != fx.end() && it->second.faction == side) {
-        t.dice_bonus = it->second.value.value_or(0);
-        t.bonus_first_only = it->second.first_only.value_or(false);
-    }
-    return t;
-}
-
-Node node_of(const MatchState &s, Faction side)
-{
-    Node n;
-    n.s.turn = s.round;
-    for (const LocationState &loc : s.locations)
-        if (!n.s.board.push_back({loc.controller, loc.units, loc.has_neutral_units})) break;
-    n.s.current_ap_gov = s.points(Faction::GOVERNMENT);
-    n.s.current_ap_reb = s.points(Faction::COUP);
-    n.s.gov_influenced = s.influence_flag(Faction::GOVERNMENT);
-    n.s.rebel_influenced = s.influence_flag(Faction::COUP);
-    n.s.take_abilities(s);
-    n.t = terms_of(s, side);
-    return n;
-}
-
-void candidates(const Node &n, Faction side, std::vector<Action> &out)
-{
-    out.clear();
-    const Position p{n};
-    const Board &b = n.s.board;
-    for (int i = 0; i < b.count; ++i) {
-        if (b[i].control != side || b[i].has_neutral || b[i].units <= 0) continue;
-        for (int to : MapData::neighbors_view(i)) {
-            const Action atk = Action::attack(i, to);
-            if (Rules::check_on(p, side, atk) == Refusal::NONE) {
-                const AttackTerms t = Rules::attack_terms(situation(n, side, i, to));
-                if (t.occupies() || t.fought()) out.push_back(atk);
-            }
-            const Action march = Action::march(i, to);
-            if (Rules::check_on(p, side, march) == Refusal::NONE) out.push_back(march);
-        }
-    }
-    for (int t = 0; t < b.count; ++t) {
-        const Action inf = Action::influence(t);
-        if (Rules::check_on(p, side, inf) == Refusal::NONE) out.push_back(inf);
-    }
-}
-
-int play_out(const Node &n, Faction side, const Action &a, Branch out[8])
-{
-    Node c = n;
-    Board &b = c.s.board;
-    switch (a.type) {
-    case Action::MARCH:
-        // The character's free march first, as the match's rules take it.
-        if (c.s.has_free_march(side)) --c.s.free_marches[GameState::slot(side)];
-        else c.s.spend_ap(side, c.t.costs.march);
-        put(b, a.from, side, b[a.from].units - 1);
-        put(b, a.to, side, b[a.to].units + 1);
-        out[0] = {c, 36};
-        return 1;
-    case Action::INFLUENCE: {
-        c.s.spend_ap(side, c.t.costs.influence);
-        c.s.influenced(side) = true;
-        out[1] = {c, 18}; // a die of 4..6: nothing changes
-        put(c.s.board, a.target, side, b[a.target].units);
-        out[0] = {c, 18};
-        return 2;
-    }
-    case Action::ATTACK: break;
-    default: out[0] = {c, 36}; return 1;
-    }
-
-    const CombatOdds odds = Rules::combat_odds(situation(c, side, a.from, a.to));
-    c.s.spend_ap(side, c.t.costs.attack);
-    const int units = b[a.from].units;
-    const Faction def = b[a.to].control;
-    if (!odds.fought()) {
-        if (odds.count(CombatResult::OCCUPY)) {
-            put(b, a.from, side, units - 1);
-            put(b, a.to, side, 1);
-        }
-        out[0] = {c, 36};
-        return 1;
-    }
-    // A fight spends the boost and a first-only dice bonus, whatever its result.
-    c.t.boost = false;
-    if (c.t.bonus_first_only) {
-        c.t.dice_bonus = 0;
-        c.t.bonus_first_only = false;
-    }
-    int k = 0;
-    for (CombatResult r : {CombatResult::TOTAL_VICTORY, CombatResult::MAJOR_VICTORY, CombatResult::MINOR_VICTORY,
-                           CombatResult::STALEMATE, CombatResult::DEFEAT}) {
-        const int w = odds.count(r);
-        if (!w) continue;
-        Node o = c;
-        Board &ob = o.s.board;
-        switch (r) {
-        case CombatResult::TOTAL_VICTORY: {
-            const int moved = std::max(1, units - 1);
-            put(ob, a.from, side, units - moved);
-            put(ob, a.to, side, moved);
-            break;
-        }
-        case CombatResult::MAJOR_VICTORY:
-            retreat(ob, a.to, def);
-            put(ob, a.from, side, units - 1);
-            put(ob, a.to, side, 1);
-            break;
-        case CombatResult::MINOR_VICTORY:
-            retreat(ob, a.to, def);
-            put(ob, a.from, side, std::max(1, units - 1));
-            put(ob, a.to, Faction::NEUTRAL, 0);
-            break;
-        case CombatResult::STALEMATE:
-            put(ob, a.from, side, std::max(1, units - 1));
-            put(ob, a.to, def, std::max(1, odds.terms.def_standing - 1));
-            break;
-        default: put(ob, a.from, side, std::max(1, units - 1)); break;
-        }
-        out[k++] = {o, w};
-    }
-    return k;
 }
 
 Action decide(const MatchState &live, Faction side)

@@ -7,6 +7,7 @@
 #include "ai/game_state.h"
 #include "core/action_reason.h"
 #include "core/action.h"
+#include "core/effect_record.h"
 #include "core/faction.h"
 
 struct MatchState;
@@ -31,6 +32,8 @@ struct RoundTerms {
     bool operator==(const RoundTerms &) const = default;
 };
 RoundTerms terms_of(const MatchState &s, Faction side);
+// What each action costs `side` under the round's records.
+AIPlayer::ActionCosts costs_of(const EffectMap &fx, Faction side);
 
 // One position of the search: the board, the points, the round's terms.
 struct Node {
