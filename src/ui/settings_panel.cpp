@@ -39,64 +39,11 @@ SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER,
     v->addLayout(rows_);
 
     // Without the service (a tool's window) the panel shows the defaults and changes nothing.
-    Settings *s = Settings::exists() ? &Settings::instance() : nullptr;
-    auto set = [s](auto fn) {
-        return [s, fn] {
-            if (s) fn(*s);
-        };
-    };
-    auto is = [s](auto fn) { return [s, fn] { return s && fn(*s); }; };
-
-    volume_label_ = make_label(QString(), 18, ROW_TEXT, panel);
-    volume_label_->setObjectName(QStringLiteral("VolumeValue"));
-    volume_label_->setMinimumWidth(64);
-    add_row(VOLUME, {make_choice(VOLUME, QStringLiteral("－"),
-                                 set([](Settings &st) { st.set_volume(st.volume() - VOLUME_STEP); }), nullptr),
-                     volume_label_,
-                     make_choice(VOLUME, QStringLiteral("＋"),
-                                 set([](Settings &st) { st.set_volume(st.volume() + VOLUME_STEP); }), nullptr)});
-    add_row(MUTE, {make_choice(MUTE, QStringLiteral("开"), set([](Settings &st) { st.set_muted(true); }),
-                               is([](const Settings &st) { return st.muted(); })),
-                   make_choice(MUTE, QStringLiteral("关"), set([](Settings &st) { st.set_muted(false); }),
-                               is([](const Settings &st) { return !st.muted(); }))});
-
-    std::vector<QWidget *> speeds;
-    const std::pair<Settings::Speed, const char *> speed_names[] = {{Settings::Speed::Slow, "慢"},
-                                                                    {Settings::Speed::Normal, "正常"},
-                                                                    {Settings::Speed::Fast, "快"},
-                                                                    {Settings::Speed::Instant, "极快"}};
-    for (const auto &[sp, name] : speed_names)
-        speeds.push_back(make_choice(SPEED, QString::fromUtf8(name), set([sp = sp](Settings &st) { st.set_speed(sp); }),
-                                     is([sp = sp](const Settings &st) { return st.speed() == sp; })));
-    add_row(SPEED, speeds);
-
-    add_row(FULLSCREEN, {make_choice(FULLSCREEN, QStringLiteral("开"), set([](Settings &st) { st.set_fullscreen(true); }),
-                                     is([](const Settings &st) { return st.fullscreen(); })),
-                         make_choice(FULLSCREEN, QStringLiteral("关"),
-                                     set([](Settings &st) { st.set_fullscreen(false); }),
-                                     is([](const Settings &st) { return !st.fullscreen(); }))});
-
-    std::vector<QWidget *> scales{make_choice(SCALE, QStringLiteral("自动"),
-                                              set([](Settings &st) { st.set_scale_percent(0); }),
-                                              is([](const Settings &st) { return st.scale_percent() == 0; }))};
-    for (int pct : Settings::SCALES)
-        scales.push_back(make_choice(SCALE, QStringLiteral("%1%").arg(pct),
-                                     set([pct](Settings &st) { st.set_scale_percent(pct); }),
-                                     is([pct](const Settings &st) { return st.scale_percent() == pct; })));
-    add_row(SCALE, scales);
-    // Read when the next match is set up; the faction screen offers the same choice.
-    std::vector<QWidget *> strengths;
-    for (AIStrength d : ALL_STRENGTHS)
-        strengths.push_back(make_choice(DIFFICULTY, ai_strength_name(d), set([d](Settings &st) { st.set_difficulty(d); }),
-                                        is([d](const Settings &st) { return st.difficulty() == d; })));
-    add_row(DIFFICULTY, strengths);
-
-    // Takes effect from the next new match; a running or loaded one keeps its own.
-    using RS = Settings::RuleSet;
-    add_row(RULES, {make_choice(RULES, QStringLiteral("完整规则"), set([](Settings &st) { st.set_rules(RS::Full); }),
-                                is([](const Settings &st) { return st.rules() == RS::Full; })),
-                    make_choice(RULES, QStringLiteral("经典规则"), set([](Settings &st) { st.set_rules(RS::Classic); }),
-                                is([](const Settings &st) { return st.rules() == RS::Classic; }))});
+    settings_ = Settings::exists() ? &Settings::instance() : nullptr;
+    add_sound_rows();
+    add_speed_row();
+    add_display_rows();
+    add_match_rows();
 
     v->addSpacing(6);
     close_ = new StyledButton(QStringLiteral("关闭"), panel);
@@ -105,7 +52,7 @@ SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER,
     v->addWidget(close_, 0, Qt::AlignHCenter);
     set_content(panel);
 
-    if (s) {
+    if (Settings *s = settings_) {
         connect(s, &Settings::sound_changed, this, &SettingsPanel::refresh);
         connect(s, &Settings::speed_changed, this, &SettingsPanel::refresh);
         connect(s, &Settings::fullscreen_changed, this, &SettingsPanel::refresh);
@@ -114,6 +61,80 @@ SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER,
         connect(s, &Settings::rules_changed, this, &SettingsPanel::refresh);
     }
     refresh();
+}
+
+StyledButton *SettingsPanel::option(const QString &row, const QString &text, std::function<void(Settings &)> pick,
+                                    std::function<bool(const Settings &)> is_current)
+{
+    Settings *s = settings_;
+    std::function<bool()> current; // none: a plain button, never marked
+    if (is_current) current = [s, is_current] { return s && is_current(*s); };
+    return make_choice(
+        row, text,
+        [s, pick] {
+            if (s) pick(*s);
+        },
+        current);
+}
+
+void SettingsPanel::add_sound_rows()
+{
+    volume_label_ = make_label(QString(), 18, ROW_TEXT, rows_->parentWidget());
+    volume_label_->setObjectName(QStringLiteral("VolumeValue"));
+    volume_label_->setMinimumWidth(64);
+    add_row(VOLUME, {option(VOLUME, QStringLiteral("－"), [](Settings &st) { st.set_volume(st.volume() - VOLUME_STEP); },
+                            nullptr),
+                     volume_label_,
+                     option(VOLUME, QStringLiteral("＋"), [](Settings &st) { st.set_volume(st.volume() + VOLUME_STEP); },
+                            nullptr)});
+    add_row(MUTE, {option(MUTE, QStringLiteral("开"), [](Settings &st) { st.set_muted(true); },
+                          [](const Settings &st) { return st.muted(); }),
+                   option(MUTE, QStringLiteral("关"), [](Settings &st) { st.set_muted(false); },
+                          [](const Settings &st) { return !st.muted(); })});
+}
+
+void SettingsPanel::add_speed_row()
+{
+    std::vector<QWidget *> speeds;
+    const std::pair<Settings::Speed, const char *> speed_names[] = {{Settings::Speed::Slow, "慢"},
+                                                                    {Settings::Speed::Normal, "正常"},
+                                                                    {Settings::Speed::Fast, "快"},
+                                                                    {Settings::Speed::Instant, "极快"}};
+    for (const auto &[sp, name] : speed_names)
+        speeds.push_back(option(SPEED, QString::fromUtf8(name), [sp = sp](Settings &st) { st.set_speed(sp); },
+                                [sp = sp](const Settings &st) { return st.speed() == sp; }));
+    add_row(SPEED, speeds);
+}
+
+void SettingsPanel::add_display_rows()
+{
+    add_row(FULLSCREEN, {option(FULLSCREEN, QStringLiteral("开"), [](Settings &st) { st.set_fullscreen(true); },
+                                [](const Settings &st) { return st.fullscreen(); }),
+                         option(FULLSCREEN, QStringLiteral("关"), [](Settings &st) { st.set_fullscreen(false); },
+                                [](const Settings &st) { return !st.fullscreen(); })});
+    std::vector<QWidget *> scales{option(SCALE, QStringLiteral("自动"), [](Settings &st) { st.set_scale_percent(0); },
+                                         [](const Settings &st) { return st.scale_percent() == 0; })};
+    for (int pct : Settings::SCALES)
+        scales.push_back(option(SCALE, QStringLiteral("%1%").arg(pct), [pct](Settings &st) { st.set_scale_percent(pct); },
+                                [pct](const Settings &st) { return st.scale_percent() == pct; }));
+    add_row(SCALE, scales);
+}
+
+void SettingsPanel::add_match_rows()
+{
+    // Read when the next match is set up; the faction screen offers the same choice.
+    std::vector<QWidget *> strengths;
+    for (AIStrength d : ALL_STRENGTHS)
+        strengths.push_back(option(DIFFICULTY, ai_strength_name(d), [d](Settings &st) { st.set_difficulty(d); },
+                                   [d](const Settings &st) { return st.difficulty() == d; }));
+    add_row(DIFFICULTY, strengths);
+
+    // Takes effect from the next new match; a running or loaded one keeps its own.
+    using RS = Settings::RuleSet;
+    add_row(RULES, {option(RULES, QStringLiteral("完整规则"), [](Settings &st) { st.set_rules(RS::Full); },
+                           [](const Settings &st) { return st.rules() == RS::Full; }),
+                    option(RULES, QStringLiteral("经典规则"), [](Settings &st) { st.set_rules(RS::Classic); },
+                           [](const Settings &st) { return st.rules() == RS::Classic; })});
 }
 
 void SettingsPanel::add_row(const QString &label, const std::vector<QWidget *> &controls)

@@ -15,6 +15,8 @@ class StyledButton;
 // choice goes straight into Settings and takes effect at once; the panel
 // follows Settings too (F11 while it is open moves its fullscreen row).
 // "关闭" or Esc closes it.
+class Settings;
+
 class SettingsPanel : public OverlayLayer {
     Q_OBJECT
 public:
@@ -44,9 +46,18 @@ private:
     };
     StyledButton *make_choice(const QString &row, const QString &text, std::function<void()> pick,
                               std::function<bool()> is_current);
+    // A choice that acts on the settings service; without it (a tool's window)
+    // it changes nothing and is never current.
+    StyledButton *option(const QString &row, const QString &text, std::function<void(Settings &)> pick,
+                         std::function<bool(const Settings &)> is_current);
+    void add_sound_rows();
+    void add_speed_row();
+    void add_display_rows();
+    void add_match_rows();
     void refresh();
 
     QGridLayout *rows_ = nullptr;
+    Settings *settings_ = nullptr;
     QLabel *volume_label_ = nullptr;
     StyledButton *close_ = nullptr;
     std::vector<Choice> choices_;
