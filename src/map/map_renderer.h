@@ -33,6 +33,8 @@ public:
     static constexpr double MAP_IMG_H = MapData::MAP_IMG_H;
     static constexpr double HIT_RADIUS = NODE_RADIUS + 8.0;
     static inline const QColor EDGE_COLOR = QColor::fromRgbF(0.35f, 0.35f, 0.55f, 0.8f);
+    static constexpr int TOKEN_SIZE = 44;
+    static inline const QColor VOID_COLOR{10, 10, 24}; // outside the map image, as the window behind
     static QColor faction_color(Faction f); // fallback disc colour
 
     explicit MapRenderer(QWidget *parent = nullptr);
@@ -111,6 +113,8 @@ private:
     void pointer_moved(QPointF pos);
     void pointer_pressed(QPointF pos);
     void paint_location(QPainter &p, int index);
+    void paint_marks(QPainter &p, QPointF c, int index) const;
+    void paint_unit_badge(QPainter &p, QPointF c, int units);
     // The star of a place in a victory set, at the token's upper left.
     void paint_goal_mark(QPainter &p, QPointF centre, int index) const;
     // Shows, moves or hides the tooltip for the pointer over `under` at `global`.
