@@ -2,7 +2,8 @@
 // label, the load and the match it starts must neither crash nor trip a
 // sanitizer; the label and the load must agree (a slot loads exactly when its
 // label names a round); a loaded setup must be one the setup screens could
-// have made; and the file paths must hold: the bytes go into a real slot file
+// have made, and a resumed match one the rules reach, that plays on and saves
+// back as itself; and the file paths must hold: the bytes go into a real slot file
 // (or, for some inputs, a FIFO, a folder or a link takes its place), the label
 // and the load read it there, a save replaces it without writing through a
 // link and reads back as the match it saved, and a delete empties the slot.
@@ -19,7 +20,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 
@@ -30,6 +33,7 @@
 #include "core/pacing.h"
 #include "match/match_controller.h"
 #include "match/save_games.h"
+#include "match/save_games_record.h"
 #include "null_view.h"
 #include "setup_copy.h"
 
@@ -117,6 +121,44 @@ bool setup_made_by_screens()
     return s.coup_placement.size() == 3 && total == (coup == QLatin1String("coup_druzhin") ? 12 : 10);
 }
 
+// A match the rules can reach, judged apart from the save's own check: a
+// board of 14 with militia only where it starts, points and hands within
+// their limits, each side's cards from its own deck, a step a resume can
+// take, and a waiting unit choice only after an attack the rules allow.
+bool match_made_by_rules(const MatchState &m)
+{
+    static const std::map<int, int> militia{{1, 2}, {4, 1}, {6, 1}, {7, 1}, {10, 1}};
+    static const std::multiset<int> decks[2] = {{2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4},
+                                                {3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 5, 5}};
+    if (m.round < 1 || m.round > 9 || m.locations.size() != 14) return false;
+    for (const LocationState &loc : m.locations) {
+        if (loc.units < 0) return false;
+        const auto start = militia.find(loc.index);
+        if (loc.has_neutral_units &&
+            (loc.controller != Faction::NEUTRAL || start == militia.end() || start->second != loc.units))
+            return false;
+    }
+    for (const size_t i : {size_t(0), size_t(1)}) {
+        if (m.action_points[i] < 0 || m.action_points[i] > 7 || m.hands[i].size() > 4) return false;
+        std::multiset<int> left = decks[i];
+        std::vector<int> cards = m.decks[i];
+        cards.insert(cards.end(), m.hands[i].begin(), m.hands[i].end());
+        if (m.played[i] != 0) cards.push_back(m.played[i]);
+        for (const int c : cards) {
+            const auto it = left.find(c);
+            if (it == left.end()) return false;
+            left.erase(it);
+        }
+    }
+    if (m.step == MatchStep::SETUP || m.step == MatchStep::REVEALING || m.selecting()) return false;
+    if (m.step != MatchStep::CHOOSING_UNITS) return true;
+    const UnitChoice &u = m.unit_choice;
+    const LocationState *atk = m.location(u.atk_idx);
+    const LocationState *def = m.location(u.def_idx);
+    return atk && def && u.def_idx != 12 && u.atk_faction == m.player_faction && atk->controller == u.atk_faction &&
+           def->controller != u.atk_faction && atk->units == u.total;
+}
+
 bool is_regular(const QString &path)
 {
     struct stat st {};
@@ -152,12 +194,13 @@ Entry entry_for(const QByteArray &bytes)
 
 // The title screen enters the match at once: it must start and play its
 // first round from whatever the file held.
-void play_first_round()
+void play_first_round(const std::optional<MatchState> &resumed = std::nullopt)
 {
     NullView view;
     QObject owner;
     auto *controller = new MatchController(view, &owner);
-    controller->start();
+    if (resumed) controller->resume(*resumed);
+    else controller->start();
     Pacing::run_until_idle(2000);
     Pacing::reset();
 }
@@ -275,6 +318,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(loads == shows_match);
     check(!loads || setup_made_by_screens());
     const SetupCopy from_memory = SetupCopy::take();
+
+    // A record that holds a match resumes it: one the rules reach, at a
+    // point a save keeps, that a save writes back as the same match and that
+    // plays on.
+    const bool resumes = SaveGames::load_from_bytes(1, bytes, true);
+    check(!resumes || loads);
+    std::optional<MatchState> resumed;
+    if (resumes) {
+        resumed = SaveGames::take_pending_resume();
+        check(resumed && match_made_by_rules(*resumed) && SaveRecord::at_sound_point(*resumed) == *resumed);
+        QJsonObject again = SaveRecord::parse(bytes).record;
+        SaveRecord::write_match(*resumed, again);
+        QString error;
+        const std::optional<SaveRecord::Checked> back = SaveRecord::check(again, &error);
+        check(back && back->match == resumed);
+        play_first_round(resumed);
+    }
     const Entry kind = entry_for(bytes);
     if (kind == Entry::None) {
         if (loads) play_first_round();
@@ -293,6 +353,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(SetupCopy::take() == from_memory);
         play_first_round();
     }
+    check(SaveGames::resume_from_title(1) == (loaded && resumes));
+    check(SaveGames::take_pending_resume() == (loaded ? resumed : std::optional<MatchState>()));
 
     // A save replaces whatever stands there, a folder excepted, and never
     // writes through a link; a save of a loaded match loads back as it.

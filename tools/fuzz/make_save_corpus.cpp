@@ -20,6 +20,7 @@
 #include "core/random_service.h"
 #include "match/match_controller.h"
 #include "match/save_games.h"
+#include "headless_match.h"
 #include "null_view.h"
 
 namespace {
@@ -74,6 +75,53 @@ QByteArray spliced(QByteArray bytes, qsizetype at, qsizetype len, const QByteArr
 {
     return bytes.replace(at, len, with);
 }
+
+// `save` with the value of `key` replaced by `value`, as written.
+QByteArray with_value(const QByteArray &save, const char *key, const QByteArray &value)
+{
+    const QByteArray name = QByteArray("\"") + key + "\":";
+    const qsizetype at = save.indexOf(name);
+    if (at < 0) {
+        std::fprintf(stderr, "no key %s in the save\n", key);
+        std::exit(1);
+    }
+    qsizetype from = at + name.size(), to = from, depth = 0;
+    for (; to < save.size(); ++to) {
+        const char ch = save[to];
+        if (ch == '{' || ch == '[') ++depth;
+        else if ((ch == '}' || ch == ']') && depth-- == 0) break;
+        else if (ch == ',' && depth == 0) break;
+    }
+    return spliced(save, from, to - from, value);
+}
+
+// A match played on by the test driver (the search on both sides) for
+// `steps`, then saved where it stands: a record that resumes.
+QByteArray played_match(Faction player, int steps)
+{
+    started_match(player);
+    NullView view;
+    QObject owner;
+    auto *c = new MatchController(view, &owner);
+    HeadlessMatch::drive(*c, HeadlessMatch::HumanPlay::SEARCH, steps);
+    return save_now();
+}
+
+// The player's total victory from the garrison into the empty 大学城 (8),
+// waiting for the unit choice: the round-1 match with its cards played.
+QByteArray unit_choice_match()
+{
+    started_match(Faction::GOVERNMENT);
+    MatchState &s = GameManager::instance().state();
+    s.step = MatchStep::CHOOSING_UNITS;
+    s.phase = Phase::ACTION;
+    s.played = {s.hands[0].back(), s.hands[1].back()};
+    s.turn_holder = s.current_faction = Faction::GOVERNMENT;
+    s.hands[0].pop_back();
+    s.hands[1].pop_back();
+    s.unit_choice = UnitChoice{12, 8, 3, Faction::GOVERNMENT};
+    return save_now();
+}
 }
 
 int main(int argc, char *argv[])
@@ -114,26 +162,51 @@ int main(int argc, char *argv[])
     put("started_coup.json", coup);
     put("started_coup_round7.json", late);
 
+    // Records that resume (version 2): the action phase of round 1, a later
+    // round, the settlement, the unit choice; and damaged copies a resume must
+    // refuse.
+    QByteArray acting, later, settled, choice;
+    {
+        CoreServices s;
+        acting = played_match(Faction::GOVERNMENT, 1);
+    }
+    {
+        CoreServices s;
+        later = played_match(Faction::COUP, 20);
+    }
+    {
+        CoreServices s;
+        settled = played_match(Faction::GOVERNMENT, 60);
+    }
+    {
+        CoreServices s;
+        choice = unit_choice_match();
+    }
+    for (const QByteArray *v2 : {&acting, &later, &settled, &choice}) {
+        if (!v2->contains("\"version\":2")) {
+            std::fprintf(stderr, "a resumable seed was saved as its setup alone\n");
+            return 1;
+        }
+    }
+    put("resume_acting.json", acting);
+    put("resume_later.json", later);
+    put("resume_settled.json", settled);
+    put("resume_unit_choice.json", choice);
+    put("resume_hand_foreign.json", with_value(later, "gov_hand", "[5,5]"));
+    put("resume_step_reveal.json", with_value(later, "step", "2"));
+    put("resume_points_high.json", with_value(later, "gov_ap", "70"));
+    put("resume_effect_unknown.json", with_value(later, "event_effects", "{\"free\":{\"faction\":0}}"));
+    put("resume_unit_choice_odd.json",
+        with_value(choice, "unit_choice", "{\"attacker\":0,\"defender\":0,\"total\":1e9}"));
+    put("resume_unit_choice_garrison.json",
+        with_value(choice, "unit_choice", "{\"attacker\":0,\"defender\":12,\"faction\":0,\"total\":2}"));
+
     // Cut short at a few points, as a write that stopped midway would leave it.
     for (const qsizetype n : {qsizetype(0), qsizetype(1), qsizetype(40), late.size() / 2, late.size() - 1})
         put(QStringLiteral("truncated_%1.json").arg(n), late.left(n));
 
     // Values of the wrong kind or out of range, in an otherwise real save.
-    const auto swap = [&](const QByteArray &key, const QByteArray &value) {
-        const qsizetype at = late.indexOf("\"" + key + "\":");
-        if (at < 0) {
-            std::fprintf(stderr, "no key %s in the save\n", key.constData());
-            std::exit(1);
-        }
-        qsizetype from = at + key.size() + 3, to = from, depth = 0;
-        for (; to < late.size(); ++to) {
-            const char ch = late[to];
-            if (ch == '{' || ch == '[') ++depth;
-            else if ((ch == '}' || ch == ']') && depth-- == 0) break;
-            else if (ch == ',' && depth == 0) break;
-        }
-        return spliced(late, from, to - from, value);
-    };
+    const auto swap = [&](const char *key, const QByteArray &value) { return with_value(late, key, value); };
     put("faction_text.json", swap("player_faction", "\"1\""));
     put("faction_neutral.json", swap("player_faction", "2"));
     put("round_huge.json", swap("round", "1e300"));
