@@ -53,4 +53,11 @@ struct CharacterCard {
 
     // The family name alone ("沃伊诺夫" of "康斯坦丁·沃伊诺夫"), as short texts name the character.
     QString short_name() const { return name.section(QChar(0x00B7), -1); }
+    // The card's ability text for a match by these rules: under 经典规则 an
+    // ability that does not apply says so.
+    QString ability_text(bool classic) const
+    {
+        if (!classic || ability.classic() == ability) return description;
+        return description + QStringLiteral("（经典规则下不生效）");
+    }
 };

@@ -118,9 +118,10 @@ void MatchController::_init_characters()
     const auto &roster = CharacterDatabase::instance();
     const CharacterCard *p = roster.get_character_by_id(state_.player_character_id);
     const CharacterCard *a = roster.get_character_by_id(state_.ai_character_id);
-    view_.show_characters(p ? p->name : QString(), p ? p->title : QString(), p ? p->description : QString(),
+    const bool classic = state_.classic_rules;
+    view_.show_characters(p ? p->name : QString(), p ? p->title : QString(), p ? p->ability_text(classic) : QString(),
                           state_.player_faction, a ? a->name : QString(), a ? a->title : QString(),
-                          a ? a->description : QString());
+                          a ? a->ability_text(classic) : QString());
 }
 
 void MatchController::_start_round()

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/game_settings.h"
 #include "core/pacing.h"
 #include "screens/screen_util.h"
 #include "ui/rich_label.h"
@@ -124,7 +125,10 @@ StyledButton *CharacterCardPanel::reveal(const CharacterCard &card, const QColor
     quote->setFont(body);
     col->addWidget(quote);
     col->addWidget(separator(this));
-    auto *ability = new RichLabel(QStringLiteral("[color=#ffcc44]能力：[/color]\n%1").arg(card.description), this);
+    // The setup record already holds the rules this match will be played by.
+    const bool classic = GameSettings::exists() && GameSettings::instance().classic_rules;
+    auto *ability =
+        new RichLabel(QStringLiteral("[color=#ffcc44]能力：[/color]\n%1").arg(card.ability_text(classic)), this);
     ability->setFont(body);
     ability->setStyleSheet(QStringLiteral("color:#E8E8F0;"));
     col->addWidget(ability);

@@ -125,6 +125,29 @@ private slots:
         QCOMPARE(f.view.combats[0].atk_u, atk_u);
         QCOMPARE(f.view.combats[0].def_u, def_u);
     }
+
+    // Under 经典规则 a card whose ability does not apply says so where the
+    // match shows the characters; one that does (克雷什's hand) reads as ever.
+    void the_cards_say_which_abilities_apply_data()
+    {
+        QTest::addColumn<bool>("classic");
+        QTest::newRow("full rules") << false;
+        QTest::newRow("经典规则") << true;
+    }
+    void the_cards_say_which_abilities_apply()
+    {
+        QFETCH(bool, classic);
+        MatchFixture f(G, "gov_krysh", "coup_sharov");
+        GameSettings::instance().classic_rules = classic;
+        f.c->start();
+        const auto *shown = f.view.last("show_characters");
+        QVERIFY(shown);
+        const QString mine = shown->args[2].toString(), theirs = shown->args[6].toString();
+        QVERIFY(!mine.contains("经典规则"));
+        QVERIFY(mine.startsWith("每回合摸牌阶段"));
+        QCOMPARE(theirs.endsWith("（经典规则下不生效）"), classic);
+        QVERIFY(theirs.startsWith("每回合额外获得1次行军机会"));
+    }
 };
 
 VALDMORA_TEST(TestMatchAbilities)
