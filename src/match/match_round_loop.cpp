@@ -80,6 +80,7 @@ void MatchController::resume(const MatchState &saved)
     _init_characters();
     _show_event_log(state_.round);
     view_.update_display();
+    view_.log_changed();
     switch (state_.step) {
     case MatchStep::CHOOSING_CARD:
         if (!_my_hand().empty()) {

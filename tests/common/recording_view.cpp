@@ -100,6 +100,7 @@ void RecordingView::update_event_log(const QString &bbcode)
 }
 
 void RecordingView::update_display() { record("update_display"); }
+void RecordingView::log_changed() { record("log_changed"); }
 
 void RecordingView::clear_highlights()
 {

@@ -74,6 +74,7 @@ public:
                          const QString &a_name, const QString &a_title, const QString &a_desc) override;
     void update_event_log(const QString &bbcode) override;
     void update_display() override;
+    void log_changed() override;
     void clear_highlights() override;
     void set_reachable(const std::vector<int> &nodes) override;
     void set_pending_target(int index) override;

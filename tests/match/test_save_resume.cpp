@@ -124,7 +124,10 @@ private slots:
         const std::optional<MatchState> pending = SaveGames::take_pending_resume();
         QVERIFY(pending);
         QVERIFY(!SaveGames::take_pending_resume()); // once
+        p.m.view.clear();
         p.m.c->resume(*pending);
+        // The record shows again on the HUD, not only once the next line comes.
+        QVERIFY(p.m.view.count(QStringLiteral("log_changed")) >= 1);
         QCOMPARE(p.live().round, saved.round);
         QCOMPARE(p.live().step, saved.step);
         QCOMPARE(p.live().locations, saved.locations);
