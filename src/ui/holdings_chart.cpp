@@ -41,10 +41,12 @@ QRectF HoldingsChart::plot_rect() const
 QPointF HoldingsChart::point_of(int round, size_t side) const
 {
     const QRectF r = plot_rect();
-    const double step = r.width() / (MatchState::LAST_ROUND - 1);
+    // Each round in the middle of its own column: round 1's figures keep off
+    // the value labels at the left edge.
+    const double step = r.width() / MatchState::LAST_ROUND;
     const bool known = round >= 1 && round <= int(holdings_.size()) && holdings_[size_t(round - 1)];
     const int held = known ? (*holdings_[size_t(round - 1)])[side] : 0;
-    return {r.left() + (round - 1) * step, r.bottom() - r.height() * held / TOP_VALUE};
+    return {r.left() + (round - 0.5) * step, r.bottom() - r.height() * held / TOP_VALUE};
 }
 
 void HoldingsChart::paintEvent(QPaintEvent *)

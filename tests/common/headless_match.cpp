@@ -78,13 +78,20 @@ int best_card(const std::vector<int> &hand)
 
 Result drive(MatchController &c, HumanPlay how, int max_steps, AIStrength level)
 {
+    c.start();
+    return drive_until(c, how, {}, max_steps, level);
+}
+
+Result drive_until(MatchController &c, HumanPlay how, const std::function<bool()> &stop, int max_steps,
+                   AIStrength level)
+{
     Result r;
     auto &gm = GameManager::instance();
     const auto end_turn = [&] { c._on_action_requested(QStringLiteral("end_turn")); };
 
-    c.start();
     for (int step = 0; step < max_steps; ++step) {
         Pacing::run_until_idle();
+        if (stop && stop()) break;
         // The player reads each popup and closes it; the match waits till then.
         if (c.waiting_for_popup()) {
             c._close_popups();

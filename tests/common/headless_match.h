@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "match/match_controller.h"
 
 // Plays whole matches without a screen, the human side driven through the
@@ -27,6 +29,11 @@ struct Result {
 // With SEARCH the human side plays at `level`, as the computer would.
 Result drive(MatchController &controller, HumanPlay how, int max_steps = 100000,
              AIStrength level = AIStrength::NORMAL);
+
+// Goes on with a match already started (by its screen, say) until it ends or
+// `stop` holds; `stop` is asked before each step, with the clock run out.
+Result drive_until(MatchController &controller, HumanPlay how, const std::function<bool()> &stop,
+                   int max_steps = 100000, AIStrength level = AIStrength::NORMAL);
 
 // A NullView and a fresh controller: one whole match.
 Result play_match(HumanPlay how = HumanPlay::SEARCH);

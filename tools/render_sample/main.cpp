@@ -1,59 +1,57 @@
-// Renders a sample match screen to PNGs, to look at the map view, the HUD and
-// an overlay the way a player sees them:
+// Renders the match the way a player sees it, through the game's own window
+// (its interface scale chosen as 自动 chooses it), to PNGs:
 //   render_sample [out_dir] [assets_dir]
-// writes, for 1280 x 720 and 1920 x 1080, out_dir/match_WxH.png (the starting
-// board of a 4/3/3 deployment with a selection under way, a hand of three
-// cards, a two-line event log and both characters) and out_dir/match_popup_WxH.png
-// (the same with the round's event popup still open) and out_dir/match_busy_WxH.png
-// (the action phase with the longest character and event texts) and
-// out_dir/match_attack_WxH.png (the player's attack on 广播电台 chosen, its odds shown) and
-// out_dir/match_settlement_WxH.png (a whole match played out, its settlement and report) and
-// out_dir/match_log_WxH.png (round 5 with a full match record, the computer's reasons in it) and
-// out_dir/match_computer_WxH.png (the computer's attack marked on the map, its popup open) and
-// out_dir/match_units_WxH.png (the unit choice after the player's total victory),
-// and out_dir/faction_WxH.png (the faction screen with the computer's strengths).
+// For 1280 x 720 and 1920 x 1080 it writes into out_dir:
+//   match_WxH.png            round 1: a march under way, the hand, the event log
+//   match_tooltip_WxH.png    a location's tooltip, hovered
+//   match_popup_WxH.png      round 1 with its event popup still open
+//   match_busy_WxH.png       the longest character and event texts
+//   match_attack_WxH.png     round 5 of a played match: the whole log, the
+//                            player's attack chosen with its odds, before 确认
+//   match_computer_move_WxH.png  the computer's first attack from round 5 on,
+//                            during its pause: the move's arrow on the map
+//   match_computer_WxH.png   the same attack fought, its combat popup open
+//   match_units_WxH.png      the unit choice after the player's first total victory
+//   match_settlement_WxH.png the match played out: the settlement and report
+//   faction_WxH.png          the faction screen with the computer's strengths
+// Rounds are played by the tests' headless driver from a fixed seed, so the
+// same tree gives the same pictures. Settings and saves go to a scratch
+// XDG_DATA_HOME / XDG_CONFIG_HOME, never the player's own.
 #include <QApplication>
-#include <algorithm>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <algorithm>
 
+#include "ai/ai_opponent.h"
 #include "core/assets.h"
 #include "core/core_services.h"
 #include "core/fonts.h"
+#include "core/game_manager.h"
 #include "core/log.h"
+#include "core/map_data.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
-#include "core/game_manager.h"
+#include "core/settings.h"
 #include "headless_match.h"
 #include "map/map_renderer.h"
+#include "reachable_setup.h"
 #include "match/match_controller.h"
-#include "match/save_games.h"
-#include "screens/faction_select.h"
+#include "screens/game_window.h"
 #include "screens/match_screen.h"
-#include "ui/framed_panel.h"
-#include "ui/game_hud.h"
+#include "ui/overlay_combat_popup.h"
 #include "ui/overlay_layer.h"
+#include "ui/overlay_settlement.h"
 #include "ui/ui_services.h"
 
 namespace {
-struct NoHost : ScreenHost {
-    void switch_to(ScreenId) override {}
-    void quit() override {}
-};
+constexpr int ROUND = 5;
+constexpr unsigned SEED = 7;
 
-void set_up_match()
-{
-    auto &gs = GameSettings::instance();
-    const auto &events = EventDatabase::instance();
-    gs.player_faction = Faction::COUP;
-    gs.player_character_id = QStringLiteral("coup_sharov");
-    gs.ai_character_id = QStringLiteral("gov_krysh");
-    gs.coup_placement = {{3, 4}, {5, 3}, {11, 3}};
-    gs.event_schedule = {{1, events.find_event(QStringLiteral("coup_ambush"))}};
-    gs.ai_event_schedule = {{6, events.find_event(QStringLiteral("gov_broadcast"))}};
-}
+// A setup the menu could have made (so the autosave takes it): the coup
+// against 克雷什, four events each, the coup's first on round 1.
+void set_up_match() { use_reachable_setup(Faction::COUP, QStringLiteral("coup_sharov"), QStringLiteral("gov_krysh")); }
 
 // The busiest left panel: the action phase with the confirm button, and the
 // roster's and the catalogue's longest texts.
@@ -80,84 +78,6 @@ void fill_longest_texts(MatchScreen &screen)
                                 .arg(ev.name, ev.description));
 }
 
-// The coup player's attack from 纳诺机场 on 广播电台, target chosen, before 确认.
-void choose_attack(MatchScreen &screen)
-{
-    GameManager &gm = GameManager::instance();
-    gm.set_phase(Phase::ACTION);
-    gm.set_action_points(Faction::COUP, 3);
-    MatchController *c = screen.controller();
-    c->current_faction_turn = Faction::COUP;
-    gm.set_current_faction(Faction::COUP);
-    screen.hide_hand(); // played in the duel
-    screen.update_display();
-    c->_on_action_requested(QStringLiteral("attack"));
-    c->_on_node_clicked(5);
-    c->_on_node_clicked(4);
-}
-
-// Five rounds of a match record: both sides' actions, the computer's (the
-// government's) with their reasons, the longest attack line among them.
-void fill_log(MatchScreen &screen)
-{
-    constexpr Faction G = Faction::GOVERNMENT, C = Faction::COUP;
-    std::vector<LogEntry> &log = GameManager::instance().state().log;
-    log.clear();
-    const auto act = [&](int round, LogKind kind, Faction side, int from, int to, ActionReason why = {}) -> LogEntry & {
-        LogEntry e;
-        e.round = round;
-        e.kind = kind;
-        e.side = side;
-        e.from = from;
-        e.to = to;
-        e.units = 1;
-        e.reason = why;
-        log.push_back(e);
-        return log.back();
-    };
-    const auto fight = [&](LogEntry &e, int atk, int def, int tier, CombatResult r, int a_die, int d_die) {
-        e.atk_strength = atk;
-        e.def_strength = def;
-        e.tier = tier;
-        e.result = int(r);
-        e.atk_die = a_die;
-        e.def_die = d_die;
-    };
-    for (int round = 1; round <= 5; ++round) {
-        LogEntry duel;
-        duel.round = round;
-        duel.kind = LogKind::DUEL;
-        duel.side = round % 2 ? C : G;
-        duel.cards = {2 + round % 3, 3 + round % 2};
-        duel.points = {3, 4};
-        log.push_back(duel);
-        act(round, LogKind::MARCH, C, 5, 2);
-        LogEntry &inf = act(round, LogKind::INFLUENCE, G, 0, 1, {ReasonTerm::KEY_LOCATION, 1});
-        inf.roll = 3;
-        inf.success = true;
-        LogEntry &atk = act(round, LogKind::ATTACK, C, 2, 4);
-        fight(atk, 4, 2, 0, CombatResult::TOTAL_VICTORY, 6, 1);
-        atk.units = 3;
-        act(round, LogKind::MARCH, G, 12, 8, {ReasonTerm::NO_GAIN, -1});
-        LogEntry &back = act(round, LogKind::ATTACK, G, 0, 4, {ReasonTerm::THREAT, 0});
-        fight(back, 4, 3, 1, CombatResult::MAJOR_VICTORY, 1, 6);
-        back.def_bonus = 1;
-        back.boosted = true;
-        back.dice_bonus = 1;
-        back.retreat_to = 5;
-        act(round, LogKind::END_TURN, G, -1, -1).units = 0;
-    }
-    // Round 5's action phase, the hand played.
-    GameManager &gm = GameManager::instance();
-    screen.controller()->round_num = 5;
-    gm.set_phase(Phase::ACTION);
-    gm.set_action_points(Faction::COUP, 3);
-    screen.update_display();
-    screen.hide_hand();
-    screen.log_changed();
-    screen.mark_move(2, 4, Faction::COUP); // the computer's last attack
-}
-
 // The tooltip of a location, hovered: its own small window, saved alone.
 bool save_tooltip(MatchScreen &screen, int index, const QString &file)
 {
@@ -171,112 +91,178 @@ bool save_tooltip(MatchScreen &screen, int index, const QString &file)
     return false;
 }
 
-// The computer's attack from 国民公园 on 广播电台: marked on the map, its
-// combat popup open over the round's record.
-void computer_attack(MatchScreen &screen)
+bool players_turn(MatchController &c)
 {
-    fill_log(screen);
-    screen.show_message(QStringLiteral("AI: 国民公园 进攻 广播电台"));
-    screen.mark_move(2, 4, Faction::COUP);
-    CombatReport r{6, 2, 4, "A", 0, "完胜", 4, 1, QStringLiteral("政变方 国民公园 → 广播电台"), 3};
-    screen.show_combat_popup(r);
+    return GameManager::instance().current_phase == Phase::ACTION && !c._is_ai() && !c.waiting_for_popup() &&
+           !c.unit_select();
 }
 
-// The player's total victory from 总统府 (2 units): the unit choice open.
-void unit_choice(MatchScreen &screen)
+// The player's attack with the most units behind it, chosen on the map as a
+// player clicks it, before 确认.
+bool choose_attack(MatchController &c, MapRenderer &map)
 {
-    fill_log(screen);
-    screen.show_unit_select(0, 4, 2, Faction::GOVERNMENT);
+    const auto &gm = GameManager::instance();
+    const Faction me = c.player_faction();
+    int best_from = -1, best_to = -1, best_units = 0;
+    for (int from = 0; from < MapData::LOCATION_COUNT; ++from) {
+        if (!gm.controls(me, from) || gm.get_location(from)->units <= best_units) continue;
+        for (int to : MapData::instance().get_neighbors(from)) {
+            if (gm.controls(me, to)) continue;
+            best_from = from, best_to = to, best_units = gm.get_location(from)->units;
+            break;
+        }
+    }
+    if (best_from < 0) return false;
+    c._on_action_requested(QStringLiteral("attack"));
+    map.press_location(best_from);
+    map.press_location(best_to);
+    return c.pending_to() == best_to;
 }
 
-enum class Variant { Board, Popup, Busy, Attack, Settlement, Log, Computer, Units };
+enum class Variant { Board, Popup, Busy, Attack, Computer, Units, Settlement };
 
+const char *suffix_of(Variant v)
+{
+    switch (v) {
+    case Variant::Board: return "";
+    case Variant::Popup: return "_popup";
+    case Variant::Busy: return "_busy";
+    case Variant::Attack: return "_attack";
+    case Variant::Computer: return "_computer";
+    case Variant::Units: return "_units";
+    case Variant::Settlement: return "_settlement";
+    }
+    return "";
+}
+
+// One picture: a fresh window at w x h, the match entered as from the menu,
+// then played on (same seed each time) to the moment the variant shows.
 bool render(int w, int h, const QString &dir, Variant variant)
 {
-    const bool keep_popup = variant == Variant::Popup;
-    NoHost host;
-    MatchScreen screen(host);
-    screen.resize(w, h);
-    screen.show(); // starts the match: round 1, the event, the hand
-    if (!keep_popup)
-        for (OverlayLayer *o : OverlayLayer::stack_of(&screen)) o->close_overlay();
-    // The closed popup lets round 1 go on to its hand first.
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (variant == Variant::Busy) fill_longest_texts(screen);
-    if (variant == Variant::Log) fill_log(screen);
-    if (variant == Variant::Computer) computer_attack(screen);
-    if (variant == Variant::Units) unit_choice(screen);
-    MapRenderer *map = screen.map_renderer();
-    if (variant == Variant::Settlement) {
-        RandomService::seed(7);
-        HeadlessMatch::drive(*screen.controller(), HeadlessMatch::HumanPlay::SEARCH);
-        // Only the settlement: the match's last popups are long answered.
-        for (OverlayLayer *o : OverlayLayer::stack_of(&screen))
-            if (!o->inherits("SettlementOverlay")) o->close_overlay();
+    RandomService::seed(SEED);
+    set_up_match();
+    GameWindow window;
+    window.resize(w, h);
+    window.show();
+    window.enter(ScreenId::Match); // starts the match: round 1, the event, the hand
+    QApplication::processEvents();
+    auto *screen = qobject_cast<MatchScreen *>(window.current_screen());
+    if (!screen) return false;
+    MatchController &c = *screen->controller();
+    MapRenderer *map = screen->map_renderer();
+    const auto play_until = [&](const std::function<bool()> &stop) {
+        HeadlessMatch::drive_until(c, HeadlessMatch::HumanPlay::SEARCH, stop);
+    };
+    const auto round_one_hand = [&] {
+        c._close_popups();
+        Pacing::run_until_idle();
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    } else if (variant == Variant::Attack) {
-        choose_attack(screen);
-    } else if (variant == Variant::Board || variant == Variant::Popup || variant == Variant::Busy ||
-               variant == Variant::Log) {
+    };
+    bool shown = true;
+    switch (variant) {
+    case Variant::Board:
+    case Variant::Busy:
+        round_one_hand();
+        if (variant == Variant::Busy) fill_longest_texts(*screen);
         // A march under way: origin 5, its neighbours as targets, 4 picked.
         map->selected_node = 5;
         map->set_reachable({2, 4, 6});
         map->set_pending_target(4);
+        map->hovered_node = 3;
+        break;
+    case Variant::Popup: break;
+    case Variant::Attack:
+        play_until([&] { return c.round_num >= ROUND && players_turn(c); });
+        shown = c.round_num == ROUND && choose_attack(c, *map);
+        break;
+    case Variant::Computer: {
+        // Its first attack from round 5 on, pictured during its pause (the
+        // move marked on the map) and once fought (the popup open).
+        const auto decide = c.ai_decide;
+        bool marked = false;
+        c.ai_decide = [&](Faction side) {
+            const AIChoice choice = decide(side);
+            if (!marked && c.round_num >= ROUND && choice.action.type == Action::ATTACK) {
+                marked = true;
+                Pacing::wait(screen, 0.01, [&] {
+                    QCoreApplication::processEvents(); // the panels laid out for the computer's turn
+                    window.grab().save(QStringLiteral("%1/match_computer_move_%2x%3.png").arg(dir).arg(w).arg(h));
+                });
+            }
+            return choice;
+        };
+        play_until([&] { return marked && c.waiting_for_popup() && screen->findChild<CombatPopup *>(); });
+        shown = marked && screen->findChild<CombatPopup *>() != nullptr;
+        break;
     }
-    map->hovered_node = 3;
+    case Variant::Units:
+        // The player's first total victory of the match.
+        play_until([&] { return c.unit_select() != nullptr && !c.waiting_for_popup(); });
+        shown = c.unit_select() != nullptr;
+        // The fight's popup read and clicked away.
+        for (CombatPopup *p : screen->findChildren<CombatPopup *>()) p->close_overlay();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        break;
+    case Variant::Settlement:
+        play_until({});
+        // Only the settlement: the match's last popups are long answered.
+        for (OverlayLayer *o : OverlayLayer::stack_of(screen))
+            if (!qobject_cast<SettlementOverlay *>(o)) o->close_overlay();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        shown = screen->findChild<SettlementOverlay *>() != nullptr;
+        break;
+    }
     QApplication::processEvents();
-    const char *suffix = variant == Variant::Popup  ? "_popup"
-                         : variant == Variant::Busy ? "_busy"
-                         : variant == Variant::Attack ? "_attack"
-                         : variant == Variant::Settlement ? "_settlement"
-                         : variant == Variant::Log    ? "_log"
-                         : variant == Variant::Computer ? "_computer"
-                         : variant == Variant::Units    ? "_units"
-                                                      : "";
-    const QString file = QStringLiteral("%1/match%2_%3x%4.png").arg(dir, QLatin1String(suffix)).arg(w).arg(h);
-    if (variant == Variant::Board && !save_tooltip(screen, 4, QStringLiteral("%1/match_tooltip_%2x%3.png").arg(dir).arg(w).arg(h)))
+    if (!shown) {
+        fprintf(stderr, "render_sample: %dx%d%s: the match never reached that moment\n", w, h, suffix_of(variant));
         return false;
-    return screen.grab().save(file);
-}
+    }
+    const QString file = QStringLiteral("%1/match%2_%3x%4.png").arg(dir, QLatin1String(suffix_of(variant))).arg(w).arg(h);
+    if (variant == Variant::Board &&
+        !save_tooltip(*screen, 4, QStringLiteral("%1/match_tooltip_%2x%3.png").arg(dir).arg(w).arg(h)))
+        return false;
+    return window.grab().save(file);
 }
 
 // The faction screen with both sides' cards and the computer's strengths.
 bool render_faction_screen(int w, int h, const QString &out)
 {
-    NoHost host;
-    FactionSelectScreen screen(host);
-    screen.resize(w, h);
-    screen.show();
+    GameWindow window;
+    window.resize(w, h);
+    window.show();
+    window.enter(ScreenId::FactionSelect);
     QApplication::processEvents();
-    return screen.grab().save(QStringLiteral("%1/faction_%2x%3.png").arg(out).arg(w).arg(h));
+    return window.grab().save(QStringLiteral("%1/faction_%2x%3.png").arg(out).arg(w).arg(h));
+}
 }
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    // The window reads its settings and the match writes its autosave: both
+    // into a scratch folder, never the player's.
+    QTemporaryDir scratch;
+    qputenv("XDG_DATA_HOME", QDir(scratch.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", QDir(scratch.path()).filePath(QStringLiteral("config")).toLocal8Bit());
     Log::install_handler();
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Valdmora"));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     if (argc > 2) Assets::set_root(QString::fromLocal8Bit(argv[2]));
     QDir().mkpath(out);
-    // The match screens write the autosave: into a scratch folder, never the player's.
-    QTemporaryDir scratch;
-    SaveGames::set_data_dir_for_tests(scratch.path());
-    Pacing::set_scale(0.0); // nothing moves on by itself while the picture is taken
-    RandomService::seed(1);
     CoreServices services;
+    services.settings->open(Settings::default_file()); // a fresh file: 自动 scale, default speed
+    Pacing::set_scale(0.0); // nothing moves on by itself; the driver runs the clock
     UiServices ui;
     Fonts::apply_app_font();
-    set_up_match();
     bool ok = true;
-    // The two common screens, and the window's smallest size.
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{960, 540}})
-        for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack, Variant::Settlement, Variant::Log,
-                          Variant::Computer, Variant::Units})
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack, Variant::Computer,
+                          Variant::Units, Variant::Settlement})
             ok = render(w, h, out, v) && ok;
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{960, 540}})
         ok = render_faction_screen(w, h, out) && ok;
+    }
     return ok ? 0 : 1;
 }
