@@ -94,7 +94,7 @@ void HoldingsChart::paintEvent(QPaintEvent *)
         if (!unknown(round)) continue;
         int last = round;
         while (last < rounds && unknown(last + 1)) ++last;
-        const double step = r.width() / (MatchState::LAST_ROUND - 1);
+        const double step = r.width() / MatchState::LAST_ROUND; // between two rounds
         const QString t = QStringLiteral("无记录");
         const double w = fm.horizontalAdvance(t);
         const double first_x = point_of(round, 0).x(), last_x = point_of(last, 0).x();
