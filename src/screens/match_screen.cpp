@@ -178,7 +178,7 @@ void MatchScreen::place_preview()
     // The goal panel keeps its place at the bottom: the preview goes above it.
     const QWidget *goal = hud_->goal_panel();
     const int bottom = goal->isVisible() ? goal->geometry().top() : height();
-    preview_->place(QRect(left, 0, std::max(0, right - left), bottom), keep);
+    preview_->place(QRect(left, 0, std::max(0, right - left), bottom), keep, pos);
 }
 
 void MatchScreen::play_sound(SoundCue cue)

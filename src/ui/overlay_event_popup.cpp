@@ -3,13 +3,17 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/framed_panel.h"
 #include "ui/ui_theme.h"
 
 EventPopup::EventPopup(QWidget *parent, int round, const QString &name, const QString &desc, bool coup_card)
     : OverlayLayer(parent, DRAW_ORDER, DIM)
 {
-    auto *column = new QWidget(this);
+    // On a panel, as the combat popup is: the map's names and badges beneath
+    // would otherwise run through the texts.
+    auto *column = new FramedPanel(this, UITheme::border_style());
     auto *v = new QVBoxLayout(column);
+    v->setContentsMargins(36, 24, 36, 24);
     v->setSpacing(16);
     v->addWidget(make_label(QStringLiteral("第 %1 回合").arg(round), 24, QColor::fromRgbF(0.9f, 0.9f, 0.95f), column));
     const QColor side = UITheme::side_colors(coup_card ? Faction::COUP : Faction::GOVERNMENT).light;

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "ui/rich_label.h"
 #include "ui/ui_scale.h"
@@ -33,7 +34,8 @@ void PreviewPanel::set_text(const QString &bbcode)
     if (!bbcode.isEmpty()) raise();
 }
 
-void PreviewPanel::place(const QRect &area, const std::vector<QPointF> &keep_clear)
+void PreviewPanel::place(const QRect &area, const std::vector<QPointF> &keep_clear,
+                         const std::vector<QPointF> &rather_clear)
 {
     if (area.width() <= 0 || area.height() <= 0) return;
     const int margin = UiScale::px(this, 8);
@@ -44,16 +46,18 @@ void PreviewPanel::place(const QRect &area, const std::vector<QPointF> &keep_cle
     const QRect corners[] = {{right, bottom, w, h}, {left, bottom, w, h}, {right, top, w, h}, {left, top, w, h}};
     const double clear = UiScale::factor_of(this) * CLEARANCE;
     QRect best = corners[0];
-    int fewest = std::numeric_limits<int>::max();
+    std::pair<int, int> fewest{std::numeric_limits<int>::max(), 0};
     for (const QRect &r : corners) {
         const QRectF grown = QRectF(r).adjusted(-clear, -clear, clear, clear);
-        const int covered = int(std::count_if(keep_clear.begin(), keep_clear.end(),
-                                               [&](QPointF p) { return grown.contains(p); }));
-        if (covered < fewest) {
-            fewest = covered;
+        const auto covered = [&](const std::vector<QPointF> &points) {
+            return int(std::count_if(points.begin(), points.end(), [&](QPointF p) { return grown.contains(p); }));
+        };
+        const std::pair<int, int> score{covered(keep_clear), covered(rather_clear)};
+        if (score < fewest) {
+            fewest = score;
             best = r;
         }
-        if (covered == 0) break;
+        if (score == std::pair{0, 0}) break;
     }
     setGeometry(best);
 }

@@ -22,10 +22,12 @@ public:
     void set_text(const QString &bbcode);
     RichLabel *label() const { return label_; }
 
-    // Lays the panel inside `area` at the first corner (bottom right, bottom
-    // left, top right, top left) whose rectangle keeps clear of `keep_clear`;
-    // when none does, the one covering the fewest.
-    void place(const QRect &area, const std::vector<QPointF> &keep_clear);
+    // Lays the panel inside `area` at the corner (bottom right, bottom left,
+    // top right, top left, in that order of preference) covering the fewest
+    // of `keep_clear`, and among those the fewest of `rather_clear` (the
+    // other places on the map).
+    void place(const QRect &area, const std::vector<QPointF> &keep_clear,
+               const std::vector<QPointF> &rather_clear = {});
 
 private:
     RichLabel *label_ = nullptr;
