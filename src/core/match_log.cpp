@@ -53,6 +53,7 @@ LogEntry from_outcome(int round, const Outcome &o)
     case Action::MARCH:
         e.kind = LogKind::MARCH;
         e.units = o.units_moved;
+        e.free_march = o.free_march;
         break;
     case Action::ATTACK:
         e.kind = LogKind::ATTACK;
@@ -111,6 +112,7 @@ QJsonObject to_json(const LogEntry &e)
     put("roll", e.roll, d.roll);
     if (e.boosted) o.insert(QStringLiteral("boosted"), true);
     if (e.ability_tier) o.insert(QStringLiteral("ability_tier"), true);
+    if (e.free_march) o.insert(QStringLiteral("free_march"), true);
     if (e.awaits_choice) o.insert(QStringLiteral("awaits_choice"), true);
     if (e.success) o.insert(QStringLiteral("success"), true);
     if (e.kind == LogKind::DUEL) {
@@ -136,7 +138,7 @@ std::optional<LogEntry> from_json(const QJsonObject &o)
               && read_int(o, "atk", e.atk_strength, 0, BIG) && read_int(o, "def", e.def_strength, 0, BIG)
               && read_int(o, "def_bonus", e.def_bonus, 0, BIG) && read_int(o, "dice_bonus", e.dice_bonus, 0, 2)
               && read_int(o, "atk_ability", e.atk_ability, 0, 1) && read_int(o, "def_ability", e.def_ability, 0, 1)
-              && read_bool(o, "ability_tier", e.ability_tier)
+              && read_bool(o, "ability_tier", e.ability_tier) && read_bool(o, "free_march", e.free_march)
               && read_int(o, "tier", e.tier, -1, 3) && read_int(o, "result", e.result, 0, 6)
               && read_int(o, "atk_die", e.atk_die, 0, 6) && read_int(o, "def_die", e.def_die, 0, 6)
               && read_int(o, "shift", e.shift, 0, 2) && read_int(o, "retreat_to", e.retreat_to, -1, LOCATION_MAX)

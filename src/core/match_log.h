@@ -33,6 +33,7 @@ struct LogEntry {
     int atk_ability = 0; // a character's unit in atk_strength
     int def_ability = 0; // a character's unit in def_strength
     bool ability_tier = false; // a character raised the tier
+    bool free_march = false;   // a march the character's ability paid for
     bool boosted = false;
     int dice_bonus = 0;
     int tier = -1;

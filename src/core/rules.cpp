@@ -120,6 +120,7 @@ Outcome apply(MatchState &s, Faction side, const Action &a, const Dice &dice)
         return out;
     }
     if (free_march) ++s.free_marches_used[MatchState::side_slot(side)];
+    out.free_march = free_march;
     switch (a.type) {
     case Action::MARCH:
         // Exactly one unit moves; an emptied origin stays the side's.

@@ -61,6 +61,7 @@ struct Outcome {
     bool atk_ability = false;
     bool def_ability = false;
     bool ability_tier = false;
+    bool free_march = false; // the character's free march of the round paid for it
     bool awaits_unit_choice = false; // the player's total victory: nothing moved yet
     int retreat_to = -1;             // where one defender fell back; -1 none
 

@@ -176,9 +176,10 @@ QString log_line(const LogEntry &e)
                               : QStringLiteral("事件【%1】（%2）：%3").arg(name, side, desc);
     }
     case LogKind::MARCH:
-        return QStringLiteral("%1 行军 %2 → %3，%4单位")
+        return QStringLiteral("%1 行军 %2 → %3，%4单位%5")
             .arg(side, location_name(e.from), location_name(e.to))
-            .arg(e.units);
+            .arg(e.units)
+            .arg(e.free_march ? QStringLiteral("（角色能力：免费行军）") : QString());
     case LogKind::ATTACK: return attack_line(e);
     case LogKind::INFLUENCE:
         return QStringLiteral("%1 影响 %2：骰 %3 → %4")

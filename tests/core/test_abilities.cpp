@@ -219,6 +219,8 @@ private slots:
                 const Outcome out = Rules::apply(s, C, Action::march(path[i], path[i + 1]), none.dice());
                 QVERIFY(out.applied());
                 QCOMPARE(out.cost, costs[i]);
+                // The record names the march the card paid for, and only that one.
+                QCOMPARE(out.free_march, coup == "coup_sharov" && !classic && i == 0);
                 QCOMPARE(s.points(C), before - costs[i]);
             }
             // Attacks, influences and the other side's marches are never free.

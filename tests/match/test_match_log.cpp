@@ -271,9 +271,15 @@ private slots:
         reasoned.to = 4;
         reasoned.units = 1;
         reasoned.reason = {ReasonTerm::GOAL, 4};
+        LogEntry free = reasoned;
+        free.reason = {};
+        free.free_march = true;
+        QCOMPARE(MatchTexts::log_line(free), QStringLiteral("政变方 行军 %1 → %2，1单位（角色能力：免费行军）")
+                                                 .arg(MatchTexts::location_name(2), MatchTexts::location_name(4)));
         log.push_back(duel);
         log.push_back(event);
         log.push_back(reasoned);
+        log.push_back(free);
         QCOMPARE(log.front().kind, LogKind::ATTACK);
         QCOMPARE(log.front().atk_ability, 1);
         const QByteArray bytes = QJsonDocument(MatchLog::to_json(log)).toJson();
