@@ -1,6 +1,7 @@
 #include "core/log.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <cstdlib>
 
 namespace {
@@ -28,7 +29,12 @@ void set_streams(FILE *out, FILE *err)
     g_out = out;
     g_err = err;
 }
-void info(const QString &tag, const QString &text) { qInfo().noquote() << line(tag, text); }
+void info(const QString &tag, const QString &text)
+{
+    // Headless runs turn info off; the line is then not worth building.
+    if (!QLoggingCategory::defaultCategory()->isInfoEnabled()) return;
+    qInfo().noquote() << line(tag, text);
+}
 void warn(const QString &tag, const QString &text) { qWarning().noquote() << line(tag, text); }
 void error(const QString &tag, const QString &text) { qCritical().noquote() << line(tag, text); }
 }

@@ -82,7 +82,7 @@ void MatchController::_on_node_clicked(int index)
         state_.step = MatchStep::TARGET_CHOSEN;
         view_.set_pending_target(index);
         view_.show_confirm_button(true);
-        view_.show_preview(MatchTexts::action_preview(state_, me, _selected_action(index)));
+        if (view_.shows_preview()) view_.show_preview(MatchTexts::action_preview(state_, me, _selected_action(index)));
         return;
     }
     _clear_pending();

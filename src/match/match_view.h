@@ -97,6 +97,9 @@ public:
     virtual void mark_move(int from, int to, Faction side) { (void)from, (void)to, (void)side; }
     // What the chosen action would do, before 确认 (BBCode-style); "" hides it.
     virtual void show_preview(const QString &bbcode) { (void)bbcode; }
+    // Whether the view shows that preview at all; one that does not spares the
+    // controller working out the attack's odds for it.
+    virtual bool shows_preview() const { return true; }
 
     // Overlays.
     virtual void show_event_popup(int round, const QString &name, const QString &desc, bool coup_card) = 0;

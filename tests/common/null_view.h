@@ -17,6 +17,7 @@ public:
     void show_characters(const QString &, const QString &, const QString &, Faction, const QString &,
                          const QString &, const QString &) override {}
     void update_event_log(const QString &) override {}
+    bool shows_preview() const override { return false; }
     void update_display() override {}
     void clear_highlights() override {}
     void set_reachable(const std::vector<int> &) override {}
