@@ -4,6 +4,7 @@
 
 #include "core/event_database.h"
 #include "core/game_settings.h"
+#include "core/match_state.h"
 
 // A setup the setup screens could have made (characters of the right sides,
 // each side's first four events on its own rounds, a 10-unit deployment), so a
@@ -27,4 +28,18 @@ inline void use_reachable_setup(Faction player, QString player_char = {}, QStrin
     gs.ai_event_schedule = coup ? gov_events : coup_events;
     const bool druzhin = (coup ? player_char : ai_char) == QLatin1String("coup_druzhin");
     gs.coup_placement = {{3, druzhin ? 6 : 4}, {5, 3}, {11, 3}};
+}
+
+// The government player's total victory from the garrison (12, 3 units at the
+// start) into the empty 大学城 (8), waiting for the unit choice: a round-1
+// match at its card duel with both cards played. The attack is paid.
+inline void open_unit_choice(MatchState &s)
+{
+    s.step = MatchStep::CHOOSING_UNITS;
+    s.phase = Phase::ACTION;
+    s.played = {s.hands[0].back(), s.hands[1].back()};
+    s.turn_holder = s.current_faction = Faction::GOVERNMENT;
+    s.hands[0].pop_back();
+    s.hands[1].pop_back();
+    s.unit_choice = UnitChoice{12, 8, 3, Faction::GOVERNMENT};
 }

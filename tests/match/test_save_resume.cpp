@@ -409,19 +409,6 @@ private slots:
         QVERIFY(p.live().classic_rules);
     }
 
-    // The player's total victory from the garrison into the empty 大学城 (8):
-    // the attack is paid, nothing has moved yet.
-    static void open_unit_choice(MatchState &s)
-    {
-        s.step = MatchStep::CHOOSING_UNITS;
-        s.phase = Phase::ACTION;
-        s.played = {s.hands[0].back(), s.hands[1].back()};
-        s.turn_holder = s.current_faction = Faction::GOVERNMENT;
-        s.hands[0].pop_back();
-        s.hands[1].pop_back();
-        s.unit_choice = UnitChoice{12, 8, 3, Faction::GOVERNMENT};
-    }
-
     // The unit choice waits in the file and opens again.
     void the_unit_choice_resumes_open()
     {

@@ -22,6 +22,7 @@
 #include "match/save_games.h"
 #include "headless_match.h"
 #include "null_view.h"
+#include "reachable_setup.h"
 
 namespace {
 QDir g_out;
@@ -107,19 +108,11 @@ QByteArray played_match(Faction player, int steps)
     return save_now();
 }
 
-// The player's total victory from the garrison into the empty 大学城 (8),
-// waiting for the unit choice: the round-1 match with its cards played.
+// The player's total victory waiting for its unit choice (open_unit_choice).
 QByteArray unit_choice_match()
 {
     started_match(Faction::GOVERNMENT);
-    MatchState &s = GameManager::instance().state();
-    s.step = MatchStep::CHOOSING_UNITS;
-    s.phase = Phase::ACTION;
-    s.played = {s.hands[0].back(), s.hands[1].back()};
-    s.turn_holder = s.current_faction = Faction::GOVERNMENT;
-    s.hands[0].pop_back();
-    s.hands[1].pop_back();
-    s.unit_choice = UnitChoice{12, 8, 3, Faction::GOVERNMENT};
+    open_unit_choice(GameManager::instance().state());
     return save_now();
 }
 }
