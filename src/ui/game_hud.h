@@ -109,6 +109,7 @@ private:
     void build_right();
     void apply_phase(Phase phase);
     void layout_hud();
+    int settle_left_width(int base, int cap);
     int left_content_height(int panel_width) const;
     void place_message();
     // The goal panel in the map's bottom right, between the side panels.
