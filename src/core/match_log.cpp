@@ -151,6 +151,8 @@ std::optional<LogEntry> from_json(const QJsonObject &o)
     e.event_id = ev.toString();
     e.kind = LogKind(kind);
     e.side = Faction(side);
+    // Cards and points belong to the duel's line alone (only it writes them).
+    if (e.kind != LogKind::DUEL) e.cards = e.points = {0, 0};
     // The reason only explains the line: one that does not read is left out, the line stays.
     if (read_int(o, "reason", reason, 0, REASON_TERM_MAX) && read_int(o, "reason_at", reason_at, -1, LOCATION_MAX)
         && reason != 0)

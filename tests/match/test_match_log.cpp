@@ -290,6 +290,14 @@ private slots:
         bad["tier"] = 7;
         damaged.insert(0, bad);
         damaged.append(QStringLiteral("not an entry"));
+        // A line that is not the duel's carries no cards: read, it writes back as it reads.
+        QJsonObject with_cards = MatchLog::to_json(free);
+        with_cards["cards"] = QJsonArray{3, 4};
+        with_cards["points"] = QJsonArray{2, 5};
+        const std::optional<LogEntry> read = MatchLog::from_json(with_cards);
+        QVERIFY(read);
+        QCOMPARE(*read, free);
+        QCOMPARE(MatchLog::from_json(MatchLog::to_json(*read)), read);
         QJsonObject no_round = damaged[1].toObject();
         no_round.remove("round");
         damaged.append(no_round);
