@@ -10,7 +10,8 @@ bool read_int(const QJsonObject &o, const char *key, int &out, int lo, int hi)
     if (v.isUndefined()) return true; // absent: the default
     if (!v.isDouble()) return false;
     const double d = v.toDouble();
-    if (d != double(int(d)) || d < lo || d > hi) return false;
+    // The range first: a number beyond int's is no int to convert.
+    if (d < lo || d > hi || d != double(int(d))) return false;
     out = int(d);
     return true;
 }
@@ -32,7 +33,7 @@ bool read_pair(const QJsonObject &o, const char *key, std::array<int, 2> &out)
     if (!v.isArray() || a.size() != 2) return false;
     for (int i = 0; i < 2; ++i) {
         const double d = a[i].toDouble(-1.0);
-        if (!a[i].isDouble() || d != double(int(d)) || d < 0 || d > 99) return false;
+        if (!a[i].isDouble() || d < 0 || d > 99 || d != double(int(d))) return false;
         out[size_t(i)] = int(d);
     }
     return true;

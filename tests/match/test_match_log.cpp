@@ -298,6 +298,13 @@ private slots:
         QVERIFY(read);
         QCOMPARE(*read, free);
         QCOMPARE(MatchLog::from_json(MatchLog::to_json(*read)), read);
+        // A number far beyond any int reads as damaged, never converted.
+        QJsonObject huge = MatchLog::to_json(free);
+        huge["units"] = 7.7e33;
+        QVERIFY(!MatchLog::from_json(huge));
+        huge = MatchLog::to_json(duel);
+        huge["cards"] = QJsonArray{2.2e70, 3};
+        QVERIFY(!MatchLog::from_json(huge));
         QJsonObject no_round = damaged[1].toObject();
         no_round.remove("round");
         damaged.append(no_round);
