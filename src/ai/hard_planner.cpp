@@ -79,7 +79,7 @@ struct Search {
     std::array<std::vector<Action>, MAX_DEPTH> scratch{}; // one list per depth, reused
 
     // Settled leaves already played out in this decision.
-    mutable std::unordered_map<ReplyKey, double, ReplyKeyHash> settled;
+    mutable std::unordered_map<ReplyKey, double, ReplyKeyHash> settled{};
 
     double settled_value(GameState &s) const
     {

@@ -26,9 +26,9 @@ struct PlaceMask {
 struct CharacterAbility {
     int hand_size = 0;              // the hand the player refills to, in place of 3
     int extra_starting_units = 0;   // coup units beyond the usual ten at deployment
-    PlaceMask attack_bonus_targets; // attacking these, the side counts one unit more
-    PlaceMask defence_bonus_places; // its units attacked here count one unit more
-    PlaceMask tier_raise_origins;   // attacks from these, while it holds them, one tier higher
+    PlaceMask attack_bonus_targets{}; // attacking these, the side counts one unit more
+    PlaceMask defence_bonus_places{}; // its units attacked here count one unit more
+    PlaceMask tier_raise_origins{};   // attacks from these, while it holds them, one tier higher
     int free_marches = 0;           // marches each round that cost no action point
 
     // Under 经典规则 only the larger hand and the extra starting units apply.
