@@ -39,6 +39,7 @@ CharacterCardPanel::CharacterCardPanel(QWidget *parent, const QColor &frame_tint
 {
     setFixedSize(300, 430);
     setCursor(Qt::PointingHandCursor);
+    set_keyboard_press(true);
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(20, 20, 20, 20);
     col->addStretch(1);
@@ -48,6 +49,32 @@ CharacterCardPanel::CharacterCardPanel(QWidget *parent, const QColor &frame_tint
     col->addWidget(hint_);
     col->addStretch(1);
     _restyle();
+    _name_for_access();
+}
+
+void CharacterCardPanel::set_position(int i)
+{
+    position_ = i;
+    _name_for_access();
+}
+
+void CharacterCardPanel::set_picked(bool picked)
+{
+    picked_ = picked;
+    _name_for_access();
+}
+
+void CharacterCardPanel::_name_for_access()
+{
+    const QString place = QStringLiteral("角色卡 %1").arg(position_ + 1);
+    if (is_revealed()) {
+        setAccessibleName(QStringLiteral("%1：%2%3").arg(place, character_name_,
+                                                       picked_ ? QStringLiteral("（已选择）") : QString()));
+        return;
+    }
+    setAccessibleName(inert_ ? QStringLiteral("%1（未翻开，不可翻开）").arg(place)
+                             : QStringLiteral("%1（未翻开）").arg(place));
+    setAccessibleDescription(inert_ ? QString() : QStringLiteral("按回车或空格翻开；只能翻开一张"));
 }
 
 void CharacterCardPanel::set_frame_tint(const QColor &modulate)
@@ -95,8 +122,12 @@ void CharacterCardPanel::_restyle()
 
 void CharacterCardPanel::set_inert(bool inert)
 {
+    inert_ = inert;
     setAttribute(Qt::WA_TransparentForMouseEvents, inert);
     setCursor(inert ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    // Out of the keyboard's reach as well as the pointer's.
+    if (inert) set_keyboard_press(false);
+    _name_for_access();
 }
 
 StyledButton *CharacterCardPanel::reveal(const CharacterCard &card, const QColor &title_color)
@@ -106,6 +137,9 @@ StyledButton *CharacterCardPanel::reveal(const CharacterCard &card, const QColor
     mark_ = hint_ = nullptr;
     delete layout();
     setCursor(Qt::ArrowCursor);
+    // Turned over for good: its pick button is the control now.
+    set_keyboard_press(false);
+    character_name_ = QStringLiteral("%1（%2）").arg(card.name, card.title);
 
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(20, 22, 20, 20);
@@ -136,9 +170,12 @@ StyledButton *CharacterCardPanel::reveal(const CharacterCard &card, const QColor
 
     pick_button_ = new StyledButton(QStringLiteral("选择此角色"), this, true);
     pick_button_->setMinimumSize(180, 44);
+    pick_button_->setAccessibleName(QStringLiteral("选择此角色：") + card.name);
     col->addWidget(pick_button_, 0, Qt::AlignHCenter);
     // Widgets added to a shown panel would otherwise appear only on the next
     // pass of the event loop.
     for (auto *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) w->show();
+    _name_for_access();
+    setAccessibleDescription(card.ability_text(classic));
     return pick_button_;
 }

@@ -26,9 +26,13 @@ public:
     bool is_revealed() const { return pick_button_ != nullptr; }
     StyledButton *pick_button() const { return pick_button_; }
     void set_inert(bool inert);
+    // Its place in the row (0-2), for the name a screen reader gives it.
+    void set_position(int i);
+    void set_picked(bool picked);
 
 private:
     void _restyle();
+    void _name_for_access();
 
     QColor frame_tint_;
     double tint_[3] = {1, 1, 1};
@@ -37,4 +41,8 @@ private:
     QLabel *mark_ = nullptr;
     QLabel *hint_ = nullptr;
     StyledButton *pick_button_ = nullptr;
+    int position_ = 0;
+    bool inert_ = false;
+    bool picked_ = false;
+    QString character_name_;
 };

@@ -29,6 +29,7 @@ CharacterSelectScreen::CharacterSelectScreen(ScreenHost &host, QWidget *parent) 
     faction_name_ = faction_display_name(f == Faction::GOVERNMENT ? Faction::GOVERNMENT : Faction::COUP);
     background_ = ScreenUtil::load_image(QStringLiteral("ui/bg_select.png"));
     _build_ui();
+    ScreenUtil::arrows_move_focus(this);
 }
 
 void CharacterSelectScreen::_build_ui()
@@ -48,6 +49,7 @@ void CharacterSelectScreen::_build_ui()
     for (int i = 0; i < 3; ++i) {
         auto *panel = new CharacterCardPanel(this, face_down_tint(f));
         panel->setObjectName(QStringLiteral("CharacterCard_%1").arg(i));
+        panel->set_position(i);
         connect(panel, &FramedPanel::pressed, this, [this, i] { _on_card_pressed(i); });
         panels_[size_t(i)] = panel;
         row->addWidget(panel);
@@ -77,9 +79,12 @@ void CharacterSelectScreen::_on_card_pressed(int i)
     }
     const Faction f = GameSettings::instance().player_faction;
     CharacterCardPanel *panel = panels_[size_t(i)];
+    const bool by_keyboard = panel->hasFocus();
     StyledButton *pick = panel->reveal(characters_[size_t(i)], title_color(f));
     connect(pick, &StyledButton::clicked, this, [this, i] { _on_pick(i); });
     panel->flash();
+    // The keyboard goes on where the mouse would: to the card's pick button.
+    if (by_keyboard) pick->setFocus(Qt::TabFocusReason);
 }
 
 void CharacterSelectScreen::_on_pick(int i)
@@ -93,7 +98,10 @@ void CharacterSelectScreen::_on_pick(int i)
         panels_[size_t(k)]->set_tint(0.6, 0.6, 0.6);
         panels_[size_t(k)]->set_inert(true);
     }
+    const bool by_keyboard = picked->pick_button() && picked->pick_button()->hasFocus();
+    picked->set_picked(true);
     ScreenUtil::set_confirm_enabled(confirm_btn_, true);
+    if (by_keyboard) confirm_btn_->setFocus(Qt::TabFocusReason);
 }
 
 void CharacterSelectScreen::_on_confirm()

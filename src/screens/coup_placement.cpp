@@ -27,6 +27,7 @@ CoupPlacementScreen::CoupPlacementScreen(ScreenHost &host, QWidget *parent) : QW
 {
     _setup_initial_units();
     _build_ui();
+    ScreenUtil::arrows_move_focus(this);
 }
 
 void CoupPlacementScreen::_setup_initial_units()
@@ -83,9 +84,14 @@ QWidget *CoupPlacementScreen::_make_entry_control(int index)
     for (auto *b : {minus, plus}) b->setMinimumSize(40, 32);
     minus->setObjectName(QStringLiteral("Minus_%1").arg(index));
     plus->setObjectName(QStringLiteral("Plus_%1").arg(index));
+    // Heard with the place they change: the name is a separate label on screen.
+    const QString place = QString::fromUtf8(ENTRY_NAMES[index]);
+    minus->setAccessibleName(place + QStringLiteral(" 减少一个单位"));
+    plus->setAccessibleName(place + QStringLiteral(" 增加一个单位"));
     auto *count = ScreenUtil::label(QStringLiteral("0"), box, COUNT_COLOR, 22, true);
     count->setObjectName(QStringLiteral("Count_%1").arg(index));
     count->setMinimumWidth(36);
+    count->setAccessibleName(QStringLiteral("%1 0 个单位").arg(place));
     line->addWidget(minus);
     line->addWidget(count);
     line->addWidget(plus);
@@ -107,6 +113,8 @@ void CoupPlacementScreen::_adjust_units(int index, int delta)
     placed_[size_t(index)] = next;
     remaining_ = total_units_ - placed_[0] - placed_[1] - placed_[2];
     entry_labels_[size_t(index)]->setText(QString::number(next));
+    entry_labels_[size_t(index)]->setAccessibleName(
+        QStringLiteral("%1 %2 个单位").arg(QString::fromUtf8(ENTRY_NAMES[index])).arg(next));
     _update_remaining_label();
     _update_confirm_style();
     preview_->set_counts(placed_);

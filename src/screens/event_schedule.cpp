@@ -121,6 +121,7 @@ EventScheduleScreen::EventScheduleScreen(ScreenHost &host, QWidget *parent) : QW
     background_ = ScreenUtil::load_image(QStringLiteral("ui/bg_select.png"));
     _draw_events();
     _build_ui();
+    ScreenUtil::arrows_move_focus(this);
 }
 
 void EventScheduleScreen::_draw_events()
@@ -193,6 +194,9 @@ FramedPanel *EventScheduleScreen::_make_event_card(int index)
     keep.setRetainSizeWhenHidden(true);
     card->setSizePolicy(keep);
     card->setCursor(Qt::PointingHandCursor);
+    // Enter picks the card up as a click does; Enter on a slot then places it.
+    card->set_keyboard_press(true);
+    card->set_checked_state(0);
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(12, 10, 12, 10);
     col->setSpacing(6);
@@ -203,6 +207,8 @@ FramedPanel *EventScheduleScreen::_make_event_card(int index)
     auto *desc = ScreenUtil::label(ev->description, card, QColor(200, 200, 215), 13);
     desc->setWordWrap(true);
     col->addWidget(desc, 1);
+    card->setAccessibleName(QStringLiteral("事件卡：") + ev->name);
+    card->setAccessibleDescription(ev->description);
     connect(card, &FramedPanel::pressed, this, [this, index] { _select_card(index); });
     return card;
 }
@@ -216,6 +222,7 @@ FramedPanel *EventScheduleScreen::_make_round_slot(int round_index)
     slot->setMinimumSize(160, 100);
     slot->setFixedSize(CARD_W, SLOT_H);
     slot->setCursor(Qt::PointingHandCursor);
+    slot->set_keyboard_press(true);
     auto *col = new QVBoxLayout(slot);
     col->setContentsMargins(12, 10, 12, 10);
     col->setSpacing(4);
@@ -234,6 +241,8 @@ FramedPanel *EventScheduleScreen::_make_round_slot(int round_index)
     col->addWidget(rule);
     col->addStretch(1);
     connect(slot, &FramedPanel::pressed, this, [this, round_index] { _assign_to_slot(round_index); });
+    slot->setAccessibleName(QStringLiteral("%1：空").arg(round_labels_text_[round_index]));
+    slot->setAccessibleDescription(QStringLiteral("先选中一张事件卡，再按回车放入此回合"));
     return slot;
 }
 
@@ -271,6 +280,7 @@ void EventScheduleScreen::_highlight_cards()
     for (int i = 0; i < int(event_cards_.size()); ++i) {
         const QColor tint = !any ? frame : i == selected_card_index_ ? UITheme::TINT_SELECTED : UNSELECTED_CARD_TINT;
         event_cards_[size_t(i)]->set_frame_style(UITheme::border_style(tint));
+        event_cards_[size_t(i)]->set_checked_state(i == selected_card_index_ ? 1 : 0);
     }
 }
 
@@ -304,6 +314,10 @@ void EventScheduleScreen::_place(int card_index, int round_index)
     ScreenUtil::set_label_color(name, FILLED_SLOT_COLOR);
     slot_rules_[size_t(round_index)]->setText(ev->description);
     slot_rules_[size_t(round_index)]->show();
+    round_slots_[size_t(round_index)]->setAccessibleName(
+        QStringLiteral("%1：%2").arg(round_labels_text_[round_index], ev->name));
+    round_slots_[size_t(round_index)]->setAccessibleDescription(
+        ev->description + QStringLiteral("（按回车取回；选中另一张卡时按回车交换）"));
     event_cards_[size_t(card_index)]->hide();
     selected_card_index_ = -1;
     _highlight_cards();
@@ -324,6 +338,8 @@ void EventScheduleScreen::_take_back(int round_index)
     ScreenUtil::set_label_color(name, EMPTY_SLOT_COLOR);
     slot_rules_[size_t(round_index)]->clear();
     slot_rules_[size_t(round_index)]->hide();
+    round_slots_[size_t(round_index)]->setAccessibleName(QStringLiteral("%1：空").arg(round_labels_text_[round_index]));
+    round_slots_[size_t(round_index)]->setAccessibleDescription(QStringLiteral("先选中一张事件卡，再按回车放入此回合"));
     _update_confirm_style();
 }
 

@@ -33,6 +33,7 @@ FactionSelectScreen::FactionSelectScreen(ScreenHost &host, QWidget *parent) : QW
     const QPixmap bg = ScreenUtil::load_image(QStringLiteral("ui/title_bg.png"));
     if (!bg.isNull()) background_ = QPixmap::fromImage(UITheme::tint_image(bg.toImage(), 0.4, 0.4, 0.5, 1.0));
     _build_ui();
+    ScreenUtil::arrows_move_focus(this);
 }
 
 QColor FactionSelectScreen::faction_color(Faction f)
@@ -112,6 +113,10 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
     col->addStretch(1);
 
     auto *btn = new StyledButton(QStringLiteral("选择"), card, true);
+    btn->setObjectName(QStringLiteral("ChooseFaction_%1").arg(faction_value(f)));
+    // Heard as what it does: both cards' buttons read "选择" on screen.
+    btn->setAccessibleName(QStringLiteral("选择") + QString::fromUtf8(data.name));
+    btn->setAccessibleDescription(QString::fromUtf8(data.description));
     btn->setMinimumSize(160, 44);
     connect(btn, &StyledButton::clicked, this, [this, f] { _on_select(f); });
     col->addWidget(btn, 0, Qt::AlignHCenter);
@@ -157,6 +162,9 @@ QWidget *FactionSelectScreen::_make_strength_row()
         auto *b = new StyledButton(ai_strength_name(d), box);
         b->setObjectName(QStringLiteral("Strength_%1").arg(ai_strength_key(d)));
         b->setMinimumSize(96, 40);
+        // A choice of three: the chosen one is checked for assistive technology.
+        b->setCheckable(true);
+        b->setAccessibleName(QStringLiteral("电脑强度 ") + ai_strength_name(d));
         connect(b, &StyledButton::clicked, this, [this, d] {
             strength_ = d;
             if (Settings::exists()) Settings::instance().set_difficulty(d);
@@ -173,6 +181,7 @@ void FactionSelectScreen::_show_strength()
 {
     // The chosen strength wears the selection frame and gold text.
     for (const auto &[d, b] : strength_buttons_) {
+        b->setChecked(d == strength_);
         if (d == strength_) {
             UITheme::apply_button_style(b, true);
             b->set_frame(StyledButton::Normal, UITheme::border_style(UITheme::TINT_SELECTED));

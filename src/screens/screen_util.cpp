@@ -1,8 +1,37 @@
 #include "screens/screen_util.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "core/assets.h"
 #include "ui/styled_button.h"
 #include "ui/ui_theme.h"
+
+namespace {
+class ArrowFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto *ke = static_cast<QKeyEvent *>(event);
+        const int k = ke->key();
+        const bool forward = k == Qt::Key_Right || k == Qt::Key_Down;
+        if (!forward && k != Qt::Key_Left && k != Qt::Key_Up) return false;
+        if (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        // Handed to the focus as Tab, so the screen's own focus chain decides.
+        QWidget *at = QApplication::focusWidget();
+        if (!at) at = qobject_cast<QWidget *>(watched);
+        if (!at) return false;
+        QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                      forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(at, &tab);
+        return true;
+    }
+};
+}
 
 namespace ScreenUtil {
 QString css(const QColor &c)
@@ -55,4 +84,6 @@ void set_confirm_enabled(StyledButton *btn, bool enabled)
     btn->set_text_colors(UITheme::text_gold, UITheme::text_gold, UITheme::text_disabled);
     btn->setEnabled(enabled);
 }
+
+void arrows_move_focus(QWidget *screen) { screen->installEventFilter(new ArrowFocus(screen)); }
 }

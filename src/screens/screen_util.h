@@ -23,4 +23,8 @@ QPixmap load_image(const QString &relative);
 // enabled, the disabled look until then.
 StyledButton *confirm_button(const QString &text, QWidget *parent);
 void set_confirm_enabled(StyledButton *btn, bool enabled);
+
+// The arrows step the keyboard focus through the screen's controls as Tab and
+// Shift+Tab do (Right/Down forward, Left/Up back).
+void arrows_move_focus(QWidget *screen);
 }

@@ -1,10 +1,15 @@
 #include "ui/framed_panel.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/accessible_widgets.h"
+
 FramedPanel::FramedPanel(QWidget *parent, FrameStyle style) : QFrame(parent), style_(style)
 {
+    Accessibility::install();
     setContentsMargins(UITheme::BORDER_MARGIN_LEFT, UITheme::BORDER_MARGIN_TOP, UITheme::BORDER_MARGIN_RIGHT,
                        UITheme::BORDER_MARGIN_BOTTOM);
 }
@@ -15,14 +20,49 @@ void FramedPanel::set_frame_style(const FrameStyle &style)
     update();
 }
 
+void FramedPanel::set_keyboard_press(bool on)
+{
+    if (on == keyboard_press_) return;
+    keyboard_press_ = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    update();
+    QAccessible::State changed;
+    changed.focusable = true;
+    QAccessibleStateChangeEvent ev(this, changed);
+    QAccessible::updateAccessibility(&ev);
+}
+
+void FramedPanel::set_checked_state(int state)
+{
+    if (state == checked_) return;
+    checked_ = state;
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.checkable = true;
+    QAccessibleStateChangeEvent ev(this, changed);
+    QAccessible::updateAccessibility(&ev);
+}
+
 void FramedPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     if (UITheme::exists()) UITheme::instance().paint_frame(p, rect(), style_);
+    if (hasFocus()) UITheme::paint_focus_ring(p, rect());
 }
 
 void FramedPanel::mousePressEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton) emit pressed();
     QFrame::mousePressEvent(e);
+}
+
+void FramedPanel::keyPressEvent(QKeyEvent *e)
+{
+    const int k = e->key();
+    if (keyboard_press_ && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)) {
+        if (!e->isAutoRepeat()) emit pressed();
+        e->accept();
+        return;
+    }
+    QFrame::keyPressEvent(e);
 }
