@@ -11,6 +11,7 @@
 #include "core/assets.h"
 #include "core/log.h"
 #include "core/match_state.h"
+#include "map/map_accessible.h"
 #include "ui/overlay_layer.h"
 #include "ui/ui_scale.h"
 #include "ui/ui_theme.h"
@@ -26,6 +27,7 @@ MapRenderer::MapRenderer(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MapRenderer"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    MapAccessible::install();
     load_images();
     qApp->installEventFilter(this);
 }
@@ -150,12 +152,14 @@ void MapRenderer::set_reachable(const std::vector<int> &nodes)
     reachable_nodes = nodes;
     pending_target = -1;
     update();
+    MapAccessible::place_changed(this, -1);
 }
 
 void MapRenderer::set_pending_target(int index)
 {
     pending_target = index;
     update();
+    MapAccessible::place_changed(this, -1);
 }
 
 void MapRenderer::clear_highlights()
@@ -164,6 +168,7 @@ void MapRenderer::clear_highlights()
     reachable_nodes.clear();
     pending_target = -1;
     update();
+    MapAccessible::place_changed(this, -1);
 }
 
 void MapRenderer::pointer_moved(QPointF pos)
@@ -219,6 +224,7 @@ void MapRenderer::set_focused_node(int index)
     update_location(focused_node);
     focused_node = index;
     update_location(index);
+    MapAccessible::focus_moved(this, index);
 }
 
 bool MapRenderer::eventFilter(QObject *watched, QEvent *event)

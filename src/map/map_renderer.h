@@ -46,10 +46,14 @@ public:
     // The location the keyboard points at while stepping through a
     // selection's choices; -1 for none.
     int focused_node = -1;
+    // What a screen reader says of a place among reachable_nodes (the screen
+    // sets it to the command's verb, "可进攻" ...).
+    QString reachable_label = QStringLiteral("可选择");
 
     // The board to draw: the live match, read only. Without one only the map
     // and its roads show. location_changed(i) redraws what location i covers.
     void set_state(const MatchState *state);
+    const MatchState *state() const { return state_; }
     void location_changed(int index);
 
     void set_reachable(const std::vector<int> &nodes);
@@ -73,6 +77,8 @@ public:
 
     // First location, in index order, within HIT_RADIUS of `pos`; -1 for none.
     int hit_test(QPointF pos) const;
+    // Everything location `index` draws, in the view's coordinates.
+    QRect location_bounds(int index) const { return location_rect(index); }
 
     bool has_token_image(Faction f) const;
 

@@ -5,6 +5,7 @@
 
 #include "core/map_data.h"
 #include "core/match_state.h"
+#include "map/map_accessible.h"
 #include "map/map_renderer.h"
 #include "ui/goal_panel.h"
 #include "ui/overlay_layer.h"
@@ -104,6 +105,7 @@ void MapRenderer::hide_tooltip()
 void MapRenderer::location_changed(int index)
 {
     update_location(index);
+    MapAccessible::place_changed(this, index);
     // An open tooltip tells of the location as it is now.
     if (index == tip_node_ && QToolTip::isVisible()) show_tooltip(index, tip_at_);
 }
