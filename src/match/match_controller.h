@@ -30,8 +30,9 @@ public:
     // Continues a saved match (SaveRecord::at_sound_point) where it stands.
     void resume(const MatchState &saved);
     // Writes the match into the autosave; true when it did. Only the match
-    // screen turns on the one at each round's start (headless runs and tests
-    // of the loop alone leave the player's files alone).
+    // screen turns on the one at each round's start and at the end (headless
+    // runs and tests of the loop alone leave the player's files alone): an
+    // ended match is kept as its settlement, never as its last round.
     bool write_autosave();
     bool autosave_each_round = false;
 
@@ -157,6 +158,8 @@ public:
     void _show_game_over();
     void _show_dice_roll();
     void _settle(bool coup_wins);
+    // The autosave of the end the radio roll decided, as its die shows.
+    void _autosave_end(const LogEntry &roll);
 
 private:
     // The player's selection as an action aimed at `to`.

@@ -28,6 +28,9 @@ void MatchController::_show_game_over()
     const auto &gm = GameManager::instance();
     const bool coup_wins = gm.check_coup_victory();
     if (!coup_wins && gm.controls(Faction::COUP, MapData::RADIO_STATION_INDEX)) {
+        // The ninth round is over: the autosave must never offer it again. Until
+        // the die is cast a resume casts it anew.
+        if (autosave_each_round) write_autosave();
         _show_dice_roll();
         return;
     }
@@ -51,15 +54,18 @@ void MatchController::_dice_flicker(int left, int deciding)
         Pacing::wait(this, FLICKER_TIME, [this, left, deciding] { _dice_flicker(left - 1, deciding); });
         return;
     }
+    const bool coup_wins = deciding == 6;
+    LogEntry roll;
+    roll.round = round_num;
+    roll.kind = LogKind::RADIO_ROLL;
+    roll.side = Faction::COUP;
+    roll.roll = deciding;
+    roll.success = coup_wins;
+    // The die is on screen before the settlement: the autosave keeps the end
+    // from now, so leaving cannot cast it again.
+    _autosave_end(roll);
     view_.show_dice_roll(MatchTexts::die_line(deciding), roll_yellow());
-    Pacing::wait(this, DECIDING_TIME, [this, deciding] {
-        const bool coup_wins = deciding == 6;
-        LogEntry roll;
-        roll.round = round_num;
-        roll.kind = LogKind::RADIO_ROLL;
-        roll.side = Faction::COUP;
-        roll.roll = deciding;
-        roll.success = coup_wins;
+    Pacing::wait(this, DECIDING_TIME, [this, roll, deciding, coup_wins] {
         _record(roll);
         view_.show_dice_roll(MatchTexts::radio_roll_result(deciding, coup_wins), SideColors::of(coup_wins ? Faction::COUP : Faction::GOVERNMENT).light);
         Pacing::wait(this, RESULT_TIME, [this, coup_wins] {
@@ -73,7 +79,18 @@ void MatchController::_settle(bool coup_wins)
 {
     state_.step = MatchStep::SETTLED;
     state_.coup_won = coup_wins;
+    if (autosave_each_round) write_autosave();
     view_.show_settlement(MatchEnd::settlement_info(state_, coup_wins));
+}
+
+void MatchController::_autosave_end(const LogEntry &roll)
+{
+    if (!autosave_each_round) return;
+    MatchState end = state_;
+    end.step = MatchStep::SETTLED;
+    end.coup_won = roll.success;
+    end.log.push_back(roll);
+    if (SaveGames::write_autosave(SaveGames::build_save_data(end))) mark_saved();
 }
 
 void MatchController::_on_settlement_return() { view_.return_to_menu(); }

@@ -150,9 +150,10 @@ void set_data_dir_for_tests(const QString &dir) { g_dir_override = dir; }
 QString _get_save_path(int slot) { return path_of(slot); }
 QString autosave_path() { return path_of(AUTOSAVE); }
 
-QJsonObject _build_save_data()
+QJsonObject _build_save_data() { return build_save_data(GameManager::instance().state()); }
+
+QJsonObject build_save_data(const MatchState &live)
 {
-    const GameManager &gm = GameManager::instance();
     const GameSettings &gs = GameSettings::instance();
 
     QJsonObject o;
@@ -183,7 +184,7 @@ QJsonObject _build_save_data()
     // a state no resume could take (none started, or one the rules never
     // reach) is kept as its setup alone, the first version, never as a file
     // that would read as damaged.
-    const MatchState match = SaveRecord::at_sound_point(gm.state());
+    const MatchState match = SaveRecord::at_sound_point(live);
     QJsonObject full = o;
     full.insert("version", SaveRecord::VERSION);
     SaveRecord::write_match(match, full);

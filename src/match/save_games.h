@@ -23,6 +23,8 @@ QString _get_save_path(int slot);
 QString autosave_path();
 // The save record, from GameManager and GameSettings.
 QJsonObject _build_save_data();
+// The same with `match` in place of GameManager's (its setup from GameSettings).
+QJsonObject build_save_data(const MatchState &match);
 // Replaces whatever stands in the slot's place (a link is replaced, never
 // followed) with a whole new file, under a lock shared with other running
 // games. False on any failure, and then the old entry is untouched.

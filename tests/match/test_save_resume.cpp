@@ -12,6 +12,7 @@
 #include "core/map_data.h"
 #include "headless_match.h"
 #include "match/save_games_record.h"
+#include "match/save_values.h"
 #include "match_fixture.h"
 #include "reachable_setup.h"
 #include "save_fixture.h"
@@ -454,6 +455,107 @@ private slots:
         QString error;
         QVERIFY(!SaveRecord::check(o, &error));
         QVERIFY2(error.startsWith(QStringLiteral("\"unit_choice\"")), qPrintable(error));
+    }
+
+    // Each way a match ends, kept: the autosave holds the end as soon as the
+    // winner is known (never round 9 again, which 继续游戏 would replay), a
+    // slot saved at the settlement resumes it with the same winner, and a slot
+    // saved before the end keeps its round.
+    void an_ended_match_stays_ended_data()
+    {
+        QTest::addColumn<int>("player"); // Faction
+        QTest::addColumn<std::vector<int>>("coup_holds");
+        QTest::addColumn<int>("die"); // 0: no radio roll
+        QTest::addColumn<bool>("coup_wins");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("总统府+广播电台") << int(Faction::GOVERNMENT) << std::vector<int>{0, 4} << 0 << true
+                                     << QStringLiteral("达成条件: 总统府+广播电台");
+        QTest::newRow("广播电台+陆军总部+警察厅") << int(Faction::COUP) << std::vector<int>{4, 6, 13} << 0 << true
+                                              << QStringLiteral("达成条件: 广播电台+陆军总部+警察厅");
+        QTest::newRow("总统府+圆厅议会") << int(Faction::GOVERNMENT) << std::vector<int>{0, 1} << 0 << true
+                                     << QStringLiteral("达成条件: 总统府+圆厅议会");
+        QTest::newRow("the radio roll won") << int(Faction::COUP) << std::vector<int>{4} << 6 << true
+                                            << QStringLiteral("达成条件: 骰子判定");
+        QTest::newRow("the radio roll lost") << int(Faction::GOVERNMENT) << std::vector<int>{4} << 5 << false
+                                             << QStringLiteral("政变方未达成任何胜利条件");
+        QTest::newRow("nothing held") << int(Faction::COUP) << std::vector<int>{} << 0 << false
+                                      << QStringLiteral("政变方未达成任何胜利条件");
+    }
+    void an_ended_match_stays_ended()
+    {
+        QFETCH(int, player);
+        QFETCH(std::vector<int>, coup_holds);
+        QFETCH(int, die);
+        QFETCH(bool, coup_wins);
+        QFETCH(QString, detail);
+        QTest::failOnWarning(QRegularExpression(".*")); // every save below is a record that loads
+        PlayedMatch p(0, Faction(player));
+        p.m.c->autosave_each_round = true;
+        // To the player's turn in round 9.
+        for (int i = 0; i < 4000; ++i) {
+            Pacing::run_until_idle();
+            if (p.live().round == 9 && p.live().step == MatchStep::ACTING && !p.m.c->_is_ai()) break;
+            if (p.m.c->unit_select()) p.m.c->_confirm_unit_select(1);
+            else if (p.live().phase == Phase::DRAW) p.m.c->_on_card_selected(0);
+            else if (!p.m.c->_is_ai()) p.m.c->_on_action_requested(QStringLiteral("end_turn"));
+        }
+        QCOMPARE(p.live().round, 9);
+        QCOMPARE(SaveFixture::get_json(SaveGames::AUTOSAVE).value("step"), QJsonValue(int(MatchStep::CHOOSING_CARD)));
+        QVERIFY(SaveGames::write_slot(1, p.record()));
+
+        // The round ends on this board.
+        for (int i = 0; i < SaveValues::LOCATIONS; ++i) p.m.gm().set_location(i, Faction::GOVERNMENT, 1);
+        for (int i : coup_holds) p.m.gm().set_location(i, Faction::COUP, 1);
+        const auto autosaved_step = [] { return SaveFixture::get_json(SaveGames::AUTOSAVE).value("step").toInt(); };
+        if (die) {
+            RandomService::queue({die}); // the deciding die; the flickers show any
+            p.m.c->_end_round();
+            // Until the die is cast a resume casts it.
+            Pacing::advance(2.2);
+            QCOMPARE(autosaved_step(), int(MatchStep::DECIDING));
+            // Once its result shows, the end is kept, before the settlement appears.
+            Pacing::advance(0.2);
+            QCOMPARE(autosaved_step(), int(MatchStep::SETTLED));
+            QCOMPARE(SaveFixture::get_json(SaveGames::AUTOSAVE).value("coup_won"), QJsonValue(coup_wins));
+            QVERIFY(p.m.view.settlements.empty());
+        } else {
+            p.m.c->_end_round();
+        }
+        Pacing::run_until_idle();
+        QVERIFY(p.m.c->settled());
+        QCOMPARE(p.m.c->coup_won(), coup_wins);
+        QCOMPARE(int(p.m.view.settlements.size()), 1);
+        const SettlementInfo shown = p.m.view.settlements.back();
+        QCOMPARE(shown.coup_wins, coup_wins);
+        QCOMPARE(shown.detail_text, detail);
+        QVERIFY(!p.m.c->has_unsaved_actions());
+        QCOMPARE(autosaved_step(), int(MatchStep::SETTLED));
+        const MatchState ended = p.live();
+        QVERIFY(SaveGames::write_slot(2, p.record()));
+        QVERIFY(SaveGames::entry(SaveGames::AUTOSAVE).resumable);
+        QVERIFY(SaveGames::slot_label(SaveGames::AUTOSAVE).startsWith(QStringLiteral("自动存档 — 第9回合")));
+
+        // 继续 on the autosave and on the slot: the settlement, with its winner.
+        for (int slot : {SaveGames::AUTOSAVE, 2}) {
+            QVERIFY(SaveGames::resume_from_title(slot));
+            const MatchState saved = *SaveGames::take_pending_resume();
+            p.m.c->start(); // another match in between (it writes the autosave of its own round 1)
+            p.m.view.clear();
+            p.m.c->resume(saved);
+            Pacing::run_until_idle();
+            QVERIFY(p.live() == ended);
+            QVERIFY(p.m.c->settled());
+            QCOMPARE(p.m.c->coup_won(), coup_wins);
+            QCOMPARE(int(p.m.view.settlements.size()), 1);
+            QVERIFY(p.m.view.settlements.back() == shown);
+            QCOMPARE(p.m.view.count("show_dice_roll"), 0);
+        }
+        // The slot saved before the end is still round 9's turn.
+        QVERIFY(SaveGames::resume_from_title(1));
+        p.m.c->resume(*SaveGames::take_pending_resume());
+        QCOMPARE(p.live().round, 9);
+        QCOMPARE(p.live().step, MatchStep::ACTING);
+        QVERIFY(!p.m.c->match_over());
     }
 
     void the_autosave_stands_first_when_newer()
