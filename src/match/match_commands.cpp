@@ -8,23 +8,25 @@
 #include "match/match_texts.h"
 
 namespace {
-// The HUD's command names. "play_card" and anything else: no action.
-Action::Type command_type(const QString &action)
+// What a HUD command asks of the rules; 出牌 and the others: no action.
+Action::Type command_type(HudCommand command)
 {
-    if (action == QLatin1String("march")) return Action::MARCH;
-    if (action == QLatin1String("attack")) return Action::ATTACK;
-    if (action == QLatin1String("influence")) return Action::INFLUENCE;
-    if (action == QLatin1String("end_turn")) return Action::END_TURN;
-    return Action::NONE;
+    switch (command) {
+    case HudCommand::MARCH: return Action::MARCH;
+    case HudCommand::ATTACK: return Action::ATTACK;
+    case HudCommand::INFLUENCE: return Action::INFLUENCE;
+    case HudCommand::END_TURN: return Action::END_TURN;
+    default: return Action::NONE;
+    }
 }
 }
 
-void MatchController::_on_action_requested(const QString &action)
+void MatchController::_on_action_requested(HudCommand command)
 {
     if (_is_ai() || match_over()) return;
     // A press while the turn is passing on only lets it pass now.
     if (_player_acts()) return;
-    const Action::Type type = command_type(action);
+    const Action::Type type = command_type(command);
     if (type == Action::NONE) return; // a card is played from the hand list
     if (type == Action::END_TURN) {
         // Only a turn in progress can end; elsewhere the press would skip the card duel.

@@ -13,6 +13,7 @@
 #include "core/faction.h"
 #include "core/match_state.h"
 #include "core/rules.h"
+#include "match/hud_command.h"
 #include "match/match_view.h"
 
 // The root of a match: its state and rules, with no widgets. Every screen effect
@@ -38,7 +39,7 @@ public:
 
     // Input forwarded by the match screen.
     void _on_card_selected(int idx);
-    void _on_action_requested(const QString &action);
+    void _on_action_requested(HudCommand command);
     void _on_node_clicked(int index);
     void _on_confirm_action();
     void _on_save_game();

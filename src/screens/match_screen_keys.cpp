@@ -97,14 +97,14 @@ void MatchScreen::keyPressEvent(QKeyEvent *e)
             set_keyboard_node(-1);
             map_->press_location(node);
         } else {
-            press(hud_->button(QStringLiteral("确 认")));
+            press(hud_->button(HudCommand::CONFIRM));
         }
     } else if (key >= Qt::Key_1 && key <= Qt::Key_4 && !ctrl) {
         const auto &cards = hud_->card_buttons();
         const size_t i = size_t(key - Qt::Key_1);
         if (i < cards.size()) press(cards[i]);
     } else if (key == Qt::Key_S && ctrl) {
-        press(hud_->button(QStringLiteral("保 存")));
+        press(hud_->button(HudCommand::SAVE));
     } else if (key == Qt::Key_F1) {
         open_rules();
     } else if (key == Qt::Key_Right || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Up) {

@@ -163,17 +163,14 @@ void GameHud::build_left()
     left_stack_->addWidget(make_separator(body));
     left_stack_->addWidget(make_label(QStringLiteral("操作"), 18, TITLE_COLOR, body));
 
-    const std::pair<const char *, const char *> commands[] = {
-        {"出 牌", "play_card"}, {"行 军", "march"},     {"进 攻", "attack"},
-        {"施加影响", "influence"}, {"确 认", nullptr}, {"结束回合", "end_turn"},
-    };
-    for (const auto &[text, action] : commands) {
-        auto *b = new HudButton(QString::fromUtf8(text), body);
+    for (const HudCommand command : {HudCommand::PLAY_CARD, HudCommand::MARCH, HudCommand::ATTACK,
+                                     HudCommand::INFLUENCE, HudCommand::CONFIRM, HudCommand::END_TURN}) {
+        auto *b = new HudButton(label(command), body);
         left_stack_->addWidget(b, 0, Qt::AlignHCenter);
         action_buttons_.push_back(b);
-        if (action) {
-            const QString a = QString::fromLatin1(action);
-            connect(b, &QAbstractButton::clicked, this, [this, a] { emit action_requested(a); });
+        buttons_.emplace_back(command, b);
+        if (command != HudCommand::CONFIRM) {
+            connect(b, &QAbstractButton::clicked, this, [this, command] { emit action_requested(command); });
         } else {
             connect(b, &QAbstractButton::clicked, this, &GameHud::confirm_requested);
             b->hide();
@@ -229,9 +226,9 @@ void GameHud::build_right()
     stack->addWidget(match_log_, 1);
     stack->addWidget(make_separator(body));
 
-    auto *save = new HudButton(QStringLiteral("保 存"), body);
-    auto *settings = new HudButton(QStringLiteral("设 置"), body);
-    auto *menu = new HudButton(QStringLiteral("主菜单"), body);
+    auto *save = new HudButton(label(HudCommand::SAVE), body);
+    auto *settings = new HudButton(label(HudCommand::SETTINGS), body);
+    auto *menu = new HudButton(label(HudCommand::MENU), body);
     connect(save, &QAbstractButton::clicked, this, &GameHud::save_requested);
     connect(settings, &QAbstractButton::clicked, this, &GameHud::settings_requested);
     connect(menu, &QAbstractButton::clicked, this, &GameHud::menu_requested);
@@ -239,15 +236,32 @@ void GameHud::build_right()
     stack->addWidget(settings, 0, Qt::AlignHCenter);
     stack->addWidget(menu, 0, Qt::AlignHCenter);
     other_buttons_ = {save, settings, menu};
+    buttons_.emplace_back(HudCommand::SAVE, save);
+    buttons_.emplace_back(HudCommand::SETTINGS, settings);
+    buttons_.emplace_back(HudCommand::MENU, menu);
 }
 
-HudButton *GameHud::button(const QString &text) const
+HudButton *GameHud::button(HudCommand command) const
 {
-    for (HudButton *b : action_buttons_)
-        if (b->text() == text) return b;
-    for (HudButton *b : other_buttons_)
-        if (b->text() == text) return b;
+    for (const auto &[c, b] : buttons_)
+        if (c == command) return b;
     return nullptr;
+}
+
+QString GameHud::label(HudCommand command)
+{
+    switch (command) {
+    case HudCommand::PLAY_CARD: return QStringLiteral("出 牌");
+    case HudCommand::MARCH: return QStringLiteral("行 军");
+    case HudCommand::ATTACK: return QStringLiteral("进 攻");
+    case HudCommand::INFLUENCE: return QStringLiteral("施加影响");
+    case HudCommand::CONFIRM: return QStringLiteral("确 认");
+    case HudCommand::END_TURN: return QStringLiteral("结束回合");
+    case HudCommand::SAVE: return QStringLiteral("保 存");
+    case HudCommand::SETTINGS: return QStringLiteral("设 置");
+    case HudCommand::MENU: return QStringLiteral("主菜单");
+    }
+    return {};
 }
 
 QString GameHud::phase_name(Phase p)

@@ -6,9 +6,11 @@
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include "core/faction.h"
+#include "match/hud_command.h"
 
 struct MatchState;
 
@@ -84,7 +86,9 @@ public:
     QLabel *phase_label() const { return phase_label_; }
     QLabel *gov_ap_label() const { return gov_ap_; }
     QLabel *coup_ap_label() const { return coup_ap_; }
-    HudButton *button(const QString &text) const;
+    HudButton *button(HudCommand command) const;
+    // The words on a command's button.
+    static QString label(HudCommand command);
 
     static QString phase_name(Phase p);
     // "[color=#rrggbb]name（title）[/color]\n[color=#ffffff]desc[/color]"
@@ -92,7 +96,8 @@ public:
                                   const QColor &color);
 
 signals:
-    void action_requested(const QString &action);
+    // 出牌, 行军, 进攻, 施加影响 and 结束回合; the others have signals of their own.
+    void action_requested(HudCommand command);
     void confirm_requested();
     void card_selected(int card_index);
     void save_requested();
@@ -134,6 +139,7 @@ private:
     GoalPanel *goal_ = nullptr;
     std::vector<HudButton *> action_buttons_; // 出牌, 行军, 进攻, 施加影响, 确认, 结束回合
     std::vector<HudButton *> other_buttons_;  // 保存, 设置, 主菜单
+    std::vector<std::pair<HudCommand, HudButton *>> buttons_; // every button by its command
 
     QLabel *turn_label_ = nullptr;
     QLabel *phase_label_ = nullptr;

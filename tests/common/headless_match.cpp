@@ -24,7 +24,7 @@ int influence_origin(Faction me, int target)
 }
 
 // Button, origin, target, confirm. False when the controller did not take it.
-bool command(MatchController &c, const QString &button, int from, int to)
+bool command(MatchController &c, HudCommand button, int from, int to)
 {
     c._on_action_requested(button);
     c._on_node_clicked(from);
@@ -41,11 +41,11 @@ bool search_step(MatchController &c, Faction me, AIStrength level)
 {
     const AIAction act = AIOpponent::decide(level, c.state(), me);
     switch (act.type) {
-    case AIAction::ATTACK: return command(c, QStringLiteral("attack"), act.from, act.to);
-    case AIAction::MARCH: return command(c, QStringLiteral("march"), act.from, act.to);
+    case AIAction::ATTACK: return command(c, HudCommand::ATTACK, act.from, act.to);
+    case AIAction::MARCH: return command(c, HudCommand::MARCH, act.from, act.to);
     case AIAction::INFLUENCE: {
         const int origin = influence_origin(me, act.target);
-        return origin >= 0 && command(c, QStringLiteral("influence"), origin, act.target);
+        return origin >= 0 && command(c, HudCommand::INFLUENCE, origin, act.target);
     }
     case AIAction::END_TURN:
     case AIAction::NONE: break;
@@ -58,14 +58,14 @@ bool marcher_step(MatchController &c, Faction me)
     const auto &gm = GameManager::instance();
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
         if (!gm.controls(me, i) || gm.get_location(i)->units <= 0) continue;
-        c._on_action_requested(QStringLiteral("march"));
+        c._on_action_requested(HudCommand::MARCH);
         if (!c.is_moving()) return false; // refused: too few points
         c._on_node_clicked(i);
         if (c.reachable_nodes().empty()) {
             c._clear_pending();
             continue;
         }
-        return command(c, QStringLiteral("march"), i, c.reachable_nodes().front());
+        return command(c, HudCommand::MARCH, i, c.reachable_nodes().front());
     }
     return false;
 }
@@ -87,7 +87,7 @@ Result drive_until(MatchController &c, HumanPlay how, const std::function<bool()
 {
     Result r;
     auto &gm = GameManager::instance();
-    const auto end_turn = [&] { c._on_action_requested(QStringLiteral("end_turn")); };
+    const auto end_turn = [&] { c._on_action_requested(HudCommand::END_TURN); };
 
     for (int step = 0; step < max_steps; ++step) {
         Pacing::run_until_idle();

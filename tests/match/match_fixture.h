@@ -98,7 +98,7 @@ struct MatchFixture {
     }
 
     // Button, origin click, target click, confirm.
-    void command(const QString &button, int from, int to)
+    void command(HudCommand button, int from, int to)
     {
         c->_on_action_requested(button);
         c->_on_node_clicked(from);

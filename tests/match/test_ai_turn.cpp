@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(f.view.message, QString("你的回合 — 行动点: 2"));
         // The last move stays marked until the player acts.
         QCOMPARE(f.view.move_mark, (std::pair<int, int>{2, 0}));
-        f.c->_on_action_requested("march");
+        f.c->_on_action_requested(HudCommand::MARCH);
         QCOMPARE(f.view.move_mark, (std::pair<int, int>{-1, -1}));
     }
 

@@ -280,7 +280,7 @@ private slots:
         f.board({{5, C, 4}, {4, G, 2}, {0, G, 1}});
         f.action_phase(C, 0, 2);
         RandomService::queue({6, 1});
-        f.command("attack", 5, 4);
+        f.command(HudCommand::ATTACK, 5, 4);
 
         // The action is held open: nothing written, the turn not handed on.
         QVERIFY(f.view.unit_select_open);

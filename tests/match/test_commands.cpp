@@ -24,25 +24,25 @@ class TestCommands : public QObject {
 private slots:
     void cost_tests_data()
     {
-        QTest::addColumn<QString>("action");
+        QTest::addColumn<HudCommand>("action");
         QTest::addColumn<int>("ap");
         QTest::addColumn<QString>("effect"); // "" or the key of a record
         QTest::addColumn<bool>("own_record");
         QTest::addColumn<QString>("msg");
         QTest::addColumn<bool>("started");
-        QTest::newRow("march without points") << "march" << 0 << "" << false << "需要 1 行动点！" << false;
-        QTest::newRow("march with one") << "march" << 1 << "" << false << "选择出发节点" << true;
-        QTest::newRow("attack with one") << "attack" << 1 << "" << false << "需要 2 行动点！" << false;
-        QTest::newRow("attack with one, own night raid") << "attack" << 1 << "attack_cost" << true << "选择攻击出发节点" << true;
-        QTest::newRow("attack with one, enemy night raid") << "attack" << 1 << "attack_cost" << false << "需要 2 行动点！" << false;
-        QTest::newRow("march with one, enemy curfew") << "march" << 1 << "enemy_march_cost" << false << "需要 2 行动点！" << false;
-        QTest::newRow("march with one, own curfew") << "march" << 1 << "enemy_march_cost" << true << "选择出发节点" << true;
-        QTest::newRow("influence without points") << "influence" << 0 << "" << false << "需要 1 行动点！" << false;
-        QTest::newRow("influence with one") << "influence" << 1 << "" << false << "选择影响出发节点" << true;
+        QTest::newRow("march without points") << HudCommand::MARCH << 0 << "" << false << "需要 1 行动点！" << false;
+        QTest::newRow("march with one") << HudCommand::MARCH << 1 << "" << false << "选择出发节点" << true;
+        QTest::newRow("attack with one") << HudCommand::ATTACK << 1 << "" << false << "需要 2 行动点！" << false;
+        QTest::newRow("attack with one, own night raid") << HudCommand::ATTACK << 1 << "attack_cost" << true << "选择攻击出发节点" << true;
+        QTest::newRow("attack with one, enemy night raid") << HudCommand::ATTACK << 1 << "attack_cost" << false << "需要 2 行动点！" << false;
+        QTest::newRow("march with one, enemy curfew") << HudCommand::MARCH << 1 << "enemy_march_cost" << false << "需要 2 行动点！" << false;
+        QTest::newRow("march with one, own curfew") << HudCommand::MARCH << 1 << "enemy_march_cost" << true << "选择出发节点" << true;
+        QTest::newRow("influence without points") << HudCommand::INFLUENCE << 0 << "" << false << "需要 1 行动点！" << false;
+        QTest::newRow("influence with one") << HudCommand::INFLUENCE << 1 << "" << false << "选择影响出发节点" << true;
     }
     void cost_tests()
     {
-        QFETCH(QString, action);
+        QFETCH(HudCommand, action);
         QFETCH(int, ap);
         QFETCH(QString, effect);
         QFETCH(bool, own_record);
@@ -60,20 +60,20 @@ private slots:
 
     void costs_are_paid_on_confirm_data()
     {
-        QTest::addColumn<QString>("action");
+        QTest::addColumn<HudCommand>("action");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("effect");
         QTest::addColumn<bool>("own_record");
         QTest::addColumn<int>("paid");
-        QTest::newRow("march") << "march" << 2 << "" << false << 1;
-        QTest::newRow("march under enemy curfew") << "march" << 2 << "enemy_march_cost" << false << 2;
-        QTest::newRow("attack") << "attack" << 4 << "" << false << 2;
-        QTest::newRow("attack under own night raid") << "attack" << 4 << "attack_cost" << true << 1;
-        QTest::newRow("influence") << "influence" << 1 << "" << false << 1;
+        QTest::newRow("march") << HudCommand::MARCH << 2 << "" << false << 1;
+        QTest::newRow("march under enemy curfew") << HudCommand::MARCH << 2 << "enemy_march_cost" << false << 2;
+        QTest::newRow("attack") << HudCommand::ATTACK << 4 << "" << false << 2;
+        QTest::newRow("attack under own night raid") << HudCommand::ATTACK << 4 << "attack_cost" << true << 1;
+        QTest::newRow("influence") << HudCommand::INFLUENCE << 1 << "" << false << 1;
     }
     void costs_are_paid_on_confirm()
     {
-        QFETCH(QString, action);
+        QFETCH(HudCommand, action);
         QFETCH(int, to);
         QFETCH(QString, effect);
         QFETCH(bool, own_record);
@@ -94,7 +94,8 @@ private slots:
         MatchFixture f(Faction::GOVERNMENT);
         standard_board(f);
         f.action_phase(Faction::COUP, 3, 3); // the computer's turn
-        for (const char *a : {"march", "attack", "influence", "end_turn"}) f.c->_on_action_requested(a);
+        for (HudCommand a : {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE, HudCommand::END_TURN})
+            f.c->_on_action_requested(a);
         QVERIFY(!f.c->is_moving());
         QCOMPARE(f.view.count("show_message"), 0);
         QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 3);
@@ -102,7 +103,9 @@ private slots:
         // Outside the action phase: no message, no selection.
         f.c->current_faction_turn = Faction::GOVERNMENT;
         f.gm().set_phase(Phase::DRAW);
-        for (const char *a : {"march", "attack", "influence", "end_turn", "play_card"}) f.c->_on_action_requested(a);
+        for (HudCommand a : {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE, HudCommand::END_TURN,
+                             HudCommand::PLAY_CARD})
+            f.c->_on_action_requested(a);
         QVERIFY(!f.c->is_moving());
         QCOMPARE(f.view.count("show_message"), 0);
         QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 3);
@@ -120,7 +123,7 @@ private slots:
         standard_board(f);
         f.action_phase(Faction::GOVERNMENT, 0, 0);
         f.gm().government_influence_used = true;
-        f.c->_on_action_requested("influence");
+        f.c->_on_action_requested(HudCommand::INFLUENCE);
         QCOMPARE(f.view.message, QString("本回合已使用过影响！"));
         QVERIFY(!f.c->is_moving());
     }
@@ -130,31 +133,31 @@ private slots:
         MatchFixture f(Faction::GOVERNMENT);
         standard_board(f);
         f.action_phase(Faction::GOVERNMENT, 1, 0);
-        f.c->_on_action_requested("march");
+        f.c->_on_action_requested(HudCommand::MARCH);
         f.c->_on_node_clicked(0);
-        f.c->_on_action_requested("attack"); // needs 2
+        f.c->_on_action_requested(HudCommand::ATTACK); // needs 2
         QCOMPARE(f.c->pending_action(), Action::MARCH);
         QCOMPARE(f.c->pending_from(), 0);
-        f.c->_on_action_requested("influence"); // passes: the old selection is dropped
+        f.c->_on_action_requested(HudCommand::INFLUENCE); // passes: the old selection is dropped
         QCOMPARE(f.c->pending_action(), Action::INFLUENCE);
         QCOMPARE(f.c->pending_from(), -1);
     }
 
     void target_lists_data()
     {
-        QTest::addColumn<QString>("action");
+        QTest::addColumn<HudCommand>("action");
         QTest::addColumn<int>("origin");
         QTest::addColumn<std::vector<int>>("targets");
         // 0's neighbours: 1 militia, 2 empty, 4 coup, 7 militia, 8 own (0 units), 12 own garrison.
-        QTest::newRow("move: own or empty") << "march" << 0 << std::vector<int>{2, 8, 12};
-        QTest::newRow("attack: not own, never the garrison") << "attack" << 0 << std::vector<int>{1, 2, 4, 7};
-        QTest::newRow("influence: neutral with units") << "influence" << 0 << std::vector<int>{1, 7};
+        QTest::newRow("move: own or empty") << HudCommand::MARCH << 0 << std::vector<int>{2, 8, 12};
+        QTest::newRow("attack: not own, never the garrison") << HudCommand::ATTACK << 0 << std::vector<int>{1, 2, 4, 7};
+        QTest::newRow("influence: neutral with units") << HudCommand::INFLUENCE << 0 << std::vector<int>{1, 7};
         // 12's neighbours: 0 own, 8 own, 13 empty.
-        QTest::newRow("move from the garrison") << "march" << 12 << std::vector<int>{0, 8, 13};
+        QTest::newRow("move from the garrison") << HudCommand::MARCH << 12 << std::vector<int>{0, 8, 13};
     }
     void target_lists()
     {
-        QFETCH(QString, action);
+        QFETCH(HudCommand, action);
         QFETCH(int, origin);
         QFETCH(std::vector<int>, targets);
         MatchFixture f(Faction::GOVERNMENT);
@@ -173,7 +176,7 @@ private slots:
         MatchFixture f(Faction::COUP);
         f.board({{8, Faction::COUP, 3}, {12, Faction::GOVERNMENT, 0}, {0, Faction::GOVERNMENT, 1}});
         f.action_phase(Faction::COUP, 0, 3);
-        f.c->_on_action_requested("attack");
+        f.c->_on_action_requested(HudCommand::ATTACK);
         f.c->_on_node_clicked(8);
         QCOMPARE(f.c->reachable_nodes(), (std::vector<int>{0, 10}));
     }
@@ -183,7 +186,7 @@ private slots:
         MatchFixture f(Faction::GOVERNMENT);
         standard_board(f);
         f.action_phase(Faction::GOVERNMENT, 3, 0);
-        f.c->_on_action_requested("march");
+        f.c->_on_action_requested(HudCommand::MARCH);
 
         // Not an origin: foreign, neutral, empty own, bad index. Ignored silently.
         f.view.clear();
@@ -219,7 +222,7 @@ private slots:
         f.board({{0, Faction::GOVERNMENT, 3}, {1, Faction::COUP, 1}, {2, Faction::COUP, 1}, {4, Faction::COUP, 1},
                  {7, Faction::COUP, 1}, {8, Faction::COUP, 1}, {12, Faction::COUP, 1}});
         f.action_phase(Faction::GOVERNMENT, 3, 0);
-        f.c->_on_action_requested("march");
+        f.c->_on_action_requested(HudCommand::MARCH);
         f.c->_on_node_clicked(0);
         QVERIFY(f.c->reachable_nodes().empty());
         QCOMPARE(f.view.count("set_reachable"), 1);
@@ -233,13 +236,13 @@ private slots:
         MatchFixture f(Faction::COUP);
         f.board({{5, Faction::COUP, 1}, {6, Faction::GOVERNMENT, 0}});
         f.action_phase(Faction::COUP, 0, 3);
-        f.command("march", 5, 6);
+        f.command(HudCommand::MARCH, 5, 6);
         QCOMPARE(f.loc(5), LocationState(5, Faction::COUP, 0)); // still held
         QCOMPARE(f.loc(6), LocationState(6, Faction::COUP, 1)); // an empty enemy location is taken
         QVERIFY(f.view.saw_message("行军完成"));
         QCOMPARE(f.sound.count("march_0"), 1);
         // The emptied origin cannot start another march.
-        f.c->_on_action_requested("march");
+        f.c->_on_action_requested(HudCommand::MARCH);
         f.c->_on_node_clicked(5);
         QCOMPARE(f.c->pending_from(), -1);
     }
@@ -265,13 +268,13 @@ private slots:
         standard_board(f);
         f.action_phase(Faction::GOVERNMENT, 3, 0);
         RandomService::queue({die});
-        f.command("influence", 0, 1);
+        f.command(HudCommand::INFLUENCE, 0, 1);
         QCOMPARE(f.loc(1), after);
         QVERIFY(f.view.saw_message(msg));
         QCOMPARE(f.sound.count(cue), 1);
         QVERIFY(f.gm().government_influence_used);
         QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 2);
-        f.c->_on_action_requested("influence");
+        f.c->_on_action_requested(HudCommand::INFLUENCE);
         QCOMPARE(f.view.message, QString("本回合已使用过影响！"));
     }
 
@@ -280,7 +283,7 @@ private slots:
         MatchFixture f(Faction::GOVERNMENT);
         f.board({{0, Faction::GOVERNMENT, 1}, {4, Faction::COUP, 3}});
         f.action_phase(Faction::GOVERNMENT, 3, 0);
-        f.command("attack", 0, 4);
+        f.command(HudCommand::ATTACK, 0, 4);
         QVERIFY(f.view.saw_message("战力不足"));
         QCOMPARE(f.loc(4), LocationState(4, Faction::COUP, 3));
         QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 1);
@@ -296,8 +299,8 @@ private slots:
         f.c->start();
         standard_board(f);
         f.action_phase(Faction::GOVERNMENT, 3, 0);
-        f.c->_on_action_requested("march");
-        f.c->_on_action_requested("end_turn");
+        f.c->_on_action_requested(HudCommand::MARCH);
+        f.c->_on_action_requested(HudCommand::END_TURN);
         QVERIFY(!f.c->is_moving());
         QCOMPARE(f.c->remaining_of(Faction::GOVERNMENT), 0);
         QCOMPARE(f.c->round_num, 2); // the computer had nothing left either

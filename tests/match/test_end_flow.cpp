@@ -118,7 +118,7 @@ private slots:
             Pacing::run_until_idle();
             if (r == 3) f.gm().set_location(2, C, 1); // the coup takes 国民公园
             if (r == 5) f.gm().set_location(0, C, 1); // ... and 总统府 from the government
-            if (!f.c->_is_ai()) f.c->_on_action_requested("end_turn");
+            if (!f.c->_is_ai()) f.c->_on_action_requested(HudCommand::END_TURN);
             Pacing::run_until_idle();
         }
         QVERIFY(f.c->settled());
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(f.view.menu_returns, 2);
         // Under the settlement nothing of the round goes on.
         f.c->_on_card_selected(0);
-        f.c->_on_action_requested("end_turn");
+        f.c->_on_action_requested(HudCommand::END_TURN);
         QCOMPARE(f.gm().current_phase, Phase::DRAW);
         QCOMPARE(f.c->player_played(), 0);
         QCOMPARE(f.c->round_num, 1);

@@ -32,7 +32,7 @@ private slots:
             f.c->_continue_turn();
         }
         for (int k = 1; k <= 2; ++k) {
-            if (player == C) f.command("march", 11, 10);
+            if (player == C) f.command(HudCommand::MARCH, 11, 10);
             else Pacing::advance(1.2);
             QCOMPARE(f.loc(10).units, k);
             QCOMPARE(f.gm().get_action_points(C), k == 1 ? 2 : 1);
@@ -114,7 +114,7 @@ private slots:
         f.action_phase(attacker, 2, 2);
         RandomService::queue({6, 1});
         if (attacker == player) {
-            f.command("attack", from, to);
+            f.command(HudCommand::ATTACK, from, to);
         } else {
             f.ai_script.push_back(AIAction::attack(from, to));
             f.c->_continue_turn();

@@ -89,8 +89,8 @@ private slots:
         if (fx == "dice") f.effect(Effects::DICE_BONUS, G, 1);
         for (int d : dice) RandomService::queue_value(d);
         if (how == "combat") f.c->_do_combat(0, 4, G);
-        else if (how == "end_turn") f.c->_on_action_requested(how);
-        else f.command(how, 0, 4);
+        else if (how == "end_turn") f.c->_on_action_requested(HudCommand::END_TURN);
+        else f.command(how == "march" ? HudCommand::MARCH : how == "attack" ? HudCommand::ATTACK : HudCommand::INFLUENCE, 0, 4);
         if (choose >= 0) f.c->_confirm_unit_select(choose);
         QCOMPARE(int(f.gm().state().log.size()), 1);
         QCOMPARE(f.gm().state().log.back().round, 1);
@@ -250,7 +250,7 @@ private slots:
         f.effect(Effects::DEFENSE_BONUS, C);
         f.effect(Effects::ATTACK_BOOST, G, {}, false);
         RandomService::queue({1, 6});
-        f.command("attack", 0, 4);
+        f.command(HudCommand::ATTACK, 0, 4);
         std::vector<LogEntry> log = f.gm().state().log;
         LogEntry duel;
         duel.round = 2;

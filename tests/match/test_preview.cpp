@@ -54,7 +54,7 @@ private slots:
         else if (record == Effects::ATTACK_BOOST) f.effect(record, G, {}, false);
         else if (record == Effects::DICE_BONUS) f.effect(record, G, 1);
         f.action_phase(G, 3, 0);
-        f.c->_on_action_requested("attack");
+        f.c->_on_action_requested(HudCommand::ATTACK);
         f.c->_on_node_clicked(0);
         QVERIFY(f.view.preview.isEmpty()); // nothing before the target
         f.c->_on_node_clicked(4);
@@ -112,7 +112,7 @@ private slots:
         const int from = cells[0].section(':', 0, 0).toInt(), to = cells[1].section(':', 0, 0).toInt();
         f.board({{from, player, cells[0].section(':', 1).toInt()}, {to, opposing_side(player), cells[1].section(':', 1).toInt()}});
         f.action_phase(player, 3, 3);
-        f.c->_on_action_requested("attack");
+        f.c->_on_action_requested(HudCommand::ATTACK);
         f.c->_on_node_clicked(from);
         f.c->_on_node_clicked(to);
         const QString text = RichLabel::strip_tags(f.view.preview);
@@ -128,7 +128,7 @@ private slots:
         MatchFixture f(G);
         f.board({{0, G, 3}, {1, Faction::NEUTRAL, 2, true}, {4, C, 1}});
         f.action_phase(G, 3, 0);
-        f.c->_on_action_requested("influence");
+        f.c->_on_action_requested(HudCommand::INFLUENCE);
         f.c->_on_node_clicked(0);
         f.c->_on_node_clicked(1);
         const QString shown = RichLabel::strip_tags(f.view.preview);

@@ -169,7 +169,7 @@ private slots:
         f.action_phase(Faction::GOVERNMENT, 3, 2);
         f.ai_script = {AIAction::march(3, 2), AIAction::march(3, 2)};
         f.c->round_num = 4;
-        f.c->_on_action_requested("end_turn");
+        f.c->_on_action_requested(HudCommand::END_TURN);
         QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 0);
         QCOMPARE(f.c->current_faction_turn, Faction::COUP);
         Pacing::advance(1.2);
@@ -191,7 +191,7 @@ private slots:
         f.action_phase(Faction::COUP, 0, 2);
         f.c->round_num = 2;
         QTest::ignoreMessage(QtInfoMsg, "[对局] 第3回合开始");
-        f.c->_on_action_requested("end_turn");
+        f.c->_on_action_requested(HudCommand::END_TURN);
         QCOMPARE(f.c->round_num, 3);
         QCOMPARE(f.gm().current_round, 3);
         QCOMPARE(f.view.message, QString("第3回合 — 选择一张手牌打出"));
@@ -202,7 +202,7 @@ private slots:
         MatchFixture f(Faction::GOVERNMENT);
         f.board({{0, Faction::GOVERNMENT, 2}, {3, Faction::COUP, 2}});
         f.action_phase(Faction::GOVERNMENT, 2, 3);
-        f.command("march", 0, 2);
+        f.command(HudCommand::MARCH, 0, 2);
         QCOMPARE(f.c->current_faction_turn, Faction::GOVERNMENT);
         QCOMPARE(f.c->remaining_of(Faction::GOVERNMENT), 1);
         // The player's result stays until the player acts again.
@@ -210,7 +210,7 @@ private slots:
         Pacing::advance(10.0);
         QCOMPARE(f.view.message, QString("行军完成"));
         QVERIFY(f.view.message_shown);
-        f.c->_on_action_requested("march");
+        f.c->_on_action_requested(HudCommand::MARCH);
         QCOMPARE(f.view.message, QString("选择出发节点"));
     }
 
@@ -225,7 +225,7 @@ private slots:
         f.board({{0, Faction::GOVERNMENT, 2}});
         f.action_phase(Faction::GOVERNMENT, 1, 0);
         f.view.clear();
-        f.command("march", 0, 2);
+        f.command(HudCommand::MARCH, 0, 2);
         QCOMPARE(f.view.message, QString("行军完成"));
         Pacing::advance(2.49);
         QCOMPARE(f.c->round_num, 1);
@@ -266,9 +266,9 @@ private slots:
         f.c->start();
         f.board({{0, Faction::GOVERNMENT, 2}});
         f.action_phase(Faction::GOVERNMENT, 2, 0);
-        f.command("march", 0, 2);
+        f.command(HudCommand::MARCH, 0, 2);
         QCOMPARE(f.view.message, QString("行军完成"));
-        f.c->_on_action_requested("end_turn");
+        f.c->_on_action_requested(HudCommand::END_TURN);
         QCOMPARE(f.c->round_num, 2);
     }
 
@@ -298,7 +298,7 @@ private slots:
         f.c->round_num = 9;
         f.action_phase(Faction::GOVERNMENT, 1, 0);
         f.view.clear();
-        f.c->_on_action_requested("end_turn");
+        f.c->_on_action_requested(HudCommand::END_TURN);
         Pacing::run_until_idle();
         QCOMPARE(f.c->round_num, 9);
         QCOMPARE(int(f.view.settlements.size()), 1);

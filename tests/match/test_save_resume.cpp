@@ -46,7 +46,7 @@ struct PlayedMatch {
             Pacing::run_until_idle();
             if (m.c->unit_select()) m.c->_confirm_unit_select(1);
             else if (live().phase == Phase::DRAW) m.c->_on_card_selected(0);
-            else if (!m.c->_is_ai()) m.c->_on_action_requested(QStringLiteral("end_turn"));
+            else if (!m.c->_is_ai()) m.c->_on_action_requested(HudCommand::END_TURN);
         }
         Pacing::run_until_idle();
     }
@@ -177,7 +177,7 @@ private slots:
         for (int i = 0; i < 400 && p.live().round == resumed_in; ++i) {
             Pacing::run_until_idle();
             if (p.live().phase == Phase::DRAW) p.m.c->_on_card_selected(0);
-            else if (!p.m.c->_is_ai()) p.m.c->_on_action_requested(QStringLiteral("end_turn"));
+            else if (!p.m.c->_is_ai()) p.m.c->_on_action_requested(HudCommand::END_TURN);
         }
         Pacing::run_until_idle();
         QCOMPARE(p.live().round, resumed_in + 1);

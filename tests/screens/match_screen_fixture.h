@@ -62,7 +62,7 @@ struct Match {
         QVERIFY(top);
         QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(&screen, at));
     }
-    void click_button(const char *text) { click(centre_of(hud().button(QString::fromUtf8(text)))); }
+    void click_button(HudCommand command) { click(centre_of(hud().button(command))); }
 
     // A key as the window delivers it: to whatever holds the focus.
     void key(int k, Qt::KeyboardModifiers mods = {})

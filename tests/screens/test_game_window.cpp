@@ -345,7 +345,7 @@ private slots:
         auto *match = current<MatchScreen>(w);
         QVERIFY(match && match->started());
         match->controller()->ai_decide = [](Faction) { return AIAction{}; };
-        QCOMPARE(match->game_hud()->button(QStringLiteral("主菜单"))->minimumSize(), QSize(255, 63));
+        QCOMPARE(match->game_hud()->button(HudCommand::MENU)->minimumSize(), QSize(255, 63));
         // The locations' marks, and so their hit circles, grow by the same factor.
         MapRenderer *map = match->map_renderer();
         const QPointF c = map->node_positions()[7];

@@ -28,10 +28,10 @@ private slots:
     {
         Match m;
         m.play_into_action_phase();
-        m.click_button("行 军");
+        m.click_button(HudCommand::MARCH);
         m.click(m.node(0));
         m.click(m.node(2));
-        HudButton *confirm = m.hud().button(QStringLiteral("确 认"));
+        HudButton *confirm = m.hud().button(HudCommand::CONFIRM);
         confirm->setFocus(Qt::TabFocusReason);
         m.key(Qt::Key_Space);
         QCOMPARE(ap(), 4);
@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(m.c().player_played(), 5);
         Pacing::advance(2.0);
 
-        HudButton *march = m.hud().button(QStringLiteral("行 军"));
+        HudButton *march = m.hud().button(HudCommand::MARCH);
         march->setFocus(Qt::TabFocusReason);
         m.key(Qt::Key_Space);
         QVERIFY(m.c().is_moving());
@@ -86,7 +86,7 @@ private slots:
         QVERIFY(std::find(targets.begin(), targets.end(), target) != targets.end());
         m.key(Qt::Key_Enter);
         QCOMPARE(m.c().pending_to(), target);
-        QVERIFY(m.hud().button(QStringLiteral("确 认"))->isVisible());
+        QVERIFY(m.hud().button(HudCommand::CONFIRM)->isVisible());
         m.key(Qt::Key_Return); // 确 认
         QCOMPARE(ap(), 4);
         QCOMPARE(GameManager::instance().get_location(target)->controller, Faction::GOVERNMENT);
@@ -119,7 +119,7 @@ private slots:
     {
         Match m;
         m.play_into_action_phase();
-        m.click_button("行 军");
+        m.click_button(HudCommand::MARCH);
         m.click(m.node(0));
         QVERIFY(!m.screen.map_renderer()->reachable_nodes.empty());
         m.key(Qt::Key_Escape);

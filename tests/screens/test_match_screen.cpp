@@ -98,19 +98,19 @@ private slots:
         Pacing::advance(2.0);
         QCOMPARE(gm.current_phase, Phase::ACTION);
         QCOMPARE(gm.get_action_points(Faction::GOVERNMENT), 5);
-        QVERIFY(m.hud().button(QStringLiteral("行 军"))->isVisible());
+        QVERIFY(m.hud().button(HudCommand::MARCH)->isVisible());
 
         // March one unit from the palace to the empty park: origin and target
         // are pressed on the map, through the HUD layer that covers it.
-        m.click_button("行 军");
+        m.click_button(HudCommand::MARCH);
         m.click(m.node(0));
         QCOMPARE(m.c().pending_from(), 0);
         QVERIFY(!m.screen.map_renderer()->reachable_nodes.empty());
         m.click(m.node(2));
         QCOMPARE(m.c().pending_to(), 2);
         QCOMPARE(m.screen.map_renderer()->pending_target, 2);
-        QVERIFY(m.hud().button(QStringLiteral("确 认"))->isVisible());
-        m.click_button("确 认");
+        QVERIFY(m.hud().button(HudCommand::CONFIRM)->isVisible());
+        m.click_button(HudCommand::CONFIRM);
         QCOMPARE(gm.get_location(0)->units, 1);
         QCOMPARE(gm.get_location(2)->controller, Faction::GOVERNMENT);
         QCOMPARE(gm.get_location(2)->units, 1);
@@ -119,7 +119,7 @@ private slots:
 
         // Ending the turn hands over to the computer, which gives up its
         // points, and round 2 begins with a fresh hand.
-        m.click_button("结束回合");
+        m.click_button(HudCommand::END_TURN);
         Pacing::advance(1.0);
         QCOMPARE(gm.current_round, 2);
         QCOMPARE(gm.current_phase, Phase::DRAW);
@@ -139,7 +139,7 @@ private slots:
         RandomService::queue({0});
         m.click(m.centre_of(m.hud().card_buttons()[0]));
         Pacing::advance(2.0);
-        m.click_button("行 军");
+        m.click_button(HudCommand::MARCH);
 
         m.screen.show_toast(QStringLiteral("槽位 1 保存成功！"));
         QPointer<OverlayLayer> toast = OverlayLayer::stack_of(&m.screen).last();
@@ -174,7 +174,7 @@ private slots:
         gm.set_action_points(Faction::GOVERNMENT, 2);
         gm.set_action_points(Faction::COUP, 0);
         RandomService::queue({1, 6}); // a defeat: no unit choice
-        m.c()._on_action_requested(QStringLiteral("attack"));
+        m.c()._on_action_requested(HudCommand::ATTACK);
         m.c()._on_node_clicked(0);
         m.c()._on_node_clicked(4);
         m.c()._on_confirm_action();
@@ -233,7 +233,7 @@ private slots:
     void settings_open_from_the_hud_over_the_match()
     {
         Match m;
-        m.click_button("设 置");
+        m.click_button(HudCommand::SETTINGS);
         SettingsPanel *panel = m.screen.settings_panel();
         QVERIFY(panel && panel->isVisible());
         QCOMPARE(OverlayLayer::top_of(&m.screen), static_cast<OverlayLayer *>(panel));
@@ -241,18 +241,19 @@ private slots:
         QCOMPARE(m.screen.open_settings(), panel);
         QCOMPARE(m.screen.findChildren<SettingsPanel *>().size(), 1);
         // The panel covers the HUD: a press over 主菜单's place does not reach it.
-        QWidget *hit = m.screen.childAt(m.centre_of(m.hud().button(QStringLiteral("主菜单"))));
+        QWidget *hit = m.screen.childAt(m.centre_of(m.hud().button(HudCommand::MENU)));
         QVERIFY(hit == panel || panel->isAncestorOf(hit));
     }
 
     void play_card_button_changes_nothing_but_the_cue()
     {
         Match m;
-        for (const char *t : {"行 军", "进 攻", "施加影响", "结束回合", "确 认"})
-            QVERIFY(!m.hud().button(QString::fromUtf8(t))->isVisible());
+        for (HudCommand t : {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE, HudCommand::END_TURN,
+                             HudCommand::CONFIRM})
+            QVERIFY(!m.hud().button(t)->isVisible());
         const auto hand = m.c().gov_hand;
         const int clicks = m.sound.count(QStringLiteral("click"));
-        m.click_button("出 牌");
+        m.click_button(HudCommand::PLAY_CARD);
         QCOMPARE(m.sound.count(QStringLiteral("click")), clicks + 1);
         QCOMPARE(GameManager::instance().current_phase, Phase::DRAW);
         QCOMPARE(m.c().gov_hand, hand);
@@ -290,7 +291,7 @@ private slots:
         // Save into slot 3 from the HUD's button.
         const QString path = SaveGames::_get_save_path(3);
         QFile::remove(path);
-        m.click_button("保 存");
+        m.click_button(HudCommand::SAVE);
         press(SaveGames::slot_label(3));
         QVERIFY(QFile::exists(path));
         QFile::remove(path);
@@ -309,7 +310,7 @@ private slots:
     {
         Match m;
         m.play_into_action_phase();
-        m.click_button("进 攻");
+        m.click_button(HudCommand::ATTACK);
         m.click(m.node(0));
         m.click(m.node(4));
         const PreviewPanel *p = m.screen.preview_panel();
@@ -322,7 +323,7 @@ private slots:
     void menu_button_leaves_for_the_title_once()
     {
         Match m;
-        m.click_button("主菜单");
+        m.click_button(HudCommand::MENU);
         m.screen.return_to_menu(); // a second request while leaving
         QCOMPARE(m.host.switches, QList<ScreenId>{ScreenId::Title});
     }
@@ -341,7 +342,7 @@ private slots:
         m.click(m.centre_of(m.hud().card_buttons()[0]));
         QVERIFY(m.c().has_unsaved_actions());
 
-        m.click_button("主菜单");
+        m.click_button(HudCommand::MENU);
         QPointer<ConfirmDialog> ask = ConfirmDialog::open_on(&m.screen);
         QVERIFY(ask);
         QCOMPARE(ask->accept_button()->text(), QStringLiteral("返回主菜单"));
@@ -351,14 +352,14 @@ private slots:
         QVERIFY(m.host.switches.isEmpty());
 
         // Saved (into an empty slot: no question), 主菜单 leaves at once.
-        m.click_button("保 存");
+        m.click_button(HudCommand::SAVE);
         QVERIFY(!ConfirmDialog::open_on(&m.screen));
         m.click(m.centre_of(button_in_overlays(m.screen, SaveGames::slot_label(1))));
         QVERIFY(QFile::exists(SaveGames::_get_save_path(1)));
         QVERIFY(!m.c().has_unsaved_actions());
         Pacing::advance(1.5);
         flush();
-        m.click_button("主菜单");
+        m.click_button(HudCommand::MENU);
         QVERIFY(!ConfirmDialog::open_on(&m.screen));
         QCOMPARE(m.host.switches, QList<ScreenId>{ScreenId::Title});
         SaveGames::set_data_dir_for_tests(QString());
@@ -374,7 +375,7 @@ private slots:
         old.write("not json");
         old.close();
 
-        m.click_button("保 存");
+        m.click_button(HudCommand::SAVE);
         m.click(m.centre_of(button_in_overlays(m.screen, SaveGames::slot_label(2))));
         ConfirmDialog *ask = ConfirmDialog::open_on(&m.screen);
         QVERIFY(ask);
@@ -458,7 +459,7 @@ private slots:
             QTest::ignoreMessage(QtInfoMsg, "[存档] 已自动保存（第2回合）");
             for (int i = 0; i < 4 && c->round_num == 1; ++i) {
                 c->_close_popups(); // the player reads the round's event and closes it
-                if (!c->_is_ai()) c->_on_action_requested(QStringLiteral("end_turn"));
+                if (!c->_is_ai()) c->_on_action_requested(HudCommand::END_TURN);
                 Pacing::run_until_idle();
             }
             QCOMPARE(c->round_num, 2);

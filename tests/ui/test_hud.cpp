@@ -29,7 +29,7 @@ struct ShownHud {
         hud.resize(w, h);
         hud.show();
     }
-    bool shown(const char *text) const { return hud.button(QString::fromUtf8(text))->isVisible(); }
+    bool shown(HudCommand command) const { return hud.button(command)->isVisible(); }
 };
 
 QStringList label_texts_of(const QWidget *w)
@@ -39,7 +39,8 @@ QStringList label_texts_of(const QWidget *w)
     return texts;
 }
 
-const char *const ACTION_TEXTS[] = {"出 牌", "行 军", "进 攻", "施加影响", "结束回合"};
+const HudCommand ACTION_COMMANDS[] = {HudCommand::PLAY_CARD, HudCommand::MARCH, HudCommand::ATTACK,
+                                     HudCommand::INFLUENCE, HudCommand::END_TURN};
 }
 
 class TestHud : public QObject {
@@ -138,19 +139,20 @@ private slots:
         TestServices s;
         ShownHud v;
         // Built for SETUP: nothing but save and menu.
-        for (const char *t : ACTION_TEXTS) QVERIFY(!v.shown(t));
-        QVERIFY(!v.shown("确 认"));
+        for (HudCommand t : ACTION_COMMANDS) QVERIFY(!v.shown(t));
+        QVERIFY(!v.shown(HudCommand::CONFIRM));
 
         GameManager::instance().set_phase(Phase(phase));
-        QCOMPARE(v.shown("出 牌"), play);
-        for (const char *t : {"行 军", "进 攻", "施加影响", "结束回合"}) QCOMPARE(v.shown(t), commands);
-        QVERIFY(!v.shown("确 认"));
-        QVERIFY(v.shown("保 存"));
-        QVERIFY(v.shown("主菜单"));
+        QCOMPARE(v.shown(HudCommand::PLAY_CARD), play);
+        for (HudCommand t : {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE, HudCommand::END_TURN})
+            QCOMPARE(v.shown(t), commands);
+        QVERIFY(!v.shown(HudCommand::CONFIRM));
+        QVERIFY(v.shown(HudCommand::SAVE));
+        QVERIFY(v.shown(HudCommand::MENU));
         QCOMPARE(v.hud.phase_label()->text(), QStringLiteral("政府方 · ") + GameHud::phase_name(Phase(phase)));
 
         v.hud.show_confirm_button(true);
-        QVERIFY(v.shown("确 认"));
+        QVERIFY(v.shown(HudCommand::CONFIRM));
     }
 
     // The message line moves off a highlighted place rather than cover it,
@@ -226,9 +228,9 @@ private slots:
         const CharacterCard coup = roster.get_coup_characters().back();
         v.hud.show_characters(gov.name, gov.title, gov.description, Faction::GOVERNMENT, coup.name, coup.title,
                               coup.description);
-        auto where = [&](const char *text) {
+        auto where = [&](HudCommand command) {
             QCoreApplication::sendPostedEvents();
-            return v.hud.button(QString::fromUtf8(text))->mapTo(&v.hud, QPoint(0, 0));
+            return v.hud.button(command)->mapTo(&v.hud, QPoint(0, 0));
         };
         const auto event_text = [](int round, const EventCard &e) {
             return QStringLiteral("[color=#5599ff][政府] 第%1回合: %2[/color]\n[color=#ddddcc]%3[/color]")
@@ -240,45 +242,48 @@ private slots:
         GameManager::instance().set_phase(Phase::DRAW);
         v.hud.show_hand({4, 3, 2});
         const int width = v.hud.left_panel()->width();
-        const QPoint save = where("保 存");
+        const QPoint save = where(HudCommand::SAVE);
         const int log_with_hand = v.hud.match_log()->height();
         v.hud.hide_hand();
-        QCOMPARE(where("保 存"), save);
+        QCOMPARE(where(HudCommand::SAVE), save);
         QVERIFY(v.hud.match_log()->height() > log_with_hand);
 
         GameManager::instance().set_phase(Phase::ACTION);
-        const QPoint end_turn = where("结束回合");
+        const QPoint end_turn = where(HudCommand::END_TURN);
         v.hud.show_confirm_button(true);
         QCOMPARE(v.hud.left_panel()->width(), width);
         v.hud.update_event_log(event_text(6, longest));
         QCOMPARE(v.hud.left_panel()->width(), width);
-        QCOMPARE(where("结束回合"), end_turn);
+        QCOMPARE(where(HudCommand::END_TURN), end_turn);
         QVERIFY(v.hud.left_needed_height(width) <= 720);
         GameManager::instance().set_phase(Phase::DRAW);
         QCOMPARE(v.hud.left_panel()->width(), width);
-        QCOMPARE(where("保 存"), save);
+        QCOMPARE(where(HudCommand::SAVE), save);
         GameManager::instance().set_phase(Phase::ACTION);
-        QCOMPARE(where("结束回合"), end_turn);
+        QCOMPARE(where(HudCommand::END_TURN), end_turn);
     }
 
     void buttons_notify_after_the_click_cue_data()
     {
+        QTest::addColumn<HudCommand>("command");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("action"); // empty: a signal of its own
+        QTest::addColumn<bool>("action"); // false: a signal of its own
         QTest::addColumn<int>("phase");
-        QTest::newRow("出 牌") << "出 牌" << "play_card" << int(Phase::DRAW);
-        QTest::newRow("行 军") << "行 军" << "march" << int(Phase::ACTION);
-        QTest::newRow("进 攻") << "进 攻" << "attack" << int(Phase::ACTION);
-        QTest::newRow("施加影响") << "施加影响" << "influence" << int(Phase::ACTION);
-        QTest::newRow("结束回合") << "结束回合" << "end_turn" << int(Phase::ACTION);
-        QTest::newRow("确 认") << "确 认" << "" << int(Phase::ACTION);
-        QTest::newRow("保 存") << "保 存" << "" << int(Phase::SETUP);
-        QTest::newRow("主菜单") << "主菜单" << "" << int(Phase::SETUP);
+        QTest::newRow("出 牌") << HudCommand::PLAY_CARD << "出 牌" << true << int(Phase::DRAW);
+        QTest::newRow("行 军") << HudCommand::MARCH << "行 军" << true << int(Phase::ACTION);
+        QTest::newRow("进 攻") << HudCommand::ATTACK << "进 攻" << true << int(Phase::ACTION);
+        QTest::newRow("施加影响") << HudCommand::INFLUENCE << "施加影响" << true << int(Phase::ACTION);
+        QTest::newRow("结束回合") << HudCommand::END_TURN << "结束回合" << true << int(Phase::ACTION);
+        QTest::newRow("确 认") << HudCommand::CONFIRM << "确 认" << false << int(Phase::ACTION);
+        QTest::newRow("保 存") << HudCommand::SAVE << "保 存" << false << int(Phase::SETUP);
+        QTest::newRow("设 置") << HudCommand::SETTINGS << "设 置" << false << int(Phase::SETUP);
+        QTest::newRow("主菜单") << HudCommand::MENU << "主菜单" << false << int(Phase::SETUP);
     }
     void buttons_notify_after_the_click_cue()
     {
+        QFETCH(HudCommand, command);
         QFETCH(QString, text);
-        QFETCH(QString, action);
+        QFETCH(bool, action);
         QFETCH(int, phase);
         TestServices s;
         RecordingSound sound;
@@ -288,29 +293,33 @@ private slots:
         QSignalSpy actions(&v.hud, &GameHud::action_requested);
         QSignalSpy confirm(&v.hud, &GameHud::confirm_requested);
         QSignalSpy save(&v.hud, &GameHud::save_requested);
+        QSignalSpy settings(&v.hud, &GameHud::settings_requested);
         QSignalSpy menu(&v.hud, &GameHud::menu_requested);
         QStringList heard_at_signal;
         connect(&v.hud, &GameHud::action_requested, this, [&] { heard_at_signal = sound.played; });
 
-        QTest::mouseClick(v.hud.button(text), Qt::LeftButton);
+        HudButton *b = v.hud.button(command);
+        QCOMPARE(b->text(), text);
+        QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(sound.count(QStringLiteral("click")), 1);
-        if (!action.isEmpty()) {
+        if (action) {
             QCOMPARE(actions.count(), 1);
-            QCOMPARE(actions.at(0).at(0).toString(), action);
+            QCOMPARE(actions.at(0).at(0).value<HudCommand>(), command);
             QCOMPARE(heard_at_signal, QStringList{QStringLiteral("click")});
         } else {
             QCOMPARE(actions.count(), 0);
         }
-        QCOMPARE(confirm.count(), text == QStringLiteral("确 认") ? 1 : 0);
-        QCOMPARE(save.count(), text == QStringLiteral("保 存") ? 1 : 0);
-        QCOMPARE(menu.count(), text == QStringLiteral("主菜单") ? 1 : 0);
+        QCOMPARE(confirm.count(), command == HudCommand::CONFIRM ? 1 : 0);
+        QCOMPARE(save.count(), command == HudCommand::SAVE ? 1 : 0);
+        QCOMPARE(settings.count(), command == HudCommand::SETTINGS ? 1 : 0);
+        QCOMPARE(menu.count(), command == HudCommand::MENU ? 1 : 0);
     }
 
     void button_text_turns_gold_under_the_pointer()
     {
         TestServices s;
         ShownHud v;
-        HudButton *b = v.hud.button(QStringLiteral("保 存"));
+        HudButton *b = v.hud.button(HudCommand::SAVE);
         QCOMPARE(b->current_text_color(), HudButton::TEXT);
         QCOMPARE(b->minimumSize(), QSize(170, 42));
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)));
@@ -371,27 +380,27 @@ private slots:
     {
         TestServices s;
         ShownHud v;
-        auto where = [&](const char *text) {
-            HudButton *b = v.hud.button(QString::fromUtf8(text));
+        auto where = [&](HudCommand command) {
+            HudButton *b = v.hud.button(command);
             QCoreApplication::sendPostedEvents();
             return b->mapTo(&v.hud, QPoint(0, 0));
         };
         GameManager::instance().set_phase(Phase::DRAW);
         v.hud.show_hand({4, 3, 2});
-        const QPoint save = where("保 存");
-        const QPoint menu = where("主菜单");
+        const QPoint save = where(HudCommand::SAVE);
+        const QPoint menu = where(HudCommand::MENU);
         v.hud.hide_hand();
-        QCOMPARE(where("保 存"), save);
-        QCOMPARE(where("主菜单"), menu);
+        QCOMPARE(where(HudCommand::SAVE), save);
+        QCOMPARE(where(HudCommand::MENU), menu);
 
         GameManager::instance().set_phase(Phase::ACTION);
         v.hud.show_confirm_button(true);
-        const QPoint end_turn = where("结束回合");
+        const QPoint end_turn = where(HudCommand::END_TURN);
         const int left_width = v.hud.left_panel()->width();
         v.hud.show_confirm_button(false);
-        QCOMPARE(where("结束回合"), end_turn);
+        QCOMPARE(where(HudCommand::END_TURN), end_turn);
         QCOMPARE(v.hud.left_panel()->width(), left_width);
-        QVERIFY(!v.hud.button(QStringLiteral("确 认"))->isVisible());
+        QVERIFY(!v.hud.button(HudCommand::CONFIRM)->isVisible());
     }
 
     void characters_use_one_format_data()

@@ -113,7 +113,7 @@ bool choose_attack(MatchController &c, MapRenderer &map)
         }
     }
     if (best_from < 0) return false;
-    c._on_action_requested(QStringLiteral("attack"));
+    c._on_action_requested(HudCommand::ATTACK);
     map.press_location(best_from);
     map.press_location(best_to);
     return c.pending_to() == best_to;
