@@ -497,7 +497,7 @@ private slots:
             if (p.live().round == 9 && p.live().step == MatchStep::ACTING && !p.m.c->_is_ai()) break;
             if (p.m.c->unit_select()) p.m.c->_confirm_unit_select(1);
             else if (p.live().phase == Phase::DRAW) p.m.c->_on_card_selected(0);
-            else if (!p.m.c->_is_ai()) p.m.c->_on_action_requested(QStringLiteral("end_turn"));
+            else if (!p.m.c->_is_ai()) p.m.c->_on_action_requested(HudCommand::END_TURN);
         }
         QCOMPARE(p.live().round, 9);
         QCOMPARE(SaveFixture::get_json(SaveGames::AUTOSAVE).value("step"), QJsonValue(int(MatchStep::CHOOSING_CARD)));
