@@ -4,20 +4,6 @@
 
 #include "core/random_service.h"
 
-QString combat_result_text(CombatResult r)
-{
-    switch (r) {
-    case CombatResult::OCCUPY: return QStringLiteral("占领");
-    case CombatResult::FORBIDDEN: return QStringLiteral("禁止");
-    case CombatResult::TOTAL_VICTORY: return QStringLiteral("完胜");
-    case CombatResult::MAJOR_VICTORY: return QStringLiteral("大胜");
-    case CombatResult::MINOR_VICTORY: return QStringLiteral("小胜");
-    case CombatResult::STALEMATE: return QStringLiteral("僵持");
-    case CombatResult::DEFEAT: return QStringLiteral("失败");
-    }
-    return QString();
-}
-
 namespace CombatResolver {
 
 int tier_for_ratio(double ratio)

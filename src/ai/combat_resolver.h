@@ -6,9 +6,6 @@
 #include "ai/game_state.h"
 #include "core/combat_types.h"
 
-// "占领", "禁止", "完胜", "大胜", "小胜", "僵持", "失败".
-QString combat_result_text(CombatResult r);
-
 struct CombatOutcome {
     CombatResult result = CombatResult::FORBIDDEN;
     int attacker_loss = 0;
@@ -16,7 +13,6 @@ struct CombatOutcome {
     int units_to_enter = 0;
     bool can_occupy = false;
 
-    QString result_text() const { return combat_result_text(result); }
     bool operator==(const CombatOutcome &) const = default;
 };
 

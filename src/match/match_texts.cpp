@@ -95,7 +95,19 @@ QString outcome_message(const Outcome &o, bool players)
 
 QString tier_name(Tier t) { return QString(QChar('A' + int(t))); }
 
-QString result_name(CombatResult r) { return combat_result_text(r); }
+QString result_name(CombatResult r)
+{
+    switch (r) {
+    case CombatResult::OCCUPY: return QStringLiteral("占领");
+    case CombatResult::FORBIDDEN: return QStringLiteral("禁止");
+    case CombatResult::TOTAL_VICTORY: return QStringLiteral("完胜");
+    case CombatResult::MAJOR_VICTORY: return QStringLiteral("大胜");
+    case CombatResult::MINOR_VICTORY: return QStringLiteral("小胜");
+    case CombatResult::STALEMATE: return QStringLiteral("僵持");
+    case CombatResult::DEFEAT: return QStringLiteral("失败");
+    }
+    return QString();
+}
 
 CombatReport combat_report(const Outcome &o)
 {
@@ -103,9 +115,9 @@ CombatReport combat_report(const Outcome &o)
     return {o.atk_die,
             o.def_die,
             o.atk_die - o.def_die,
-            tier_name(o.tier),
+            o.tier,
             o.shift,
-            result_name(o.result),
+            o.result,
             o.atk_strength,
             o.def_strength,
             QStringLiteral("%1 %2 → %3")

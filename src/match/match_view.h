@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/combat_types.h"
 #include "core/faction.h"
 #include "match/sound_cue.h"
 
@@ -15,9 +16,9 @@ struct CombatReport {
     int atk_dice = 0;
     int def_dice = 0;
     int diff = 0;
-    QString tier;   // "A".."D", after the attack boost
-    int shift = 0;  // after the dice bonus
-    QString result; // "完胜", "大胜", "小胜", "僵持", "失败"
+    Tier tier = Tier::A; // after the attack boost
+    int shift = 0;       // after the dice bonus
+    CombatResult result = CombatResult::DEFEAT; // a fought one: 完胜 .. 失败
     int atk_u = 0;
     int def_u = 0;  // defender strength, bonus included
     QString sides;     // "政变方 皮亚港 → 国民公园": the attacker, its origin and the target

@@ -3,41 +3,51 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "match/match_texts.h"
 #include "ui/framed_panel.h"
 
 namespace {
 const QColor TITLE = QColor::fromRgbF(0.95f, 0.95f, 1.0f);
 }
 
-QString CombatPopup::tier_popup_name(const QString &tier)
+QString CombatPopup::tier_popup_name(Tier tier)
 {
-    if (tier == QLatin1String("A")) return QStringLiteral("A档(≥2.0)");
-    if (tier == QLatin1String("B")) return QStringLiteral("B档(≥1.5)");
-    if (tier == QLatin1String("C")) return QStringLiteral("C档(≥1.0)");
-    if (tier == QLatin1String("D")) return QStringLiteral("D档(<1.0)");
-    return tier;
+    switch (tier) {
+    case Tier::A: return QStringLiteral("A档(≥2.0)");
+    case Tier::B: return QStringLiteral("B档(≥1.5)");
+    case Tier::C: return QStringLiteral("C档(≥1.0)");
+    case Tier::D: return QStringLiteral("D档(<1.0)");
+    }
+    return QString();
 }
 
-QColor CombatPopup::result_color(const QString &result)
+QColor CombatPopup::result_color(CombatResult result)
 {
-    if (result == QStringLiteral("完胜")) return QColor::fromRgbF(0.3f, 1.0f, 0.4f);
-    if (result == QStringLiteral("大胜")) return QColor::fromRgbF(0.5f, 0.8f, 1.0f);
-    if (result == QStringLiteral("小胜")) return QColor::fromRgbF(1.0f, 0.9f, 0.3f);
-    if (result == QStringLiteral("僵持")) return QColor::fromRgbF(0.8f, 0.5f, 0.3f);
-    if (result == QStringLiteral("失败")) return QColor::fromRgbF(1.0f, 0.3f, 0.3f);
+    switch (result) {
+    case CombatResult::TOTAL_VICTORY: return QColor::fromRgbF(0.3f, 1.0f, 0.4f);
+    case CombatResult::MAJOR_VICTORY: return QColor::fromRgbF(0.5f, 0.8f, 1.0f);
+    case CombatResult::MINOR_VICTORY: return QColor::fromRgbF(1.0f, 0.9f, 0.3f);
+    case CombatResult::STALEMATE: return QColor::fromRgbF(0.8f, 0.5f, 0.3f);
+    case CombatResult::DEFEAT: return QColor::fromRgbF(1.0f, 0.3f, 0.3f);
+    case CombatResult::OCCUPY:
+    case CombatResult::FORBIDDEN: break; // never fought, never shown here
+    }
     return QColor(Qt::white);
 }
 
-QString CombatPopup::effect_line(const QString &result, int units_in)
+QString CombatPopup::effect_line(CombatResult result, int units_in)
 {
-    if (result == QStringLiteral("完胜")) {
+    switch (result) {
+    case CombatResult::TOTAL_VICTORY:
         if (units_in >= 0) return QStringLiteral("攻方无损失 | 守方全歼 | %1个单位进入").arg(units_in);
         return QStringLiteral("攻方无损失 | 守方全歼 | 攻方选单位进入");
+    case CombatResult::MAJOR_VICTORY: return QStringLiteral("攻方无损失 | 守方撤退 | 1个单位进入");
+    case CombatResult::MINOR_VICTORY: return QStringLiteral("攻方损失1 | 守方撤退");
+    case CombatResult::STALEMATE: return QStringLiteral("攻方损失1 | 守方损失1");
+    case CombatResult::DEFEAT: return QStringLiteral("攻方损失1 | 守方无损失");
+    case CombatResult::OCCUPY:
+    case CombatResult::FORBIDDEN: break;
     }
-    if (result == QStringLiteral("大胜")) return QStringLiteral("攻方无损失 | 守方撤退 | 1个单位进入");
-    if (result == QStringLiteral("小胜")) return QStringLiteral("攻方损失1 | 守方撤退");
-    if (result == QStringLiteral("僵持")) return QStringLiteral("攻方损失1 | 守方损失1");
-    if (result == QStringLiteral("失败")) return QStringLiteral("攻方损失1 | 守方无损失");
     return QString();
 }
 
@@ -67,7 +77,7 @@ CombatPopup::CombatPopup(QWidget *parent, const CombatReport &r) : OverlayLayer(
     v->addWidget(make_label(QStringLiteral("骰子偏移: %1 (有利→0 / 中性→1 / 不利→2)").arg(r.shift), 16,
                             QColor::fromRgbF(0.75f, 0.75f, 0.8f), panel));
     v->addWidget(make_separator(panel));
-    v->addWidget(make_label(r.result, 40, result_color(r.result), panel));
+    v->addWidget(make_label(MatchTexts::result_name(r.result), 40, result_color(r.result), panel));
     v->addWidget(make_label(effect_line(r.result, r.units_in), 18, text, panel));
     v->addSpacing(6);
     v->addWidget(make_label(QStringLiteral("点击任意处继续"), 15, QColor::fromRgbF(0.6f, 0.6f, 0.7f), panel));

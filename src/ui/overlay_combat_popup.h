@@ -13,12 +13,12 @@ public:
 
     CombatPopup(QWidget *parent, const CombatReport &r);
 
-    // "A档(≥2.0)" .. "D档(<1.0)"; the tier letter itself when unknown.
-    static QString tier_popup_name(const QString &tier);
-    static QColor result_color(const QString &result);
+    // "A档(≥2.0)" .. "D档(<1.0)".
+    static QString tier_popup_name(Tier tier);
+    static QColor result_color(CombatResult result);
     // "攻方无损失 | 守方全歼 | 攻方选单位进入" and so on; a total victory whose
     // units have moved (units_in >= 0) says how many.
-    static QString effect_line(const QString &result, int units_in = -1);
+    static QString effect_line(CombatResult result, int units_in = -1);
     // The dice line, "🎲 攻方: %d   🎲 守方: %d   差值: %+d".
     static QString dice_line(const CombatReport &r);
 

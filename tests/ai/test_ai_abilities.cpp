@@ -37,19 +37,19 @@ private slots:
         QTest::addColumn<int>("to");
         QTest::addColumn<int>("atk_units");
         QTest::addColumn<int>("def_units");
-        QTest::addColumn<QString>("with");    // the model's result with the ability
-        QTest::addColumn<QString>("without"); // ... and without
+        QTest::addColumn<CombatResult>("with");    // the model's result with the ability
+        QTest::addColumn<CombatResult>("without"); // ... and without
         // The attacker is the holder for 沃伊诺夫 and 奥列什科, the defender for 斯塔罗夫.
-        QTest::newRow("voinov on the radio station") << "gov_voinov" << 0 << 4 << 3 << 2 << "完胜" << "大胜";
-        QTest::newRow("voinov on the palace") << "gov_voinov" << 2 << 0 << 3 << 2 << "完胜" << "大胜";
-        QTest::newRow("voinov elsewhere") << "gov_voinov" << 0 << 1 << 3 << 2 << "大胜" << "大胜";
-        QTest::newRow("starov in the parliament") << "gov_starov" << 2 << 1 << 3 << 2 << "僵持" << "大胜";
-        QTest::newRow("starov in the palace") << "gov_starov" << 2 << 0 << 3 << 2 << "僵持" << "大胜";
-        QTest::newRow("starov at the radio station") << "gov_starov" << 5 << 4 << 3 << 2 << "大胜" << "大胜";
-        QTest::newRow("starov, an empty palace") << "gov_starov" << 2 << 0 << 3 << 0 << "占领" << "占领";
-        QTest::newRow("oleshko from the old quarter") << "coup_oleshko" << 9 << 6 << 3 << 2 << "完胜" << "大胜";
-        QTest::newRow("oleshko from the university") << "coup_oleshko" << 8 << 0 << 2 << 2 << "大胜" << "僵持";
-        QTest::newRow("oleshko from the bridge") << "coup_oleshko" << 10 << 9 << 3 << 2 << "大胜" << "大胜";
+        QTest::newRow("voinov on the radio station") << "gov_voinov" << 0 << 4 << 3 << 2 << CombatResult::TOTAL_VICTORY << CombatResult::MAJOR_VICTORY;
+        QTest::newRow("voinov on the palace") << "gov_voinov" << 2 << 0 << 3 << 2 << CombatResult::TOTAL_VICTORY << CombatResult::MAJOR_VICTORY;
+        QTest::newRow("voinov elsewhere") << "gov_voinov" << 0 << 1 << 3 << 2 << CombatResult::MAJOR_VICTORY << CombatResult::MAJOR_VICTORY;
+        QTest::newRow("starov in the parliament") << "gov_starov" << 2 << 1 << 3 << 2 << CombatResult::STALEMATE << CombatResult::MAJOR_VICTORY;
+        QTest::newRow("starov in the palace") << "gov_starov" << 2 << 0 << 3 << 2 << CombatResult::STALEMATE << CombatResult::MAJOR_VICTORY;
+        QTest::newRow("starov at the radio station") << "gov_starov" << 5 << 4 << 3 << 2 << CombatResult::MAJOR_VICTORY << CombatResult::MAJOR_VICTORY;
+        QTest::newRow("starov, an empty palace") << "gov_starov" << 2 << 0 << 3 << 0 << CombatResult::OCCUPY << CombatResult::OCCUPY;
+        QTest::newRow("oleshko from the old quarter") << "coup_oleshko" << 9 << 6 << 3 << 2 << CombatResult::TOTAL_VICTORY << CombatResult::MAJOR_VICTORY;
+        QTest::newRow("oleshko from the university") << "coup_oleshko" << 8 << 0 << 2 << 2 << CombatResult::MAJOR_VICTORY << CombatResult::STALEMATE;
+        QTest::newRow("oleshko from the bridge") << "coup_oleshko" << 10 << 9 << 3 << 2 << CombatResult::MAJOR_VICTORY << CombatResult::MAJOR_VICTORY;
     }
     void the_model_counts_the_abilities()
     {
@@ -58,21 +58,21 @@ private slots:
         QFETCH(int, to);
         QFETCH(int, atk_units);
         QFETCH(int, def_units);
-        QFETCH(QString, with);
-        QFETCH(QString, without);
+        QFETCH(CombatResult, with);
+        QFETCH(CombatResult, without);
         TestServices services;
         const CharacterCard *card = CharacterDatabase::instance().get_character_by_id(character);
         const Faction holder = card->faction;
         // 斯塔罗夫 defends; the other two attack.
         const Faction attacker = character == "gov_starov" ? C : holder;
         GameState s = board({{from, attacker, atk_units}, {to, opposing_side(attacker), def_units}});
-        QCOMPARE(CombatResolver::simulate_attack(s, from, to, false).result_text(), without);
+        QCOMPARE(CombatResolver::simulate_attack(s, from, to, false).result, without);
         s.abilities[GameState::slot(holder)] = card->ability;
-        QCOMPARE(CombatResolver::simulate_attack(s, from, to, false).result_text(), with);
+        QCOMPARE(CombatResolver::simulate_attack(s, from, to, false).result, with);
         // The other side holding it changes nothing.
         GameState other = board({{from, attacker, atk_units}, {to, opposing_side(attacker), def_units}});
         other.abilities[GameState::slot(opposing_side(holder))] = card->ability;
-        QCOMPARE(CombatResolver::simulate_attack(other, from, to, false).result_text(), without);
+        QCOMPARE(CombatResolver::simulate_attack(other, from, to, false).result, without);
     }
 
     void voinov_lists_an_attack_it_can_now_make()

@@ -142,8 +142,8 @@ void RecordingView::mark_move(int from, int to, Faction side)
 
 void RecordingView::show_combat_popup(const CombatReport &report)
 {
-    record("show_combat_popup", {report.atk_dice, report.def_dice, report.diff, report.tier, report.shift,
-                                 report.result, report.atk_u, report.def_u});
+    record("show_combat_popup", {report.atk_dice, report.def_dice, report.diff, int(report.tier), report.shift,
+                                 int(report.result), report.atk_u, report.def_u});
     combats.push_back(report);
     if (holds_popups) ++open_popups;
 }

@@ -7,7 +7,6 @@
 
 Q_DECLARE_METATYPE(Refusal)
 Q_DECLARE_METATYPE(Action)
-Q_DECLARE_METATYPE(CombatResult)
 
 namespace {
 constexpr Faction G = Faction::GOVERNMENT;

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(f.view.move_mark, (std::pair<int, int>{2, 0}));
         Pacing::advance(0.01);
         QCOMPARE(f.view.count("show_combat_popup"), 2);
-        QCOMPARE(f.view.combats[1].result, QString("失败"));
+        QCOMPARE(f.view.combats[1].result, CombatResult::DEFEAT);
         QCOMPARE(f.view.combats[1].units_in, -1);
         QCOMPARE(f.gm().get_action_points(C), 0);
         // Its turn is over, but the player's turn waits for this popup too.

@@ -28,37 +28,37 @@ private slots:
         QTest::addColumn<int>("def");
         QTest::addColumn<int>("atk_die");
         QTest::addColumn<int>("def_die");
-        QTest::addColumn<QString>("tier");
+        QTest::addColumn<Tier>("tier");
         QTest::addColumn<int>("shift");
-        QTest::addColumn<QString>("result");
+        QTest::addColumn<CombatResult>("result");
         QTest::addColumn<LocationState>("origin");
         QTest::addColumn<LocationState>("target");
         QTest::addColumn<int>("retreat_to"); // units on 0 afterwards
         QTest::addColumn<QString>("msg");
         const QString took = "AI 完胜！占领 广播电台";
-        QTest::newRow("A 0 完胜: 3 of 4 enter") << 4 << 2 << 6 << 1 << "A" << 0 << "完胜" << LocationState(5, C, 1)
+        QTest::newRow("A 0 完胜: 3 of 4 enter") << 4 << 2 << 6 << 1 << Tier::A << 0 << CombatResult::TOTAL_VICTORY << LocationState(5, C, 1)
                                             << LocationState(4, C, 3) << 1 << took;
-        QTest::newRow("A 1 完胜 at exactly 2.0") << 2 << 1 << 3 << 3 << "A" << 1 << "完胜" << LocationState(5, C, 1)
+        QTest::newRow("A 1 完胜 at exactly 2.0") << 2 << 1 << 3 << 3 << Tier::A << 1 << CombatResult::TOTAL_VICTORY << LocationState(5, C, 1)
                                               << LocationState(4, C, 1) << 1 << took;
-        QTest::newRow("A 2 大胜") << 4 << 2 << 1 << 6 << "A" << 2 << "大胜" << LocationState(5, C, 3)
+        QTest::newRow("A 2 大胜") << 4 << 2 << 1 << 6 << Tier::A << 2 << CombatResult::MAJOR_VICTORY << LocationState(5, C, 3)
                                 << LocationState(4, C, 1) << 2 << "大胜！占领 广播电台";
-        QTest::newRow("B 0 大胜 at exactly 1.5") << 3 << 2 << 5 << 2 << "B" << 0 << "大胜" << LocationState(5, C, 2)
+        QTest::newRow("B 0 大胜 at exactly 1.5") << 3 << 2 << 5 << 2 << Tier::B << 0 << CombatResult::MAJOR_VICTORY << LocationState(5, C, 2)
                                               << LocationState(4, C, 1) << 2 << "大胜！占领 广播电台";
-        QTest::newRow("B 1 小胜: defenders leave") << 3 << 2 << 4 << 3 << "B" << 1 << "小胜" << LocationState(5, C, 2)
+        QTest::newRow("B 1 小胜: defenders leave") << 3 << 2 << 4 << 3 << Tier::B << 1 << CombatResult::MINOR_VICTORY << LocationState(5, C, 2)
                                                 << LocationState(4, N, 0) << 2 << "小胜！守方撤退";
-        QTest::newRow("B 2 僵持") << 3 << 2 << 2 << 4 << "B" << 2 << "僵持" << LocationState(5, C, 2)
+        QTest::newRow("B 2 僵持") << 3 << 2 << 2 << 4 << Tier::B << 2 << CombatResult::STALEMATE << LocationState(5, C, 2)
                                 << LocationState(4, G, 1) << 1 << "僵持";
-        QTest::newRow("C 0 小胜 at exactly 1.0") << 2 << 2 << 6 << 4 << "C" << 0 << "小胜" << LocationState(5, C, 1)
+        QTest::newRow("C 0 小胜 at exactly 1.0") << 2 << 2 << 6 << 4 << Tier::C << 0 << CombatResult::MINOR_VICTORY << LocationState(5, C, 1)
                                               << LocationState(4, N, 0) << 2 << "小胜！守方撤退";
-        QTest::newRow("C 1 僵持") << 2 << 2 << 1 << 2 << "C" << 1 << "僵持" << LocationState(5, C, 1)
+        QTest::newRow("C 1 僵持") << 2 << 2 << 1 << 2 << Tier::C << 1 << CombatResult::STALEMATE << LocationState(5, C, 1)
                                 << LocationState(4, G, 1) << 1 << "僵持";
-        QTest::newRow("C 2 失败") << 2 << 2 << 1 << 3 << "C" << 2 << "失败" << LocationState(5, C, 1)
+        QTest::newRow("C 2 失败") << 2 << 2 << 1 << 3 << Tier::C << 2 << CombatResult::DEFEAT << LocationState(5, C, 1)
                                 << LocationState(4, G, 2) << 1 << "进攻失败";
-        QTest::newRow("D 0 僵持") << 3 << 5 << 6 << 1 << "D" << 0 << "僵持" << LocationState(5, C, 2)
+        QTest::newRow("D 0 僵持") << 3 << 5 << 6 << 1 << Tier::D << 0 << CombatResult::STALEMATE << LocationState(5, C, 2)
                                 << LocationState(4, G, 4) << 1 << "僵持";
-        QTest::newRow("D 1 失败 at exactly 0.5") << 1 << 2 << 3 << 3 << "D" << 1 << "失败" << LocationState(5, C, 1)
+        QTest::newRow("D 1 失败 at exactly 0.5") << 1 << 2 << 3 << 3 << Tier::D << 1 << CombatResult::DEFEAT << LocationState(5, C, 1)
                                               << LocationState(4, G, 2) << 1 << "进攻失败";
-        QTest::newRow("D 2 失败") << 3 << 4 << 1 << 5 << "D" << 2 << "失败" << LocationState(5, C, 2)
+        QTest::newRow("D 2 失败") << 3 << 4 << 1 << 5 << Tier::D << 2 << CombatResult::DEFEAT << LocationState(5, C, 2)
                                 << LocationState(4, G, 4) << 1 << "进攻失败";
     }
     void crt()
@@ -67,9 +67,9 @@ private slots:
         QFETCH(int, def);
         QFETCH(int, atk_die);
         QFETCH(int, def_die);
-        QFETCH(QString, tier);
+        QFETCH(Tier, tier);
         QFETCH(int, shift);
-        QFETCH(QString, result);
+        QFETCH(CombatResult, result);
         QFETCH(LocationState, origin);
         QFETCH(LocationState, target);
         QFETCH(int, retreat_to);
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(int(f.view.combats.size()), 1);
         // The popup names the side and both places; the computer's total victory says how many moved in.
         CombatReport want{atk_die, def_die, atk_die - def_die, tier, shift, result, atk, def, "政变方 " + f.loc_name(5) + " → " + f.loc_name(4), -1};
-        if (result == "完胜") want.units_in = target.units;
+        if (result == CombatResult::TOTAL_VICTORY) want.units_in = target.units;
         QCOMPARE(f.view.combats[0], want);
         QCOMPARE(f.sound.count("combat"), 1);
     }
@@ -146,25 +146,25 @@ private slots:
         f.effect(Effects::ATTACK_BOOST, C, {}, false);
         RandomService::queue({4, 3, 4, 3});
         f.c->_do_combat(5, 4, C);
-        QCOMPARE(f.view.combats.back().tier, QString("A"));
-        QCOMPARE(f.view.combats.back().result, QString("完胜"));
+        QCOMPARE(f.view.combats.back().tier, Tier::A);
+        QCOMPARE(f.view.combats.back().result, CombatResult::TOTAL_VICTORY);
         QCOMPARE(f.gm().event_effects[Effects::ATTACK_BOOST].used, std::optional<bool>(true));
         duel(f, 3, 2);
         f.c->_do_combat(5, 4, C); // used: no second raise
-        QCOMPARE(f.view.combats.back().tier, QString("B"));
+        QCOMPARE(f.view.combats.back().tier, Tier::B);
 
         // A tier-A attack uses it up for nothing; the other side's boost is not ours.
         duel(f, 4, 2);
         f.effect(Effects::ATTACK_BOOST, C, {}, false);
         RandomService::queue({1, 6});
         f.c->_do_combat(5, 4, C);
-        QCOMPARE(f.view.combats.back().tier, QString("A"));
+        QCOMPARE(f.view.combats.back().tier, Tier::A);
         QCOMPARE(f.gm().event_effects[Effects::ATTACK_BOOST].used, std::optional<bool>(true));
         duel(f, 3, 2);
         f.effect(Effects::ATTACK_BOOST, G, {}, false);
         RandomService::queue({1, 6});
         f.c->_do_combat(5, 4, C);
-        QCOMPARE(f.view.combats.back().tier, QString("B"));
+        QCOMPARE(f.view.combats.back().tier, Tier::B);
         QCOMPARE(f.gm().event_effects[Effects::ATTACK_BOOST].used, std::optional<bool>(false));
     }
 
@@ -175,7 +175,7 @@ private slots:
         f.effect(Effects::ATTACK_BOOST, C, {}, false);
         RandomService::queue({6, 1});
         f.c->_do_combat(5, 4, C);
-        QCOMPARE(f.view.combats.back().result, QString("大胜"));
+        QCOMPARE(f.view.combats.back().result, CombatResult::MAJOR_VICTORY);
         QCOMPARE(f.loc(5), LocationState(5, C, 0));
         QCOMPARE(f.loc(4), LocationState(4, C, 1));
     }
@@ -212,7 +212,7 @@ private slots:
         f.effect(Effects::DEFENSE_BONUS, G);
         RandomService::queue({3, 3});
         f.c->_do_combat(5, 4, C);
-        QCOMPARE(f.view.combats.back(), (CombatReport{3, 3, 0, "A", 1, "完胜", 2, 1,
+        QCOMPARE(f.view.combats.back(), (CombatReport{3, 3, 0, Tier::A, 1, CombatResult::TOTAL_VICTORY, 2, 1,
                                                       "政变方 " + f.loc_name(5) + " → " + f.loc_name(4), f.loc(4).units}));
         QVERIFY(f.loc(4).units > 0);
 
@@ -220,8 +220,8 @@ private slots:
         duel(f, 2, 2);
         RandomService::queue({6, 1});
         f.c->_do_combat(5, 4, C);
-        QCOMPARE(f.view.combats.back().tier, QString("D"));
-        QCOMPARE(f.view.combats.back().result, QString("僵持"));
+        QCOMPARE(f.view.combats.back().tier, Tier::D);
+        QCOMPARE(f.view.combats.back().result, CombatResult::STALEMATE);
         QCOMPARE(f.loc(4), LocationState(4, G, 2));
 
         // Only the named faction defends better.

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "match/match_texts.h"
 #include "match_fixture.h"
 #include "test_registry.h"
 
@@ -121,7 +122,7 @@ private slots:
             Pacing::advance(1.4);
         }
         QCOMPARE(int(f.view.combats.size()), 1);
-        QCOMPARE(f.view.combats[0].tier, tier);
+        QCOMPARE(MatchTexts::tier_name(f.view.combats[0].tier), tier);
         QCOMPARE(f.view.combats[0].atk_u, atk_u);
         QCOMPARE(f.view.combats[0].def_u, def_u);
     }

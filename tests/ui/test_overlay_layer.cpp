@@ -121,8 +121,8 @@ private slots:
         QWidget screen;
         screen.resize(1280, 720);
         CombatReport first, second;
-        first.result = "失败";
-        second.result = "完胜";
+        first.result = CombatResult::DEFEAT;
+        second.result = CombatResult::TOTAL_VICTORY;
         new CombatPopup(&screen, first);
         QPointer<CombatPopup> newest = new CombatPopup(&screen, second);
         screen.show();
