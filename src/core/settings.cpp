@@ -12,7 +12,8 @@
 namespace {
 const QString TAG = QStringLiteral("Settings");
 const char *const KEYS[] = {"sound/volume",       "sound/muted",   "game/speed",       "game/difficulty", "game/rules",
-                            "display/fullscreen", "display/scale", "display/geometry"};
+                            "display/fullscreen", "display/scale", "display/geometry",
+                            "display/colorblind", "display/high_contrast", "display/large_text"};
 
 std::optional<bool> bool_from_text(const QString &text)
 {
@@ -190,6 +191,16 @@ void Settings::read_values(const QSettings &s)
         else if (ok && is_offered_scale(pct)) scale_percent_ = pct;
         else warn_value(QStringLiteral("display/scale"), *t, QStringLiteral("auto"));
     }
+    const std::pair<const char *, bool *> aids[] = {
+        {"display/colorblind", &colour_blind_}, {"display/high_contrast", &high_contrast_}, {"display/large_text", &large_text_}};
+    for (const auto &[key, field] : aids) {
+        // Newer than most files: a missing key is no fault, just the default.
+        if (!s.contains(QLatin1String(key))) continue;
+        if (auto t = text_of(s, key, QStringLiteral("false"))) {
+            if (auto b = bool_from_text(*t)) *field = *b;
+            else warn_value(QLatin1String(key), *t, QStringLiteral("false"));
+        }
+    }
     // An empty place is "none saved yet" (centred 1280 x 720), not a fault.
     if (auto t = text_of(s, "display/geometry", QString())) {
         if (t->trimmed().isEmpty()) placement_.reset();
@@ -212,6 +223,9 @@ void Settings::write_all()
     s.setValue(QStringLiteral("display/scale"),
                scale_percent_ == 0 ? QStringLiteral("auto") : QString::number(scale_percent_));
     s.setValue(QStringLiteral("display/geometry"), placement_ ? placement_text(*placement_) : QString());
+    s.setValue(QStringLiteral("display/colorblind"), colour_blind_);
+    s.setValue(QStringLiteral("display/high_contrast"), high_contrast_);
+    s.setValue(QStringLiteral("display/large_text"), large_text_);
     s.sync();
     // The game goes on with the new values; the player hears about it once.
     if (s.status() != QSettings::NoError && !write_warned_) {
@@ -284,4 +298,28 @@ void Settings::set_placement(const Placement &p)
     placement_ = p;
     write_all();
     emit placement_changed();
+}
+
+void Settings::set_colour_blind(bool on)
+{
+    if (on == colour_blind_) return;
+    colour_blind_ = on;
+    write_all();
+    emit display_aids_changed();
+}
+
+void Settings::set_high_contrast(bool on)
+{
+    if (on == high_contrast_) return;
+    high_contrast_ = on;
+    write_all();
+    emit display_aids_changed();
+}
+
+void Settings::set_large_text(bool on)
+{
+    if (on == large_text_) return;
+    large_text_ = on;
+    write_all();
+    emit display_aids_changed();
 }

@@ -65,6 +65,12 @@ public:
     // Interface scale in percent; 0 is automatic (follows the window's height).
     int scale_percent() const { return scale_percent_; }
     std::optional<Placement> placement() const { return placement_; }
+    // Display aids, all off by default: the colour-blind side palette (色盲友好),
+    // the high-contrast theme and larger text (×1.25 on top of the scale).
+    bool colour_blind() const { return colour_blind_; }
+    bool high_contrast() const { return high_contrast_; }
+    bool large_text() const { return large_text_; }
+    static constexpr double LARGE_TEXT_FACTOR = 1.25;
 
     void set_volume(int volume); // clamped to 0..100
     void set_muted(bool muted);
@@ -74,6 +80,9 @@ public:
     void set_rules(RuleSet rules);
     void set_scale_percent(int percent); // 0 or one of SCALES; anything else is ignored
     void set_placement(const Placement &p);
+    void set_colour_blind(bool on);
+    void set_high_contrast(bool on);
+    void set_large_text(bool on);
 
     // slow x1.6, normal x1, fast x0.5, instant x0.15: every wait of the game
     // (messages, the computer's moves, popups, toasts) is multiplied by it.
@@ -94,6 +103,7 @@ signals:
     void fullscreen_changed(bool on);
     void scale_changed();
     void placement_changed();
+    void display_aids_changed();
 
 private:
     void read_all();
@@ -110,5 +120,8 @@ private:
     bool fullscreen_ = false;
     int scale_percent_ = 0;
     std::optional<Placement> placement_;
+    bool colour_blind_ = false;
+    bool high_contrast_ = false;
+    bool large_text_ = false;
     bool write_warned_ = false;
 };

@@ -7,6 +7,10 @@
 // Each side's colours: the one table that the screens (through UITheme), the
 // match texts and the match record all take them from. QColor is Qt Gui, so
 // the rules library can read it without the widgets.
+//
+// Two palettes: the standard blue and red, and, for colour-blind players, blue
+// and orange, which stay apart under protan, deutan and tritan vision. Every
+// text colour reads at least 4.5:1 on the panels it is drawn on.
 struct SideColors {
     QColor base;    // map discs, card frames, the coup preview's discs
     QColor text;    // the HUD's readouts of the side
@@ -17,5 +21,10 @@ struct SideColors {
     QColor markup;  // the round's event in the HUD's event line
     QColor preview; // side names in the attack preview
 
+    enum class Palette { Standard, ColourBlind };
     static const SideColors &of(Faction f);
+    static const SideColors &of(Faction f, Palette palette);
+    // The palette of(f) answers with; the player's 色盲友好 setting.
+    static void set_palette(Palette palette);
+    static Palette palette();
 };

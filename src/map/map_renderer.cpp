@@ -11,6 +11,7 @@
 #include "core/assets.h"
 #include "core/log.h"
 #include "core/match_state.h"
+#include "core/side_colors.h"
 #include "map/map_accessible.h"
 #include "ui/overlay_layer.h"
 #include "ui/ui_scale.h"
@@ -19,6 +20,27 @@
 namespace {
 const char *const TOKEN_FILES[3] = {"sprites/token_government.png", "sprites/token_coup.png",
                                     "sprites/token_neutral.png"};
+}
+
+namespace {
+// The coup's red token in the colour-blind palette's orange: reds turn
+// orange, the greys and whites of the emblem stay.
+QImage to_orange(QImage img)
+{
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            QColor c = QColor::fromRgba(line[x]);
+            int h, s, v, a;
+            c.getHsv(&h, &s, &v, &a);
+            if (s < 60 || (h > 30 && h < 330)) continue;
+            c.setHsv(32, s, v, a);
+            line[x] = c.rgba();
+        }
+    }
+    return img;
+}
 }
 
 QColor MapRenderer::faction_color(Faction f) { return UITheme::side_colors(f).base; }
@@ -59,13 +81,15 @@ void MapRenderer::build_tokens()
     const int px = int(std::lround(TOKEN_SIZE * dpr));
     for (size_t i = 0; i < 3; ++i) {
         if (token_sources_[i].isNull()) continue;
-        const QImage scaled = token_sources_[i].scaled(px, px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage scaled = token_sources_[i].scaled(px, px, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (i == 1 && SideColors::palette() == SideColors::Palette::ColourBlind) scaled = to_orange(scaled);
         tokens_[i] = QPixmap::fromImage(scaled);
         tokens_hover_[i] = QPixmap::fromImage(UITheme::tint_image(scaled, 1.2, 1.2, 1.1, 1.0));
         tokens_[i].setDevicePixelRatio(dpr);
         tokens_hover_[i].setDevicePixelRatio(dpr);
     }
     built_dpr_ = devicePixelRatioF();
+    built_palette_ = int(SideColors::palette());
 }
 
 bool MapRenderer::has_token_image(Faction f) const
@@ -185,7 +209,7 @@ QRect MapRenderer::location_rect(int index) const
     // Rings reach NODE_RADIUS + 12 plus their pen; the name and the badge hang below and to the right.
     const QPointF c = node_positions_[size_t(index)];
     const double k = ui_k_;
-    QRectF r(c.x() - 37 * k, c.y() - 37 * k, 74 * k, 74 * k);
+    QRectF r(c.x() - 40 * k, c.y() - 40 * k, 80 * k, 80 * k);
     if (size_t(index) < name_images_.size()) {
         const QPixmap &n = name_images_[size_t(index)];
         r |= QRectF(c + name_origins_[size_t(index)] * k, QSizeF(n.size()) / n.devicePixelRatio() * k);

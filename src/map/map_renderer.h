@@ -142,6 +142,7 @@ private:
     QImage background_;
     std::array<QImage, 3> token_sources_;  // as loaded
     qreal built_dpr_ = 0.0;                // pixel ratio the images below were made for
+    int built_palette_ = 0;                // SideColors palette the tokens were made for
     double ui_k_ = 1.0;                    // interface scale of the locations' marks, tokens and text
     std::array<QPixmap, 3> tokens_;       // 44 x 44, untinted
     std::array<QPixmap, 3> tokens_hover_; // 44 x 44, tinted (1.2, 1.2, 1.1)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/match_state.h"
+#include "core/side_colors.h"
 #include "map/map_renderer.h"
 #include "ui/ui_theme.h"
 
@@ -21,6 +22,7 @@ const QColor DISC_RING = QColor::fromRgbF(1, 1, 1, 0.4f);
 const QColor BADGE_FILL = QColor::fromRgbF(0, 0, 0, 0.7f);
 const QColor BADGE_RING = QColor::fromRgbF(1, 1, 1, 0.3f);
 const QColor GOAL_MARK_EDGE = QColor(40, 28, 0, 230);
+const QColor MARK_EDGE = QColor(0, 0, 0, 150);
 
 void ring(QPainter &p, QPointF c, double r, const QColor &color, double width)
 {
@@ -48,13 +50,30 @@ int MapRenderer::token_slot(int index) const
 // picked origin and the keyboard's pointer.
 void MapRenderer::paint_marks(QPainter &p, QPointF c, int index) const
 {
+    // Each mark has a shape of its own, so none needs its colour to be told
+    // apart: reachable a ring of dots, the target a ring with four ticks
+    // across it, the origin a plain ring, the keyboard's pointer a dashed one.
     if (std::find(reachable_nodes.begin(), reachable_nodes.end(), index) != reachable_nodes.end()) {
         disc(p, c, NODE_RADIUS + 8, REACH_FILL);
-        ring(p, c, NODE_RADIUS + 8, REACH_RING, 2.5);
+        constexpr int DOTS = 12;
+        for (int k = 0; k < DOTS; ++k) {
+            const double a = 2 * M_PI * k / DOTS;
+            const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * (NODE_RADIUS + 8);
+            disc(p, at, 3.4, MARK_EDGE);
+            disc(p, at, 2.4, REACH_RING);
+        }
     }
     if (index == pending_target) {
         disc(p, c, NODE_RADIUS + 10, PENDING_FILL);
         ring(p, c, NODE_RADIUS + 10, PENDING_RING, 3.0);
+        for (int k = 0; k < 4; ++k) {
+            const QPointF d(std::cos(k * M_PI / 2), std::sin(k * M_PI / 2));
+            const QLineF tick(c + d * (NODE_RADIUS + 4), c + d * (NODE_RADIUS + 16));
+            p.setPen(QPen(MARK_EDGE, 5.0, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(tick);
+            p.setPen(QPen(PENDING_RING, 3.0, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(tick);
+        }
     }
     if (index == selected_node) ring(p, c, NODE_RADIUS + 6, SELECT_RING, 3.0);
     if (index == focused_node) {
@@ -108,6 +127,11 @@ void MapRenderer::paint_location(QPainter &p, int index)
         ring(p, c, NODE_RADIUS, DISC_RING, 1.5);
     }
 
+    if (UITheme::high_contrast()) {
+        // High contrast: every token outlined, black then white, whatever lies beneath.
+        ring(p, c, NODE_RADIUS + 1.5, Qt::black, 3.0);
+        ring(p, c, NODE_RADIUS, Qt::white, 1.5);
+    }
     paint_goal_mark(p, c, index);
 
     const QPixmap &name = name_images_[size_t(index)];
@@ -203,6 +227,8 @@ void MapRenderer::paintEvent(QPaintEvent *e)
     ensure_fit();
     // Moved to a screen of another pixel ratio: images are made anew for it.
     if (fitted_ && built_dpr_ != devicePixelRatioF()) refit();
+    // The 色盲友好 setting changed: the coup's token changes colour with it.
+    if (built_palette_ != int(SideColors::palette())) build_tokens();
     QPainter p(this);
     if (static_layer_.isNull()) {
         p.fillRect(rect(), VOID_COLOR);

@@ -25,10 +25,11 @@
 #include "ui/ui_theme.h"
 
 namespace {
-const QColor EMPTY_SLOT_COLOR = QColor::fromRgbF(0.4f, 0.4f, 0.5f);
+// Lighter than the dim grey it was: that read 3.6:1 on the slot.
+const QColor EMPTY_SLOT_COLOR = UITheme::EMPTY_SLOT_TEXT;
 const QColor FILLED_SLOT_COLOR = QColor::fromRgbF(1.0f, 0.9f, 0.5f);
 const QColor UNSELECTED_CARD_TINT = QColor::fromRgbF(0.15f, 0.15f, 0.3f, 0.9f);
-const QColor SLOT_TINT = QColor::fromRgbF(0.12f, 0.12f, 0.25f, 0.8f);
+const QColor SLOT_TINT = UITheme::SLOT_TINT;
 const QColor SLOT_DRAG_OVER_TINT = QColor::fromRgbF(0.45f, 0.42f, 0.2f, 0.95f);
 const QColor RULE_TEXT_COLOR = QColor(200, 200, 215);
 constexpr int CARD_W = 220, CARD_H = 170;

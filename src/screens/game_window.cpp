@@ -19,7 +19,9 @@
 #include "screens/title_panels.h"
 #include "screens/title_screen.h"
 #include "screens/title_texts.h"
+#include "core/side_colors.h"
 #include "ui/ui_scale.h"
+#include "ui/ui_theme.h"
 
 GameWindow::GameWindow(QWidget *parent) : QWidget(parent)
 {
@@ -43,6 +45,8 @@ GameWindow::GameWindow(QWidget *parent) : QWidget(parent)
     if (Settings::exists()) {
         connect(&Settings::instance(), &Settings::fullscreen_changed, this, &GameWindow::apply_fullscreen);
         connect(&Settings::instance(), &Settings::scale_changed, this, [this] { update_ui_scale(true); });
+        connect(&Settings::instance(), &Settings::display_aids_changed, this, &GameWindow::apply_display_aids);
+        apply_display_aids();
         // However the program ends (退出游戏, closing the window), the place is kept.
         connect(qApp, &QCoreApplication::aboutToQuit, this, &GameWindow::save_placement);
     }
@@ -202,6 +206,20 @@ void GameWindow::resizeEvent(QResizeEvent *e)
     note_frame();
     update_ui_scale();
     if (screen_) screen_->setGeometry(rect());
+}
+
+void GameWindow::apply_display_aids()
+{
+    const Settings &s = Settings::instance();
+    SideColors::set_palette(s.colour_blind() ? SideColors::Palette::ColourBlind : SideColors::Palette::Standard);
+    UITheme::set_high_contrast(s.high_contrast());
+    const double text = s.large_text() ? Settings::LARGE_TEXT_FACTOR : 1.0;
+    const bool text_changed = text != UiScale::text_factor_of(this);
+    UiScale::set_text_factor(this, text);
+    if (text_changed) update_ui_scale(true);
+    // Everything repaints in the new colours; the HUD's readouts take them on their next refresh.
+    for (QWidget *w : findChildren<QWidget *>()) w->update();
+    update();
 }
 
 void GameWindow::update_ui_scale(bool force)

@@ -55,6 +55,9 @@ private:
     void apply_fullscreen(bool on);
     // The interface scale for the current size and setting, onto the screen's widgets.
     void update_ui_scale(bool force = false);
+    // The display aids of the settings (colour-blind palette, high contrast,
+    // larger text), applied to the open screen at once.
+    void apply_display_aids();
 
     QPointer<QWidget> screen_;
     ScreenId current_id_ = ScreenId::Title;

@@ -19,12 +19,12 @@
 #include "ui/ui_scale.h"
 
 namespace {
-const QColor PANEL_TINT = QColor::fromRgbF(0.95f, 0.9f, 0.8f);
-const QColor INNER_TINT = QColor::fromRgbF(0.92f, 0.88f, 0.78f);
-const QColor GOV_COLOR = UITheme::side_colors(Faction::GOVERNMENT).text;
-const QColor COUP_COLOR = UITheme::side_colors(Faction::COUP).text;
-const QColor TITLE_COLOR = QColor(0xE8, 0xE8, 0xF0);
-const QColor MESSAGE_COLOR = QColor::fromRgbF(1.0f, 0.9f, 0.2f);
+const QColor PANEL_TINT = UITheme::HUD_PANEL_TINT;
+const QColor INNER_TINT = UITheme::HUD_INNER_TINT;
+// Read when drawn: the 色盲友好 setting may change the palette mid-match.
+QColor side_text(Faction f) { return UITheme::side_colors(f).text; }
+const QColor TITLE_COLOR = UITheme::HUD_TITLE;
+const QColor MESSAGE_COLOR = UITheme::HUD_MESSAGE;
 const QColor SEPARATOR_COLOR = QColor::fromRgbF(1.0f, 0.9f, 0.7f, 0.3f);
 
 QFont sized(const QWidget *w, int px)
@@ -47,6 +47,7 @@ QLabel *make_label(const QString &text, int px, const QColor &color, QWidget *pa
 
 void set_text_color(QLabel *l, const QColor &c)
 {
+    if (l->palette().color(QPalette::WindowText) == c) return;
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, c);
     l->setPalette(pal);
@@ -199,13 +200,13 @@ void GameHud::build_right()
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(10);
     turn_label_ = make_label(QString(), 20, TITLE_COLOR, body);
-    phase_label_ = make_label(QString(), 18, GOV_COLOR, body);
+    phase_label_ = make_label(QString(), 18, side_text(Faction::GOVERNMENT), body);
     stack->addWidget(turn_label_);
     stack->addWidget(phase_label_);
     stack->addWidget(make_separator(body));
     stack->addWidget(make_label(QStringLiteral("行动点"), 18, TITLE_COLOR, body));
-    gov_ap_ = make_label(QString(), 20, GOV_COLOR, body);
-    coup_ap_ = make_label(QString(), 20, COUP_COLOR, body);
+    gov_ap_ = make_label(QString(), 20, side_text(Faction::GOVERNMENT), body);
+    coup_ap_ = make_label(QString(), 20, side_text(Faction::COUP), body);
     stack->addWidget(gov_ap_);
     stack->addWidget(coup_ap_);
     stack->addWidget(make_separator(body));
@@ -311,7 +312,9 @@ void GameHud::_update_display()
     phase_label_->setText(QStringLiteral("%1 · %2")
                               .arg(faction_display_name(gov ? Faction::GOVERNMENT : Faction::COUP),
                                    phase_name(st.phase)));
-    set_text_color(phase_label_, gov ? GOV_COLOR : COUP_COLOR);
+    set_text_color(phase_label_, side_text(gov ? Faction::GOVERNMENT : Faction::COUP));
+    set_text_color(gov_ap_, side_text(Faction::GOVERNMENT));
+    set_text_color(coup_ap_, side_text(Faction::COUP));
     gov_ap_->setText(QStringLiteral("政府 AP: %1").arg(st.points(Faction::GOVERNMENT)));
     coup_ap_->setText(QStringLiteral("政变 AP: %1").arg(st.points(Faction::COUP)));
 }

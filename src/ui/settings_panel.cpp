@@ -21,6 +21,7 @@ const QString FULLSCREEN = QStringLiteral("全屏");
 const QString SCALE = QStringLiteral("界面缩放");
 const QString DIFFICULTY = QStringLiteral("电脑强度");
 const QString RULES = QStringLiteral("规则");
+const QString AIDS = QStringLiteral("辅助显示");
 }
 
 SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER, DIM)
@@ -59,6 +60,7 @@ SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER,
         connect(s, &Settings::scale_changed, this, &SettingsPanel::refresh);
         connect(s, &Settings::difficulty_changed, this, &SettingsPanel::refresh);
         connect(s, &Settings::rules_changed, this, &SettingsPanel::refresh);
+        connect(s, &Settings::display_aids_changed, this, &SettingsPanel::refresh);
     }
     refresh();
 }
@@ -87,6 +89,8 @@ void SettingsPanel::add_sound_rows()
                      volume_label_,
                      option(VOLUME, QStringLiteral("＋"), [](Settings &st) { st.set_volume(st.volume() + VOLUME_STEP); },
                             nullptr)});
+    choice(VOLUME, QStringLiteral("－"))->setAccessibleName(QStringLiteral("音量 减小"));
+    choice(VOLUME, QStringLiteral("＋"))->setAccessibleName(QStringLiteral("音量 增大"));
     add_row(MUTE, {option(MUTE, QStringLiteral("开"), [](Settings &st) { st.set_muted(true); },
                           [](const Settings &st) { return st.muted(); }),
                    option(MUTE, QStringLiteral("关"), [](Settings &st) { st.set_muted(false); },
@@ -118,6 +122,13 @@ void SettingsPanel::add_display_rows()
         scales.push_back(option(SCALE, QStringLiteral("%1%").arg(pct), [pct](Settings &st) { st.set_scale_percent(pct); },
                                 [pct](const Settings &st) { return st.scale_percent() == pct; }));
     add_row(SCALE, scales);
+    // Each a switch of its own, lit while on.
+    add_row(AIDS, {option(AIDS, QStringLiteral("色盲友好"), [](Settings &st) { st.set_colour_blind(!st.colour_blind()); },
+                          [](const Settings &st) { return st.colour_blind(); }),
+                   option(AIDS, QStringLiteral("高对比度"), [](Settings &st) { st.set_high_contrast(!st.high_contrast()); },
+                          [](const Settings &st) { return st.high_contrast(); }),
+                   option(AIDS, QStringLiteral("大字体"), [](Settings &st) { st.set_large_text(!st.large_text()); },
+                          [](const Settings &st) { return st.large_text(); })});
 }
 
 void SettingsPanel::add_match_rows()
@@ -155,6 +166,9 @@ StyledButton *SettingsPanel::make_choice(const QString &row, const QString &text
 {
     auto *b = new StyledButton(text, rows_->parentWidget());
     b->setMinimumSize(text.size() > 2 ? 84 : 64, 40);
+    // A choice is heard with its row and whether it is the current one.
+    b->setAccessibleName(row + QLatin1Char(' ') + text);
+    if (is_current) b->setCheckable(true);
     connect(b, &StyledButton::clicked, this, [this, pick] {
         pick();
         refresh(); // also without the service
@@ -176,6 +190,7 @@ void SettingsPanel::refresh()
     volume_label_->setText(QStringLiteral("%1%").arg(volume));
     for (const Choice &c : choices_) {
         if (!c.is_current) continue;
+        c.button->setChecked(c.is_current());
         // The current choice wears the selection frame and gold text; the others the plain button style.
         if (c.is_current()) {
             UITheme::apply_button_style(c.button, true);

@@ -12,6 +12,7 @@
 
 namespace {
 const char *const FACTOR = "ui_scale";
+const char *const TEXT_FACTOR = "ui_text_scale";
 
 using Values = QList<int>;
 
@@ -117,6 +118,15 @@ double factor_of(const QWidget *w)
 
 int px(const QWidget *w, double v) { return int(std::lround(v * factor_of(w))); }
 
+void set_text_factor(QWidget *window, double factor) { window->setProperty(TEXT_FACTOR, factor); }
+
+double text_factor_of(const QWidget *w)
+{
+    if (!w) return 1.0;
+    const QVariant v = w->window()->property(TEXT_FACTOR);
+    return v.isValid() ? v.toDouble() : 1.0;
+}
+
 void apply_one(QWidget *w)
 {
     if (!w || w->isWindow()) return; // the window's own size is the player's
@@ -126,7 +136,7 @@ void apply_one(QWidget *w)
     if (w->testAttribute(Qt::WA_SetFont) && w->font().pixelSize() > 0 &&
         (w->font().resolveMask() & QFont::SizeResolved)) {
         const Values cur{w->font().pixelSize()};
-        const Values now = rescale(w, "font", cur, f);
+        const Values now = rescale(w, "font", cur, f * text_factor_of(w));
         if (now != cur) {
             QFont font = w->font();
             font.setPixelSize(now[0]);

@@ -25,6 +25,10 @@ double factor_for(QSize window, int percent);
 double factor_of(const QWidget *w);
 // Sets the factor on `window` and rescales its whole widget tree.
 void set_factor(QWidget *window, double factor);
+// Text alone grows by a further factor (the larger-text setting, 1 when
+// unset); set_factor() then applies it with the interface scale.
+void set_text_factor(QWidget *window, double factor);
+double text_factor_of(const QWidget *w);
 // Rescales `w` alone to the factor of its window (a widget made later).
 void apply_one(QWidget *w);
 

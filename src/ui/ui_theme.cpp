@@ -6,8 +6,23 @@
 #include <qdrawutil.h>
 
 #include "core/assets.h"
+#include "ui/contrast.h"
 #include "core/log.h"
 #include "ui/styled_button.h"
+
+namespace {
+bool g_high_contrast = false;
+
+// A tint's own hue at full strength: the outline of a solid panel.
+QColor outline_of(const QColor &tint)
+{
+    const float peak = std::max({tint.redF(), tint.greenF(), tint.blueF(), 1e-6f});
+    return QColor::fromRgbF(float(tint.redF() / peak), float(tint.greenF() / peak), float(tint.blueF() / peak));
+}
+}
+
+void UITheme::set_high_contrast(bool on) { g_high_contrast = on; }
+bool UITheme::high_contrast() { return g_high_contrast; }
 
 UITheme::UITheme()
 {
@@ -79,8 +94,59 @@ void UITheme::paint_focus_ring(QPainter &p, const QRect &rect)
     p.restore();
 }
 
+QColor UITheme::panel_background(const QColor &tint, const QColor &behind) const
+{
+    const QColor middle = border_.isNull() ? QColor(30, 30, 38, 215)
+                                           : border_.pixelColor(border_.width() / 2, border_.height() / 2);
+    const QColor tinted = QColor::fromRgbF(float(middle.redF() * tint.redF()), float(middle.greenF() * tint.greenF()),
+                                           float(middle.blueF() * tint.blueF()), float(middle.alphaF() * tint.alphaF()));
+    if (g_high_contrast) return Contrast::over(tinted, Qt::black);
+    return Contrast::over(tinted, behind);
+}
+
+std::vector<UITheme::TextPair> UITheme::text_pairs() const
+{
+    const QColor hud = panel_background(HUD_PANEL_TINT, WINDOW_FILL);
+    const QColor log = panel_background(HUD_INNER_TINT, hud);
+    const QColor button = panel_background(TINT_NORMAL, hud);
+    const QColor slot = panel_background(SLOT_TINT, SETUP_BACKDROP);
+    std::vector<TextPair> pairs{
+        {"HUD titles", HUD_TITLE, hud},
+        {"HUD message line", HUD_MESSAGE, hud},
+        {"button text", text_primary, button},
+        {"button text, gold", text_gold, button},
+        {"disabled button text on the panel", text_disabled, hud},
+        {"empty round slot", EMPTY_SLOT_TEXT, slot},
+    };
+    for (Faction f : {Faction::GOVERNMENT, Faction::COUP}) {
+        const SideColors &c = side_colors(f);
+        pairs.push_back({"HUD action points and phase", c.text, hud});
+        pairs.push_back({"side names on panels", c.light, hud});
+        pairs.push_back({"match record lines", c.light, log});
+        pairs.push_back({"event line markup", c.markup, log});
+        pairs.push_back({"attack preview side names", c.preview, hud});
+    }
+    return pairs;
+}
+
 void UITheme::paint_frame(QPainter &p, const QRect &rect, const FrameStyle &style)
 {
+    if (g_high_contrast) {
+        // Solid, no translucency: the tinted middle on black, and a 2 px outline
+        // in the tint's own hue at full strength.
+        QColor fill = panel_background(style.modulate, Qt::black);
+        if (style.brightness != 1.0)
+            fill = QColor::fromRgbF(float(std::min(1.0, fill.redF() * style.brightness)),
+                                    float(std::min(1.0, fill.greenF() * style.brightness)),
+                                    float(std::min(1.0, fill.blueF() * style.brightness)));
+        p.fillRect(rect, fill);
+        p.save();
+        p.setPen(QPen(outline_of(style.modulate), 2.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+        p.restore();
+        return;
+    }
     const QPixmap pm = tinted_border(style.modulate, style.brightness);
     if (pm.isNull()) {
         // No border image: a flat translucent panel in the tint keeps the screen usable.

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <vector>
 
 #include "core/faction.h"
 #include "core/side_colors.h"
@@ -50,6 +51,33 @@ public:
     // The keyboard-focus mark of every button: a gold ring inside the frame's
     // border, with a dark edge so it reads on light and dark frames alike.
     static inline const QColor FOCUS_RING = QColor(0xFF, 0xD6, 0x00);
+
+    // The HUD's panels and its texts (the contrast table below reads them too).
+    static inline const QColor HUD_PANEL_TINT = QColor::fromRgbF(0.95f, 0.9f, 0.8f);
+    static inline const QColor HUD_INNER_TINT = QColor::fromRgbF(0.92f, 0.88f, 0.78f);
+    static inline const QColor HUD_TITLE = QColor(0xE8, 0xE8, 0xF0);
+    static inline const QColor HUD_MESSAGE = QColor::fromRgbF(1.0f, 0.9f, 0.2f);
+    // The event schedule's round slots and their "（空）".
+    static inline const QColor SLOT_TINT = QColor::fromRgbF(0.12f, 0.12f, 0.25f, 0.8f);
+    static inline const QColor EMPTY_SLOT_TEXT = QColor::fromRgbF(0.6f, 0.6f, 0.7f);
+    // What lies behind the panels: the window's fill and the setup screens' picture, on average.
+    static inline const QColor WINDOW_FILL = QColor(10, 10, 24);
+    static inline const QColor SETUP_BACKDROP = QColor(13, 17, 31);
+
+    // The colour a panel in `tint` shows over the opaque `behind`: the frame
+    // image's middle, tinted, laid over it (solid in high contrast).
+    QColor panel_background(const QColor &tint, const QColor &behind) const;
+    // Every text colour of the theme on the background it is drawn on.
+    struct TextPair {
+        const char *use;
+        QColor text;
+        QColor background;
+    };
+    std::vector<TextPair> text_pairs() const;
+
+    // High contrast: panels solid and outlined, tokens outlined. Off by default.
+    static void set_high_contrast(bool on);
+    static bool high_contrast();
 
     // Each side's colours, the one table every screen takes them from.
     static const SideColors &side_colors(Faction f) { return SideColors::of(f); }

@@ -26,7 +26,8 @@ struct Warnings {
 };
 
 const QByteArray GOOD_FILE = "[sound]\nvolume=35\nmuted=true\n[game]\nspeed=fast\ndifficulty=hard\nrules=classic\n"
-                             "[display]\nfullscreen=true\nscale=150\ngeometry=100 50 1600 900 maximized\n";
+                             "[display]\nfullscreen=true\nscale=150\ngeometry=100 50 1600 900 maximized\n"
+                             "colorblind=true\nhigh_contrast=true\nlarge_text=true\n";
 
 void write_file(const QString &path, const QByteArray &content)
 {
@@ -45,6 +46,7 @@ void verify_defaults(const Settings &s)
     QCOMPARE(s.fullscreen(), false);
     QCOMPARE(s.scale_percent(), 0);
     QVERIFY(!s.placement());
+    QVERIFY(!s.colour_blind() && !s.high_contrast() && !s.large_text());
 }
 }
 
@@ -81,6 +83,22 @@ private slots:
         QVERIFY(s.placement());
         QCOMPARE(s.placement()->rect, QRect(100, 50, 1600, 900));
         QVERIFY(s.placement()->maximized);
+        QVERIFY(s.colour_blind() && s.high_contrast() && s.large_text());
+    }
+
+    void a_file_from_before_the_display_aids_reads_them_off_without_a_word()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Valdmora.conf");
+        QByteArray old = GOOD_FILE;
+        old.truncate(old.indexOf("colorblind="));
+        write_file(path, old);
+        Warnings w;
+        Settings s;
+        s.open(path);
+        QCOMPARE(w.lines(), QStringList());
+        QVERIFY(!s.colour_blind() && !s.high_contrast() && !s.large_text());
+        QCOMPARE(s.scale_percent(), 150);
     }
 
     void an_unusable_file_gives_the_defaults_with_one_warning_data()
@@ -131,6 +149,9 @@ private slots:
         QTest::newRow("geometry too few numbers") << "display/geometry" << "10 20 300";
         QTest::newRow("geometry zero size") << "display/geometry" << "10 20 0 720";
         QTest::newRow("geometry unknown flag") << "display/geometry" << "10 20 1280 720 minimized";
+        QTest::newRow("colorblind garbage") << "display/colorblind" << "blue";
+        QTest::newRow("high contrast garbage") << "display/high_contrast" << "2";
+        QTest::newRow("large text garbage") << "display/large_text" << "huge";
     }
     void a_bad_value_gives_its_default_with_one_warning()
     {
@@ -162,6 +183,9 @@ private slots:
         QCOMPARE(s.fullscreen(), key != "display/fullscreen");
         QCOMPARE(s.scale_percent(), key == "display/scale" ? 0 : 150);
         QCOMPARE(bool(s.placement()), key != "display/geometry");
+        QCOMPARE(s.colour_blind(), key != "display/colorblind");
+        QCOMPARE(s.high_contrast(), key != "display/high_contrast");
+        QCOMPARE(s.large_text(), key != "display/large_text");
     }
 
     void a_change_is_written_at_once_with_every_key()
@@ -190,6 +214,12 @@ private slots:
             s.set_scale_percent(125);
             s.set_scale_percent(130); // not offered: ignored
             s.set_placement({QRect(10, 20, 1400, 800), true});
+            QSignalSpy aids(&s, &Settings::display_aids_changed);
+            s.set_colour_blind(true);
+            s.set_colour_blind(true);
+            s.set_high_contrast(true);
+            s.set_large_text(true);
+            QCOMPARE(aids.size(), 3);
             QCOMPARE(sound.size(), 2);
             QCOMPARE(speed.size(), 1);
             QCOMPARE(rules.size(), 1);
@@ -211,6 +241,7 @@ private slots:
         QVERIFY(again.fullscreen());
         QCOMPARE(again.scale_percent(), 125);
         QCOMPARE(*again.placement(), (Settings::Placement{QRect(10, 20, 1400, 800), true}));
+        QVERIFY(again.colour_blind() && again.high_contrast() && again.large_text());
     }
 
     void an_unwritable_file_warns_once_and_the_game_goes_on()

@@ -5,6 +5,7 @@
 
 #include "core/game_settings.h"
 #include "core/settings.h"
+#include "core/side_colors.h"
 #include "core/pacing.h"
 #include "match/save_games.h"
 #include "recording_sound.h"
@@ -24,6 +25,7 @@
 #include "ui/framed_panel.h"
 #include "ui/goal_panel.h"
 #include "ui/overlay_settlement.h"
+#include "ui/ui_theme.h"
 #include "ui/hud_buttons.h"
 #include "ui/ui_scale.h"
 #include "ui/styled_button.h"
@@ -330,6 +332,32 @@ private slots:
         const auto picks = buttons_with_text(w.current_screen(), QStringLiteral("选择"));
         QCOMPARE(picks.size(), 2);
         QCOMPARE(picks.first()->minimumSize(), QSize(320, 88));
+    }
+
+    void display_aids_apply_at_once()
+    {
+        TestServices s;
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        w.enter(ScreenId::Title);
+        auto *start = qobject_cast<StyledButton *>(button(w.current_screen(), QStringLiteral("开始游戏")));
+        QCOMPARE(start->font().pixelSize(), 24);
+        Settings &st = Settings::instance();
+        st.set_large_text(true);
+        QCOMPARE(start->font().pixelSize(), 30); // text alone grows
+        QCOMPARE(start->minimumSize(), QSize(320, 68));
+        st.set_colour_blind(true);
+        QCOMPARE(SideColors::palette(), SideColors::Palette::ColourBlind);
+        st.set_high_contrast(true);
+        QVERIFY(UITheme::high_contrast());
+        // And back: the game looks as it did.
+        st.set_large_text(false);
+        st.set_colour_blind(false);
+        st.set_high_contrast(false);
+        QCOMPARE(start->font().pixelSize(), 24);
+        QCOMPARE(SideColors::palette(), SideColors::Palette::Standard);
+        QVERIFY(!UITheme::high_contrast());
     }
 
     void the_match_grows_with_the_window()

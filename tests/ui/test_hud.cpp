@@ -505,7 +505,7 @@ private slots:
         gm.set_phase(Phase::ACTION);
         QCOMPARE(v.hud.turn_label()->text(), QStringLiteral("回合 3 / 9"));
         QCOMPARE(v.hud.phase_label()->text(), QStringLiteral("政变方 · 行动阶段"));
-        QCOMPARE(v.hud.phase_label()->palette().color(QPalette::WindowText), QColor::fromRgbF(0.9f, 0.2f, 0.2f));
+        QCOMPARE(v.hud.phase_label()->palette().color(QPalette::WindowText), QColor::fromRgbF(1.0f, 0.3f, 0.3f)); // the coup's readout red, 5.4:1 on the panel
     }
 
     void longest_texts_fit_the_left_panel_at_1280x720()

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QPointer>
 #include <QTest>
 
@@ -22,6 +23,34 @@ bool marked(StyledButton *b) { return b->frame(StyledButton::Normal).modulate ==
 class TestSettingsPanel : public QObject {
     Q_OBJECT
 private slots:
+    void display_aids_switch_on_and_off_and_say_so()
+    {
+        TestServices s;
+        Settings &settings = Settings::instance();
+        QWidget screen;
+        screen.resize(1280, 720);
+        auto *panel = new SettingsPanel(&screen);
+        const char *row = "辅助显示";
+        for (const char *name : {"色盲友好", "高对比度", "大字体"}) {
+            StyledButton *b = panel->choice(row, name);
+            QVERIFY(b);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("辅助显示 ") + QString::fromUtf8(name));
+            QVERIFY(iface->state().checkable);
+            QVERIFY(!iface->state().checked);
+            press(b);
+            QVERIFY(marked(b));
+            QVERIFY(iface->state().checked);
+        }
+        QVERIFY(settings.colour_blind() && settings.high_contrast() && settings.large_text());
+        press(panel->choice(row, "高对比度"));
+        QVERIFY(!settings.high_contrast());
+        QVERIFY(!marked(panel->choice(row, "高对比度")));
+        // Every other choice is heard with its row and checked when current.
+        QVERIFY(QAccessible::queryAccessibleInterface(panel->choice("规则", "完整规则"))->state().checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(panel->choice("规则", "经典规则"))->state().checked);
+    }
+
     void every_choice_applies_at_once_and_is_marked()
     {
         TestServices s;
