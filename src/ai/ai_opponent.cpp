@@ -1,11 +1,18 @@
 #include "ai/ai_opponent.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "ai/ai_player.h"
+#include "ai/expert_search.h"
 #include "ai/hard_planner.h"
 #include "core/game_manager.h"
 #include "core/match_state.h"
+#include "core/pacing.h"
 #include "core/random_service.h"
 
 namespace AIOpponent {
@@ -33,36 +40,186 @@ AIChoice easy_action(Faction side)
     const AIAction &chosen = actions[scored[size_t(pick)].second];
     return {chosen, AIPlayer::trial_reason(start, s, chosen, side, costs)};
 }
+
+// --- decision times ----------------------------------------------------------
+std::atomic<bool> g_recording{false};
+std::mutex g_times_lock;
+std::vector<double> g_times[2];
+
+using Clock = std::chrono::steady_clock;
+double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+void note_time(Faction side, double ms)
+{
+    if (!g_recording.load()) return;
+    std::lock_guard<std::mutex> lock(g_times_lock);
+    g_times[MatchState::side_slot(side)].push_back(ms);
+}
+
+// --- the expert's head start ----------------------------------------------------
+// One search on its own thread over a copy of the position.
+struct Job {
+    std::uint64_t key = 0;
+    Faction side = Faction::NEUTRAL;
+    bool card = false; // the duel's card, not an action
+    int pick = 0;
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    ExpertSearch::Choice result;
+    double ms = 0.0;
+    std::thread worker;
+
+    ~Job()
+    {
+        cancel = true;
+        if (worker.joinable()) worker.join();
+    }
+};
+std::unique_ptr<Job> g_job;
+
+std::uint64_t key_of(const MatchState &live, Faction side) { return ExpertSearch::seed_of(live, side); }
+
+bool matches(const Job *job, std::uint64_t key, Faction side, bool card)
+{
+    return job && job->key == key && job->side == side && job->card == card;
+}
+
+ExpertSearch::Choice expert_choice(const MatchState &live, Faction side, double &ms)
+{
+    const std::uint64_t key = key_of(live, side);
+    if (matches(g_job.get(), key, side, false)) {
+        if (g_job->worker.joinable()) g_job->worker.join();
+        if (!g_job->result.cancelled) {
+            ms = g_job->ms;
+            ExpertSearch::Choice c = g_job->result;
+            g_job.reset();
+            return c;
+        }
+    }
+    g_job.reset();
+    const auto t0 = Clock::now();
+    const ExpertSearch::Choice c = ExpertSearch::decide(live, side, key, ExpertSearch::default_budget());
+    ms = ms_since(t0);
+    return c;
+}
 }
 
 Action decide(AIStrength strength, const MatchState &live, Faction side)
 {
-    switch (strength) {
-    case AIStrength::EASY: return easy_action(side).action;
-    case AIStrength::HARD: return HardPlanner::decide(live, side);
-    case AIStrength::NORMAL: break;
-    }
-    return AIPlayer::decide_action(side);
+    return decide_explained(strength, live, side).action;
 }
 
 AIChoice decide_explained(AIStrength strength, const MatchState &live, Faction side)
 {
+    const auto t0 = Clock::now();
+    AIChoice out;
     switch (strength) {
-    case AIStrength::EASY: return easy_action(side);
+    case AIStrength::EASY: out = easy_action(side); break;
     case AIStrength::HARD: {
         const Action a = HardPlanner::decide(live, side);
-        return {a, HardPlanner::explain(live, side, a)};
+        out = {a, HardPlanner::explain(live, side, a)};
+        break;
     }
-    case AIStrength::NORMAL: break;
+    case AIStrength::EXPERT: {
+        double ms = 0;
+        const Action a = expert_choice(live, side, ms).action;
+        // The reason is the one the turn planner gives for the same action.
+        out = {a, HardPlanner::explain(live, side, a)};
+        note_time(side, ms);
+        return out;
     }
-    return AIPlayer::decide_explained(side);
+    case AIStrength::NORMAL: out = AIPlayer::decide_explained(side); break;
+    }
+    note_time(side, ms_since(t0));
+    return out;
 }
 
 int choose_card(AIStrength strength, const MatchState &live, Faction side, const std::vector<int> &hand)
 {
     if (strength == AIStrength::HARD) return HardPlanner::choose_card(live, side, hand);
+    if (strength == AIStrength::EXPERT) {
+        const std::uint64_t key = key_of(live, side);
+        if (matches(g_job.get(), key, side, true)) {
+            if (g_job->worker.joinable()) g_job->worker.join();
+            if (!g_job->result.cancelled && g_job->pick < int(hand.size())) {
+                note_time(side, g_job->ms);
+                const int pick = g_job->pick;
+                g_job.reset();
+                return pick;
+            }
+        }
+        g_job.reset();
+        const auto t0 = Clock::now();
+        const int pick = ExpertSearch::choose_card(live, side, hand, key, ExpertSearch::default_budget());
+        note_time(side, ms_since(t0));
+        return pick;
+    }
     return RandomService::index(int(hand.size()));
 }
 
-void forget() { HardPlanner::forget(); }
+void forget()
+{
+    HardPlanner::forget();
+    stop_thinking();
+}
+
+namespace {
+void start_job(const MatchState &live, Faction side, bool card)
+{
+    const std::uint64_t key = key_of(live, side);
+    if (matches(g_job.get(), key, side, card)) return;
+    g_job = std::make_unique<Job>();
+    Job *job = g_job.get();
+    job->key = key;
+    job->side = side;
+    job->card = card;
+    job->worker = std::thread([job, copy = live, side, key, card] {
+        ExpertSearch::Budget b = ExpertSearch::default_budget();
+        b.cancel = &job->cancel;
+        const auto t0 = Clock::now();
+        if (card) {
+            job->pick = ExpertSearch::choose_card(copy, side, copy.hands[MatchState::side_slot(side)], key, b);
+            job->result.cancelled = job->cancel.load();
+        } else {
+            job->result = ExpertSearch::decide(copy, side, key, b);
+        }
+        job->ms = ms_since(t0);
+        job->done = true;
+    });
+}
+}
+
+void think_ahead(AIStrength strength, const MatchState &live, Faction side)
+{
+    if (strength != AIStrength::EXPERT || Pacing::scale() <= 0.0) return;
+    start_job(live, side, false);
+}
+
+void think_ahead_card(AIStrength strength, const MatchState &live, Faction side)
+{
+    if (strength != AIStrength::EXPERT || Pacing::scale() <= 0.0) return;
+    start_job(live, side, true);
+}
+
+bool thought_ready(const MatchState &live, Faction side)
+{
+    if (!matches(g_job.get(), key_of(live, side), side, false)) return true;
+    return g_job->done.load();
+}
+
+void stop_thinking() { g_job.reset(); }
+
+void record_times(bool on)
+{
+    g_recording = on;
+    std::lock_guard<std::mutex> lock(g_times_lock);
+    g_times[0].clear();
+    g_times[1].clear();
+}
+
+std::vector<double> take_times(Faction side)
+{
+    std::lock_guard<std::mutex> lock(g_times_lock);
+    return std::exchange(g_times[MatchState::side_slot(side)], {});
+}
 }

@@ -7,6 +7,8 @@
 #include "ai/game_state.h"
 #include "core/action_reason.h"
 #include "core/action.h"
+#include "core/combat_types.h"
+#include "core/rules.h"
 #include "core/effect_record.h"
 #include "core/faction.h"
 
@@ -51,6 +53,13 @@ struct Branch {
     int weight = 36;
 };
 int play_out(const Node &n, Faction side, const Action &a, Branch out[8]);
+
+// What bears on `side` attacking `to` from `from` on the node: the round's
+// records and both characters' abilities, for the match's own rule.
+AttackSituation situation(const Node &n, Faction side, int from, int to);
+// The board after one result of a fought attack from a.from on a.to, `units`
+// the attackers and `def_standing` what a stalemate wears down.
+void put_result(Board &b, CombatResult r, const Action &a, Faction side, Faction def, int units, int def_standing);
 
 // The actions the match's check allows `side` on the node, attacks that would
 // be refused for too low a ratio left out.

@@ -32,8 +32,19 @@ struct Position {
 
 void put(Board &b, int i, Faction f, int units) { b[i] = Cell{f, units, false}; }
 
-// What bears on `side` attacking `to` from `from` on the node: the round's
-// records and both characters' abilities, for the match's own rule.
+// One defender falls back to the first neighbour its side holds.
+void retreat(Board &b, int def_idx, Faction def_faction)
+{
+    if (def_faction == Faction::NEUTRAL) return;
+    for (int n : MapData::neighbors_view(def_idx))
+        if (b.contains(n) && b[n].control == def_faction) {
+            put(b, n, def_faction, b[n].units + 1);
+            return;
+        }
+}
+
+}
+
 AttackSituation situation(const Node &n, Faction side, int from, int to)
 {
     const Board &b = n.s.board;
@@ -46,19 +57,6 @@ AttackSituation situation(const Node &n, Faction side, int from, int to)
     st.boost = n.t.boost;
     st.dice_bonus = n.t.dice_bonus;
     return st;
-}
-
-// One defender falls back to the first neighbour its side holds.
-void retreat(Board &b, int def_idx, Faction def_faction)
-{
-    if (def_faction == Faction::NEUTRAL) return;
-    for (int n : MapData::neighbors_view(def_idx))
-        if (b.contains(n) && b[n].control == def_faction) {
-            put(b, n, def_faction, b[n].units + 1);
-            return;
-        }
-}
-
 }
 
 AIPlayer::ActionCosts costs_of(const EffectMap &fx, Faction side)

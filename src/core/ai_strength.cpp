@@ -5,6 +5,7 @@ QString ai_strength_key(AIStrength s)
     switch (s) {
     case AIStrength::EASY: return QStringLiteral("easy");
     case AIStrength::HARD: return QStringLiteral("hard");
+    case AIStrength::EXPERT: return QStringLiteral("expert");
     case AIStrength::NORMAL: break;
     }
     return QStringLiteral("normal");
@@ -22,6 +23,7 @@ QString ai_strength_name(AIStrength s)
     switch (s) {
     case AIStrength::EASY: return QStringLiteral("简单");
     case AIStrength::HARD: return QStringLiteral("困难");
+    case AIStrength::EXPERT: return QStringLiteral("专家");
     case AIStrength::NORMAL: break;
     }
     return QStringLiteral("普通");

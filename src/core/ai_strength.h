@@ -5,12 +5,13 @@
 
 // How well the computer plays. Numeric values are part of the save format:
 // never renumber.
-enum class AIStrength : int { EASY = 0, NORMAL = 1, HARD = 2 };
+enum class AIStrength : int { EASY = 0, NORMAL = 1, HARD = 2, EXPERT = 3 };
 
-inline constexpr AIStrength ALL_STRENGTHS[] = {AIStrength::EASY, AIStrength::NORMAL, AIStrength::HARD};
+inline constexpr AIStrength ALL_STRENGTHS[] = {AIStrength::EASY, AIStrength::NORMAL, AIStrength::HARD,
+                                               AIStrength::EXPERT};
 
-// "easy", "normal", "hard": the settings file's and the balance tool's words.
+// "easy", "normal", "hard", "expert": the settings file's and the balance tool's words.
 QString ai_strength_key(AIStrength s);
 std::optional<AIStrength> ai_strength_from_key(const QString &key);
-// "简单", "普通", "困难".
+// "简单", "普通", "困难", "专家".
 QString ai_strength_name(AIStrength s);

@@ -1,3 +1,4 @@
+#include "ai/ai_opponent.h"
 #include "core/game_manager.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
@@ -8,33 +9,44 @@ namespace {
 constexpr double THINK_WAIT = 0.6;
 constexpr double ATTACK_WAIT = 0.8;
 constexpr double STEP_WAIT = 0.6;
+// How often a pause that is over looks again for a search still thinking.
+constexpr double POLL_WAIT = 0.05;
 }
 
 void MatchController::_ai_do_one_action()
 {
     const Faction side = current_faction_turn;
-    Pacing::wait(this, THINK_WAIT, [this, side] {
-        if (state_.points(side) <= 0) {
-            _after_action();
-            return;
-        }
-        const AIChoice choice = ai_decide ? ai_decide(side) : AIChoice{};
-        const Action &act = choice.action;
-        if (act.type == Action::END_TURN || Rules::check(state_, side, act) != Refusal::NONE) {
-            // Nothing to do: the rest of the points are given up for the round.
-            LogEntry pass;
-            pass.round = round_num;
-            pass.kind = LogKind::END_TURN;
-            pass.side = side;
-            pass.units = state_.points(side);
-            _record(pass);
-            GameManager::instance().set_action_points(side, 0);
-            view_.update_display();
-            _after_action();
-            return;
-        }
-        _ai_carry_out(side, choice);
-    });
+    // The expert thinks through the pause, off this thread.
+    AIOpponent::think_ahead(state_.ai_strength, state_, side);
+    Pacing::wait(this, THINK_WAIT, [this, side] { _ai_decide_now(side); });
+}
+
+void MatchController::_ai_decide_now(Faction side)
+{
+    if (state_.points(side) <= 0) {
+        _after_action();
+        return;
+    }
+    if (!AIOpponent::thought_ready(state_, side)) {
+        Pacing::wait(this, POLL_WAIT, [this, side] { _ai_decide_now(side); });
+        return;
+    }
+    const AIChoice choice = ai_decide ? ai_decide(side) : AIChoice{};
+    const Action &act = choice.action;
+    if (act.type == Action::END_TURN || Rules::check(state_, side, act) != Refusal::NONE) {
+        // Nothing to do: the rest of the points are given up for the round.
+        LogEntry pass;
+        pass.round = round_num;
+        pass.kind = LogKind::END_TURN;
+        pass.side = side;
+        pass.units = state_.points(side);
+        _record(pass);
+        GameManager::instance().set_action_points(side, 0);
+        view_.update_display();
+        _after_action();
+        return;
+    }
+    _ai_carry_out(side, choice);
 }
 
 void MatchController::_ai_carry_out(Faction side, const AIChoice &choice)

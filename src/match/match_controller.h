@@ -25,6 +25,8 @@ class MatchController : public QObject {
     Q_OBJECT
 public:
     explicit MatchController(MatchView &view, QObject *parent = nullptr);
+    // Any search still thinking for the computer stops.
+    ~MatchController() override;
 
     // Board, decks, characters, then round 1.
     void start();
@@ -154,6 +156,8 @@ public:
 
     // --- the computer's turn ----------------------------------------------------
     void _ai_do_one_action();
+    // The pause is over: the computer's choice, once its search has one.
+    void _ai_decide_now(Faction side);
 
     // --- match end ----------------------------------------------------------------
     void _show_game_over();

@@ -1,6 +1,7 @@
 #include <QColor>
 #include <QStringList>
 
+#include "ai/ai_opponent.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/map_data.h"
@@ -115,8 +116,12 @@ void MatchController::_on_save_game()
 
 void MatchController::_do_save(int slot)
 {
+    // The computer's thinking stops for the save and starts again after it.
+    AIOpponent::stop_thinking();
     const bool ok = SaveGames::write_slot(slot, SaveGames::_build_save_data());
     if (ok) mark_saved();
+    if (_is_ai() && state_.step == MatchStep::ACTING && !match_over())
+        AIOpponent::think_ahead(state_.ai_strength, state_, current_faction_turn);
     view_.show_toast(MatchTexts::save_result(slot, ok));
     view_.close_slot_panel();
 }

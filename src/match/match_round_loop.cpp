@@ -25,6 +25,8 @@ MatchController::MatchController(MatchView &view, QObject *parent)
     state_.take_setup(GameSettings::instance());
 }
 
+MatchController::~MatchController() { AIOpponent::stop_thinking(); }
+
 Faction MatchController::player_faction() const { return state_.player_faction; }
 Faction MatchController::ai_faction() const { return opposing_side(player_faction()); }
 
@@ -140,6 +142,7 @@ void MatchController::_start_round()
 
     state_.step = MatchStep::CHOOSING_CARD;
     gm.set_phase(Phase::DRAW);
+    AIOpponent::think_ahead_card(state_.ai_strength, state_, ai_faction());
     view_.update_display();
     if (autosave_each_round) write_autosave();
     // The hand comes once the round's event has been read.

@@ -191,6 +191,7 @@ private slots:
         QVERIFY2(hard.type != Action::ATTACK, qPrintable(hard.describe()));
         QCOMPARE(AIPlayer::get_next_action(HardPlanner::node_of(s, G).s, G).type, Action::ATTACK);
     }
+
 };
 
 VALDMORA_TEST(TestHardPlanner)

@@ -65,7 +65,7 @@ private slots:
             screen.resize(1280, 720);
             screen.show();
             QCOMPARE(screen.chosen_strength(), AIStrength::NORMAL);
-            for (const char *name : {"简单", "普通", "困难"})
+            for (const char *name : {"简单", "普通", "困难", "专家"})
                 QCOMPARE(buttons_with_text(&screen, QString::fromUtf8(name)).size(), 1);
             for (Faction f : {Faction::GOVERNMENT, Faction::COUP}) {
                 auto *card = screen.findChild<QWidget *>(QStringLiteral("FactionCard_%1").arg(faction_value(f)));
@@ -95,6 +95,8 @@ private slots:
                         < FactionSelectScreen::measured_win_rate(AIStrength::NORMAL, f, classic));
                 QVERIFY(FactionSelectScreen::measured_win_rate(AIStrength::NORMAL, f, classic)
                         < FactionSelectScreen::measured_win_rate(AIStrength::HARD, f, classic));
+                QVERIFY(FactionSelectScreen::measured_win_rate(AIStrength::HARD, f, classic)
+                        < FactionSelectScreen::measured_win_rate(AIStrength::EXPERT, f, classic));
             }
     }
 

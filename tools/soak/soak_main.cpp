@@ -3,7 +3,7 @@
 //
 //   soak [matches] [seed] [--gov LEVEL] [--coup LEVEL] [-j N] [--classic]
 //     matches, seed   defaults 1000 and 1
-//     LEVEL           easy, normal or hard: how well that side plays (default normal)
+//     LEVEL           easy, normal, hard or expert: how well that side plays (default normal)
 //     -j N            worker processes (default: one per core this process may run on)
 //     --classic       every match under 经典规则 (only the larger hand and the
 //                     extra starting units among the characters' abilities)
@@ -21,6 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ai/expert_search.h"
 #include "core/core_services.h"
 #include "core/log.h"
 #include "soak_run.h"
@@ -36,7 +37,7 @@ struct Options {
 
 int usage()
 {
-    fprintf(stderr, "usage: soak [matches] [seed] [--gov easy|normal|hard] [--coup easy|normal|hard] [-j N] [--classic]\n");
+    fprintf(stderr, "usage: soak [matches] [seed] [--gov easy|normal|hard|expert] [--coup easy|normal|hard|expert] [-j N] [--classic]\n");
     return 2;
 }
 
@@ -95,6 +96,8 @@ Soak::Totals play_slice(int argc, char *argv[], const Options &o, int first, int
     QCoreApplication::setApplicationName(QStringLiteral("Valdmora"));
     CoreServices services;
     UITheme theme;
+    // Each worker is one process on one core: the expert thinks on one thread.
+    ExpertSearch::set_default_threads(1);
     return Soak::run_slice(o.seed, first, count, o.levels);
 }
 
@@ -184,6 +187,7 @@ int main(int argc, char *argv[])
     }
     const double secs = clock.nsecsElapsed() / 1e9;
     fputs(Soak::report(totals, o.seed, o.levels).toUtf8().constData(), stdout);
-    printf("\n%d matches in %.2f s (%.0f matches/s)\n", totals.matches, secs, secs > 0 ? totals.matches / secs : 0.0);
+    printf("\n%s", Soak::decision_times(totals, o.levels).toUtf8().constData());
+    printf("%d matches in %.2f s (%.0f matches/s)\n", totals.matches, secs, secs > 0 ? totals.matches / secs : 0.0);
     return totals.failures.isEmpty() ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ai/ai_opponent.h"
 #include "checking_view.h"
 #include "core/character_database.h"
 #include "core/event_database.h"
@@ -112,6 +113,7 @@ void play_one(std::uint64_t seed, int match_number, Totals &totals, const Levels
     setup.ai_strength = levels.of(setup.ai_faction());
     setup.classic_rules = levels.classic;
 
+    AIOpponent::record_times(true);
     CheckingView view;
     QObject owner;
     auto *controller = new MatchController(view, &owner);
@@ -145,6 +147,9 @@ void play_one(std::uint64_t seed, int match_number, Totals &totals, const Levels
     add(totals.by_player_side, faction_display_name(GameSettings::instance().player_faction), r.coup_wins);
     delete controller;
     Pacing::reset();
+    for (Faction f : {Faction::GOVERNMENT, Faction::COUP})
+        for (double ms : AIOpponent::take_times(f)) totals.decision_ms[MatchState::side_slot(f)].append(ms);
+    AIOpponent::record_times(false);
 }
 
 Totals run(std::uint64_t seed, int count, const Levels &levels) { return run_slice(seed, 0, count, levels); }
@@ -178,6 +183,7 @@ void merge(Totals &into, const Totals &part)
             t.coup_wins += tally.coup_wins;
         }
     into.failures += part.failures;
+    for (size_t k = 0; k < 2; ++k) into.decision_ms[k] += part.decision_ms[k];
 }
 
 
@@ -191,7 +197,7 @@ QByteArray serialize(const Totals &t)
         out << quint32((t.*m).size());
         for (const auto &[key, tally] : t.*m) out << key << qint32(tally.played) << qint32(tally.coup_wins);
     }
-    out << t.failures << RECORD_MAGIC;
+    out << t.failures << t.decision_ms[0] << t.decision_ms[1] << RECORD_MAGIC;
     return bytes;
 }
 
@@ -221,7 +227,7 @@ bool deserialize(const QByteArray &bytes, Totals &t)
             (t.*m)[key] = Tally{played, wins};
         }
     }
-    in >> t.failures >> end;
+    in >> t.failures >> t.decision_ms[0] >> t.decision_ms[1] >> end;
     return in.status() == QDataStream::Ok && end == RECORD_MAGIC && in.atEnd();
 }
 
@@ -268,6 +274,24 @@ QString report(const Totals &t, std::uint64_t seed, const Levels &levels)
     } else {
         line(QStringLiteral("%1 broken rules:").arg(t.failures.size()));
         for (const QString &f : t.failures.mid(0, 50)) line(QStringLiteral("  ") + f);
+    }
+    return out;
+}
+
+QString decision_times(const Totals &t, const Levels &levels)
+{
+    QString out;
+    for (Faction f : {Faction::GOVERNMENT, Faction::COUP}) {
+        QList<double> ms = t.decision_ms[MatchState::side_slot(f)];
+        if (ms.isEmpty()) continue;
+        std::sort(ms.begin(), ms.end());
+        const auto at = [&ms](double q) { return ms[std::min<qsizetype>(ms.size() - 1, qsizetype(q * double(ms.size())))]; };
+        out += QStringLiteral("decision time %1 %2: p50 %3 ms, p99 %4 ms, max %5 ms\n")
+                   .arg(f == Faction::COUP ? QStringLiteral("coup") : QStringLiteral("government"),
+                        ai_strength_key(levels.of(f)))
+                   .arg(at(0.50), 0, 'f', 2)
+                   .arg(at(0.99), 0, 'f', 2)
+                   .arg(ms.back(), 0, 'f', 2);
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -36,6 +37,9 @@ struct Totals {
     std::map<QString, Tally> by_largest_group; // the most units on one entry point
     std::map<QString, Tally> by_player_side;
     QStringList failures;      // "match N (seed S): ..." — empty when every rule held
+    // How long each of the search's decisions took, in ms, by side slot
+    // (0 the government, 1 the coup): timing, like the speed line.
+    std::array<QList<double>, 2> decision_ms;
 };
 
 // How well each side plays, whichever of them the human side is, and by
@@ -64,4 +68,6 @@ bool deserialize(const QByteArray &bytes, Totals &totals);
 
 // The balance report, plain text.
 QString report(const Totals &totals, std::uint64_t seed, const Levels &levels = {});
+// One line per side: "decision time <side> <strength>: p50 X ms, p99 Y ms, max Z ms".
+QString decision_times(const Totals &totals, const Levels &levels = {});
 }
