@@ -1,8 +1,18 @@
 #include "core/log.h"
 
 #include <QDebug>
-#include <QLoggingCategory>
+#include <QHash>
 #include <cstdlib>
+
+Q_LOGGING_CATEGORY(lc_core, "valdmora.core")
+Q_LOGGING_CATEGORY(lc_settings, "valdmora.settings")
+Q_LOGGING_CATEGORY(lc_save, "valdmora.save")
+Q_LOGGING_CATEGORY(lc_match, "valdmora.match")
+Q_LOGGING_CATEGORY(lc_ai, "valdmora.ai")
+Q_LOGGING_CATEGORY(lc_setup, "valdmora.setup")
+Q_LOGGING_CATEGORY(lc_ui, "valdmora.ui")
+Q_LOGGING_CATEGORY(lc_sound, "valdmora.sound")
+Q_LOGGING_CATEGORY(lc_other, "valdmora.other")
 
 namespace {
 FILE *g_out = nullptr;
@@ -29,12 +39,46 @@ void set_streams(FILE *out, FILE *err)
     g_out = out;
     g_err = err;
 }
-void info(const QString &tag, const QString &text)
+
+const QLoggingCategory &category_of(const QString &tag)
 {
-    // Headless runs turn info off; the line is then not worth building.
-    if (!QLoggingCategory::defaultCategory()->isInfoEnabled()) return;
-    qInfo().noquote() << line(tag, text);
+    using Category = const QLoggingCategory &(*)();
+    static const QHash<QString, Category> table = {
+        {QStringLiteral("GameManager"), lc_core},
+        {QStringLiteral("GameSettings"), lc_core},
+        {QStringLiteral("MapData"), lc_core},
+        {QStringLiteral("CardDatabase"), lc_core},
+        {QStringLiteral("CharacterDatabase"), lc_core},
+        {QStringLiteral("EventDatabase"), lc_core},
+        {QStringLiteral("Settings"), lc_settings},
+        {QStringLiteral("存档"), lc_save},
+        {QStringLiteral("对局"), lc_match},
+        {QStringLiteral("事件"), lc_match},
+        {QStringLiteral("角色选择"), lc_setup},
+        {QStringLiteral("事件安排"), lc_setup},
+        {QStringLiteral("部署"), lc_setup},
+        {QStringLiteral("UITheme"), lc_ui},
+        {QStringLiteral("Fonts"), lc_ui},
+        {QStringLiteral("MapRenderer"), lc_ui},
+        {QStringLiteral("SFX"), lc_sound},
+    };
+    const Category found = table.value(tag, lc_other);
+    return found();
 }
-void warn(const QString &tag, const QString &text) { qWarning().noquote() << line(tag, text); }
-void error(const QString &tag, const QString &text) { qCritical().noquote() << line(tag, text); }
+
+void info(const QLoggingCategory &category, const QString &tag, const QString &text)
+{
+    // qCInfo builds the line only when the category is on.
+    qCInfo(category).noquote() << line(tag, text);
+}
+void warn(const QLoggingCategory &category, const QString &tag, const QString &text)
+{
+    qCWarning(category).noquote() << line(tag, text);
+}
+void info(const QString &tag, const QString &text) { info(category_of(tag), tag, text); }
+void warn(const QString &tag, const QString &text) { warn(category_of(tag), tag, text); }
+void error(const QString &tag, const QString &text)
+{
+    qCCritical(category_of(tag)).noquote() << line(tag, text);
+}
 }

@@ -145,7 +145,8 @@ QString data_dir()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-void set_data_dir_for_tests(const QString &dir) { g_dir_override = dir; }
+void set_data_dir(const QString &dir) { g_dir_override = dir; }
+void set_data_dir_for_tests(const QString &dir) { set_data_dir(dir); }
 
 QString _get_save_path(int slot) { return path_of(slot); }
 QString autosave_path() { return path_of(AUTOSAVE); }

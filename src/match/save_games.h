@@ -70,7 +70,9 @@ bool load_from_bytes(int slot, const QByteArray &bytes, bool resume = false);
 
 // The folder of the save files; AppDataLocation unless overridden.
 QString data_dir();
-// Points the save files at another folder; an empty text restores the default.
+// Points the save files at another folder (--data-dir); an empty text
+// restores the default.
+void set_data_dir(const QString &dir);
 void set_data_dir_for_tests(const QString &dir);
 // How long a save waits for another game's lock on its slot; below 0 restores
 // the default.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/log.h"
 #include "match/save_games.h"
 #include "screens/screen_host.h"
 #include "screens/screen_util.h"
@@ -69,11 +70,27 @@ StyledButton *TitleScreen::_make_menu_button(const QString &text, std::function<
 }
 
 void TitleScreen::_on_start_pressed() { host_.switch_to(ScreenId::FactionSelect); }
-void TitleScreen::_on_continue_pressed()
+void TitleScreen::_on_continue_pressed() { continue_latest(); }
+bool TitleScreen::continue_latest()
 {
     // Read again: the file may have changed since the menu was built.
     const int slot = SaveGames::most_recent_resumable();
-    if (slot >= 0 && SaveGames::resume_from_title(slot)) host_.switch_to(ScreenId::Match);
+    if (slot < 0) {
+        Log::warn(QStringLiteral("存档"), QStringLiteral("没有可以继续的存档"));
+        return false;
+    }
+    if (!SaveGames::resume_from_title(slot)) return false;
+    host_.switch_to(ScreenId::Match);
+    return true;
+}
+bool TitleScreen::load_slot(int slot)
+{
+    const SaveGames::Entry e = SaveGames::entry(slot);
+    if (!e.usable) {
+        Log::warn(QStringLiteral("存档"), e.label + QStringLiteral("，无法读取"));
+        return false;
+    }
+    return _load_slot(slot, e.resumable);
 }
 void TitleScreen::_on_rules_pressed() { _show_info(QStringLiteral("游戏规则"), TitleTexts::rules()); }
 void TitleScreen::_on_load_pressed() { _show_load_slots(); }
@@ -107,11 +124,12 @@ void TitleScreen::_show_load_slots()
     load_list_ = new LoadSlotList(this, rows, std::move(actions));
 }
 
-void TitleScreen::_load_slot(int slot, bool resume)
+bool TitleScreen::_load_slot(int slot, bool resume)
 {
     // An unusable file leaves the list open and says nothing.
     const bool ok = resume ? SaveGames::resume_from_title(slot) : SaveGames::_do_load_from_title(slot);
     if (ok) host_.switch_to(ScreenId::Match);
+    return ok;
 }
 
 void TitleScreen::_delete_save_slot(int slot)

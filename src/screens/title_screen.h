@@ -26,6 +26,12 @@ public:
     SettingsPanel *settings_panel() const { return settings_; }
     static QString _get_save_path(int slot);
 
+    // What 继续游戏 and a press on a load list's line do, for the command
+    // line's --continue and --load. False, with a warning, when the save
+    // cannot be used; the title then stays.
+    bool continue_latest();
+    bool load_slot(int slot);
+
 protected:
     bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
@@ -48,7 +54,7 @@ private:
     void _delete_save_slot(int slot);
     void _do_delete_slot(int slot);
     // A new match with the slot's setup, or (resume) its match continued.
-    void _load_slot(int slot, bool resume);
+    bool _load_slot(int slot, bool resume);
     // "继续游戏": the most recent save that holds a match.
     void _on_continue_pressed();
 

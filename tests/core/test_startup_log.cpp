@@ -67,6 +67,29 @@ private slots:
         std::fclose(out);
         std::fclose(err);
     }
+
+    // Each subsystem's lines can be turned off by its category alone; the
+    // lines that stay read exactly as before.
+    void categories_turn_subsystems_off()
+    {
+        QCOMPARE(Log::category_of("MapData").categoryName(), "valdmora.core");
+        QCOMPARE(Log::category_of("存档").categoryName(), "valdmora.save");
+        QCOMPARE(Log::category_of("部署").categoryName(), "valdmora.setup");
+        QCOMPARE(Log::category_of("SFX").categoryName(), "valdmora.sound");
+        QCOMPARE(Log::category_of("a tag nobody listed").categoryName(), "valdmora.other");
+
+        g_lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(capture);
+        QLoggingCategory::setFilterRules(QStringLiteral("valdmora.save.info=false\nvaldmora.ai=false"));
+        Log::info("存档", "已保存槽位 1（第3回合）");
+        Log::info("MapData", "地图数据已加载");
+        Log::info(lc_ai(), "部署", "AI政变方自动部署");
+        Log::info(lc_setup(), "部署", "政变方部署完成");
+        QLoggingCategory::setFilterRules(QString());
+        Log::info("存档", "已自动保存（第4回合）");
+        qInstallMessageHandler(previous);
+        QCOMPARE(g_lines, QStringList({"[MapData] 地图数据已加载", "[部署] 政变方部署完成", "[存档] 已自动保存（第4回合）"}));
+    }
 };
 
 VALDMORA_TEST(TestStartupLog)

@@ -586,6 +586,21 @@ private slots:
         QCOMPARE(fx.host.switches.size(), size_t(4));
         pending = SaveGames::take_pending_resume();
         QVERIFY(pending && pending->round == saved.round);
+
+        // The command line's --load N and --continue take the same paths.
+        QVERIFY(fx.screen->load_slot(1));
+        QCOMPARE(fx.host.switches.size(), size_t(5));
+        pending = SaveGames::take_pending_resume();
+        QVERIFY(pending && *pending == SaveRecord::at_sound_point(saved));
+        QVERIFY(fx.screen->load_slot(2)); // the first version: a new match with its setup
+        QCOMPARE(fx.host.switches.size(), size_t(6));
+        QVERIFY(!SaveGames::take_pending_resume());
+        QVERIFY(!fx.screen->load_slot(3)); // damaged
+        QCOMPARE(fx.host.switches.size(), size_t(6));
+        QVERIFY(fx.screen->continue_latest());
+        QCOMPARE(fx.host.switches.size(), size_t(7));
+        pending = SaveGames::take_pending_resume();
+        QVERIFY(pending && pending->round == saved.round);
     }
 
     void no_continue_without_a_resumable_save()
@@ -595,6 +610,10 @@ private slots:
         fx.screen = std::make_unique<TitleScreen>(fx.host);
         QVERIFY(!fx.menu(QStringLiteral("继续游戏")));
         QVERIFY(fx.menu(QStringLiteral("开始游戏")));
+        // --continue and --load of an empty slot leave the title as it is.
+        QVERIFY(!fx.screen->continue_latest());
+        QVERIFY(!fx.screen->load_slot(2));
+        QVERIFY(fx.host.switches.empty());
     }
 };
 
