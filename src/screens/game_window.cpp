@@ -20,6 +20,7 @@
 #include "screens/title_screen.h"
 #include "screens/title_texts.h"
 #include "core/side_colors.h"
+#include "ui/overlay_layer.h"
 #include "ui/ui_scale.h"
 #include "ui/ui_theme.h"
 
@@ -172,6 +173,12 @@ void GameWindow::enter(ScreenId id)
     // that hides hands the focus to the window).
     setFocusProxy(screen_);
     screen_->setFocus();
+    // A popup the screen opened while it was being built (the first round's
+    // event) keeps the keyboard: the screen's focus must not take it away.
+    if (OverlayLayer *top = OverlayLayer::top_of(screen_)) {
+        QWidget *inner = top->focusWidget();
+        (inner && top->isAncestorOf(inner) ? inner : top)->setFocus(Qt::OtherFocusReason);
+    }
     emit screen_changed(id);
 }
 

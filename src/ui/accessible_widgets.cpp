@@ -3,7 +3,11 @@
 #include <QAccessibleWidget>
 #include <QMetaObject>
 
+#include <QLabel>
+
 #include "ui/framed_panel.h"
+#include "ui/overlay_layer.h"
+#include "ui/styled_button.h"
 
 namespace {
 // A panel that is pressed (a card, a slot) reads as a button, a chosen card
@@ -37,10 +41,67 @@ public:
     }
 };
 
+// The game's button: named by its text (or what it does), checked where it
+// is a choice, marked as the default where Enter picks it.
+class AccessibleButton : public QAccessibleWidget {
+public:
+    explicit AccessibleButton(StyledButton *b) : QAccessibleWidget(b, QAccessible::Button) {}
+    StyledButton *button() const { return static_cast<StyledButton *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty()) s = button()->text().trimmed();
+        return s;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (button()->isCheckable()) {
+            s.checkable = true;
+            s.checked = button()->isChecked();
+        }
+        s.pressed = button()->isDown();
+        s.defaultButton = button()->is_default_choice();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        if (!button()->isEnabled()) return {};
+        return {pressAction()};
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && button()->isEnabled()) button()->click();
+    }
+};
+
+// An open panel or popup over the screen: a dialog named by its title (its
+// first line unless told otherwise), described by all its lines.
+class AccessibleOverlay : public QAccessibleWidget {
+public:
+    explicit AccessibleOverlay(OverlayLayer *l) : QAccessibleWidget(l, QAccessible::Dialog) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (!own.isEmpty() || (t != QAccessible::Name && t != QAccessible::Description)) return own;
+        QStringList lines;
+        for (QLabel *l : widget()->findChildren<QLabel *>())
+            if (l->isVisibleTo(widget()) && !l->text().trimmed().isEmpty()) lines << l->text().simplified();
+        if (lines.isEmpty()) return QString();
+        return t == QAccessible::Name ? lines.first() : lines.join(QStringLiteral("；"));
+    }
+};
+
 QAccessibleInterface *factory(const QString &class_name, QObject *object)
 {
     if (class_name == QLatin1String("FramedPanel"))
         if (auto *p = qobject_cast<FramedPanel *>(object)) return new AccessiblePanel(p);
+    if (class_name == QLatin1String("StyledButton"))
+        if (auto *b = qobject_cast<StyledButton *>(object)) return new AccessibleButton(b);
+    if (class_name == QLatin1String("OverlayLayer"))
+        if (auto *l = qobject_cast<OverlayLayer *>(object)) return new AccessibleOverlay(l);
     return nullptr;
 }
 }

@@ -43,9 +43,17 @@ void FramedPanel::set_checked_state(int state)
     QAccessible::updateAccessibility(&ev);
 }
 
+void FramedPanel::set_solid(bool on)
+{
+    solid_ = on;
+    update();
+}
+
 void FramedPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    if (solid_ && UITheme::exists())
+        p.fillRect(rect().adjusted(2, 2, -2, -2), UITheme::instance().panel_background(style_.modulate, UITheme::WINDOW_FILL));
     if (UITheme::exists()) UITheme::instance().paint_frame(p, rect(), style_);
     if (hasFocus()) UITheme::paint_focus_ring(p, rect());
 }

@@ -18,6 +18,10 @@ public:
     void set_frame_style(const FrameStyle &style);
     const FrameStyle &frame_style() const { return style_; }
 
+    // Opaque: the frame over a solid fill of the colour it shows on the
+    // window, so nothing beneath shows through its translucent middle.
+    void set_solid(bool on);
+
     void set_keyboard_press(bool on);
     bool keyboard_press() const { return keyboard_press_; }
     // -1: not a choice; 0 or 1: a choice, chosen or not.
@@ -37,5 +41,6 @@ protected:
 private:
     FrameStyle style_;
     bool keyboard_press_ = false;
+    bool solid_ = false;
     int checked_ = -1;
 };

@@ -81,6 +81,10 @@ CombatPopup::CombatPopup(QWidget *parent, const CombatReport &r) : OverlayLayer(
     v->addWidget(make_label(effect_line(r.result, r.units_in), 18, text, panel));
     v->addSpacing(6);
     v->addWidget(make_label(QStringLiteral("点击任意处继续"), 15, QColor::fromRgbF(0.6f, 0.6f, 0.7f), panel));
+    add_continue_button(v, panel);
+    // Solid: after a total victory it lies over the unit choice, whose texts
+    // would otherwise show through.
+    panel->set_solid(true);
     set_content(panel);
 }
 

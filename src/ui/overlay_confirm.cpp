@@ -48,6 +48,10 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &question, const QSt
     set_content(panel);
     connect(accept_, &StyledButton::clicked, this, [this] { answer(true); });
     connect(cancel_, &StyledButton::clicked, this, [this] { answer(false); });
+    // The keyboard starts on the safe answer: an Enter meant for something
+    // else never quits, deletes or overwrites.
+    cancel_->set_default_choice(true);
+    if (hasFocus() || top_of(parent) == this) cancel_->setFocus(Qt::TabFocusReason);
 }
 
 ConfirmDialog *ConfirmDialog::open_on(const QWidget *parent)

@@ -25,6 +25,7 @@ EventPopup::EventPopup(QWidget *parent, int round, const QString &name, const QS
     v->addWidget(text, 0, Qt::AlignHCenter);
     v->addSpacing(12);
     v->addWidget(make_label(QStringLiteral("点击任意处继续"), 16, QColor::fromRgbF(0.6f, 0.6f, 0.7f), column));
+    add_continue_button(v, column);
     set_content(column);
 }
 

@@ -1,6 +1,8 @@
 #include "ui/overlay_layer.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QChildEvent>
 #include <QEvent>
 #include <QFrame>
@@ -15,6 +17,8 @@
 #include <algorithm>
 
 #include "core/fonts.h"
+#include "ui/accessible_widgets.h"
+#include "ui/styled_button.h"
 
 namespace {
 quint64 g_next_seq = 0;
@@ -83,6 +87,7 @@ OverlayLayer::OverlayLayer(QWidget *parent, int draw_order, double dim_opacity)
     : QWidget(parent), draw_order_(draw_order), dim_opacity_(std::clamp(dim_opacity, 0.0, 1.0)), seq_(g_next_seq++)
 {
     PointerGuard::instance(); // watching from the first layer on
+    Accessibility::install();
     setAttribute(Qt::WA_NoMousePropagation);
     setMouseTracking(true); // hover never reaches what lies beneath
     auto *grid = new QGridLayout(this);
@@ -96,6 +101,8 @@ OverlayLayer::OverlayLayer(QWidget *parent, int draw_order, double dim_opacity)
     // A layer opened beneath a higher one leaves the keyboard to that one.
     return_focus_ = QApplication::focusWidget();
     if (top_of(parent) == this) setFocus(Qt::OtherFocusReason);
+    QAccessibleEvent opened(this, QAccessible::DialogStart);
+    QAccessible::updateAccessibility(&opened);
 }
 
 void OverlayLayer::close_overlay()
@@ -106,6 +113,8 @@ void OverlayLayer::close_overlay()
     // window's chain, which may lie under another layer.
     hand_back_focus();
     PointerGuard::instance().arm();
+    QAccessibleEvent ended(this, QAccessible::DialogEnd);
+    QAccessible::updateAccessibility(&ended);
     hide();
     emit closed();
     deleteLater();
@@ -196,8 +205,17 @@ void OverlayLayer::keyPressEvent(QKeyEvent *e)
     if (closed_) return;
     switch (e->key()) {
     case Qt::Key_Escape: on_escape(); return;
+    case Qt::Key_Space:
+        if (!continue_button_) {
+            e->accept();
+            return;
+        }
+        [[fallthrough]]; // a popup's Space is its 继续
     case Qt::Key_Return:
-    case Qt::Key_Enter: on_enter(); return; // a focused button took its Enter itself
+    case Qt::Key_Enter:
+        // A focused button took its Enter itself; held keys repeat nothing.
+        if (!e->isAutoRepeat()) on_enter();
+        return;
     case Qt::Key_Up:
     case Qt::Key_Left: focusNextPrevChild(false); return;
     case Qt::Key_Down:
@@ -233,6 +251,17 @@ QLabel *OverlayLayer::make_label(const QString &text, int pixel_size, const QCol
     pal.setColor(QPalette::WindowText, color);
     label->setPalette(pal);
     return label;
+}
+
+StyledButton *OverlayLayer::add_continue_button(QBoxLayout *layout, QWidget *parent)
+{
+    auto *b = new StyledButton(QStringLiteral("继续"), parent, true);
+    b->setMinimumSize(140, 40);
+    b->set_default_choice(true);
+    continue_button_ = b;
+    connect(b, &StyledButton::clicked, this, &OverlayLayer::close_overlay);
+    layout->addWidget(b, 0, Qt::AlignHCenter);
+    return b;
 }
 
 QFrame *OverlayLayer::make_separator(QWidget *parent)

@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+class QBoxLayout;
 class QFrame;
 class QLabel;
+class StyledButton;
 
 // A layer over the whole of its parent (it follows the parent's resizes),
 // dimmed with black at `dim_opacity`, taking every pointer event so nothing
@@ -62,6 +64,9 @@ protected:
     virtual void on_enter() {}
 
     static QLabel *make_label(const QString &text, int pixel_size, const QColor &color, QWidget *parent);
+    // The popup's "继续": its default button, which closes it. Enter, keypad
+    // Enter and Space on the popup close it too.
+    StyledButton *add_continue_button(QBoxLayout *layout, QWidget *parent);
     static QFrame *make_separator(QWidget *parent);
 
     void paintEvent(QPaintEvent *) override;
@@ -75,6 +80,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    QPointer<StyledButton> continue_button_;
     static void restack(QWidget *parent);
     QList<QWidget *> focus_stops() const;
     void hand_back_focus();

@@ -2,9 +2,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/pacing.h"
 #include "match/match_end.h"
 #include "ui/framed_panel.h"
 #include "ui/holdings_chart.h"
@@ -63,6 +65,39 @@ SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info
     set_content(panel);
     connect(again, &StyledButton::clicked, this, &SettlementOverlay::again_requested);
     connect(back, &StyledButton::clicked, this, &SettlementOverlay::return_requested);
+    back->set_default_choice(true);
+    // Its buttons hear no key before the grace is over (a key held since
+    // before it opened repeats, and a repeat is never taken).
+    for (StyledButton *b : {again, back}) b->installEventFilter(this);
+    const double pace = Pacing::scale();
+    Pacing::wait(this, pace > 0 ? KEY_GRACE_SECONDS / pace : KEY_GRACE_SECONDS, [this] { takes_keys_ = true; });
+}
+
+bool SettlementOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type t = event->type();
+    if ((t == QEvent::KeyPress || t == QEvent::KeyRelease) && qobject_cast<StyledButton *>(watched)) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (!takes_keys_ || ke->isAutoRepeat()) return true;
+    }
+    return OverlayLayer::eventFilter(watched, event);
+}
+
+void SettlementOverlay::keyPressEvent(QKeyEvent *e)
+{
+    if (!takes_keys_ || e->isAutoRepeat()) {
+        e->accept();
+        return;
+    }
+    OverlayLayer::keyPressEvent(e);
+}
+
+void SettlementOverlay::keyReleaseEvent(QKeyEvent *e) { e->accept(); }
+
+bool SettlementOverlay::focusNextPrevChild(bool next)
+{
+    if (!takes_keys_) return true; // Tab waits too
+    return OverlayLayer::focusNextPrevChild(next);
 }
 
 QWidget *SettlementOverlay::make_report(const SettlementInfo &info, QWidget *parent)

@@ -20,6 +20,11 @@ public:
 
     HoldingsChart *chart() const { return chart_; }
 
+    // Keys wait this long after it opens (real seconds, whatever the pace):
+    // an Enter meant for the last popup must not leave before the result is seen.
+    static constexpr double KEY_GRACE_SECONDS = 1.0;
+    bool takes_keys() const { return takes_keys_; }
+
 signals:
     void return_requested();
     void again_requested();
@@ -27,8 +32,13 @@ signals:
 protected:
     // Esc leaves it alone: the result stays until the player goes back.
     void on_enter() override { emit return_requested(); }
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *make_report(const SettlementInfo &info, QWidget *parent);
     HoldingsChart *chart_ = nullptr;
+    bool takes_keys_ = false;
 };

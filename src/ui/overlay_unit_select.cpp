@@ -33,6 +33,12 @@ UnitSelectDialog::UnitSelectDialog(QWidget *parent, const QString &origin_name, 
     auto *plus = new StyledButton(QStringLiteral(" + "), panel);
     minus->setMinimumSize(64, 44);
     plus->setMinimumSize(64, 44);
+    // The arrows count, as on a spin box: the keyboard stays on 确认, so an
+    // Enter always confirms and never lowers the count.
+    minus->setFocusPolicy(Qt::NoFocus);
+    plus->setFocusPolicy(Qt::NoFocus);
+    minus->setAccessibleName(QStringLiteral("减少一个单位"));
+    plus->setAccessibleName(QStringLiteral("增加一个单位"));
     number_ = make_label(QString::number(chosen_), 32, QColor::fromRgbF(0.95f, 0.95f, 1), panel);
     number_->setMinimumWidth(60);
     row->addStretch();
@@ -54,6 +60,7 @@ UnitSelectDialog::UnitSelectDialog(QWidget *parent, const QString &origin_name, 
 
     auto *ok = new StyledButton(QStringLiteral("确认"), panel, true);
     ok->setMinimumSize(160, 44);
+    ok->set_default_choice(true);
     v->addWidget(ok, 0, Qt::AlignHCenter);
     set_content(panel);
 
@@ -64,8 +71,9 @@ UnitSelectDialog::UnitSelectDialog(QWidget *parent, const QString &origin_name, 
 
 void UnitSelectDialog::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Plus || e->key() == Qt::Key_Equal) set_chosen(chosen_ + 1);
-    else if (e->key() == Qt::Key_Minus) set_chosen(chosen_ - 1);
+    const int k = e->key();
+    if (k == Qt::Key_Plus || k == Qt::Key_Equal || k == Qt::Key_Right || k == Qt::Key_Up) set_chosen(chosen_ + 1);
+    else if (k == Qt::Key_Minus || k == Qt::Key_Left || k == Qt::Key_Down) set_chosen(chosen_ - 1);
     else OverlayLayer::keyPressEvent(e);
 }
 
@@ -74,6 +82,7 @@ void UnitSelectDialog::set_chosen(int n)
     chosen_ = std::clamp(n, 0, total_);
     number_->setText(QString::number(chosen_));
     const int left = total_ - chosen_;
+    number_->setAccessibleName(QStringLiteral("进入 %1 个单位，留守 %2 个").arg(chosen_).arg(left));
     stays_->setText(QStringLiteral("留守 %1：%2 单位").arg(origin_).arg(left));
     give_up_->setVisible(left <= 0);
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "sound/sfx.h"
+#include "ui/accessible_widgets.h"
 #include "ui/overlay_layer.h"
 
 StyledButton::StyledButton(const QString &text, QWidget *parent, bool use_gold_text) : QAbstractButton(parent)
@@ -13,6 +14,7 @@ StyledButton::StyledButton(const QString &text, QWidget *parent, bool use_gold_t
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
+    Accessibility::install();
     UITheme::apply_button_style(this, use_gold_text);
     // pressed() also comes from the keyboard and from click(), so every way of
     // pressing the button is heard.

@@ -26,6 +26,9 @@ public:
     void set_font_size(int px);
     void set_click_cue(bool enabled) { click_cue_ = enabled; }
     bool click_cue() const { return click_cue_; }
+    // The choice Enter makes in its dialog; assistive technology hears it so.
+    void set_default_choice(bool on) { default_choice_ = on; }
+    bool is_default_choice() const { return default_choice_; }
     // Extra brightness multiplied into every frame (e.g. 1.1 on a picked card).
     void set_brightness(double b);
 
@@ -52,5 +55,6 @@ private:
     QColor text_normal_, text_hover_, text_disabled_;
     bool hovered_ = false;
     bool click_cue_ = true;
+    bool default_choice_ = false;
     double brightness_ = 1.0;
 };

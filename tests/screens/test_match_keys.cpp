@@ -2,6 +2,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include "core/pacing.h"
+
 #include "core/game_manager.h"
 #include "match_screen_fixture.h"
 #include "screens/title_panels.h"
@@ -147,6 +149,11 @@ private slots:
         m.key(Qt::Key_Escape);
         QVERIFY(!s->is_closed());
         QVERIFY(!m.screen.settings_panel());
+        // No key in its first second: an Enter meant for the last popup stays unheard.
+        m.key(Qt::Key_Return);
+        QVERIFY(m.host.switches.isEmpty());
+        Pacing::advance(SettlementOverlay::KEY_GRACE_SECONDS);
+        QVERIFY(s->takes_keys());
         m.key(Qt::Key_Return);
         QCOMPARE(m.host.switches, QList<ScreenId>{ScreenId::Title});
     }
