@@ -10,6 +10,9 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "screens/character_select.h"
 #include "screens/coup_placement.h"
@@ -27,10 +30,8 @@
 GameWindow::GameWindow(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle(QStringLiteral("Valdmora"));
-    resize(1280, 720);
-    // The coup deployment preview is laid out for a 1280 x 620 box above a
-    // 100 px panel; smaller windows would crop it and crowd the setup screens.
-    setMinimumSize(1280, 720);
+    resize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    update_minimum_size();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(10, 10, 24));
     setPalette(pal);
@@ -53,6 +54,23 @@ GameWindow::GameWindow(QWidget *parent) : QWidget(parent)
     }
 }
 
+QSize GameWindow::minimum_size_for(double device_pixel_ratio, QSize available)
+{
+    // 1024 x 600 at a ratio of 1. On a denser screen the interface may scale
+    // below 1 and stay as sharp (a 1920 x 1080 screen at 200 % is 960 x 540),
+    // never below half. A screen smaller still gets a window it can hold.
+    const double k = std::clamp(1.0 / std::max(device_pixel_ratio, 1e-3), 0.5, 1.0);
+    QSize s(int(std::lround(UiScale::SMALLEST_WIDTH * k)), int(std::lround(UiScale::SMALLEST_HEIGHT * k)));
+    if (available.isValid()) s = s.boundedTo(available);
+    return s.expandedTo(QSize(UiScale::SMALLEST_WIDTH / 2, UiScale::SMALLEST_HEIGHT / 2));
+}
+
+void GameWindow::update_minimum_size()
+{
+    const QScreen *s = screen();
+    setMinimumSize(s ? minimum_size_for(s->devicePixelRatio(), s->availableGeometry().size()) : QSize(1024, 600));
+}
+
 QRect GameWindow::opening_rect(const std::optional<Settings::Placement> &saved, const QList<QRect> &screens)
 {
     if (saved) {
@@ -60,7 +78,9 @@ QRect GameWindow::opening_rect(const std::optional<Settings::Placement> &saved, 
             if (s.contains(saved->rect)) return saved->rect;
     }
     const QRect primary = screens.isEmpty() ? QRect(0, 0, DEFAULT_WIDTH, DEFAULT_HEIGHT) : screens.first();
-    QRect r(0, 0, DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    // Never larger than the screen's free area: on a small or scaled screen
+    // the bottom row stays above the panel.
+    QRect r(QPoint(0, 0), QSize(DEFAULT_WIDTH, DEFAULT_HEIGHT).boundedTo(primary.size()));
     r.moveCenter(primary.center());
     // A screen smaller than the window: its top-left corner stays in sight.
     r.moveTopLeft(QPoint(std::max(r.left(), primary.left()), std::max(r.top(), primary.top())));
@@ -81,6 +101,10 @@ void GameWindow::show_as_saved()
     resize(r.size());
     move(r.topLeft());
     const bool maximized = saved && r == saved->rect && saved->maximized;
+    // The frame's size is known only once it is shown: then the default place
+    // is shrunk, if need be, so that the title bar fits too.
+    fit_frame_pending_ = !(saved && r == saved->rect);
+    opened_size_ = r.size();
     if (Settings::exists() && Settings::instance().fullscreen()) {
         maximized_before_fullscreen_ = maximized;
         showFullScreen();
@@ -88,6 +112,11 @@ void GameWindow::show_as_saved()
         showMaximized();
     } else {
         show();
+    }
+    if (!screens_watched_ && windowHandle()) {
+        screens_watched_ = true;
+        // Moved to a screen of another density or size: its own smallest window.
+        connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::update_minimum_size);
     }
 }
 
@@ -134,7 +163,19 @@ void GameWindow::save_placement()
 void GameWindow::note_frame()
 {
     // Only a normal window shows its frame as it will be when restored.
-    if (isVisible() && windowState() == Qt::WindowNoState) frame_offset_ = geometry().topLeft() - frameGeometry().topLeft();
+    if (!isVisible() || windowState() != Qt::WindowNoState) return;
+    frame_offset_ = geometry().topLeft() - frameGeometry().topLeft();
+    const QSize frame_extra = frameGeometry().size() - size();
+    if (!fit_frame_pending_ || frame_extra.isNull() || !screen()) return;
+    fit_frame_pending_ = false;
+    // Only the place it opened at; a size set since is someone's choice.
+    if (size() != opened_size_) return;
+    const QRect free = screen()->availableGeometry();
+    if (free.contains(frameGeometry())) return;
+    QRect frame(QPoint(), (size().boundedTo(free.size() - frame_extra) + frame_extra));
+    frame.moveCenter(free.center());
+    resize(frame.size() - frame_extra);
+    move(frame.topLeft());
 }
 
 void GameWindow::moveEvent(QMoveEvent *e)
@@ -166,6 +207,8 @@ void GameWindow::enter(ScreenId id)
     current_id_ = id;
     screen_ = make_screen(id);
     screen_->setParent(this);
+    // The new screen may shrink its layout where the last one scaled down.
+    ui_factor_ = scale_for_current_screen();
     UiScale::set_factor(this, ui_factor_);
     screen_->setGeometry(rect());
     screen_->show();
@@ -229,10 +272,15 @@ void GameWindow::apply_display_aids()
     update();
 }
 
-void GameWindow::update_ui_scale(bool force)
+double GameWindow::scale_for_current_screen() const
 {
     const int percent = Settings::exists() ? Settings::instance().scale_percent() : 0;
-    const double f = UiScale::factor_for(size(), percent);
+    return UiScale::factor_for(size(), percent, UiScale::smallest_layout(screen_));
+}
+
+void GameWindow::update_ui_scale(bool force)
+{
+    const double f = scale_for_current_screen();
     if (f == ui_factor_ && !force) return;
     ui_factor_ = f;
     UiScale::set_factor(this, f);

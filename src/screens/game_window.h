@@ -34,9 +34,11 @@ public:
     // maximised state, into the settings (on quitting).
     void save_placement();
     // Where the window opens: the saved rectangle when it lies wholly on one of
-    // `screens` (available areas, the primary first), else 1280 x 720 centred
-    // on the primary one.
+    // `screens` (available areas, the primary first), else 1280 x 720, or as
+    // much of it as the primary one holds, centred on it.
     static QRect opening_rect(const std::optional<Settings::Placement> &saved, const QList<QRect> &screens);
+    // The smallest the window may be on a screen of that ratio and free area.
+    static QSize minimum_size_for(double device_pixel_ratio, QSize available);
 
 signals:
     void screen_changed(ScreenId id);
@@ -58,6 +60,8 @@ private:
     // The display aids of the settings (colour-blind palette, high contrast,
     // larger text), applied to the open screen at once.
     void apply_display_aids();
+    double scale_for_current_screen() const;
+    void update_minimum_size();
 
     QPointer<QWidget> screen_;
     ScreenId current_id_ = ScreenId::Title;
@@ -65,6 +69,9 @@ private:
     // Leaving fullscreen goes back to the state it left.
     bool maximized_before_fullscreen_ = false;
     bool close_agreed_ = false;
+    bool screens_watched_ = false;
+    bool fit_frame_pending_ = false;
+    QSize opened_size_;
     double ui_factor_ = 1.0;
     // Where the inside of the window lies within its frame (title bar, borders).
     QPoint frame_offset_;

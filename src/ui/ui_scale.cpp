@@ -13,6 +13,7 @@
 namespace {
 const char *const FACTOR = "ui_scale";
 const char *const TEXT_FACTOR = "ui_text_scale";
+const char *const SMALLEST = "ui_smallest_layout";
 
 using Values = QList<int>;
 
@@ -100,13 +101,24 @@ void scale_layout(QLayout *l, double f)
 }
 
 namespace UiScale {
-double factor_for(QSize window, int percent)
+double factor_for(QSize window, int percent, QSize smallest)
 {
     const double fit = std::min(window.width() / double(BASE_WIDTH), window.height() / double(BASE_HEIGHT));
+    // The largest factor at which the window still holds the screen's smallest layout.
+    const double hold = std::min(window.width() / double(std::max(1, smallest.width())),
+                                 window.height() / double(std::max(1, smallest.height())));
     // In steps of 1/20: a drag of the window's edge changes the look in steps, not on every pixel.
     auto step = [](double v) { return std::max(0.5, std::floor(v * 20.0 + 1e-9) / 20.0); };
-    if (percent <= 0) return step(fit);
-    return std::min(percent / 100.0, std::max(1.0, step(fit)));
+    if (percent <= 0) return fit >= 1.0 ? step(fit) : std::min(1.0, step(hold));
+    return std::min(percent / 100.0, step(hold));
+}
+
+void set_smallest_layout(QWidget *screen, QSize smallest) { screen->setProperty(SMALLEST, smallest); }
+
+QSize smallest_layout(const QWidget *screen)
+{
+    const QVariant v = screen ? screen->property(SMALLEST) : QVariant();
+    return v.isValid() ? v.toSize() : QSize(BASE_WIDTH, BASE_HEIGHT);
 }
 
 double factor_of(const QWidget *w)

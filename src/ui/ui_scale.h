@@ -14,12 +14,23 @@ class QWidget;
 namespace UiScale {
 constexpr int BASE_WIDTH = 1280;
 constexpr int BASE_HEIGHT = 720;
+// The smallest window a screen that shrinks its layout is built to fill at 1.0.
+constexpr int SMALLEST_WIDTH = 1024;
+constexpr int SMALLEST_HEIGHT = 600;
 
 // `percent` 0 (automatic): as large as the window holds a 1280 x 720 screen,
-// that is, with the window's height for 16:9 (720 px = 1.0). A fixed percent
-// is reduced to what the window holds, so nothing is cut off; it never goes
-// below 1 for a window at least 1280 x 720.
-double factor_for(QSize window, int percent);
+// that is, with the window's height for 16:9 (720 px = 1.0). Below that a
+// screen whose layout shrinks down to `smallest` keeps 1.0 and only a window
+// smaller than `smallest` scales it down; a screen that does not shrink
+// (smallest 1280 x 720) scales down at once. A fixed percent is reduced to
+// what the window holds, so nothing is cut off; it never goes below 1 for a
+// window at least `smallest`.
+double factor_for(QSize window, int percent, QSize smallest = QSize(BASE_WIDTH, BASE_HEIGHT));
+
+// The smallest layout a screen fills at 1.0 (base pixels): a property of the
+// screen's root widget, 1280 x 720 unless the screen says otherwise.
+void set_smallest_layout(QWidget *screen, QSize smallest);
+QSize smallest_layout(const QWidget *screen);
 
 // The factor in force for `w`: its window's, 1 when none was set.
 double factor_of(const QWidget *w);
