@@ -37,7 +37,7 @@ QFrame *separator(QWidget *parent)
 CharacterCardPanel::CharacterCardPanel(QWidget *parent, const QColor &frame_tint)
     : FramedPanel(parent), frame_tint_(frame_tint)
 {
-    setFixedSize(300, 430);
+    setFixedSize(WIDTH, HEIGHT);
     setCursor(Qt::PointingHandCursor);
     set_keyboard_press(true);
     auto *col = new QVBoxLayout(this);

@@ -13,6 +13,8 @@ class StyledButton;
 class CharacterCardPanel : public FramedPanel {
     Q_OBJECT
 public:
+    // Its size in a window of 720 px or more.
+    static constexpr int WIDTH = 300, HEIGHT = 430;
     CharacterCardPanel(QWidget *parent, const QColor &frame_tint);
 
     void set_frame_tint(const QColor &modulate);

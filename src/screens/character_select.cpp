@@ -14,14 +14,18 @@
 #include "sound/sfx.h"
 #include "ui/styled_button.h"
 #include "ui/ui_theme.h"
+#include "ui/ui_scale.h"
 
 namespace {
+constexpr int GAP = 16;
 QColor face_down_tint(Faction f) { return UITheme::side_colors(f).back; }
 QColor title_color(Faction f) { return UITheme::side_colors(f).heading; }
 }
 
 CharacterSelectScreen::CharacterSelectScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
 {
+    // Laid out for whatever window it has, down to 1024 x 600 at 1.0.
+    UiScale::set_smallest_layout(this, QSize(UiScale::SMALLEST_WIDTH, UiScale::SMALLEST_HEIGHT));
     const Faction f = GameSettings::instance().player_faction;
     const auto &db = CharacterDatabase::instance();
     characters_ = f == Faction::GOVERNMENT ? db.get_government_characters() : db.get_coup_characters();
@@ -36,7 +40,7 @@ void CharacterSelectScreen::_build_ui()
 {
     const Faction f = GameSettings::instance().player_faction;
     auto *outer = new QVBoxLayout(this);
-    outer->setSpacing(16);
+    outer->setSpacing(GAP);
     outer->addStretch(1);
     outer->addWidget(ScreenUtil::label(QStringLiteral("选择你的角色 — %1").arg(faction_name_), this,
                                        QColor(255, 255, 255), 36, true));
@@ -121,6 +125,18 @@ void CharacterSelectScreen::_on_confirm()
     Log::info(QStringLiteral("角色选择"),
               QStringLiteral("AI 选择: %1 (%2)").arg(ai ? ai->name : QString(), ai ? ai->title : QString()));
     host_.switch_to(ScreenId::EventSchedule);
+}
+
+void CharacterSelectScreen::resizeEvent(QResizeEvent *)
+{
+    const double sq = ScreenUtil::squeeze(this);
+    if (sq == squeeze_) return;
+    squeeze_ = sq;
+    // The longest ability, revealed, still fits a card 50 px lower.
+    for (CharacterCardPanel *panel : panels_)
+        ScreenUtil::set_fixed_size(panel, QSize(CharacterCardPanel::WIDTH, ScreenUtil::squeezed(CharacterCardPanel::HEIGHT, 50, sq)));
+    layout()->setSpacing(ScreenUtil::squeezed(GAP, 8, sq));
+    UiScale::apply_one(this);
 }
 
 void CharacterSelectScreen::paintEvent(QPaintEvent *)

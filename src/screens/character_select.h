@@ -25,6 +25,8 @@ public:
     CharacterCardPanel *card_panel(int i) const { return panels_[size_t(i)]; }
 
 protected:
+    // A short window: lower cards and gaps, so the confirm button stays in it.
+    void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
 
 private:
@@ -42,4 +44,5 @@ private:
     int selected_index_ = -1;
     std::array<CharacterCardPanel *, 3> panels_{};
     StyledButton *confirm_btn_ = nullptr;
+    double squeeze_ = 0.0;
 };

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 #include "map/map_renderer.h"
@@ -107,10 +108,80 @@ void CoupMapPreview::set_counts(const std::array<int, 3> &counts)
     update();
 }
 
-QPointF CoupMapPreview::box_origin() const
+void CoupMapPreview::set_covers(int top_bar_h, QSize bottom_button, int button_gap)
+{
+    top_bar_h_ = top_bar_h;
+    button_ = bottom_button;
+    button_gap_ = button_gap;
+    update();
+}
+
+double CoupMapPreview::_reach_above(int location)
+{
+    if (is_entry(location)) return 30; // the halo
+    for (const auto &f : starting_forces())
+        if (f.location == location) return FORCE_RADIUS;
+    return 14;
+}
+
+double CoupMapPreview::_reach_below(int location)
+{
+    // The name's baseline and its descent.
+    if (is_entry(location)) return 40 + 4;
+    return _reach_above(location) + 15 + 4;
+}
+
+CoupMapPreview::Placement CoupMapPreview::_placement() const
 {
     const double k = UiScale::factor_of(this);
-    return QPointF(std::floor((width() - BOX_W * k) / 2.0), std::floor((height() - BOX_H * k) / 2.0));
+    const double w = width(), h = height();
+    const QPointF centred(std::floor((w - BOX_W * k) / 2.0), std::floor((h - BOX_H * k) / 2.0));
+    if (w >= BOX_W * k && h >= BOX_H * k) return {k, centred};
+    // A smaller area: the largest map scale at which every marker and name
+    // lies between the top bar and the bottom edge, and no name under the
+    // confirm button. Names are 12 px, about 12 px a character.
+    const double button_l = (w - button_.width()) / 2.0 - 8 * k, button_r = (w + button_.width()) / 2.0 + 8 * k;
+    const double button_top = h - button_gap_ - button_.height();
+    const auto &names = MapData::instance().location_names;
+    const auto span = [&](double s, double &top, double &bottom) {
+        top = 1e9, bottom = -1e9;
+        const double ox = std::floor((w - BOX_W * s) / 2.0);
+        for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
+            const QPointF pt = fitted_point(i) * s;
+            const QString name = is_entry(i) ? QString() : names.at(i);
+            const double half = std::max(30.0, 6.0 * (name.isEmpty() ? 5 : name.size())) * k;
+            const bool under_button = ox + pt.x() + half > button_l && ox + pt.x() - half < button_r;
+            top = std::min(top, pt.y() - _reach_above(i) * k - top_bar_h_);
+            bottom = std::max(bottom, pt.y() + _reach_below(i) * k + (under_button ? h - button_top : 0));
+        }
+    };
+    double lo = 0.25 * k, hi = std::min(k, w / BOX_W);
+    for (int n = 0; n < 30; ++n) {
+        const double mid = (lo + hi) / 2.0;
+        double top, bottom;
+        span(mid, top, bottom);
+        (bottom - top <= h ? lo : hi) = mid;
+    }
+    const double s = lo;
+    double top, bottom;
+    span(s, top, bottom);
+    // Centred, then moved as little as keeps everything clear.
+    const double y = std::clamp(std::floor((h - BOX_H * s) / 2.0), -top, std::max(-top, h - bottom));
+    return {s, QPointF(std::floor((w - BOX_W * s) / 2.0), std::floor(y))};
+}
+
+QPointF CoupMapPreview::box_origin() const { return _placement().origin; }
+double CoupMapPreview::map_scale() const { return _placement().scale; }
+
+QPointF CoupMapPreview::point_in_widget(int location) const
+{
+    const Placement pl = _placement();
+    return pl.origin + fitted_point(location) * pl.scale;
+}
+
+QPointF CoupMapPreview::_point(int location) const
+{
+    return fit_.to_view(MapData::image_point(location)) * spread_;
 }
 
 QPointF CoupMapPreview::fitted_point(int location)
@@ -123,10 +194,13 @@ void CoupMapPreview::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), FILL);
-    p.translate(box_origin());
+    const Placement pl = _placement();
+    p.translate(pl.origin);
     // The box is drawn at the interface scale; text and roads are drawn, so they stay sharp.
     const double k = UiScale::factor_of(this);
     p.scale(k, k);
+    // Where the map is smaller than the interface scale, only the points close up.
+    spread_ = pl.scale / k;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     _draw_map(p);
 }
@@ -135,7 +209,8 @@ void CoupMapPreview::_draw_map(QPainter &p)
 {
     if (!map_.isNull()) {
         p.setOpacity(0.6);
-        p.drawPixmap(QRectF(fit_.offset, QSizeF(fit_.map_width(), fit_.map_height())), map_, QRectF(map_.rect()));
+        p.drawPixmap(QRectF(fit_.offset * spread_, QSizeF(fit_.map_width(), fit_.map_height()) * spread_), map_,
+                     QRectF(map_.rect()));
         p.setOpacity(1.0);
     }
     const auto forces = starting_forces();
@@ -145,17 +220,17 @@ void CoupMapPreview::_draw_map(QPainter &p)
         return nullptr;
     };
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i)
-        if (!is_entry(i) && !force_at(i)) disc(p, fit_.to_view(MapData::image_point(i)), 14, PLAIN_NODE);
+        if (!is_entry(i) && !force_at(i)) disc(p, _point(i), 14, PLAIN_NODE);
 
     p.setPen(QPen(ROAD, 1.5));
     const auto &adj = MapData::instance().adjacency;
     for (int a = 0; a < int(adj.size()); ++a)
         for (int b : adj[size_t(a)])
-            if (b > a) p.drawLine(fit_.to_view(MapData::image_point(a)), fit_.to_view(MapData::image_point(b)));
+            if (b > a) p.drawLine(_point(a), _point(b));
 
     // The sides already in the city, over the roads so their counts stay clear.
     for (const auto &f : forces) {
-        const QPointF c = fit_.to_view(MapData::image_point(f.location));
+        const QPointF c = _point(f.location);
         disc(p, c, FORCE_RADIUS, force_fill(f.side));
         ring(p, c, FORCE_RADIUS, 1.5, DISC_RING);
         centred_text(p, c, QString::number(f.units), 14, Qt::white, false);
@@ -164,12 +239,11 @@ void CoupMapPreview::_draw_map(QPainter &p)
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
         if (is_entry(i)) continue;
         const double below = force_at(i) ? FORCE_RADIUS : 14;
-        centred_text(p, fit_.to_view(MapData::image_point(i)) + QPointF(0, below + 15), names.at(i), 12, NAME, true,
-                     true);
+        centred_text(p, _point(i) + QPointF(0, below + 15), names.at(i), 12, NAME, true, true);
     }
 
     for (size_t k = 0; k < MapData::COUP_ENTRY_POINTS.size(); ++k) {
-        const QPointF c = fit_.to_view(MapData::image_point(MapData::COUP_ENTRY_POINTS[k]));
+        const QPointF c = _point(MapData::COUP_ENTRY_POINTS[k]);
         disc(p, c, 30, HALO_FILL);
         ring(p, c, 30, 2.5, HALO_RING);
         disc(p, c, 22, force_fill(Faction::COUP));

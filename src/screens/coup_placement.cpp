@@ -25,6 +25,8 @@ constexpr int BOTTOM_H = 100;
 
 CoupPlacementScreen::CoupPlacementScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
 {
+    // Laid out for whatever window it has, down to 1024 x 600 at 1.0.
+    UiScale::set_smallest_layout(this, QSize(UiScale::SMALLEST_WIDTH, UiScale::SMALLEST_HEIGHT));
     _setup_initial_units();
     _build_ui();
     ScreenUtil::arrows_move_focus(this);
@@ -55,7 +57,8 @@ void CoupPlacementScreen::_build_ui()
 
     bottom_panel_ = new FramedPanel(this, UITheme::border_style(QColor::fromRgbF(0.06f, 0.06f, 0.15f, 0.95f)));
     auto *row = new QHBoxLayout(bottom_panel_);
-    row->setContentsMargins(20, 8, 20, 8);
+    // The frame takes 10 px a side: the controls need the other 64 and their 1 px more.
+    row->setContentsMargins(20, 6, 20, 6);
     row->setSpacing(90);
     row->addStretch(1);
     for (int i = 0; i < 3; ++i) row->addWidget(_make_entry_control(i));
@@ -150,12 +153,20 @@ void CoupPlacementScreen::_layout()
     const int w = width(), h = height();
     const int top_h = UiScale::px(this, TOP_BAR_H), bottom_h = UiScale::px(this, BOTTOM_H);
     // The map area takes everything above the bottom panel; its preview box
-    // stays 1280 x 620 (at the interface scale) and centred in it.
-    preview_->setGeometry(0, 0, w, std::max(UiScale::px(this, CoupMapPreview::BOX_H), h - bottom_h));
+    // is 1280 x 620 (at the interface scale) centred in it, and shrinks in a
+    // smaller area.
+    preview_->setGeometry(0, 0, w, h - bottom_h);
     top_bar_->setGeometry(0, 0, w, top_h);
     bottom_panel_->setGeometry(0, h - bottom_h, w, bottom_h);
-    const QSize cs = confirm_btn_->sizeHint().expandedTo(QSize(UiScale::px(this, 200), UiScale::px(this, 40)));
-    confirm_btn_->setGeometry((w - cs.width()) / 2, h - bottom_h - cs.height() - UiScale::px(this, 10), cs.width(),
-                              cs.height());
+    // Where the map must shrink, a narrower button leaves the names at the
+    // map's lower edge clear of it.
+    const bool short_area = h - bottom_h < UiScale::px(this, CoupMapPreview::BOX_H) ||
+                            w < UiScale::px(this, CoupMapPreview::BOX_W);
+    const QSize least = short_area ? QSize(160, 36) : QSize(200, 40);
+    const QSize cs =
+        confirm_btn_->sizeHint().expandedTo(QSize(UiScale::px(this, least.width()), UiScale::px(this, least.height())));
+    const int gap = UiScale::px(this, 10);
+    confirm_btn_->setGeometry((w - cs.width()) / 2, h - bottom_h - cs.height() - gap, cs.width(), cs.height());
+    preview_->set_covers(top_h, cs, gap);
     confirm_btn_->raise();
 }

@@ -23,6 +23,7 @@
 #include "ui/framed_panel.h"
 #include "ui/styled_button.h"
 #include "ui/ui_theme.h"
+#include "ui/ui_scale.h"
 
 namespace {
 // Lighter than the dim grey it was: that read 3.6:1 on the slot.
@@ -35,6 +36,10 @@ const QColor RULE_TEXT_COLOR = QColor(200, 200, 215);
 constexpr int CARD_W = 220, CARD_H = 170;
 // A filled slot holds the round, the event's name and up to five lines of its rule.
 constexpr int SLOT_H = 196;
+constexpr int GAP = 14;
+// What a window of 600 px takes from each: a card keeps its name and four
+// lines of rule, a slot five lines.
+constexpr int CARD_GIVE = 32, SLOT_GIVE = 24, GAP_GIVE = 8;
 
 void play_click()
 {
@@ -110,6 +115,8 @@ private:
 
 EventScheduleScreen::EventScheduleScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
 {
+    // Laid out for whatever window it has, down to 1024 x 600 at 1.0.
+    UiScale::set_smallest_layout(this, QSize(UiScale::SMALLEST_WIDTH, UiScale::SMALLEST_HEIGHT));
     faction_ = GameSettings::instance().player_faction;
     const bool coup = faction_ == Faction::COUP;
     faction_name_ = faction_display_name(coup ? Faction::COUP : Faction::GOVERNMENT);
@@ -136,7 +143,7 @@ void EventScheduleScreen::_draw_events()
 void EventScheduleScreen::_build_ui()
 {
     auto *outer = new QVBoxLayout(this);
-    outer->setSpacing(14);
+    outer->setSpacing(GAP);
     outer->addStretch(1);
     outer->addWidget(ScreenUtil::label(QStringLiteral("%1 — 事件卡安排").arg(faction_name_), this, title_color_, 36, true));
     outer->addWidget(
@@ -147,7 +154,7 @@ void EventScheduleScreen::_build_ui()
 
     // The row sits on a holder of fixed height, so once its last card is placed
     // the slots and the confirm button stay where the player last saw them.
-    auto *card_row = new QWidget(this);
+    auto *card_row = card_row_ = new QWidget(this);
     card_row->setFixedHeight(CARD_H);
     auto *cards = new QHBoxLayout(card_row);
     cards->setContentsMargins(0, 0, 0, 0);
@@ -365,6 +372,21 @@ void EventScheduleScreen::_on_confirm()
         _ai_deploy_coup();
         host_.switch_to(ScreenId::Match);
     }
+}
+
+void EventScheduleScreen::resizeEvent(QResizeEvent *)
+{
+    const double sq = ScreenUtil::squeeze(this);
+    if (sq == squeeze_) return;
+    squeeze_ = sq;
+    const int card_h = ScreenUtil::squeezed(CARD_H, CARD_GIVE, sq);
+    card_row_->setFixedHeight(card_h);
+    UiScale::apply_one(card_row_);
+    for (FramedPanel *card : event_cards_) ScreenUtil::set_fixed_size(card, QSize(CARD_W, card_h));
+    for (FramedPanel *slot : round_slots_)
+        ScreenUtil::set_fixed_size(slot, QSize(CARD_W, ScreenUtil::squeezed(SLOT_H, SLOT_GIVE, sq)));
+    layout()->setSpacing(ScreenUtil::squeezed(GAP, GAP_GIVE, sq));
+    UiScale::apply_one(this);
 }
 
 void EventScheduleScreen::paintEvent(QPaintEvent *)

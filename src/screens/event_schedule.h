@@ -41,6 +41,8 @@ public:
     static void _ai_deploy_coup();
 
 protected:
+    // A short window: lower cards, slots and gaps, so the confirm button stays in it.
+    void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
 
 private:
@@ -75,4 +77,6 @@ private:
     std::vector<QLabel *> slot_labels_;
     std::vector<QLabel *> slot_rules_;
     StyledButton *confirm_btn_ = nullptr;
+    QWidget *card_row_ = nullptr;
+    double squeeze_ = 0.0;
 };

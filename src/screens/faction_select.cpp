@@ -12,6 +12,7 @@
 #include "ui/framed_panel.h"
 #include "ui/styled_button.h"
 #include "ui/ui_theme.h"
+#include "ui/ui_scale.h"
 
 namespace {
 struct FactionCard {
@@ -28,6 +29,8 @@ FactionCard card_data(Faction f)
 
 FactionSelectScreen::FactionSelectScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
 {
+    // Laid out for whatever window it has, down to 1024 x 600 at 1.0.
+    UiScale::set_smallest_layout(this, QSize(UiScale::SMALLEST_WIDTH, UiScale::SMALLEST_HEIGHT));
     if (Settings::exists()) strength_ = Settings::instance().difficulty();
     // Dimmed once here rather than on every paint.
     const QPixmap bg = ScreenUtil::load_image(QStringLiteral("ui/title_bg.png"));

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "core/assets.h"
 #include "ui/styled_button.h"
+#include "ui/ui_scale.h"
 #include "ui/ui_theme.h"
 
 namespace {
@@ -86,4 +89,24 @@ void set_confirm_enabled(StyledButton *btn, bool enabled)
 }
 
 void arrows_move_focus(QWidget *screen) { screen->installEventFilter(new ArrowFocus(screen)); }
+double squeeze(const QWidget *screen)
+{
+    const double base_h = screen->height() / UiScale::factor_of(screen);
+    return std::clamp((UiScale::BASE_HEIGHT - base_h) / double(UiScale::BASE_HEIGHT - UiScale::SMALLEST_HEIGHT), 0.0,
+                      1.0);
+}
+
+int squeezed(int base, int give, double squeeze) { return int(std::lround(base - give * squeeze)); }
+
+void set_fixed_size(QWidget *w, QSize base)
+{
+    w->setFixedSize(base);
+    UiScale::apply_one(w);
+}
+
+void set_minimum_size(QWidget *w, QSize base)
+{
+    w->setMinimumSize(base);
+    UiScale::apply_one(w);
+}
 }

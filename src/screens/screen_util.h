@@ -27,4 +27,15 @@ void set_confirm_enabled(StyledButton *btn, bool enabled);
 // The arrows step the keyboard focus through the screen's controls as Tab and
 // Shift+Tab do (Right/Down forward, Left/Up back).
 void arrows_move_focus(QWidget *screen);
+
+// For a screen laid out for a 720 px high window: 0 while it is at least
+// that high (in the interface's own pixels), rising to 1 at 600, so its
+// parts can give up height in step.
+double squeeze(const QWidget *screen);
+// `base` shrunk by `give * squeeze`, rounded: a size at 0, a smaller one at 1.
+int squeezed(int base, int give, double squeeze);
+// A fixed or minimum size in the interface's own pixels, scaled at once
+// (the scale otherwise catches up only when the widget is polished again).
+void set_fixed_size(QWidget *w, QSize base);
+void set_minimum_size(QWidget *w, QSize base);
 }

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "core/log.h"
 #include "match/save_games.h"
@@ -17,13 +19,19 @@
 #include "ui/overlay_confirm.h"
 #include "ui/settings_panel.h"
 #include "ui/styled_button.h"
+#include "ui/ui_scale.h"
 
 namespace {
 const QEvent::Type BACKGROUND_READY = QEvent::Type(QEvent::registerEventType());
+constexpr int TITLE_PX = 72, BUTTON_H = 68, GAP = 12;
+// The menu's height at full size with 继续游戏, margins included.
+constexpr double MENU_FULL_H = 720;
 }
 
 TitleScreen::TitleScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
 {
+    // Laid out for whatever window it has, down to 1024 x 600 at 1.0.
+    UiScale::set_smallest_layout(this, QSize(UiScale::SMALLEST_WIDTH, UiScale::SMALLEST_HEIGHT));
     // At start-up the picture is still decoding: the first frame goes out
     // without it (see paintEvent).
     awaiting_background_ = TitleBackground::pending();
@@ -36,9 +44,10 @@ QString TitleScreen::_get_save_path(int slot) { return SaveGames::_get_save_path
 void TitleScreen::_build_ui()
 {
     auto *outer = new QVBoxLayout(this);
-    outer->setSpacing(12);
+    outer->setSpacing(GAP);
     outer->addStretch(1);
-    outer->addWidget(ScreenUtil::label(QStringLiteral("Valdmora"), this, QColor::fromRgbF(1, 0.84f, 0), 72, true));
+    title_ = ScreenUtil::label(QStringLiteral("Valdmora"), this, QColor::fromRgbF(1, 0.84f, 0), TITLE_PX, true);
+    outer->addWidget(title_);
     outer->addWidget(ScreenUtil::label(QStringLiteral("VALDMORA"), this, QColor::fromRgbF(0.6f, 0.6f, 0.7f), 18));
     // A match to pick up comes first.
     if (SaveGames::most_recent_resumable() >= 0)
@@ -62,11 +71,31 @@ void TitleScreen::_build_ui()
 StyledButton *TitleScreen::_make_menu_button(const QString &text, std::function<void()> callback)
 {
     auto *b = new StyledButton(text, this);
-    b->setMinimumSize(320, 68);
+    b->setMinimumSize(320, BUTTON_H);
     b->set_font_size(24);
     b->set_text_colors(MENU_TEXT, MENU_TEXT_HOVER, MENU_TEXT);
     connect(b, &StyledButton::clicked, this, std::move(callback));
+    menu_buttons_.push_back(b);
     return b;
+}
+
+void TitleScreen::_fit_menu()
+{
+    // The full menu fills a 720 px window; up to 130 px less is taken from
+    // the title, the buttons and the gaps alike.
+    const double k = UiScale::factor_of(this);
+    const double squeeze = std::clamp((MENU_FULL_H - height() / k) / 130.0, 0.0, 1.0);
+    if (squeeze == menu_squeeze_) return;
+    menu_squeeze_ = squeeze;
+    QFont f = title_->font();
+    f.setPixelSize(int(std::lround(TITLE_PX - 20 * squeeze)));
+    title_->setFont(f);
+    for (StyledButton *b : menu_buttons_) {
+        b->setMinimumSize(320, int(std::lround(BUTTON_H - 14 * squeeze)));
+        UiScale::apply_one(b);
+    }
+    layout()->setSpacing(int(std::lround(GAP - 5 * squeeze)));
+    UiScale::apply_one(this);
 }
 
 void TitleScreen::_on_start_pressed() { host_.switch_to(ScreenId::FactionSelect); }
@@ -172,6 +201,7 @@ void TitleScreen::keyPressEvent(QKeyEvent *e)
 void TitleScreen::resizeEvent(QResizeEvent *)
 {
     if (!version_) return;
+    _fit_menu();
     version_->adjustSize(); // its font follows the interface scale
     version_->move(width() - version_->width() - 16, height() - version_->height() - 10);
 }

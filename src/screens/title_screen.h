@@ -4,11 +4,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "screens/title_panels.h"
 #include "ui/settings_panel.h"
 
 class ScreenHost;
+class QLabel;
 class StyledButton;
 
 // The menu the program opens on.
@@ -57,11 +59,17 @@ private:
     bool _load_slot(int slot, bool resume);
     // "继续游戏": the most recent save that holds a match.
     void _on_continue_pressed();
+    // A window shorter than the menu at full size: smaller title, lower
+    // buttons and gaps, in proportion to what is missing.
+    void _fit_menu();
 
     ScreenHost &host_;
     QPixmap background_;
     bool awaiting_background_ = false;
     QWidget *version_ = nullptr;
+    QLabel *title_ = nullptr;
+    std::vector<StyledButton *> menu_buttons_;
+    double menu_squeeze_ = 0.0;
     QPointer<InfoPanel> info_;
     QPointer<LoadSlotList> load_list_;
     QPointer<SettingsPanel> settings_;

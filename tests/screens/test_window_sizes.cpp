@@ -1,0 +1,294 @@
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include "core/character_database.h"
+#include "core/game_settings.h"
+#include "core/pacing.h"
+#include "core/settings.h"
+#include "match/match_controller.h"
+#include "reachable_setup.h"
+#include "screen_test_util.h"
+#include "screens/character_card_panel.h"
+#include "screens/character_select.h"
+#include "screens/coup_placement.h"
+#include "screens/event_schedule.h"
+#include "screens/game_window.h"
+#include "screens/match_screen.h"
+#include "screens/title_screen.h"
+#include "test_registry.h"
+#include "test_services.h"
+#include "ui/framed_panel.h"
+#include "ui/overlay_layer.h"
+#include "ui/ui_scale.h"
+
+// The window at the sizes players' screens give it, from a netbook up: every
+// screen, with its fullest content, keeps each visible control whole inside
+// the window and inside every panel that holds it, and no label cuts its text.
+// Run a second time at a device-pixel ratio of 1.5 (the screens_ratio test).
+namespace {
+enum class View {
+    Title,
+    TitleRules,
+    TitleLoad,
+    TitleSettings,
+    Faction,
+    Character,
+    CharacterRevealed,
+    Events,
+    Coup,
+    Match
+};
+
+bool is_control(const QWidget *w)
+{
+    if (qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractSlider *>(w)) return true;
+    const auto *l = qobject_cast<const QLabel *>(w);
+    return l && !l->text().isEmpty();
+}
+
+// Where `w` lies outside its window or is cut by a widget that holds it; what
+// a scroll area holds is only asked to lie inside the scroll area.
+QString where_cut(const QWidget *w, const QWidget *window)
+{
+    QRect r = w->rect();
+    const QWidget *child = w;
+    for (const QWidget *p = w->parentWidget(); p; child = p, p = p->parentWidget()) {
+        r.translate(child->pos());
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+        const bool scrolls = area && area->viewport() == p;
+        if (!scrolls && !p->rect().contains(r))
+            return QStringLiteral("%1 %2 (%5,%6 %7x%8) leaves %3 %4 (%9x%10)")
+                .arg(QString::fromLatin1(w->metaObject()->className()),
+                     qobject_cast<const QLabel *>(w)     ? qobject_cast<const QLabel *>(w)->text().left(12)
+                     : qobject_cast<const QAbstractButton *>(w) ? qobject_cast<const QAbstractButton *>(w)->text()
+                                                                : QString(),
+                     QString::fromLatin1(p->metaObject()->className()), p->objectName())
+                .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(p->width()).arg(p->height());
+        if (scrolls) {
+            // Inside its scroll area by construction; the area itself is checked on.
+            r = area->rect();
+            child = area;
+            p = area;
+        }
+        if (p == window) break;
+    }
+    if (const auto *l = qobject_cast<const QLabel *>(w); l && l->pixmap().isNull()) {
+        // A line's leading may go; a line of text may not, nor its glyphs' height.
+        const int line = l->fontMetrics().height();
+        const bool cut = l->wordWrap() ? l->heightForWidth(l->width()) > l->height() + line / 2
+                                       : l->sizeHint().width() > l->width() + 1 || l->height() < l->font().pixelSize();
+        if (cut) return QStringLiteral("the text of %1 is cut (%2 x %3)").arg(l->text().left(16)).arg(l->width()).arg(l->height());
+    }
+    return {};
+}
+
+// The overlay a widget lies on, or the screen beneath them all.
+const QWidget *layer_of(const QWidget *w)
+{
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        if (qobject_cast<const OverlayLayer *>(p)) return p;
+    return nullptr;
+}
+
+QRect in_window(const QWidget *w, const QWidget *window) { return QRect(w->mapTo(window, QPoint()), w->size()); }
+
+void press(QWidget *w)
+{
+    QTest::lastMouseTimestamp += 1000; // never taken for the end of a gesture that closed a panel
+    left_click(w);
+    QApplication::processEvents();
+}
+}
+
+class TestWindowSizes : public QObject {
+    Q_OBJECT
+private slots:
+    void every_control_lies_inside_the_window_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<View>("view");
+        const std::pair<View, const char *> views[] = {
+            {View::Title, "title"},       {View::TitleRules, "rules"},   {View::TitleLoad, "load list"},
+            {View::TitleSettings, "settings"}, {View::Faction, "faction"}, {View::Character, "characters"},
+            {View::CharacterRevealed, "character revealed"}, {View::Events, "events"}, {View::Coup, "deployment"},
+            {View::Match, "match"}};
+        for (QSize size : {QSize(1024, 600), QSize(1366, 728), QSize(1280, 720), QSize(1920, 1080)})
+            for (const auto &[view, name] : views)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3").arg(QLatin1String(name)).arg(size.width()).arg(size.height())))
+                    << size << view;
+    }
+    void every_control_lies_inside_the_window()
+    {
+        QFETCH(QSize, size);
+        QFETCH(View, view);
+        TestServices s;
+        // A match to continue, so the title shows its longest menu and the load list its autosave row.
+        use_reachable_setup(Faction::GOVERNMENT, QStringLiteral("gov_starov"), QStringLiteral("coup_druzhin"));
+        GameWindow w;
+        w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.enter(ScreenId::Match);
+        auto *match = qobject_cast<MatchScreen *>(w.current_screen());
+        QVERIFY(match && match->started());
+        match->controller()->_close_popups();
+        Pacing::run_until_idle();
+        QApplication::processEvents();
+        if (view != View::Match) QVERIFY(match->controller()->write_autosave());
+
+        switch (view) {
+        case View::Match: break;
+        case View::Title:
+        case View::TitleRules:
+        case View::TitleLoad:
+        case View::TitleSettings: {
+            w.enter(ScreenId::Title);
+            QApplication::processEvents();
+            QVERIFY(button(w.current_screen(), QStringLiteral("继续游戏")));
+            const char *opens = view == View::TitleRules ? "游戏说明" : view == View::TitleLoad ? "读取存档" : "设  置";
+            if (view != View::Title) {
+                press(button(w.current_screen(), QString::fromUtf8(opens)));
+                QVERIFY(OverlayLayer::top_of(w.current_screen()));
+            }
+            break;
+        }
+        case View::Faction: w.enter(ScreenId::FactionSelect); break;
+        case View::Character:
+        case View::CharacterRevealed: {
+            w.enter(ScreenId::CharacterSelect);
+            auto *chars = qobject_cast<CharacterSelectScreen *>(w.current_screen());
+            QApplication::processEvents();
+            if (view == View::Character) break;
+            // The roster's longest ability, turned over and picked.
+            int longest = 0;
+            for (int i = 1; i < 3; ++i)
+                if (chars->characters()[size_t(i)].description.size() >
+                    chars->characters()[size_t(longest)].description.size())
+                    longest = i;
+            press(chars->card_panel(longest));
+            Pacing::run_until_idle();
+            QVERIFY(chars->card_panel(longest)->pick_button());
+            press(chars->card_panel(longest)->pick_button());
+            break;
+        }
+        case View::Events: {
+            w.enter(ScreenId::EventSchedule);
+            auto *events = qobject_cast<EventScheduleScreen *>(w.current_screen());
+            QApplication::processEvents();
+            // Two rules on their slots, the longest in the catalogue among them.
+            for (int i = 0; i < 2; ++i) {
+                press(events->event_card(i));
+                press(events->round_slot(i + 1));
+            }
+            QCOMPARE(events->event_schedule().size(), size_t(2));
+            break;
+        }
+        case View::Coup:
+            GameSettings::instance().player_faction = Faction::COUP;
+            GameSettings::instance().player_character_id = QStringLiteral("coup_druzhin");
+            w.enter(ScreenId::CoupPlacement);
+            break;
+        }
+        QApplication::processEvents();
+        QCOMPARE(w.size(), size);
+        int seen = 0;
+        for (QWidget *c : w.findChildren<QWidget *>()) {
+            if (!c->isVisibleTo(&w) || !is_control(c)) continue;
+            ++seen;
+            const QString cut = where_cut(c, &w);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        }
+        QVERIFY(seen > 3);
+        // Nor does a button lie over a panel or another button of its own layer.
+        const auto panels = w.findChildren<FramedPanel *>();
+        for (QAbstractButton *b : w.findChildren<QAbstractButton *>()) {
+            if (!b->isVisibleTo(&w)) continue;
+            for (QWidget *other : panels) {
+                if (!other->isVisibleTo(&w) || other->isAncestorOf(b) || layer_of(other) != layer_of(b)) continue;
+                if (qobject_cast<QAbstractButton *>(other) && (b->isAncestorOf(other) || other == b)) continue;
+                QVERIFY2(!in_window(b, &w).intersects(in_window(other, &w)),
+                         qPrintable(QStringLiteral("%1 over %2 %3").arg(b->text(), QString::fromLatin1(other->metaObject()->className()), other->objectName())));
+            }
+        }
+    }
+
+    // The window opens on the screen's free area, never larger, centred;
+    // its smallest size follows the screen's pixel density and size.
+    void the_window_fits_the_screen_it_opens_on_data()
+    {
+        QTest::addColumn<QRect>("free");
+        QTest::addColumn<QRect>("opens");
+        QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1080) << QRect(320, 180, 1280, 720);
+        QTest::newRow("1366x768 less a panel") << QRect(0, 0, 1366, 740) << QRect(43, 10, 1280, 720);
+        QTest::newRow("1920x1080 at 150 %, panel on top") << QRect(0, 27, 1280, 693) << QRect(0, 27, 1280, 693);
+        QTest::newRow("1024x600 less a panel") << QRect(0, 0, 1024, 576) << QRect(0, 0, 1024, 576);
+        QTest::newRow("second screen's origin") << QRect(1920, 0, 1024, 600) << QRect(1920, 0, 1024, 600);
+    }
+    void the_window_fits_the_screen_it_opens_on()
+    {
+        QFETCH(QRect, free);
+        QFETCH(QRect, opens);
+        QCOMPARE(GameWindow::opening_rect(std::nullopt, {free}), opens);
+        // A saved place that still fits is kept, whatever its size.
+        const QRect saved(free.topLeft() + QPoint(5, 5), QSize(1000, 560));
+        QCOMPARE(GameWindow::opening_rect(Settings::Placement{saved, false}, {free}), saved);
+    }
+
+    void the_smallest_window_follows_the_screen_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QSize>("free");
+        QTest::addColumn<QSize>("smallest");
+        QTest::newRow("100 %") << 1.0 << QSize(1920, 1050) << QSize(1024, 600);
+        QTest::newRow("125 %") << 1.25 << QSize(1536, 840) << QSize(819, 480);
+        QTest::newRow("150 %") << 1.5 << QSize(1280, 693) << QSize(683, 400);
+        QTest::newRow("200 % on 1920x1080") << 2.0 << QSize(960, 513) << QSize(512, 300);
+        QTest::newRow("300 %, never below half") << 3.0 << QSize(1280, 693) << QSize(512, 300);
+        QTest::newRow("a netbook's free area") << 1.0 << QSize(1024, 576) << QSize(1024, 576);
+    }
+    void the_smallest_window_follows_the_screen()
+    {
+        QFETCH(double, ratio);
+        QFETCH(QSize, free);
+        QFETCH(QSize, smallest);
+        QCOMPARE(GameWindow::minimum_size_for(ratio, free), smallest);
+    }
+
+    // Screens that lay themselves out smaller keep 1.0 from 1280 x 720 down to
+    // 1024 x 600; below that, and for a screen that does not shrink, the
+    // interface scales down. Above 1280 x 720 nothing changes.
+    void the_scale_keeps_text_while_the_layout_shrinks_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QSize>("smallest");
+        QTest::addColumn<double>("factor");
+        const QSize shrinks(UiScale::SMALLEST_WIDTH, UiScale::SMALLEST_HEIGHT), fixed(1280, 720);
+        QTest::newRow("1024x600, shrinks") << QSize(1024, 600) << 0 << shrinks << 1.0;
+        QTest::newRow("1366x728, shrinks") << QSize(1366, 728) << 0 << shrinks << 1.0;
+        QTest::newRow("1280x693, shrinks") << QSize(1280, 693) << 0 << shrinks << 1.0;
+        QTest::newRow("1024x576, shrinks") << QSize(1024, 576) << 0 << shrinks << 0.95;
+        QTest::newRow("512x300 at 200 %") << QSize(512, 300) << 0 << shrinks << 0.5;
+        QTest::newRow("1024x600, fixed layout") << QSize(1024, 600) << 0 << fixed << 0.8;
+        QTest::newRow("1920x1080, shrinks") << QSize(1920, 1080) << 0 << shrinks << 1.5;
+        QTest::newRow("1280x720, shrinks") << QSize(1280, 720) << 0 << shrinks << 1.0;
+        QTest::newRow("125 % in 1280x720, shrinks") << QSize(1280, 720) << 125 << shrinks << 1.2;
+        QTest::newRow("100 % in 960x513") << QSize(960, 513) << 100 << shrinks << 0.85;
+    }
+    void the_scale_keeps_text_while_the_layout_shrinks()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, percent);
+        QFETCH(QSize, smallest);
+        QFETCH(double, factor);
+        QCOMPARE(UiScale::factor_for(window, percent, smallest), factor);
+    }
+};
+
+VALDMORA_TEST(TestWindowSizes)
+#include "test_window_sizes.moc"
