@@ -14,11 +14,20 @@
 //   match_units_WxH.png      the unit choice after the player's first total victory
 //   match_settlement_WxH.png the match played out: the settlement and report
 //   faction_WxH.png          the faction screen with the computer's strengths
+// For the smaller windows of laptops and netbooks, 1024 x 600 and 1366 x 728
+// (a 1366 x 768 screen less a panel), and for 1280 x 720 at a device-pixel
+// ratio of 1.5 (suffix @1.5x, drawn by a second run of this program), it
+// writes the same pictures and those of the title and setup screens:
+//   title_WxH.png, title_rules_WxH.png, title_load_WxH.png, title_settings_WxH.png
+//   character_WxH.png (face down), character_revealed_WxH.png (the longest text)
+//   events_WxH.png (two cards placed), coup_WxH.png (the deployment, half placed)
 // Rounds are played by the tests' headless driver from a fixed seed, so the
 // same tree gives the same pictures. Settings and saves go to a scratch
 // XDG_DATA_HOME / XDG_CONFIG_HOME, never the player's own.
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
+#include <QTest>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -28,6 +37,7 @@
 #include "core/assets.h"
 #include "core/core_services.h"
 #include "core/fonts.h"
+#include "core/game_settings.h"
 #include "core/game_manager.h"
 #include "core/log.h"
 #include "core/map_data.h"
@@ -38,8 +48,15 @@
 #include "map/map_renderer.h"
 #include "reachable_setup.h"
 #include "match/match_controller.h"
+#include "screens/character_card_panel.h"
+#include "screens/character_select.h"
+#include "screens/coup_placement.h"
+#include "screens/event_schedule.h"
 #include "screens/game_window.h"
 #include "screens/match_screen.h"
+#include "screens/title_screen.h"
+#include "ui/framed_panel.h"
+#include "ui/styled_button.h"
 #include "ui/overlay_combat_popup.h"
 #include "ui/overlay_layer.h"
 #include "ui/overlay_settlement.h"
@@ -47,6 +64,13 @@
 
 namespace {
 constexpr int ROUND = 5;
+// "@1.5x" in the pass at a device-pixel ratio other than 1.
+QString g_ratio_suffix;
+
+QString picture(const QString &dir, const QString &name, int w, int h)
+{
+    return QStringLiteral("%1/%2_%3x%4%5.png").arg(dir, name).arg(w).arg(h).arg(g_ratio_suffix);
+}
 constexpr unsigned SEED = 7;
 
 // A setup the menu could have made (so the autosave takes it): the coup
@@ -187,7 +211,7 @@ bool render(int w, int h, const QString &dir, Variant variant)
                 marked = true;
                 Pacing::wait(screen, 0.01, [&] {
                     QCoreApplication::processEvents(); // the panels laid out for the computer's turn
-                    window.grab().save(QStringLiteral("%1/match_computer_move_%2x%3.png").arg(dir).arg(w).arg(h));
+                    window.grab().save(picture(dir, QStringLiteral("match_computer_move"), w, h));
                 });
             }
             return choice;
@@ -218,9 +242,8 @@ bool render(int w, int h, const QString &dir, Variant variant)
         fprintf(stderr, "render_sample: %dx%d%s: the match never reached that moment\n", w, h, suffix_of(variant));
         return false;
     }
-    const QString file = QStringLiteral("%1/match%2_%3x%4.png").arg(dir, QLatin1String(suffix_of(variant))).arg(w).arg(h);
-    if (variant == Variant::Board &&
-        !save_tooltip(*screen, 4, QStringLiteral("%1/match_tooltip_%2x%3.png").arg(dir).arg(w).arg(h)))
+    const QString file = picture(dir, QStringLiteral("match") + QLatin1String(suffix_of(variant)), w, h);
+    if (variant == Variant::Board && !save_tooltip(*screen, 4, picture(dir, QStringLiteral("match_tooltip"), w, h)))
         return false;
     return window.grab().save(file);
 }
@@ -233,7 +256,74 @@ bool render_faction_screen(int w, int h, const QString &out)
     window.show();
     window.enter(ScreenId::FactionSelect);
     QApplication::processEvents();
-    return window.grab().save(QStringLiteral("%1/faction_%2x%3.png").arg(out).arg(w).arg(h));
+    return window.grab().save(picture(out, QStringLiteral("faction"), w, h));
+}
+
+void press(QWidget *w)
+{
+    // A gesture of its own, never taken for the end of one that closed a panel.
+    QTest::lastMouseTimestamp += 1000;
+    QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
+    QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
+    QApplication::processEvents();
+}
+
+// The title and the setup screens, as a new match passes through them.
+bool render_setup_screens(int w, int h, const QString &out)
+{
+    bool ok = true;
+    GameWindow window;
+    window.resize(w, h);
+    window.show();
+    const auto shot = [&](const char *name) {
+        QApplication::processEvents();
+        ok = window.grab().save(picture(out, QString::fromLatin1(name), w, h)) && ok;
+    };
+    window.enter(ScreenId::Title);
+    shot("title");
+    auto *title = qobject_cast<TitleScreen *>(window.current_screen());
+    const auto panel_shot = [&](const char *button, const char *name) {
+        for (auto *b : title->findChildren<StyledButton *>())
+            if (b->text() == QString::fromUtf8(button)) press(b);
+        shot(name);
+        if (OverlayLayer *top = OverlayLayer::top_of(title)) top->close_overlay();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    panel_shot("游戏说明", "title_rules");
+    panel_shot("读取存档", "title_load");
+    panel_shot("设  置", "title_settings");
+
+    // The government's roster, and of it the card with the longest ability turned over.
+    RandomService::seed(SEED);
+    GameSettings::instance().player_faction = Faction::GOVERNMENT;
+    window.enter(ScreenId::CharacterSelect);
+    shot("character");
+    auto *chars = qobject_cast<CharacterSelectScreen *>(window.current_screen());
+    int longest = 0;
+    for (int i = 1; i < 3; ++i)
+        if (chars->characters()[size_t(i)].description.size() > chars->characters()[size_t(longest)].description.size())
+            longest = i;
+    press(chars->card_panel(longest));
+    Pacing::run_until_idle(); // the flash over
+    shot("character_revealed");
+
+    window.enter(ScreenId::EventSchedule);
+    auto *events = qobject_cast<EventScheduleScreen *>(window.current_screen());
+    for (int i = 0; i < 2; ++i) {
+        press(events->event_card(i));
+        press(events->round_slot(i * 2));
+    }
+    press(events->event_card(2)); // the next card picked up
+    shot("events");
+
+    GameSettings::instance().player_faction = Faction::COUP;
+    GameSettings::instance().player_character_id = QStringLiteral("coup_druzhin");
+    window.enter(ScreenId::CoupPlacement);
+    auto *coup = qobject_cast<CoupPlacementScreen *>(window.current_screen());
+    for (int i = 0; i < 4; ++i) press(coup->plus_button(0));
+    for (int i = 0; i < 2; ++i) press(coup->plus_button(2));
+    shot("coup");
+    return ok;
 }
 }
 
@@ -257,12 +347,29 @@ int main(int argc, char *argv[])
     Pacing::set_scale(0.0); // nothing moves on by itself; the driver runs the clock
     UiServices ui;
     Fonts::apply_app_font();
+    const bool ratio_pass = argc > 3 && QString::fromLatin1(argv[3]) == QLatin1String("--ratio-pass");
+    if (ratio_pass) g_ratio_suffix = QStringLiteral("@%1x").arg(qApp->devicePixelRatio());
+    std::vector<std::pair<int, int>> sizes{{1280, 720}, {1920, 1080}, {1024, 600}, {1366, 728}};
+    if (ratio_pass) sizes = {{1280, 720}};
     bool ok = true;
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+    for (auto [w, h] : sizes) {
         for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack, Variant::Computer,
                           Variant::Units, Variant::Settlement})
             ok = render(w, h, out, v) && ok;
         ok = render_faction_screen(w, h, out) && ok;
+        // The first pictures, of the two sizes the game was drawn for, stay as they were.
+        if (ratio_pass || w < 1280 || w == 1366) ok = render_setup_screens(w, h, out) && ok;
+    }
+    if (!ratio_pass) {
+        // A second run: the device-pixel ratio is fixed when the program starts.
+        QProcess again;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1.5"));
+        again.setProcessEnvironment(env);
+        again.setProcessChannelMode(QProcess::ForwardedChannels);
+        again.start(QCoreApplication::applicationFilePath(),
+                    {out, argc > 2 ? QString::fromLocal8Bit(argv[2]) : Assets::root(), QStringLiteral("--ratio-pass")});
+        ok = again.waitForFinished(-1) && again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0 && ok;
     }
     return ok ? 0 : 1;
 }
