@@ -27,6 +27,39 @@ constexpr int WIDTHS[] = {20, 1, 2, 1, 1, 1, 1, 1};
 constexpr int MAX_DEPTH = 8;
 // What a point of a card kept for a later round is worth in board score.
 constexpr double KEPT_POINT_VALUE = 6.0;
+// The coup's march into an empty place that is in none of its victory sets
+// wins a place the settlement never counts and thins its stacks: it scores
+// this much less than the board says.
+constexpr double SPREAD_COST = 30.0;
+// A march that joins a stack at least as large is taken over ending the turn
+// with points left, unless it costs the board more than this.
+constexpr double GATHER_SLACK = 1.5;
+
+bool in_a_victory_set(int place)
+{
+    for (const PlaceSet &set : MapData::COUP_VICTORY_SETS)
+        for (int i : set.view())
+            if (i == place) return true;
+    return false;
+}
+
+bool held(const Cell &c, Faction side) { return c.control == side && !c.has_neutral; }
+
+// The coup spreads out: one unit into an empty place it does not hold, off every set.
+bool spreads(const Node &n, Faction side, const Action &a)
+{
+    if (side != Faction::COUP || a.type != Action::MARCH) return false;
+    const Cell &to = n.s.board[a.to];
+    return !held(to, side) && to.units == 0 && !in_a_victory_set(a.to);
+}
+
+// A unit joins one of the side's stacks at least as large as the one it leaves.
+bool gathers(const Node &n, Faction side, const Action &a)
+{
+    if (a.type != Action::MARCH) return false;
+    const Cell &from = n.s.board[a.from], &to = n.s.board[a.to];
+    return held(to, side) && to.units > 0 && to.units >= from.units;
+}
 
 // `f` plays its greedy one-step search until its points or its moves run out.
 void play_greedy(GameState &s, Faction f, const AIPlayer::ActionCosts &costs)
@@ -148,6 +181,8 @@ struct Search {
 
         double best = base;
         Action best_action = Action::end_turn();
+        double gather_q = -1e18;
+        Action gather;
         const int width = std::min(int(first.size()), WIDTHS[std::min(depth, MAX_DEPTH - 1)]);
         for (int j = 0; j < int(first.size()); ++j) {
             const Action &a = acts[size_t(first[size_t(j)].second)];
@@ -158,10 +193,20 @@ struct Search {
                 for (int i = 0; i < k; ++i) q += br[i].weight * value(br[i].n, depth + 1);
                 q /= 36.0;
             }
+            if (spreads(n, side, a)) q -= SPREAD_COST;
             if (q > best) {
                 best = q;
                 best_action = a;
             }
+            if (gathers(n, side, a) && q > gather_q) {
+                gather_q = q;
+                gather = a;
+            }
+        }
+        // Points are not thrown away while a unit can still join a stack.
+        if (best_action.type == Action::END_TURN && !gather.empty() && gather_q >= base - GATHER_SLACK) {
+            best = gather_q;
+            best_action = gather;
         }
         plan->push_back({n, best_action});
         return best;

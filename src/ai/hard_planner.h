@@ -61,8 +61,13 @@ AttackSituation situation(const Node &n, Faction side, int from, int to);
 // the attackers and `def_standing` what a stalemate wears down.
 void put_result(Board &b, CombatResult r, const Action &a, Faction side, Faction def, int units, int def_standing);
 
+// The places of every victory set the coup holds on `s`.
+PlaceMask held_set_places(const GameState &s);
+
 // The actions the match's check allows `side` on the node, attacks that would
-// be refused for too low a ratio left out.
+// be refused for too low a ratio left out, and attacks on an empty place a
+// march takes as cheaply. In the last round the coup moves nothing out of a
+// victory set it holds.
 void candidates(const Node &n, Faction side, std::vector<Action> &out);
 
 Action decide(const MatchState &live, Faction side);

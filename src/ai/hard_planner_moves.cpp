@@ -98,21 +98,40 @@ Node node_of(const MatchState &s, Faction side)
     return n;
 }
 
+PlaceMask held_set_places(const GameState &s)
+{
+    PlaceMask m;
+    for (const PlaceSet &set : MapData::COUP_VICTORY_SETS) {
+        bool all = true;
+        for (int i : set.view()) all = all && s.board.contains(i) && s.board[i].control == Faction::COUP && !s.board[i].has_neutral;
+        if (all)
+            for (int i : set.view()) m.bits = std::uint16_t(m.bits | (1u << i));
+    }
+    return m;
+}
+
 void candidates(const Node &n, Faction side, std::vector<Action> &out)
 {
     out.clear();
     const Position p{n};
     const Board &b = n.s.board;
+    // In the last round the coup keeps every unit of a set it holds where it
+    // stands: the other side's reply is what would break it.
+    const PlaceMask keep = side == Faction::COUP && n.s.turn >= MatchState::LAST_ROUND ? held_set_places(n.s) : PlaceMask{};
+    const int march_cost = n.s.has_free_march(side) ? 0 : n.t.costs.march;
     for (int i = 0; i < b.count; ++i) {
-        if (b[i].control != side || b[i].has_neutral || b[i].units <= 0) continue;
+        if (b[i].control != side || b[i].has_neutral || b[i].units <= 0 || keep.has(i)) continue;
         for (int to : MapData::neighbors_view(i)) {
+            const Action march = Action::march(i, to);
+            const bool can_march = Rules::check_on(p, side, march) == Refusal::NONE;
             const Action atk = Action::attack(i, to);
             if (Rules::check_on(p, side, atk) == Refusal::NONE) {
                 const AttackTerms t = Rules::attack_terms(situation(n, side, i, to));
-                if (t.occupies() || t.fought()) out.push_back(atk);
+                // An empty place taken without a fight is the march's result: never pay more for it.
+                const bool march_does_it = t.occupies() && can_march && march_cost <= n.t.costs.attack;
+                if ((t.occupies() || t.fought()) && !march_does_it) out.push_back(atk);
             }
-            const Action march = Action::march(i, to);
-            if (Rules::check_on(p, side, march) == Refusal::NONE) out.push_back(march);
+            if (can_march) out.push_back(march);
         }
     }
     for (int t = 0; t < b.count; ++t) {

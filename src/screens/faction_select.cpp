@@ -142,13 +142,13 @@ double FactionSelectScreen::measured_win_rate(AIStrength strength, Faction playe
     static constexpr Rate FULL[] = {
         {AIStrength::EASY, 8.9, 68.0},
         {AIStrength::NORMAL, 15.1, 84.9},
-        {AIStrength::HARD, 47.3, 97.7},
+        {AIStrength::HARD, 56.4, 97.8},
         {AIStrength::EXPERT, 85.6, 100.0},
     };
     static constexpr Rate CLASSIC[] = {
         {AIStrength::EASY, 11.8, 58.5},
         {AIStrength::NORMAL, 20.5, 79.5},
-        {AIStrength::HARD, 56.2, 94.5},
+        {AIStrength::HARD, 67.5, 95.3},
         {AIStrength::EXPERT, 90.2, 99.8},
     };
     for (const Rate &r : classic ? std::span<const Rate>(CLASSIC) : std::span<const Rate>(FULL))

@@ -192,6 +192,98 @@ private slots:
         QCOMPARE(AIPlayer::get_next_action(HardPlanner::node_of(s, G).s, G).type, Action::ATTACK);
     }
 
+
+    // The five habits the hard computer has been broken of, each on a small
+    // board that shows it.
+
+    // 1. The coup gathers its force instead of spreading it: over its whole
+    // turn no unit walks into an empty place it does not hold that counts for
+    // none of its victory sets (the board score alone pays 10 for each).
+    void the_coup_masses_its_force()
+    {
+        TestServices services;
+        for (int points : {2, 3, 4}) {
+            MatchState s = position(QStringLiteral("0:G4 1:N2m 2:C2 3:C3 5:C2 4:G3 6:N0 7:N0 12:G3 13:G2"), C, points, 5 - points);
+            s.influence_flag(C) = points < 4;
+            AIOpponent::forget();
+            QueuedDice dice{{6, 1, 6, 1, 6, 1}};
+            for (int step = 0; step < 5 && s.points(C) > 0; ++step) {
+                const Action a = HardPlanner::decide(s, C);
+                if (a.type == Action::END_TURN || a.empty()) break;
+                if (a.type == Action::MARCH) {
+                    const bool spreads = !s.controls(C, a.to) && s.locations[size_t(a.to)].units == 0
+                                         && a.to != 0 && a.to != 1 && a.to != 4 && a.to != 6 && a.to != 13;
+                    QVERIFY2(!spreads, qPrintable(QStringLiteral("%1 points: %2").arg(points).arg(a.describe())));
+                }
+                QVERIFY(Rules::apply(s, C, a, dice.dice()).applied());
+            }
+        }
+    }
+
+    // 2. Holding a whole victory set in the last round, with the government
+    // still to move, the coup keeps its units where they hold the set.
+    void the_coup_keeps_a_set_it_holds()
+    {
+        TestServices services;
+        MatchState s = position(QStringLiteral("0:C3 4:C1 7:N0 12:G2 13:G2 1:N2m 5:C2"), C, 4, 9);
+        s.points(G) = 3;
+        AIOpponent::forget();
+        for (int step = 0; step < 4 && s.points(C) > 0; ++step) {
+            const Action a = HardPlanner::decide(s, C);
+            if (a.type == Action::END_TURN || a.empty()) return;
+            QVERIFY2(a.from != 0 && a.from != 4, qPrintable(a.describe()));
+            QueuedDice none;
+            QVERIFY(Rules::apply(s, C, a, none.dice()).applied());
+        }
+    }
+
+    // 3. Round 8: the coup holds the presidency with one unit, the radio
+    // station and an empty parliament: two sets. Attacking the presidency
+    // 2 against 1 breaks both; taking the empty parliament only one.
+    void the_government_breaks_both_sets()
+    {
+        TestServices services;
+        MatchState s = position(QStringLiteral("0:C1 1:C0 4:C1 12:G2 13:G2 8:G1 2:N0 7:N1m"), G, 2, 8);
+        s.influence_flag(G) = true;
+        AIOpponent::forget();
+        const Action a = HardPlanner::decide(s, G);
+        QVERIFY2(a.type == Action::ATTACK && a.to == 0, qPrintable(a.describe()));
+    }
+
+    // 4. An empty place is taken by a march of 1 point, not by an attack of 2
+    // that does exactly the same.
+    void takes_an_empty_place_by_marching()
+    {
+        TestServices services;
+        MatchState s = position(QStringLiteral("0:G4 1:N2m 2:C2 3:C3 5:C2 4:G3 6:N0 7:N0 12:G3 13:G2"), C, 3, 3);
+        s.influence_flag(C) = true;
+        AIOpponent::forget();
+        for (int step = 0; step < 3 && s.points(C) > 0; ++step) {
+            const Action a = HardPlanner::decide(s, C);
+            if (a.type == Action::END_TURN || a.empty()) return;
+            const bool empty = s.locations[size_t(a.to)].units == 0 && !s.controls(C, a.to);
+            QVERIFY2(!(a.type == Action::ATTACK && empty), qPrintable(a.describe()));
+            QueuedDice none;
+            QVERIFY(Rules::apply(s, C, a, none.dice()).applied());
+        }
+    }
+
+    // 5. With points left and a march that gathers units still legal, the
+    // coup does not end its turn.
+    void spends_its_points_on_gathering()
+    {
+        TestServices services;
+        MatchState s = position(QStringLiteral("2:C4 3:C2 5:C2 0:G4 4:G3 12:G3 13:G2 1:G2 6:G2"), C, 3, 5);
+        s.influence_flag(C) = true;
+        AIOpponent::forget();
+        QueuedDice none;
+        for (int step = 0; step < 3; ++step) {
+            const Action a = HardPlanner::decide(s, C);
+            QVERIFY2(a.type != Action::END_TURN && !a.empty(), qPrintable(QStringLiteral("passed with %1 points").arg(s.points(C))));
+            QVERIFY(Rules::apply(s, C, a, none.dice()).applied());
+            if (s.points(C) <= 0) break;
+        }
+    }
 };
 
 VALDMORA_TEST(TestHardPlanner)
