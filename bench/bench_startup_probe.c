@@ -10,6 +10,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
+#include <unistd.h>
 
 typedef struct { unsigned int sequence; } cookie_t;
 typedef void conn_t;
@@ -52,6 +53,9 @@ static void first_frame(const char *how)
     fprintf(f, "loaded %lld\nframe %lld %s\ncpu %lld\n", loaded_ns, t, how,
             (long long)cpu.tv_sec * 1000000000LL + cpu.tv_nsec);
     fclose(f);
+    // For timing whole processes from outside (/usr/bin/time, perf): the
+    // process ends at its first frame.
+    if (getenv("VALDMORA_PROBE_EXIT")) _exit(0);
 }
 
 cookie_t xcb_shm_put_image(conn_t *c, uint32_t drawable, uint32_t gc, uint16_t total_width, uint16_t total_height,

@@ -38,7 +38,7 @@ unexplained=$(grep -E '^[EWPIX]: ' "$work/lintian" | grep -Ev "$explained" || tr
 
 usr=$root/usr
 doc=$usr/share/doc/valdmora
-for f in games/valdmora \
+for f in games/valdmora lib/games/valdmora/libvaldmora_audio.so \
          share/applications/$app_id.desktop \
          share/metainfo/$app_id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$app_id.svg \
@@ -126,6 +126,9 @@ if [[ ${#trace[@]} -gt 0 && -d "$source_dir/assets/ui" ]]; then
     stray=$(grep -v "^$usr/share/valdmora/assets/" <<<"$opened" || true)
     [[ -z "$stray" ]] || fail "the installed game read assets outside the package: $stray"
     grep -q "/ui/bg_title.png$" <<<"$opened" || fail "the title background was not read from the package"
+    module=$(grep -v ENOENT "$work/trace" | grep -o '"[^"]*libvaldmora_audio.so"' | tr -d '"' | sort -u)
+    [[ "$module" == "$usr/games/../lib/games/valdmora/libvaldmora_audio.so" ]] \
+        || fail "the sound module was not loaded from the package: ${module:-none}"
 else
     echo "note: strace unavailable, asset paths not checked"
 fi

@@ -104,10 +104,15 @@ foreach(entry IN LISTS VALDMORA_SCREENSHOTS)
 endforeach()
 
 install(TARGETS valdmora RUNTIME DESTINATION games)
+# The sound module, where Debian keeps a game's private libraries; the game
+# looks for it in <exe>/../lib/games/valdmora.
+install(TARGETS valdmora_audio LIBRARY DESTINATION lib/games/valdmora)
 # The compilers' version notes (.comment) are of no use in the installed game;
 # Debian's own packaging strips them too.
 install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
-  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/valdmora\")")
+  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/valdmora\")
+  execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
+  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/games/valdmora/libvaldmora_audio.so\")")
 # The game's asset search looks in <exe>/../share/valdmora/assets.
 install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/valdmora/assets OPTIONAL)
 install(FILES ${_shot_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/valdmora/screenshots)

@@ -1,17 +1,23 @@
 #include "sound/real_sound_player.h"
 
-#include <QUrl>
-
 #include "core/log.h"
 
-RealSoundPlayer::RealSoundPlayer(const QString &file, double length_seconds, QObject *parent)
-    : SoundPlayer(parent), file_(file), fallback_(length_seconds)
+RealSoundPlayer::RealSoundPlayer(const AudioBackend &backend, const QString &file, double length_seconds,
+                                 QObject *parent)
+    : SoundPlayer(parent), backend_(backend), file_(file), fallback_(length_seconds)
 {
-    player_.setAudioOutput(&output_);
-    connect(&player_, &QMediaPlayer::mediaStatusChanged, this, &RealSoundPlayer::on_status);
-    connect(&player_, &QMediaPlayer::errorOccurred, this, &RealSoundPlayer::on_error);
     connect(&fallback_, &SoundPlayer::finished, this, &SoundPlayer::finished);
-    player_.setSource(QUrl::fromLocalFile(file));
+    sound_ = backend_.open(file, &RealSoundPlayer::on_event, this);
+}
+
+// The module's player goes first, and with it every event it could still send.
+RealSoundPlayer::~RealSoundPlayer() { backend_.close(sound_); }
+
+void RealSoundPlayer::on_event(void *owner, AudioBackend::Event event, const QString &text)
+{
+    auto *self = static_cast<RealSoundPlayer *>(owner);
+    if (event == AudioBackend::END_OF_MEDIA) self->on_end();
+    else self->on_error(text);
 }
 
 void RealSoundPlayer::start()
@@ -21,9 +27,9 @@ void RealSoundPlayer::start()
         return;
     }
     // stop() rewinds, so a restart plays from the beginning.
-    player_.stop();
+    backend_.stop(sound_);
     playing_ = true;
-    player_.play();
+    backend_.play(sound_);
 }
 
 void RealSoundPlayer::stop()
@@ -33,22 +39,22 @@ void RealSoundPlayer::stop()
         return;
     }
     playing_ = false;
-    player_.stop();
+    backend_.stop(sound_);
 }
 
-void RealSoundPlayer::set_volume(double volume) { output_.setVolume(float(volume)); }
+void RealSoundPlayer::set_volume(double volume) { backend_.set_volume(sound_, float(volume)); }
 
 bool RealSoundPlayer::is_playing() const { return failed_ ? fallback_.is_playing() : playing_; }
 
-void RealSoundPlayer::on_status(QMediaPlayer::MediaStatus status)
+void RealSoundPlayer::on_end()
 {
     // Only a sound that ran to its end counts; a stop() is not a finish.
-    if (status != QMediaPlayer::EndOfMedia || !playing_) return;
+    if (!playing_) return;
     playing_ = false;
     emit finished();
 }
 
-void RealSoundPlayer::on_error(QMediaPlayer::Error, const QString &text)
+void RealSoundPlayer::on_error(const QString &text)
 {
     if (failed_) return; // the backend tends to report one fault several times
     failed_ = true;

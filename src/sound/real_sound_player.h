@@ -1,17 +1,16 @@
 #pragma once
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-
+#include "sound/audio_backend.h"
 #include "sound/silent_sound_player.h"
 
-// One sound file on its own QMediaPlayer, loaded once: setSource() takes far
-// too long to call per cue. A file the backend cannot play logs one warning and
-// from then on keeps time silently.
+// One sound file on its own player of the audio module, loaded once: opening
+// a source takes far too long to do per cue. A file the backend cannot play
+// logs one warning and from then on keeps time silently.
 class RealSoundPlayer : public SoundPlayer {
     Q_OBJECT
 public:
-    RealSoundPlayer(const QString &file, double length_seconds, QObject *parent = nullptr);
+    RealSoundPlayer(const AudioBackend &backend, const QString &file, double length_seconds, QObject *parent = nullptr);
+    ~RealSoundPlayer() override;
 
     void start() override;
     void stop() override;
@@ -20,12 +19,13 @@ public:
     bool failed() const { return failed_; }
 
 private:
-    void on_status(QMediaPlayer::MediaStatus status);
-    void on_error(QMediaPlayer::Error error, const QString &text);
+    static void on_event(void *owner, AudioBackend::Event event, const QString &text);
+    void on_end();
+    void on_error(const QString &text);
 
+    const AudioBackend &backend_;
     QString file_;
-    QAudioOutput output_;
-    QMediaPlayer player_;
+    void *sound_ = nullptr;
     SilentSoundPlayer fallback_;
     bool playing_ = false;
     bool failed_ = false;

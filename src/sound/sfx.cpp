@@ -1,8 +1,6 @@
 #include "sound/sfx.h"
 
-#include <QAudioDevice>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <algorithm>
 
 #include "core/assets.h"
@@ -50,19 +48,21 @@ std::unique_ptr<SoundPlayer> SFX::make_default_player(const QString &name, const
     }
     double length = SoundLength::of_file(file);
     if (length <= 0.0) length = FALLBACK_LENGTH;
-    if (!have_output) return std::make_unique<SilentSoundPlayer>(length);
+    const AudioBackend *backend = have_output ? AudioBackend::get() : nullptr;
+    if (!backend) return std::make_unique<SilentSoundPlayer>(length);
     Q_UNUSED(name);
-    return std::make_unique<RealSoundPlayer>(file, length);
+    return std::make_unique<RealSoundPlayer>(*backend, file, length);
 }
 
 void SFX::load_sounds()
 {
-    // Asking for the outputs wakes the audio backend, so only ask when there
-    // is a file to play.
+    // Loading the audio module and asking for the outputs wakes the audio
+    // backend, so only do it when there is a file to play.
     bool any_file = false;
     for (const QString &name : sound_names()) any_file = any_file || Assets::exists(sound_file(name));
-    const bool have_output = any_file && !QMediaDevices::audioOutputs().isEmpty();
-    if (any_file && !have_output) Log::info("SFX", QStringLiteral("没有音频输出设备，音效静音"));
+    const AudioBackend *backend = any_file ? AudioBackend::get() : nullptr;
+    const bool have_output = backend && backend->has_output();
+    if (backend && !have_output) Log::info("SFX", QStringLiteral("没有音频输出设备，音效静音"));
     load_sounds([have_output](const QString &name, const QString &file) {
         return make_default_player(name, file, have_output);
     });

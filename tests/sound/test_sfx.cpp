@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -9,6 +10,8 @@
 #include "sound/silent_sound_player.h"
 #include "sound/sound_length.h"
 #include "recording_sound.h"
+#include "sound/audio_backend.h"
+#include "sound/real_sound_player.h"
 #include "test_registry.h"
 #include "test_services.h"
 
@@ -188,6 +191,27 @@ private slots:
         QCOMPARE(silent->length(), SoundLength::of_file(file));
     }
 
+    // With an output, a sound plays on the audio module, which the game loads
+    // at run time; a sound the backend cannot play keeps time instead.
+    void present_file_with_audio_output_plays_on_the_module()
+    {
+        TestServices s;
+        QVERIFY(AudioBackend::get());
+        QTemporaryDir tmp;
+        const QString broken = tmp.path() + QStringLiteral("/broken.ogg");
+        QFile f(broken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("OggS but nothing a decoder can read");
+        f.close();
+        auto p = SFX::make_default_player("click", broken, true);
+        auto *real = qobject_cast<RealSoundPlayer *>(p.get());
+        QVERIFY(real);
+        QSignalSpy done(real, &SoundPlayer::finished);
+        real->start();
+        QTRY_VERIFY(real->failed());
+        QCOMPARE(done.count(), 1); // the start that failed still finishes
+        QVERIFY(!real->is_playing());
+    }
 };
 
 VALDMORA_TEST(TestSfx)
