@@ -99,12 +99,4 @@ const std::vector<std::vector<int>> &GameManager::coup_victory_combinations()
     return combos;
 }
 
-bool GameManager::check_coup_victory() const
-{
-    for (const auto &combo : coup_victory_combinations()) {
-        bool all = true;
-        for (int idx : combo) all = all && controls(Faction::COUP, idx);
-        if (all) return true;
-    }
-    return false;
-}
+bool GameManager::check_coup_victory() const { return state_.coup_holds_victory_set(); }

@@ -1,5 +1,7 @@
 #include "core/match_log.h"
 
+#include <QSet>
+
 #include "core/rules.h"
 
 namespace MatchLog {
@@ -41,6 +43,26 @@ bool read_pair(const QJsonObject &o, const char *key, std::array<int, 2> &out)
 
 constexpr int LOCATION_MAX = 13;
 constexpr int BIG = 1000;
+
+// An entry as to_json writes one: only its own keys, each a plain value but
+// the duel's two pairs.
+bool flat(const QJsonObject &o)
+{
+    static const QSet<QString> scalars{
+        "round",  "kind",     "side",   "from",   "to",          "units",        "atk",          "def",
+        "def_bonus", "atk_ability", "def_ability", "dice_bonus", "tier", "result", "atk_die", "def_die",
+        "shift",  "retreat_to", "roll", "boosted", "ability_tier", "free_march", "awaits_choice", "success",
+        "event",  "reason",   "reason_at"};
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        const QJsonValue v = it.value();
+        if (it.key() == QLatin1String("cards") || it.key() == QLatin1String("points")) {
+            if (!v.isArray() || v.toArray().size() != 2) return false;
+            continue;
+        }
+        if (!scalars.contains(it.key()) || v.isArray() || v.isObject() || v.isNull()) return false;
+    }
+    return true;
+}
 }
 
 LogEntry from_outcome(int round, const Outcome &o)
@@ -132,6 +154,7 @@ std::optional<LogEntry> from_json(const QJsonObject &o)
 {
     LogEntry e;
     int kind = -1, side = -1, reason = 0, reason_at = -1;
+    if (!flat(o)) return std::nullopt;
     if (!o.value(QLatin1String("round")).isDouble() || !o.value(QLatin1String("kind")).isDouble()) return std::nullopt;
     bool ok = read_int(o, "round", e.round, 1, 99) && read_int(o, "kind", kind, 0, int(LogKind::RADIO_ROLL))
               && read_int(o, "side", side, 0, 2) && read_int(o, "from", e.from, -1, LOCATION_MAX)
@@ -168,11 +191,14 @@ QJsonArray to_json(const std::vector<LogEntry> &log)
     return a;
 }
 
-std::vector<LogEntry> from_json(const QJsonArray &a)
+std::optional<std::vector<LogEntry>> from_json(const QJsonArray &a)
 {
     std::vector<LogEntry> log;
-    for (const QJsonValue &v : a)
-        if (const auto e = from_json(v.toObject()); e && v.isObject()) log.push_back(*e);
+    for (const QJsonValue &v : a) {
+        const std::optional<LogEntry> e = v.isObject() ? from_json(v.toObject()) : std::nullopt;
+        if (!e) return std::nullopt;
+        log.push_back(*e);
+    }
     return log;
 }
 }

@@ -66,10 +66,12 @@ namespace MatchLog {
 LogEntry from_outcome(int round, const Outcome &o);
 
 QJsonObject to_json(const LogEntry &e);
-// nullopt when a field has the wrong type or a value is out of range.
+// nullopt when the entry is not flat, holds a key to_json never writes, or a
+// field has the wrong type or a value is out of range. A reason that does not
+// read is only left out.
 std::optional<LogEntry> from_json(const QJsonObject &o);
 
 QJsonArray to_json(const std::vector<LogEntry> &log);
-// Entries that do not read are left out; the rest keep their order.
-std::vector<LogEntry> from_json(const QJsonArray &a);
+// The whole record, in order; nullopt when any entry does not read.
+std::optional<std::vector<LogEntry>> from_json(const QJsonArray &a);
 }

@@ -1,6 +1,9 @@
 #include "core/match_state.h"
 
+#include <algorithm>
+
 #include "core/character_database.h"
+#include "core/map_data.h"
 
 const LocationState *MatchState::location(int index) const
 {
@@ -12,6 +15,13 @@ bool MatchState::controls(Faction f, int index) const
 {
     const LocationState *loc = location(index);
     return loc && loc->controller == f && !loc->has_neutral_units;
+}
+
+bool MatchState::coup_holds_victory_set() const
+{
+    return std::ranges::any_of(MapData::COUP_VICTORY_SETS, [this](const PlaceSet &set) {
+        return std::ranges::all_of(set.view(), [this](int i) { return controls(Faction::COUP, i); });
+    });
 }
 
 int MatchState::held_by(Faction f) const

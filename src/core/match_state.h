@@ -131,6 +131,8 @@ struct MatchState {
     bool controls(Faction f, int index) const;
     // How many locations the side controls.
     int held_by(Faction f) const;
+    // The coup controls every place of one of its victory sets.
+    bool coup_holds_victory_set() const;
     // What holdings gets at a round's end: both sides' held_by, by side slot.
     std::array<int, 2> holdings_now() const { return {held_by(Faction::GOVERNMENT), held_by(Faction::COUP)}; }
     // Rounds whose end has passed: all of them once the match is over.

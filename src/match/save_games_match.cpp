@@ -203,9 +203,10 @@ Field log_field()
 {
     return {"log", [](const MatchState &s) { return QJsonValue(MatchLog::to_json(s.log)); },
             [](const QJsonValue &v, MatchState &s) {
-                if (!v.isArray()) return false;
-                s.log = MatchLog::from_json(v.toArray());
-                return true;
+                std::optional<std::vector<LogEntry>> log =
+                    v.isArray() ? MatchLog::from_json(v.toArray()) : std::nullopt;
+                if (log) s.log = std::move(*log);
+                return log.has_value();
             }};
 }
 
@@ -304,6 +305,11 @@ MatchState at_sound_point(MatchState s)
         s.step = MatchStep::ACTING;
         s.phase = Phase::ACTION;
         s.current_faction = s.turn_holder;
+    }
+    // The radio station's die is cast and on the record: the end is decided.
+    if (s.step == MatchStep::DECIDING && !s.log.empty() && s.log.back().kind == LogKind::RADIO_ROLL) {
+        s.step = MatchStep::SETTLED;
+        s.coup_won = s.log.back().success;
     }
     // A selection has paid nothing yet: the turn starts again with its points.
     if (s.selecting()) s.step = MatchStep::ACTING;

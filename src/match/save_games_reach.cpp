@@ -4,6 +4,8 @@
 
 #include "core/card_database.h"
 #include "core/map_data.h"
+#include "core/round_events.h"
+#include "core/rules.h"
 #include "match/save_games_record.h"
 #include "match/save_values.h"
 
@@ -38,11 +40,16 @@ bool board_ok(const MatchState &s, QString *error)
     int total = 0;
     for (const LocationState &loc : s.locations) {
         total += loc.units;
-        if (!loc.has_neutral_units) continue;
-        // The militia stands only where it starts, untouched: any fight there clears the flag.
         const auto start = std::find_if(map.INITIAL_NEUTRAL.begin(), map.INITIAL_NEUTRAL.end(),
                                         [&](const auto &e) { return e.first == loc.index; });
-        if (loc.controller != Faction::NEUTRAL || start == map.INITIAL_NEUTRAL.end() || start->second != loc.units)
+        const bool militia_start = start != map.INITIAL_NEUTRAL.end();
+        // Nobody's units are the militia's, or what a stalemate left of it
+        // (which clears the flag): never more than started there.
+        if (loc.controller == Faction::NEUTRAL && loc.units > 0 && (!militia_start || loc.units > start->second))
+            return fail(error, QStringLiteral("地点 %1 的中立单位不可能存在").arg(loc.index));
+        if (!loc.has_neutral_units) continue;
+        // The militia stands only where it starts, untouched: any fight there clears the flag.
+        if (loc.controller != Faction::NEUTRAL || !militia_start || start->second != loc.units)
             return fail(error, QStringLiteral("地点 %1 的中立守军不可能存在").arg(loc.index));
     }
     if (total > SaveValues::MAX_BOARD_UNITS) return fail(error, QStringLiteral("单位总数超出对局所能达到的范围"));
@@ -96,11 +103,83 @@ bool unit_choice_ok(const MatchState &s, QString *error)
     const bool adjacent = atk && def && std::ranges::count(next[size_t(u.atk_idx)], u.def_idx) > 0;
     if (!adjacent || u.atk_faction != s.player_faction || atk->controller != u.atk_faction || u.total < 1)
         return fail(error, QStringLiteral("\"unit_choice\" 不是玩家的完胜"));
+    // Only the player's own attack waits for the player: in the player's turn.
+    if (s.turn_holder != s.player_faction) return fail(error, QStringLiteral("\"unit_choice\" 不在玩家的回合中"));
     // An attack's target is never the side's own nor the garrison, and nothing
     // has moved yet: every unit of the origin is still there to choose from.
     if (def->controller == u.atk_faction || MapData::is_garrison_index(u.def_idx))
         return fail(error, QStringLiteral("\"unit_choice\" 的目标不可被攻击"));
     if (u.total != atk->units) return fail(error, QStringLiteral("\"unit_choice\" 的单位数与出发地不符"));
+    return true;
+}
+
+const EventCard *scheduled(const EventSchedule &schedule, int round)
+{
+    const auto it = schedule.find(round);
+    return it == schedule.end() ? nullptr : it->second;
+}
+
+// The points as the rules give them: at the round's start only the round's
+// event changes them (the last round ended with none left); the reveal puts
+// each side's card, after the other side's 电波管制, under that change, and
+// hands the initiative to the higher card; actions only spend them, and the
+// ninth round ends with none left.
+bool points_ok(const MatchState &s, QString *error)
+{
+    MatchState start = s;
+    start.action_points = start.round_point_delta = {0, 0};
+    Changes ignored;
+    // The player's schedule first, as the round's start looks the event up.
+    const EventCard *mine = scheduled(s.event_schedule, s.round);
+    const EventCard *event = mine ? mine : scheduled(s.ai_event_schedule, s.round);
+    if (event) RoundEvents::apply(start, event->id, mine ? s.player_faction : s.ai_faction(), ignored);
+    if (s.round_point_delta != start.round_point_delta)
+        return fail(error, QStringLiteral("\"gov_point_delta\" 或 \"coup_point_delta\" 与本回合事件不符"));
+    if (s.step == MatchStep::CHOOSING_CARD) {
+        if (s.action_points != start.action_points) return fail(error, QStringLiteral("出牌前的行动点与本回合事件不符"));
+        return true;
+    }
+    MatchState revealed = s;
+    Rules::reveal(revealed, ignored);
+    if (s.initiative != revealed.initiative) return fail(error, QStringLiteral("\"initiative\" 与双方出牌不符"));
+    for (const Faction side : {Faction::GOVERNMENT, Faction::COUP}) {
+        if (s.points(side) > revealed.points(side))
+            return fail(error, QStringLiteral("%1的行动点多于出牌所得").arg(faction_display_name(side)));
+        if (s.match_over() && s.points(side) != 0)
+            return fail(error, QStringLiteral("%1在对局结束时仍有行动点").arg(faction_display_name(side)));
+    }
+    return true;
+}
+
+// The winner as the board and the radio station's roll decide it: a victory
+// set is the coup's win; else the radio station held is one roll, the
+// record's last line, and a 6 wins it; else the government wins. Until the
+// roll the end is being decided, and no roll happens before.
+bool end_ok(const MatchState &s, QString *error)
+{
+    const auto is_roll = [](const LogEntry &e) { return e.kind == LogKind::RADIO_ROLL; };
+    const long rolls = std::ranges::count_if(s.log, is_roll);
+    if (!s.match_over()) {
+        if (rolls > 0) return fail(error, QStringLiteral("\"log\" 中的电台掷骰只在对局结束时出现"));
+        return true;
+    }
+    const bool set_held = s.coup_holds_victory_set();
+    const bool roll_due = !set_held && s.controls(Faction::COUP, MapData::RADIO_STATION_INDEX);
+    if (s.step == MatchStep::DECIDING) {
+        if (!roll_due || rolls > 0) return fail(error, QStringLiteral("\"step\" 的胜负判定与地图不符"));
+        return true;
+    }
+    bool coup_wins = set_held;
+    if (roll_due) {
+        const LogEntry *last = rolls == 1 ? &s.log.back() : nullptr;
+        if (!last || !is_roll(*last) || last->side != Faction::COUP || last->round != s.round || last->roll < 1
+            || last->success != (last->roll == 6))
+            return fail(error, QStringLiteral("\"log\" 中缺少广播电台的掷骰"));
+        coup_wins = last->success;
+    } else if (rolls > 0) {
+        return fail(error, QStringLiteral("\"log\" 中的电台掷骰与地图不符"));
+    }
+    if (s.coup_won != coup_wins) return fail(error, QStringLiteral("\"coup_won\" 与地图和掷骰不符"));
     return true;
 }
 
@@ -121,8 +200,8 @@ bool reachable(const MatchState &s, QString *error)
     if (!step_ok(s, error) || !board_ok(s, error)) return false;
     for (const Faction side : {Faction::GOVERNMENT, Faction::COUP})
         if (!cards_ok(s, side, error)) return false;
-    if (!unit_choice_ok(s, error)) return false;
+    if (!unit_choice_ok(s, error) || !points_ok(s, error)) return false;
     if (s.coup_won && s.step != MatchStep::SETTLED) return fail(error, QStringLiteral("\"coup_won\" 只在结算时存在"));
-    return holdings_ok(s, error);
+    return end_ok(s, error) && holdings_ok(s, error);
 }
 }

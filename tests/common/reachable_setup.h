@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <algorithm>
 
 #include "core/event_database.h"
 #include "core/game_settings.h"
 #include "core/match_state.h"
+#include "core/rules.h"
 
 // A setup the setup screens could have made (characters of the right sides,
 // each side's first four events on its own rounds, a 10-unit deployment), so a
@@ -32,14 +34,19 @@ inline void use_reachable_setup(Faction player, QString player_char = {}, QStrin
 
 // The government player's total victory from the garrison (12, 3 units at the
 // start) into the empty 大学城 (8), waiting for the unit choice: a round-1
-// match at its card duel with both cards played. The attack is paid.
+// match at its card duel with both cards played and revealed. The coup, with
+// the initiative, has spent its points; the attack is paid.
 inline void open_unit_choice(MatchState &s)
 {
-    s.step = MatchStep::CHOOSING_UNITS;
-    s.phase = Phase::ACTION;
     s.played = {s.hands[0].back(), s.hands[1].back()};
-    s.turn_holder = s.current_faction = Faction::GOVERNMENT;
     s.hands[0].pop_back();
     s.hands[1].pop_back();
+    Changes ignored;
+    Rules::reveal(s, ignored);
+    if (s.initiative == Faction::COUP) s.points(Faction::COUP) = 0;
+    s.points(Faction::GOVERNMENT) = std::max(0, s.points(Faction::GOVERNMENT) - 1);
+    s.step = MatchStep::CHOOSING_UNITS;
+    s.phase = Phase::ACTION;
+    s.turn_holder = s.current_faction = Faction::GOVERNMENT;
     s.unit_choice = UnitChoice{12, 8, 3, Faction::GOVERNMENT};
 }

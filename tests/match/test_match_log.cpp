@@ -283,13 +283,7 @@ private slots:
         QCOMPARE(log.front().kind, LogKind::ATTACK);
         QCOMPARE(log.front().atk_ability, 1);
         const QByteArray bytes = QJsonDocument(MatchLog::to_json(log)).toJson();
-        QCOMPARE(MatchLog::from_json(QJsonDocument::fromJson(bytes).array()), log);
-
-        QJsonArray damaged = MatchLog::to_json(log);
-        QJsonObject bad = damaged[0].toObject();
-        bad["tier"] = 7;
-        damaged.insert(0, bad);
-        damaged.append(QStringLiteral("not an entry"));
+        QCOMPARE(MatchLog::from_json(QJsonDocument::fromJson(bytes).array()), std::optional(log));
         // A line that is not the duel's carries no cards: read, it writes back as it reads.
         QJsonObject with_cards = MatchLog::to_json(free);
         with_cards["cards"] = QJsonArray{3, 4};
@@ -305,10 +299,27 @@ private slots:
         huge = MatchLog::to_json(duel);
         huge["cards"] = QJsonArray{2.2e70, 3};
         QVERIFY(!MatchLog::from_json(huge));
-        QJsonObject no_round = damaged[1].toObject();
+
+        // One entry the game could not have written, and the record does not read.
+        QJsonObject nested = MatchLog::to_json(free);
+        QJsonArray deep{1};
+        for (int i = 0; i < 1000; ++i) deep = QJsonArray{deep};
+        nested["units"] = deep;
+        QJsonObject unknown = MatchLog::to_json(free);
+        unknown["note"] = 1;
+        QJsonObject nested_reason = MatchLog::to_json(reasoned);
+        nested_reason["reason"] = QJsonArray{3};
+        QJsonObject no_round = MatchLog::to_json(free);
         no_round.remove("round");
-        damaged.append(no_round);
-        QCOMPARE(MatchLog::from_json(damaged), log);
+        QJsonObject bad_tier = MatchLog::to_json(log.front());
+        bad_tier["tier"] = 7;
+        for (const QJsonValue &bad : {QJsonValue(nested), QJsonValue(unknown), QJsonValue(nested_reason),
+                                      QJsonValue(no_round), QJsonValue(bad_tier), QJsonValue("not an entry"),
+                                      QJsonValue(deep)}) {
+            QJsonArray damaged = MatchLog::to_json(log);
+            damaged.insert(1, bad);
+            QVERIFY(!MatchLog::from_json(damaged));
+        }
 
         // A reason that does not read leaves its line without one.
         for (const QJsonValue &bad_reason : {QJsonValue(99), QJsonValue("GOAL"), QJsonValue(-1)}) {

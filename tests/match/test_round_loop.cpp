@@ -99,6 +99,11 @@ private slots:
                                                  << 1 << "政府方出3点 政变方出1点 → 政府方先手";
         QTest::newRow("penalty on the player, not below 1")
             << Faction::COUP << 2 << 2 << 0 << Faction::GOVERNMENT << 1 << 2 << "政变方出1点 政府方出2点 → 政府方先手";
+        // The floor holds for the computer's card too, whichever side it plays.
+        QTest::newRow("penalty on the coup computer, not below 1")
+            << Faction::GOVERNMENT << 3 << 2 << 0 << Faction::GOVERNMENT << 3 << 1 << "政府方出3点 政变方出1点 → 政府方先手";
+        QTest::newRow("penalty on the government computer, not below 1")
+            << Faction::COUP << 3 << 2 << 1 << Faction::COUP << 3 << 1 << "政变方出3点 政府方出1点 → 政变方先手";
     }
     void reveal()
     {

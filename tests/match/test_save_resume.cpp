@@ -39,16 +39,39 @@ struct PlayedMatch {
     }
     MatchState &live() { return GameManager::instance().state(); }
     QJsonObject record() { return SaveGames::_build_save_data(); }
-    // Plays on as the plainest player would, up to the settlement.
-    void play_to_end()
+    // Plays on as the plainest player would until `stop` holds or the match is over.
+    void play_until(const std::function<bool()> &stop)
     {
-        for (int i = 0; i < 2000 && !m.c->match_over(); ++i) {
+        for (int i = 0; i < 4000 && !m.c->match_over(); ++i) {
             Pacing::run_until_idle();
+            if (stop()) return;
             if (m.c->unit_select()) m.c->_confirm_unit_select(1);
             else if (live().phase == Phase::DRAW) m.c->_on_card_selected(0);
             else if (!m.c->_is_ai()) m.c->_on_action_requested(HudCommand::END_TURN);
         }
         Pacing::run_until_idle();
+    }
+    void play_to_end()
+    {
+        play_until([] { return false; });
+    }
+    // To the player's turn in the action phase of `round`.
+    void play_to_turn(int round)
+    {
+        play_until([&] { return live().round == round && live().step == MatchStep::ACTING && !m.c->_is_ai(); });
+        QCOMPARE(live().round, round);
+    }
+    // From the player's turn in round 9: the coup holds `coup_holds` (one unit
+    // each, the government all else) and both sides pass, up to the end's
+    // decision (the radio roll, when it comes, still to be shown).
+    void end_on(const std::vector<int> &coup_holds)
+    {
+        for (int i = 0; i < SaveValues::LOCATIONS; ++i) m.gm().set_location(i, Faction::GOVERNMENT, 1);
+        for (int i : coup_holds) m.gm().set_location(i, Faction::COUP, 1);
+        m.c->ai_decide = [](Faction) { return AIChoice{}; };
+        m.c->_on_action_requested(HudCommand::END_TURN);
+        // The player's result stays up a moment before the turn passes.
+        for (int i = 0; i < 400 && !m.c->match_over(); ++i) Pacing::advance(0.05);
     }
 };
 
@@ -75,9 +98,35 @@ Edit location(int index, const char *field, const QJsonValue &v)
         o.insert("locations", locs);
     };
 }
+
+// The moment a fixture record is saved at.
+enum class Fixture {
+    DUEL,               // round 1, the card duel
+    TURN_WITHOUT_EVENT, // the player's turn in round 5, which has no event
+    UNIT_CHOICE,        // the player's total victory in round 1 (open_unit_choice)
+    GOVERNMENT_WON,     // the settlement: the coup held nothing
+    PALACE_AND_RADIO,   // the settlement: the coup held 总统府 and 广播电台
+};
+
+void reach(PlayedMatch &p, Fixture at)
+{
+    switch (at) {
+    case Fixture::DUEL: break;
+    case Fixture::TURN_WITHOUT_EVENT: p.play_to_turn(5); break;
+    case Fixture::UNIT_CHOICE: open_unit_choice(p.live()); break;
+    case Fixture::GOVERNMENT_WON:
+    case Fixture::PALACE_AND_RADIO:
+        p.play_to_turn(9);
+        p.end_on(at == Fixture::GOVERNMENT_WON ? std::vector<int>{} : std::vector<int>{0, 4});
+        Pacing::run_until_idle();
+        QVERIFY(p.m.c->settled());
+        break;
+    }
+}
 }
 
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(Fixture)
 Q_DECLARE_METATYPE(UnitChoice)
 
 class TestSaveResume : public QObject {
@@ -283,87 +332,112 @@ private slots:
     void unreachable_records_are_damaged_data()
     {
         QTest::addColumn<Edit>("edit");
-        QTest::newRow("version 3") << set("version", 3);
-        QTest::newRow("no step") << drop("step");
-        QTest::newRow("no deck") << drop("coup_deck");
-        QTest::newRow("step of the reveal") << set("step", int(MatchStep::REVEALING));
-        QTest::newRow("step before the match") << set("step", int(MatchStep::SETUP));
-        QTest::newRow("step as text") << set("step", "1");
-        QTest::newRow("phase of another step") << set("phase", int(Phase::ACTION));
-        QTest::newRow("round 10") << set("round", 10);
-        QTest::newRow("round 0") << set("round", 0);
-        QTest::newRow("points 8") << set("gov_ap", 8);
-        QTest::newRow("points -1") << set("coup_ap", -1);
-        QTest::newRow("point change 3") << set("gov_point_delta", 3);
+        QTest::addColumn<Fixture>("fixture"); // the record the game wrote, then edited
+        QTest::newRow("version 3") << set("version", 3) << Fixture::DUEL;
+        QTest::newRow("no step") << drop("step") << Fixture::DUEL;
+        QTest::newRow("no deck") << drop("coup_deck") << Fixture::DUEL;
+        QTest::newRow("step of the reveal") << set("step", int(MatchStep::REVEALING)) << Fixture::DUEL;
+        QTest::newRow("step before the match") << set("step", int(MatchStep::SETUP)) << Fixture::DUEL;
+        QTest::newRow("step as text") << set("step", "1") << Fixture::DUEL;
+        QTest::newRow("phase of another step") << set("phase", int(Phase::ACTION)) << Fixture::DUEL;
+        QTest::newRow("round 10") << set("round", 10) << Fixture::DUEL;
+        QTest::newRow("round 0") << set("round", 0) << Fixture::DUEL;
+        QTest::newRow("points 8") << set("gov_ap", 8) << Fixture::DUEL;
+        QTest::newRow("points -1") << set("coup_ap", -1) << Fixture::DUEL;
+        QTest::newRow("point change 3") << set("gov_point_delta", 3) << Fixture::DUEL;
         QTest::newRow("13 locations") << Edit([](QJsonObject &o) {
             QJsonArray locs = o.value("locations").toArray();
             locs.removeLast();
             o.insert("locations", locs);
-        });
-        QTest::newRow("controller 3") << location(12, "controller", 3);
-        QTest::newRow("units -1") << location(12, "units", -1);
-        QTest::newRow("units 1e6") << location(12, "units", 1000000);
-        QTest::newRow("units 0.5") << location(12, "units", 0.5);
-        QTest::newRow("a fifth field") << location(12, "extra", 1);
-        QTest::newRow("militia on a side's location") << location(12, "has_neutral", true);
-        QTest::newRow("militia where none starts") << location(2, "has_neutral", true);
-        QTest::newRow("militia grown") << location(1, "units", 9);
-        QTest::newRow("a side's militia") << location(1, "controller", 1);
-        QTest::newRow("a card of the other deck") << set("gov_hand", QJsonArray{5, 2, 2});
-        QTest::newRow("a card twice too many") << set("coup_hand", QJsonArray{5, 5, 5});
+        }) << Fixture::DUEL;
+        QTest::newRow("controller 3") << location(12, "controller", 3) << Fixture::DUEL;
+        QTest::newRow("units -1") << location(12, "units", -1) << Fixture::DUEL;
+        QTest::newRow("units 1e6") << location(12, "units", 1000000) << Fixture::DUEL;
+        QTest::newRow("units 0.5") << location(12, "units", 0.5) << Fixture::DUEL;
+        QTest::newRow("a fifth field") << location(12, "extra", 1) << Fixture::DUEL;
+        QTest::newRow("militia on a side's location") << location(12, "has_neutral", true) << Fixture::DUEL;
+        QTest::newRow("militia where none starts") << location(2, "has_neutral", true) << Fixture::DUEL;
+        QTest::newRow("militia grown") << location(1, "units", 9) << Fixture::DUEL;
+        QTest::newRow("a side's militia") << location(1, "controller", 1) << Fixture::DUEL;
+        QTest::newRow("a card of the other deck") << set("gov_hand", QJsonArray{5, 2, 2}) << Fixture::DUEL;
+        QTest::newRow("a card twice too many") << set("coup_hand", QJsonArray{5, 5, 5}) << Fixture::DUEL;
         QTest::newRow("a card drawn from nowhere") << Edit([](QJsonObject &o) {
             QJsonArray hand = o.value("gov_hand").toArray();
             hand.append(2);
             o.insert("gov_hand", hand);
-        });
+        }) << Fixture::DUEL;
         QTest::newRow("a card lost") << Edit([](QJsonObject &o) {
             QJsonArray deck = o.value("gov_deck").toArray();
             deck.removeLast();
             o.insert("gov_deck", deck);
-        });
+        }) << Fixture::DUEL;
         QTest::newRow("a hand of 4 without Krysh") << Edit([](QJsonObject &o) {
             QJsonArray deck = o.value("coup_deck").toArray(), hand = o.value("coup_hand").toArray();
             hand.append(deck.takeAt(0));
             o.insert("coup_deck", deck);
             o.insert("coup_hand", hand);
-        });
-        QTest::newRow("a card as text") << set("gov_deck", QJsonArray{"2"});
-        QTest::newRow("played card before any play") << set("coup_played", 9);
-        QTest::newRow("an unknown effect") << set("event_effects", QJsonObject{{"free_units", QJsonObject{{"faction", 1}}}});
+        }) << Fixture::DUEL;
+        QTest::newRow("a card as text") << set("gov_deck", QJsonArray{"2"}) << Fixture::DUEL;
+        QTest::newRow("played card before any play") << set("coup_played", 9) << Fixture::DUEL;
+        QTest::newRow("an unknown effect") << set("event_effects", QJsonObject{{"free_units", QJsonObject{{"faction", 1}}}}) << Fixture::DUEL;
         QTest::newRow("an effect's unknown field")
-            << set("event_effects", QJsonObject{{"dice_bonus", QJsonObject{{"faction", 1}, {"bonus", 2}}}});
+            << set("event_effects", QJsonObject{{"dice_bonus", QJsonObject{{"faction", 1}, {"bonus", 2}}}}) << Fixture::DUEL;
         QTest::newRow("an effect of no side")
-            << set("event_effects", QJsonObject{{"dice_bonus", QJsonObject{{"faction", 2}, {"value", 1}}}});
+            << set("event_effects", QJsonObject{{"dice_bonus", QJsonObject{{"faction", 2}, {"value", 1}}}}) << Fixture::DUEL;
         QTest::newRow("an effect's value as text")
-            << set("event_effects", QJsonObject{{"dice_bonus", QJsonObject{{"faction", 0}, {"value", "1"}}}});
-        QTest::newRow("turn holder of 2") << set("turn_holder", 2);
-        QTest::newRow("the coup holds the turn at the card duel") << set("turn_holder", 1);
-        QTest::newRow("influence flag as a number") << set("gov_influence_used", 1);
+            << set("event_effects", QJsonObject{{"dice_bonus", QJsonObject{{"faction", 0}, {"value", "1"}}}}) << Fixture::DUEL;
+        QTest::newRow("turn holder of 2") << set("turn_holder", 2) << Fixture::DUEL;
+        QTest::newRow("the coup holds the turn at the card duel") << set("turn_holder", 1) << Fixture::DUEL;
+        QTest::newRow("influence flag as a number") << set("gov_influence_used", 1) << Fixture::DUEL;
         QTest::newRow("a unit choice outside it")
-            << set("unit_choice", QJsonObject{{"attacker", 12}, {"defender", 11}, {"total", 3}, {"faction", 0}});
-        QTest::newRow("coup won before the end") << set("coup_won", true);
-        QTest::newRow("the end before round 9") << set("step", int(MatchStep::SETTLED));
-        QTest::newRow("the setup still checked") << set("ai_character", "gov_starov");
-        QTest::newRow("holdings of none at all") << set("holdings", QJsonValue::Null);
-        QTest::newRow("holdings of an unknown round not yet played") << set("holdings", QJsonArray{QJsonValue::Null});
-        QTest::newRow("holdings of a round not yet played") << set("holdings", QJsonArray{QJsonArray{3, 3}});
-        QTest::newRow("holdings of more than the map") << set("holdings", QJsonArray{QJsonArray{9, 9}});
-        QTest::newRow("holdings not a pair") << set("holdings", QJsonArray{3});
-        QTest::newRow("rules unknown") << set("rules", "house");
-        QTest::newRow("rules as a number") << set("rules", 1);
-        QTest::newRow("rules in capitals") << set("rules", "FULL");
-        QTest::newRow("a free march beyond Sharov's one") << set("coup_free_marches_used", 2);
-        QTest::newRow("a free march without Sharov") << set("gov_free_marches_used", 1);
+            << set("unit_choice", QJsonObject{{"attacker", 12}, {"defender", 11}, {"total", 3}, {"faction", 0}}) << Fixture::DUEL;
+        QTest::newRow("coup won before the end") << set("coup_won", true) << Fixture::DUEL;
+        QTest::newRow("the end before round 9") << set("step", int(MatchStep::SETTLED)) << Fixture::DUEL;
+        QTest::newRow("the setup still checked") << set("ai_character", "gov_starov") << Fixture::DUEL;
+        QTest::newRow("holdings of none at all") << set("holdings", QJsonValue::Null) << Fixture::DUEL;
+        QTest::newRow("holdings of an unknown round not yet played") << set("holdings", QJsonArray{QJsonValue::Null}) << Fixture::DUEL;
+        QTest::newRow("holdings of a round not yet played") << set("holdings", QJsonArray{QJsonArray{3, 3}}) << Fixture::DUEL;
+        QTest::newRow("holdings of more than the map") << set("holdings", QJsonArray{QJsonArray{9, 9}}) << Fixture::DUEL;
+        QTest::newRow("holdings not a pair") << set("holdings", QJsonArray{3}) << Fixture::DUEL;
+        QTest::newRow("rules unknown") << set("rules", "house") << Fixture::DUEL;
+        QTest::newRow("rules as a number") << set("rules", 1) << Fixture::DUEL;
+        QTest::newRow("rules in capitals") << set("rules", "FULL") << Fixture::DUEL;
+        QTest::newRow("a free march beyond Sharov's one") << set("coup_free_marches_used", 2) << Fixture::DUEL;
+        QTest::newRow("a free march without Sharov") << set("gov_free_marches_used", 1) << Fixture::DUEL;
         QTest::newRow("a free march under 经典规则") << Edit([](QJsonObject &o) {
             o.insert("rules", "classic");
             o.insert("coup_free_marches_used", 1);
-        });
-        QTest::newRow("free marches as text") << set("coup_free_marches_used", "0");
+        }) << Fixture::DUEL;
+        QTest::newRow("free marches as text") << set("coup_free_marches_used", "0") << Fixture::DUEL;
+        // Each key alone could be written, but not with the rest of the record.
+        QTest::newRow("a government win named the coup's") << set("coup_won", true) << Fixture::GOVERNMENT_WON;
+        QTest::newRow("the coup's 总统府 and 广播电台 named the government's")
+            << set("coup_won", false) << Fixture::PALACE_AND_RADIO;
+        QTest::newRow("points beyond the card in a round without an event")
+            << set("coup_ap", 7) << Fixture::TURN_WITHOUT_EVENT;
+        QTest::newRow("a point change without its event") << set("coup_point_delta", 2) << Fixture::TURN_WITHOUT_EVENT;
+        QTest::newRow("the initiative against the cards") << Edit([](QJsonObject &o) {
+            o.insert("initiative", 1 - o.value("initiative").toInt());
+        }) << Fixture::TURN_WITHOUT_EVENT;
+        QTest::newRow("units at a neutral place that never has militia") << location(9, "units", 3) << Fixture::DUEL;
+        QTest::newRow("a unit choice in the computer's turn") << Edit([](QJsonObject &o) {
+            o.insert("turn_holder", 1);
+            o.insert("faction", 1);
+        }) << Fixture::UNIT_CHOICE;
+        QTest::newRow("a log entry nested 1,000 arrays deep") << Edit([](QJsonObject &o) {
+            QJsonArray deep{1};
+            for (int i = 1; i < 1000; ++i) deep = QJsonArray{deep};
+            QJsonArray log = o.value("log").toArray();
+            log.append(deep);
+            o.insert("log", log);
+        }) << Fixture::DUEL;
     }
     void unreachable_records_are_damaged()
     {
         QFETCH(Edit, edit);
-        PlayedMatch p(0); // round 1, the card duel
+        QFETCH(Fixture, fixture);
+        PlayedMatch p(0);
+        reach(p, fixture);
         QJsonObject o = p.record();
         QCOMPARE(o.value("version"), QJsonValue(2));
         edit(o);
@@ -491,25 +565,14 @@ private slots:
         QTest::failOnWarning(QRegularExpression(".*")); // every save below is a record that loads
         PlayedMatch p(0, Faction(player));
         p.m.c->autosave_each_round = true;
-        // To the player's turn in round 9.
-        for (int i = 0; i < 4000; ++i) {
-            Pacing::run_until_idle();
-            if (p.live().round == 9 && p.live().step == MatchStep::ACTING && !p.m.c->_is_ai()) break;
-            if (p.m.c->unit_select()) p.m.c->_confirm_unit_select(1);
-            else if (p.live().phase == Phase::DRAW) p.m.c->_on_card_selected(0);
-            else if (!p.m.c->_is_ai()) p.m.c->_on_action_requested(HudCommand::END_TURN);
-        }
-        QCOMPARE(p.live().round, 9);
+        p.play_to_turn(9);
         QCOMPARE(SaveFixture::get_json(SaveGames::AUTOSAVE).value("step"), QJsonValue(int(MatchStep::CHOOSING_CARD)));
         QVERIFY(SaveGames::write_slot(1, p.record()));
 
-        // The round ends on this board.
-        for (int i = 0; i < SaveValues::LOCATIONS; ++i) p.m.gm().set_location(i, Faction::GOVERNMENT, 1);
-        for (int i : coup_holds) p.m.gm().set_location(i, Faction::COUP, 1);
         const auto autosaved_step = [] { return SaveFixture::get_json(SaveGames::AUTOSAVE).value("step").toInt(); };
         if (die) {
             RandomService::queue({die}); // the deciding die; the flickers show any
-            p.m.c->_end_round();
+            p.end_on(coup_holds);
             // Until the die is cast a resume casts it.
             Pacing::advance(2.2);
             QCOMPARE(autosaved_step(), int(MatchStep::DECIDING));
@@ -518,8 +581,14 @@ private slots:
             QCOMPARE(autosaved_step(), int(MatchStep::SETTLED));
             QCOMPARE(SaveFixture::get_json(SaveGames::AUTOSAVE).value("coup_won"), QJsonValue(coup_wins));
             QVERIFY(p.m.view.settlements.empty());
+            // A slot saved once the roll is on the record (the settlement not yet up) is the end too.
+            Pacing::advance(1.0);
+            QCOMPARE(p.live().step, MatchStep::DECIDING);
+            QCOMPARE(p.live().log.back().kind, LogKind::RADIO_ROLL);
+            QCOMPARE(p.record().value("step"), QJsonValue(int(MatchStep::SETTLED)));
+            QCOMPARE(p.record().value("coup_won"), QJsonValue(coup_wins));
         } else {
-            p.m.c->_end_round();
+            p.end_on(coup_holds);
         }
         Pacing::run_until_idle();
         QVERIFY(p.m.c->settled());

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -31,6 +32,8 @@
 #include "core/event_database.h"
 #include "core/game_settings.h"
 #include "core/pacing.h"
+#include "core/round_events.h"
+#include "core/rules.h"
 #include "match/match_controller.h"
 #include "match/save_games.h"
 #include "match/save_games_record.h"
@@ -121,10 +124,47 @@ bool setup_made_by_screens()
     return s.coup_placement.size() == 3 && total == (coup == QLatin1String("coup_druzhin") ? 12 : 10);
 }
 
+// The points, the initiative and the winner as the rules' own steps give
+// them: the round's event from the player's schedule first, the reveal on a
+// copy, the victory sets and the radio roll at the record's end.
+bool points_and_end_by_rules(const MatchState &m)
+{
+    MatchState start = m;
+    start.action_points = start.round_point_delta = {0, 0};
+    Changes ignored;
+    for (const auto &[schedule, side] : {std::pair{&m.event_schedule, m.player_faction},
+                                         std::pair{&m.ai_event_schedule, m.ai_faction()}}) {
+        const auto it = schedule->find(m.round);
+        if (it != schedule->end() && it->second) {
+            RoundEvents::apply(start, it->second->id, side, ignored);
+            break;
+        }
+    }
+    if (m.round_point_delta != start.round_point_delta) return false;
+    if (m.step == MatchStep::CHOOSING_CARD) return m.action_points == start.action_points;
+    MatchState revealed = m;
+    Rules::reveal(revealed, ignored);
+    if (m.initiative != revealed.initiative) return false;
+    for (const size_t i : {size_t(0), size_t(1)})
+        if (m.action_points[i] > revealed.action_points[i] || (m.match_over() && m.action_points[i] != 0)) return false;
+    int rolls = 0;
+    for (const LogEntry &e : m.log) rolls += e.kind == LogKind::RADIO_ROLL ? 1 : 0;
+    const bool roll_due = !m.coup_holds_victory_set() && m.controls(Faction::COUP, 4);
+    if (!m.match_over()) return rolls == 0;
+    if (m.step == MatchStep::DECIDING) return roll_due && rolls == 0;
+    if (!roll_due) return rolls == 0 && m.coup_won == m.coup_holds_victory_set();
+    if (rolls != 1) return false;
+    const LogEntry &last = m.log.back();
+    return last.kind == LogKind::RADIO_ROLL && last.roll >= 1 && last.success == (last.roll == 6) &&
+           m.coup_won == last.success;
+}
+
 // A match the rules can reach, judged apart from the save's own check: a
-// board of 14 with militia only where it starts, points and hands within
-// their limits, each side's cards from its own deck, a step a resume can
-// take, and a waiting unit choice only after an attack the rules allow.
+// board of 14 with militia only where it starts and nobody's units only what
+// is left of it, points and hands within their limits, each side's cards from
+// its own deck, the points, initiative and winner the rules give, a step a
+// resume can take, and a waiting unit choice only after an attack the rules
+// allow, in the player's turn.
 bool match_made_by_rules(const MatchState &m)
 {
     static const std::map<int, int> militia{{1, 2}, {4, 1}, {6, 1}, {7, 1}, {10, 1}};
@@ -136,6 +176,8 @@ bool match_made_by_rules(const MatchState &m)
         const auto start = militia.find(loc.index);
         if (loc.has_neutral_units &&
             (loc.controller != Faction::NEUTRAL || start == militia.end() || start->second != loc.units))
+            return false;
+        if (loc.controller == Faction::NEUTRAL && loc.units > 0 && (start == militia.end() || loc.units > start->second))
             return false;
     }
     for (const size_t i : {size_t(0), size_t(1)}) {
@@ -151,12 +193,29 @@ bool match_made_by_rules(const MatchState &m)
         }
     }
     if (m.step == MatchStep::SETUP || m.step == MatchStep::REVEALING || m.selecting()) return false;
+    if (!points_and_end_by_rules(m)) return false;
     if (m.step != MatchStep::CHOOSING_UNITS) return true;
     const UnitChoice &u = m.unit_choice;
     const LocationState *atk = m.location(u.atk_idx);
     const LocationState *def = m.location(u.def_idx);
     return atk && def && u.def_idx != 12 && u.atk_faction == m.player_faction && atk->controller == u.atk_faction &&
-           def->controller != u.atk_faction && atk->units == u.total;
+           def->controller != u.atk_faction && atk->units == u.total && m.turn_holder == m.player_faction;
+}
+
+// Every line of the record as the game writes one: an object of plain values
+// and the duel's two pairs of numbers.
+bool log_flat(const QJsonObject &record)
+{
+    for (const QJsonValue &entry : record.value(QStringLiteral("log")).toArray()) {
+        if (!entry.isObject()) return false;
+        const QJsonObject o = entry.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const QJsonArray pair = it.value().toArray();
+            const bool is_pair = it.value().isArray() && pair.size() == 2 && pair[0].isDouble() && pair[1].isDouble();
+            if (it.value().isObject() || it.value().isNull() || (it.value().isArray() && !is_pair)) return false;
+        }
+    }
+    return true;
 }
 
 bool is_regular(const QString &path)
@@ -329,6 +388,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         resumed = SaveGames::take_pending_resume();
         check(resumed && match_made_by_rules(*resumed) && SaveRecord::at_sound_point(*resumed) == *resumed);
         QJsonObject again = SaveRecord::parse(bytes).record;
+        check(log_flat(again));
         SaveRecord::write_match(*resumed, again);
         QString error;
         const std::optional<SaveRecord::Checked> back = SaveRecord::check(again, &error);
