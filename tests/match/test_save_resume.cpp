@@ -431,6 +431,7 @@ private slots:
             log.append(deep);
             o.insert("log", log);
         }) << Fixture::DUEL;
+        QTest::newRow("strength 4") << set("ai_strength", 4) << Fixture::DUEL;
     }
     void unreachable_records_are_damaged()
     {
@@ -482,6 +483,25 @@ private slots:
         QVERIFY(GameSettings::instance().classic_rules);
         p.m.c->start();
         QVERIFY(p.live().classic_rules);
+    }
+
+    // Every strength is kept by its number, the expert's (3) too, and the
+    // match resumes against the same computer.
+    void the_strength_resumes_with_the_match()
+    {
+        for (AIStrength d : ALL_STRENGTHS) {
+            PlayedMatch p(7);
+            QJsonObject o = p.record();
+            o["ai_strength"] = int(d);
+            QVERIFY(SaveGames::write_slot(1, o));
+            QVERIFY(SaveGames::resume_from_title(1));
+            const std::optional<MatchState> pending = SaveGames::take_pending_resume();
+            QVERIFY(pending);
+            QCOMPARE(pending->ai_strength, d);
+            p.m.c->resume(*pending);
+            QCOMPARE(p.live().ai_strength, d);
+            QCOMPARE(SaveGames::_build_save_data().value("ai_strength"), QJsonValue(int(d)));
+        }
     }
 
     // The unit choice waits in the file and opens again.
