@@ -1,6 +1,7 @@
 #include "ai/expert_search.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <thread>
 
@@ -16,9 +17,6 @@ using Expert::Event;
 using Expert::Rng;
 using Expert::World;
 
-// How many of the root's actions the halving starts from; the rest are
-// judged weak by their one-step score. Passing is always among them.
-constexpr int MAX_CANDIDATES = 12;
 
 std::atomic<int> g_threads{0}; // 0: one per core
 
@@ -251,7 +249,109 @@ int halve(int n, const Budget &budget, Halving &h, V value)
     return alive.front();
 }
 
-double mean_of(const Halving &h, int c) { return h.sum[size_t(c)] / std::max(1, h.count[size_t(c)]); }
+
+// --- open-loop tree over the side's own turn -----------------------------------
+// Each tree grows over the sequences of the side's actions this turn, the
+// same for every world dealt (open loop: a node is the actions taken so far,
+// whatever the dice did); play-outs finish the turn and the match.
+struct Edge {
+    Action a;
+    int visits = 0;
+    double sum = 0.0;
+    int child = -1;
+};
+struct TreeNode {
+    std::vector<Edge> edges; // the allowed actions, best prior first
+};
+
+constexpr int TREES = 4;
+constexpr int NODE_WIDTH = 24;
+constexpr double EXPLORE = 0.35;
+
+struct Tree {
+    std::vector<TreeNode> nodes;
+    int root_visits = 0;
+};
+
+// The node's allowed actions, chosen when it is first reached.
+void expand(TreeNode &node, const World &w, Faction side)
+{
+    const HardPlanner::Node hn{w.g, Expert::terms_for(w, side)};
+    std::vector<Action> acts;
+    HardPlanner::candidates(hn, side, acts);
+    std::vector<std::pair<double, int>> scored;
+    for (int i = 0; i < int(acts.size()); ++i) scored.push_back({prior(hn, side, acts[size_t(i)]), i});
+    std::stable_sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (int i = 0; i < int(scored.size()) && i < NODE_WIDTH - 1; ++i) node.edges.push_back({acts[size_t(scored[size_t(i)].second)]});
+    node.edges.push_back({Action::end_turn()});
+}
+
+bool legal_now(const World &w, Faction side, const Action &a)
+{
+    if (a.type == Action::END_TURN) return true;
+    const HardPlanner::Node hn{w.g, Expert::terms_for(w, side)};
+    std::vector<Action> acts;
+    HardPlanner::candidates(hn, side, acts);
+    return std::find(acts.begin(), acts.end(), a) != acts.end();
+}
+
+void grow(Tree &t, const InfoSet &info, Faction side, std::uint64_t seed, int iterations, const Budget &budget)
+{
+    t.nodes.clear();
+    t.nodes.emplace_back();
+    std::vector<std::pair<int, int>> path; // node, edge
+    for (int it = 0; it < iterations; ++it) {
+        if (cancelled(budget)) return;
+        Rng rng(mix(seed, std::uint64_t(it)));
+        World w = info.deal(rng);
+        path.clear();
+        int node = 0;
+        int parent_visits = t.root_visits;
+        for (int depth = 0; depth < 8 && w.g.get_ap(side) > 0; ++depth) {
+            if (t.nodes[size_t(node)].edges.empty()) expand(t.nodes[size_t(node)], w, side);
+            // Unvisited first, in prior order; then the upper bound.
+            int pick = -1;
+            double best = -1e18;
+            const double log_n = std::log(double(std::max(1, parent_visits)));
+            for (int e = 0; e < int(t.nodes[size_t(node)].edges.size()); ++e) {
+                const Edge &edge = t.nodes[size_t(node)].edges[size_t(e)];
+                if (depth > 0 && !legal_now(w, side, edge.a)) continue;
+                const double u = edge.visits == 0 ? 1e9 - e
+                                                  : edge.sum / edge.visits + EXPLORE * std::sqrt(log_n / edge.visits);
+                if (u > best) {
+                    best = u;
+                    pick = e;
+                }
+            }
+            if (pick < 0) break;
+            path.push_back({node, pick});
+            const Action a = t.nodes[size_t(node)].edges[size_t(pick)].a;
+            const bool fresh = t.nodes[size_t(node)].edges[size_t(pick)].visits == 0;
+            if (a.type == Action::END_TURN) {
+                (side == Faction::GOVERNMENT ? w.g.current_ap_gov : w.g.current_ap_reb) = 0;
+                break;
+            }
+            Expert::apply(w, side, a, rng);
+            if (fresh) break;
+            int child = t.nodes[size_t(node)].edges[size_t(pick)].child;
+            if (child < 0) {
+                child = int(t.nodes.size());
+                t.nodes[size_t(node)].edges[size_t(pick)].child = child;
+                t.nodes.emplace_back();
+            }
+            parent_visits = t.nodes[size_t(node)].edges[size_t(pick)].visits;
+            node = child;
+        }
+        const double v = Expert::play_on(w, side, rng, side);
+        ++t.root_visits;
+        for (const auto &[n, e] : path) {
+            Edge &edge = t.nodes[size_t(n)].edges[size_t(e)];
+            ++edge.visits;
+            edge.sum += v;
+        }
+    }
+}
+
 
 // The position played on by the default policy alone, over `worlds` worlds.
 double standing(const InfoSet &info, Faction mover, std::uint64_t seed, int worlds, const Budget &budget,
@@ -291,46 +391,48 @@ Choice decide(const MatchState &live, Faction side, std::uint64_t seed, const Bu
 {
     Choice out;
     out.action = Action::end_turn();
-    const HardPlanner::Node root = HardPlanner::node_of(live, side);
-    std::vector<Action> acts;
-    HardPlanner::candidates(root, side, acts);
-    // The weakest by one step go first; passing always stays.
-    if (int(acts.size()) > MAX_CANDIDATES - 1) {
-        std::vector<std::pair<double, int>> scored;
-        for (int i = 0; i < int(acts.size()); ++i) scored.push_back({prior(root, side, acts[size_t(i)]), i});
-        std::stable_sort(scored.begin(), scored.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-        std::vector<Action> kept;
-        for (int i = 0; i < MAX_CANDIDATES - 1; ++i) kept.push_back(acts[size_t(scored[size_t(i)].second)]);
-        acts = std::move(kept);
-    }
-    acts.push_back(Action::end_turn());
-
     const InfoSet info(live, side);
-    Halving h;
-    const int best = halve(int(acts.size()), budget, h, [&](int c, int world) {
-        Rng rng(mix(seed, std::uint64_t(world)));
-        World w = info.deal(rng);
-        const Action &a = acts[size_t(c)];
-        if (a.type == Action::END_TURN) (side == Faction::GOVERNMENT ? w.g.current_ap_gov : w.g.current_ap_reb) = 0;
-        else Expert::apply(w, side, a, rng);
-        return Expert::play_on(w, side, rng, side);
+    // A fixed number of trees, each grown on its own worlds: the threads
+    // share the trees, never one tree, so the result is theirs alone.
+    std::array<Tree, TREES> trees;
+    const int per_tree = std::max(1, budget.playouts / TREES);
+    const bool done = parallel_for(TREES, budget, [&](int k) {
+        grow(trees[size_t(k)], info, side, mix(seed, 0x7ee0 + std::uint64_t(k)), per_tree, budget);
     });
-    out.cancelled = h.cancelled;
-    out.playouts = h.playouts;
-    out.action = acts[size_t(best)];
-    if (h.count.size() > size_t(best) && h.count[size_t(best)] > 0) {
-        out.after = clamp01(mean_of(h, best));
-    } else {
-        // One candidate only: its own play-outs for the estimate.
-        bool ok = true;
-        out.after = estimate ? clamp01(standing(info, side, seed, std::max(1, budget.playouts / 4), budget, side, false, &ok))
-                             : 0.0;
-        out.cancelled = out.cancelled || !ok;
+    out.cancelled = !done || cancelled(budget);
+    if (out.cancelled) return out;
+    out.playouts = per_tree * TREES;
+    // The first actions over all trees: the most tried wins (the upper
+    // bound tries the best most), ties to the better mean.
+    std::vector<Edge> total;
+    for (const Tree &t : trees) {
+        if (t.nodes.empty()) continue;
+        for (const Edge &e : t.nodes[0].edges) {
+            auto it = std::find_if(total.begin(), total.end(), [&e](const Edge &x) { return x.a == e.a; });
+            if (it == total.end()) {
+                total.push_back({e.a, e.visits, e.sum});
+            } else {
+                it->visits += e.visits;
+                it->sum += e.sum;
+            }
+        }
     }
-    if (estimate && !out.cancelled) {
+    int bi = -1;
+    for (int i = 0; i < int(total.size()); ++i) {
+        const Edge &e = total[size_t(i)];
+        if (bi < 0 || e.visits > total[size_t(bi)].visits
+            || (e.visits == total[size_t(bi)].visits && e.sum > total[size_t(bi)].sum))
+            bi = i;
+    }
+    if (bi >= 0) {
+        out.action = total[size_t(bi)].a;
+        out.after = clamp01(total[size_t(bi)].sum / std::max(1, total[size_t(bi)].visits));
+    }
+    if (estimate) {
         bool ok = true;
-        out.before = clamp01(standing(info, side, seed, std::max(1, budget.playouts / 4), budget, side, false, &ok));
-        out.playouts += std::max(1, budget.playouts / 4);
+        const int worlds = std::max(1, budget.playouts / 4);
+        out.before = clamp01(standing(info, side, seed, worlds, budget, side, false, &ok));
+        out.playouts += worlds;
         out.cancelled = !ok;
     }
     return out;

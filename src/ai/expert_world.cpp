@@ -12,6 +12,8 @@ namespace Expert {
 namespace {
 constexpr Faction GOV = Faction::GOVERNMENT;
 constexpr Faction COUP = Faction::COUP;
+// What the coup's walk into an empty place off its sets costs in the policy.
+constexpr double SPREAD_COST = 30.0;
 
 Faction side_of(int slot) { return slot == 1 ? COUP : GOV; }
 
@@ -246,9 +248,36 @@ void apply(World &w, Faction side, const Action &a, Rng &rng)
 
 Action policy(const World &w, Faction side)
 {
+    // The greedy one-step search, broken of the hard computer's habits: the
+    // coup does not walk into empty places no victory set counts, nothing
+    // leaves a set the coup holds in the last round, and an empty place is
+    // taken by the cheaper march.
     const HardPlanner::RoundTerms t = terms_for(w, side);
-    Action a = AIPlayer::get_next_action(w.g, side, t.costs);
-    return a;
+    const GameState &g = w.g;
+    const Board &b = g.board;
+    AIActionList acts;
+    AIPlayer::list_legal_actions(g, side, t.costs, acts);
+    if (acts.empty()) return {};
+    const PlaceMask keep =
+        side == COUP && g.turn >= MatchState::LAST_ROUND ? HardPlanner::held_set_places(g) : PlaceMask{};
+    const AIEvaluator::Summary start(g, side);
+    const int march_cost = g.has_free_march(side) ? 0 : t.costs.march;
+    double best = -1e18;
+    Action chosen;
+    for (const Action &a : acts) {
+        if (a.from >= 0 && keep.has(a.from) && a.type != Action::INFLUENCE) continue;
+        const bool empty_target = a.type != Action::INFLUENCE && b[a.to].units == 0;
+        if (a.type == Action::ATTACK && empty_target && w.defence.side < 0 && march_cost <= t.costs.attack) continue;
+        double v = AIPlayer::trial_score(start, g, a, side, t.costs);
+        if (side == COUP && a.type == Action::MARCH && empty_target && !(b[a.to].control == side && !b[a.to].has_neutral)
+            && !HardPlanner::in_a_victory_set(a.to))
+            v -= SPREAD_COST;
+        if (v > best) {
+            best = v;
+            chosen = a;
+        }
+    }
+    return chosen;
 }
 
 double coup_chance(const GameState &g)

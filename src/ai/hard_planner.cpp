@@ -35,6 +35,8 @@ constexpr double SPREAD_COST = 30.0;
 // with points left, unless it costs the board more than this.
 constexpr double GATHER_SLACK = 1.5;
 
+}
+
 bool in_a_victory_set(int place)
 {
     for (const PlaceSet &set : MapData::COUP_VICTORY_SETS)
@@ -43,6 +45,7 @@ bool in_a_victory_set(int place)
     return false;
 }
 
+namespace {
 bool held(const Cell &c, Faction side) { return c.control == side && !c.has_neutral; }
 
 // The coup spreads out: one unit into an empty place it does not hold, off every set.

@@ -61,6 +61,8 @@ AttackSituation situation(const Node &n, Faction side, int from, int to);
 // the attackers and `def_standing` what a stalemate wears down.
 void put_result(Board &b, CombatResult r, const Action &a, Faction side, Faction def, int units, int def_standing);
 
+// The place counts for one of the coup's victory sets.
+bool in_a_victory_set(int place);
 // The places of every victory set the coup holds on `s`.
 PlaceMask held_set_places(const GameState &s);
 
