@@ -115,4 +115,12 @@ void install()
     }();
     (void)once;
 }
+
+void announce(QWidget *source, const QString &text)
+{
+    if (!source || text.isEmpty()) return;
+    source->setAccessibleDescription(text); // sends its own DescriptionChanged
+    QAccessibleEvent alert(source, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
 }

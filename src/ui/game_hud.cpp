@@ -11,6 +11,7 @@
 #include "core/map_data.h"
 #include "core/match_state.h"
 #include "match/match_texts.h"
+#include "ui/accessible_widgets.h"
 #include "ui/framed_panel.h"
 #include "ui/goal_panel.h"
 #include "ui/hud_buttons.h"
@@ -422,4 +423,5 @@ void GameHud::show_message(const QString &text)
     place_message();
     dice_label->show();
     dice_label->raise();
+    Accessibility::announce(dice_label, text);
 }

@@ -4,8 +4,10 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "match/match_texts.h"
+#include "ui/accessible_widgets.h"
 #include "ui/ui_scale.h"
 
 namespace {
@@ -65,6 +67,7 @@ QSize MatchLogPanel::minimumSizeHint() const { return {0, UiScale::px(this, MIN_
 
 void MatchLogPanel::set_entries(const std::vector<LogEntry> &log)
 {
+    const QStringList before = lines_;
     lines_.clear();
     QString html;
     int round = 0;
@@ -91,4 +94,11 @@ void MatchLogPanel::set_entries(const std::vector<LogEntry> &log)
     view_->ensureCursorVisible();
     QScrollBar *bar = view_->verticalScrollBar();
     bar->setValue(bar->maximum());
+    // A screen reader hears the lines that are new, the last few at most (a
+    // resumed match brings its whole record at once).
+    qsizetype common = 0;
+    while (common < before.size() && common < lines_.size() && before[common] == lines_[common]) ++common;
+    constexpr qsizetype SAID_AT_MOST = 3;
+    const QStringList fresh = lines_.mid(std::max(common, lines_.size() - SAID_AT_MOST));
+    if (!fresh.isEmpty()) Accessibility::announce(this, fresh.join(QStringLiteral("；")));
 }

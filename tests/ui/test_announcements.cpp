@@ -1,0 +1,66 @@
+// What a screen reader is told unasked: the message line and each new line
+// of the match record, as alerts from their widgets.
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+
+#include "match/match_texts.h"
+#include "test_registry.h"
+#include "test_services.h"
+#include "ui/game_hud.h"
+#include "ui/match_log_panel.h"
+
+namespace {
+// What the widget tells a screen reader it said last (the platform bridge
+// sends the alert; the offscreen platform has none to listen).
+QString said(QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description); }
+
+LogEntry march(int round)
+{
+    LogEntry e;
+    e.round = round;
+    e.kind = LogKind::MARCH;
+    e.side = Faction::COUP;
+    e.from = 0;
+    e.to = 4;
+    e.units = 1;
+    return e;
+}
+}
+
+class TestAnnouncements : public QObject {
+    Q_OBJECT
+private slots:
+    void the_message_line_is_announced()
+    {
+        TestServices s;
+        GameHud hud;
+        hud.show_message(QStringLiteral("选择目标节点"));
+        QCOMPARE(said(hud.dice_label), QStringLiteral("选择目标节点"));
+        hud.show_message(QStringLiteral("已取消"));
+        QCOMPARE(said(hud.dice_label), QStringLiteral("已取消"));
+    }
+
+    void new_record_lines_are_announced_once()
+    {
+        TestServices s;
+        MatchLogPanel panel;
+        std::vector<LogEntry> log{march(1)};
+        panel.set_entries(log);
+        const QString line = MatchTexts::log_line(log[0]);
+        QCOMPARE(said(&panel), QStringLiteral("—— 第1回合 ——；") + line);
+        // Only what is new is said: the round's heading and its line, not round 1 again.
+        log.push_back(march(2));
+        panel.set_entries(log);
+        QCOMPARE(said(&panel), QStringLiteral("—— 第2回合 ——；") + line);
+        // A resumed match's whole record: its last three lines only.
+        MatchLogPanel fresh;
+        std::vector<LogEntry> long_log;
+        for (int r = 1; r <= 5; ++r) long_log.push_back(march(r));
+        fresh.set_entries(long_log);
+        QCOMPARE(said(&fresh), line + QStringLiteral("；—— 第5回合 ——；") + line);
+    }
+};
+
+VALDMORA_TEST(TestAnnouncements)
+#include "test_announcements.moc"
