@@ -34,6 +34,9 @@ MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), h
     MatchController *c = controller_.get();
     connect(map_, &MapRenderer::node_clicked, c, [this](int index) {
         controller_->_on_node_clicked(index);
+        // The mouse and the keyboard share one selection: after a pick by
+        // either, Enter confirms it rather than re-picking the keyboard's place.
+        set_keyboard_node(-1);
         // A press the selection did not take leaves no ring behind.
         map_->selected_node = controller_->pending_from();
         map_->pending_target = controller_->pending_to();
@@ -126,8 +129,22 @@ void MatchScreen::clear_highlights()
 void MatchScreen::set_reachable(const std::vector<int> &nodes)
 {
     set_keyboard_node(-1);
+    map_->reachable_label = reachable_words();
     map_->set_reachable(nodes);
     keep_message_clear();
+}
+
+QString MatchScreen::reachable_words() const
+{
+    // What a screen reader says of a marked place: the command it may take.
+    const MatchState &st = controller_->state();
+    if (st.step == MatchStep::CHOOSING_ORIGIN) return QStringLiteral("可作为出发地");
+    switch (controller_->pending_action()) {
+    case Action::MARCH: return QStringLiteral("可行军");
+    case Action::ATTACK: return QStringLiteral("可进攻");
+    case Action::INFLUENCE: return QStringLiteral("可施加影响");
+    default: return QStringLiteral("可选择");
+    }
 }
 
 void MatchScreen::set_pending_target(int index)

@@ -112,6 +112,7 @@ private:
     // selection's choices, in reading order. False when there is no selection.
     bool step_selection(bool forward);
     void set_keyboard_node(int index);
+    QString reachable_words() const;
     // 主菜单: asks first when leaving would lose actions since the last save.
     void _on_menu_pressed();
     // A slot of the save panel: a filled one is overwritten only when confirmed.
