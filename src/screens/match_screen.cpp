@@ -18,6 +18,9 @@
 
 MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
 {
+    // Below 1280 x 720 the HUD narrows and folds its long texts into drawers,
+    // keeping the text at 1.0 down to 1024 x 600.
+    UiScale::set_smallest_layout(this, QSize(UiScale::SMALLEST_WIDTH, UiScale::SMALLEST_HEIGHT));
     map_ = new MapRenderer(this);
     hud_ = new GameHud(this);
     hud_->setProperty("draw_order", HUD_DRAW_ORDER);

@@ -113,6 +113,7 @@ GameHud::GameHud(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("GameHUD"));
     build_left();
     build_right();
+    build_drawers();
     goal_ = new GoalPanel(this);
 
     dice_label = make_label(QString(), 24, MESSAGE_COLOR, this);
@@ -332,6 +333,7 @@ void GameHud::show_hand(const std::vector<int> &hand)
     const QColor color = UITheme::side_colors(coup ? Faction::COUP : Faction::GOVERNMENT).base;
     for (size_t i = 0; i < hand.size(); ++i) {
         auto *c = new CardButton(hand[i], color, hand_list_);
+        if (compact_) c->setMinimumSize(COMPACT_BUTTON_W, COMPACT_BUTTON_H);
         hand_stack_->addWidget(c);
         const int idx = int(i);
         connect(c, &QAbstractButton::clicked, this, [this, idx] { pick_card(idx); });

@@ -42,6 +42,14 @@ public:
     static constexpr int LEFT_PANEL_MAX_WIDTH = 330;
     static constexpr int MESSAGE_W = 400;
     static constexpr int MESSAGE_H = 50;
+    // Below 1280 x 720 (compact): narrower panels, lower buttons, and the
+    // drawers of the character texts and the 战报.
+    static constexpr int COMPACT_PANEL_WIDTH = 150;
+    static constexpr int COMPACT_PANEL_MAX_WIDTH = 210;
+    static constexpr int COMPACT_BUTTON_W = 124;
+    static constexpr int COMPACT_BUTTON_H = 34;
+    static constexpr int DRAWER_W = 300;
+    static constexpr int LOG_DRAWER_H = 440;
 
     explicit GameHud(QWidget *parent = nullptr);
 
@@ -79,6 +87,17 @@ public:
     RichLabel *event_log() const { return log_label_; }
     MatchLogPanel *match_log() const { return match_log_; }
     GoalPanel *goal_panel() const { return goal_; }
+    // Compact mode (below 1280 x 720): the drawers and their buttons.
+    bool compact() const { return compact_; }
+    FramedPanel *characters_drawer() const { return characters_drawer_; }
+    FramedPanel *log_drawer() const { return log_drawer_; }
+    HudButton *characters_drawer_button() const { return characters_toggle_; }
+    HudButton *log_drawer_button() const { return log_toggle_; }
+    bool drawer_open() const;
+    void toggle_drawer(FramedPanel *drawer);
+    void close_drawers();
+    // C and L open and close the drawers, Esc closes an open one; true when the key was theirs.
+    bool drawer_key(int key);
     // The character panel's two labels (player, computer); null before show_characters.
     RichLabel *player_character_label() const { return p_label_; }
     RichLabel *ai_character_label() const { return a_label_; }
@@ -123,6 +142,11 @@ private:
     // chosen once for the tallest of them.
     void take_event_probes();
     void pick_card(int index);
+    void build_drawers();
+    // Into compact mode or out of it; the character panel to its home either way.
+    void fold(bool compact);
+    void fold_cards();
+    void place_drawers();
 
     FramedPanel *left_ = nullptr;
     FramedPanel *right_ = nullptr;
@@ -158,4 +182,11 @@ private:
     double scale_ = 0.0;
     double map_w_ = 0.0;
     double bar_w_ = 0.0;
+    bool compact_ = false;
+    QWidget *char_heading_ = nullptr;
+    QWidget *char_rule_ = nullptr;
+    HudButton *characters_toggle_ = nullptr;
+    HudButton *log_toggle_ = nullptr;
+    FramedPanel *characters_drawer_ = nullptr;
+    FramedPanel *log_drawer_ = nullptr;
 };

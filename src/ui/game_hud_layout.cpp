@@ -32,6 +32,8 @@ void GameHud::layout_hud()
 {
     if (!left_stack_ || width() <= 0 || height() <= 0) return;
     const double w = width(), h = height();
+    const double k = UiScale::factor_of(this);
+    fold(w < UiScale::BASE_WIDTH * k - 0.5 || h < UiScale::BASE_HEIGHT * k - 0.5);
     const MapFit fit = MapFit::compute(w, h);
     scale_ = fit.scale;
     map_w_ = fit.map_width();
@@ -47,16 +49,18 @@ void GameHud::layout_hud()
     }
     const int bar = int(std::floor(bar_w_));
     const double clearance = LOCATION_CLEARANCE * UiScale::factor_of(this); // the marks grow with the scale
+    const int floor_w = compact_ ? COMPACT_PANEL_WIDTH : PANEL_FLOOR_WIDTH;
+    const int min_w = compact_ ? COMPACT_PANEL_WIDTH : PANEL_MIN_WIDTH;
     auto panel_width = [&](double room) {
-        return std::max(bar, std::max(UiScale::px(this, PANEL_FLOOR_WIDTH),
-                                      std::min(UiScale::px(this, PANEL_MIN_WIDTH), int(room))));
+        return std::max(bar, std::max(UiScale::px(this, floor_w), std::min(UiScale::px(this, min_w), int(room))));
     };
     const int lw_base = panel_width(west - clearance);
     const int pw = panel_width(w - east - clearance);
 
     // Long character and event texts wrap into more lines than a short window
     // holds: the left panel then widens, within the same clearance.
-    const int cap = std::max(lw_base, std::min(UiScale::px(this, LEFT_PANEL_MAX_WIDTH), int(west - clearance)));
+    const int cap = std::max(
+        lw_base, std::min(UiScale::px(this, compact_ ? COMPACT_PANEL_MAX_WIDTH : LEFT_PANEL_MAX_WIDTH), int(west - clearance)));
     const int lw = settle_left_width(lw_base, cap);
     left_->setGeometry(0, 0, lw, int(h));
     right_->setGeometry(int(w) - pw, 0, pw, int(h));
@@ -70,6 +74,7 @@ void GameHud::layout_hud()
     right_area_->setVerticalScrollBarPolicy(right_needed > h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     place_goal();
     place_message();
+    place_drawers();
 }
 
 // The left panel's width for this window: at least `lw_base`, at most `cap`,

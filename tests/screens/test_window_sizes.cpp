@@ -7,6 +7,12 @@
 #include <QTest>
 
 #include "core/character_database.h"
+#include "core/event_database.h"
+#include "match/match_texts.h"
+#include "ui/game_hud.h"
+#include "ui/hud_buttons.h"
+#include "ui/match_log_panel.h"
+#include "ui/rich_label.h"
 #include "core/game_settings.h"
 #include "core/pacing.h"
 #include "core/settings.h"
@@ -41,8 +47,35 @@ enum class View {
     CharacterRevealed,
     Events,
     Coup,
-    Match
+    Match,
+    MatchCharacters,
+    MatchLog,
+    MatchPopup,
+    MatchSlots,
+    MatchSettings,
+    MatchSettlement
 };
+
+// The roster's and the catalogue's longest texts on the HUD.
+void show_longest_texts(GameHud *hud)
+{
+    auto longest = [](const std::vector<CharacterCard> &cards) {
+        return *std::max_element(cards.begin(), cards.end(), [](const auto &a, const auto &b) {
+            return a.title.size() + a.description.size() < b.title.size() + b.description.size();
+        });
+    };
+    const auto &roster = CharacterDatabase::instance();
+    const CharacterCard gov = longest(roster.get_government_characters());
+    const CharacterCard coup = longest(roster.get_coup_characters());
+    std::vector<EventCard> events = EventDatabase::instance().get_coup_events();
+    for (const auto &e : EventDatabase::instance().get_government_events()) events.push_back(e);
+    const EventCard ev = *std::max_element(events.begin(), events.end(), [](const auto &a, const auto &b) {
+        return a.name.size() + a.description.size() < b.name.size() + b.description.size();
+    });
+    hud->show_characters(gov.name, gov.title, gov.description, Faction::GOVERNMENT, coup.name, coup.title,
+                         coup.description);
+    hud->update_event_log(MatchTexts::event_log(9, ev.name, ev.description, false));
+}
 
 bool is_control(const QWidget *w)
 {
@@ -116,7 +149,9 @@ private slots:
             {View::Title, "title"},       {View::TitleRules, "rules"},   {View::TitleLoad, "load list"},
             {View::TitleSettings, "settings"}, {View::Faction, "faction"}, {View::Character, "characters"},
             {View::CharacterRevealed, "character revealed"}, {View::Events, "events"}, {View::Coup, "deployment"},
-            {View::Match, "match"}};
+            {View::Match, "match"}, {View::MatchCharacters, "characters drawer"}, {View::MatchLog, "log drawer"},
+            {View::MatchPopup, "event popup"}, {View::MatchSlots, "save slots"}, {View::MatchSettings, "match settings"},
+            {View::MatchSettlement, "settlement"}};
         for (QSize size : {QSize(1024, 600), QSize(1366, 728), QSize(1280, 720), QSize(1920, 1080)})
             for (const auto &[view, name] : views)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3").arg(QLatin1String(name)).arg(size.width()).arg(size.height())))
@@ -136,13 +171,39 @@ private slots:
         w.enter(ScreenId::Match);
         auto *match = qobject_cast<MatchScreen *>(w.current_screen());
         QVERIFY(match && match->started());
-        match->controller()->_close_popups();
+        if (view != View::MatchPopup) match->controller()->_close_popups();
         Pacing::run_until_idle();
         QApplication::processEvents();
-        if (view != View::Match) QVERIFY(match->controller()->write_autosave());
+        const bool in_match = view >= View::Match;
+        if (!in_match) QVERIFY(match->controller()->write_autosave());
 
         switch (view) {
-        case View::Match: break;
+        case View::MatchPopup: QVERIFY(OverlayLayer::top_of(match)); break;
+        case View::MatchSlots:
+        case View::MatchSettings:
+            QTest::keyClick(match, view == View::MatchSlots ? Qt::Key_S : Qt::Key_Escape,
+                            view == View::MatchSlots ? Qt::ControlModifier : Qt::NoModifier);
+            QVERIFY(OverlayLayer::top_of(match));
+            break;
+        case View::MatchSettlement:
+            match->controller()->ai_decide = [](Faction) { return AIAction{}; };
+            match->controller()->_on_card_selected(0);
+            match->controller()->round_num = MatchState::LAST_ROUND;
+            match->controller()->_settle(true);
+            QVERIFY(OverlayLayer::top_of(match));
+            break;
+        case View::Match:
+        case View::MatchCharacters:
+        case View::MatchLog: {
+            GameHud *hud = match->game_hud();
+            show_longest_texts(hud);
+            hud->show_confirm_button(true);
+            // A drawer opens below 1280 x 720 only; above, the texts stay in the panels.
+            QTest::keyClick(match, view == View::MatchLog ? Qt::Key_L : Qt::Key_C);
+            if (view == View::Match) hud->close_drawers();
+            QCOMPARE(hud->drawer_open(), view != View::Match && hud->compact());
+            break;
+        }
         case View::Title:
         case View::TitleRules:
         case View::TitleLoad:
@@ -215,6 +276,60 @@ private slots:
                          qPrintable(QStringLiteral("%1 over %2 %3").arg(b->text(), QString::fromLatin1(other->metaObject()->className()), other->objectName())));
             }
         }
+    }
+
+    // Below 1280 x 720 the character texts and the 战报 leave the panels for
+    // drawers over the map: their buttons and C, L open them, one at a time,
+    // Esc or the same again closes; at 1280 x 720 and up nothing folds.
+    void drawers_fold_the_long_texts_below_1280x720()
+    {
+        TestServices s;
+        use_reachable_setup(Faction::COUP, QStringLiteral("coup_sharov"), QStringLiteral("gov_krysh"));
+        GameWindow w;
+        w.resize(1024, 600);
+        w.show();
+        w.enter(ScreenId::Match);
+        auto *match = qobject_cast<MatchScreen *>(w.current_screen());
+        QVERIFY(match && match->started());
+        match->controller()->_close_popups();
+        Pacing::run_until_idle();
+        QApplication::processEvents();
+        GameHud *hud = match->game_hud();
+        QVERIFY(hud->compact());
+        QCOMPARE(UiScale::factor_of(match), 1.0); // the text keeps its size
+        QVERIFY(!hud->player_character_label()->isVisibleTo(&w));
+        QVERIFY(!hud->match_log()->isVisibleTo(&w));
+        // The map keeps its width: the panels stay within a few pixels of its edges.
+        QVERIFY(hud->left_panel()->width() <= hud->bar_width() + 15);
+        QVERIFY(hud->right_panel()->width() <= hud->bar_width() + 15);
+
+        left_click(hud->characters_drawer_button());
+        QVERIFY(hud->player_character_label()->isVisibleTo(&w));
+        QVERIFY(QRect(QPoint(), w.size()).contains(hud->characters_drawer()->geometry()));
+        QVERIFY(hud->characters_drawer()->geometry().left() >= hud->left_panel()->geometry().right());
+        QTest::keyClick(match, Qt::Key_L); // one drawer at a time
+        QVERIFY(!hud->characters_drawer()->isVisible());
+        QVERIFY(hud->match_log()->isVisibleTo(&w));
+        QVERIFY(hud->log_drawer()->geometry().right() <= hud->right_panel()->geometry().left());
+        QTest::keyClick(match, Qt::Key_Escape);
+        QVERIFY(!hud->drawer_open());
+        QVERIFY(!OverlayLayer::top_of(match)); // Esc closed the drawer, not opened the settings
+        QTest::keyClick(match, Qt::Key_C);
+        QTest::keyClick(match, Qt::Key_C);
+        QVERIFY(!hud->drawer_open());
+
+        // Larger again: the texts go back to their panels.
+        QTest::keyClick(match, Qt::Key_L);
+        w.resize(1280, 720);
+        QApplication::processEvents();
+        QVERIFY(!hud->compact());
+        QVERIFY(!hud->drawer_open());
+        QVERIFY(hud->player_character_label()->isVisibleTo(&w));
+        QVERIFY(hud->match_log()->isVisibleTo(&w));
+        QVERIFY(!hud->characters_drawer_button()->isVisibleTo(&w));
+        QTest::keyClick(match, Qt::Key_C);
+        QVERIFY(!hud->drawer_open());
+        QCOMPARE(hud->button(HudCommand::MENU)->minimumSize(), QSize(170, 42));
     }
 
     // The window opens on the screen's free area, never larger, centred;

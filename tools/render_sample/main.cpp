@@ -56,6 +56,7 @@
 #include "screens/match_screen.h"
 #include "screens/title_screen.h"
 #include "ui/framed_panel.h"
+#include "ui/game_hud.h"
 #include "ui/styled_button.h"
 #include "ui/overlay_combat_popup.h"
 #include "ui/overlay_layer.h"
@@ -243,6 +244,18 @@ bool render(int w, int h, const QString &dir, Variant variant)
         return false;
     }
     const QString file = picture(dir, QStringLiteral("match") + QLatin1String(suffix_of(variant)), w, h);
+    // A compact HUD (below 1280 x 720): the busiest texts also with their drawer open.
+    if (screen->game_hud()->compact() && (variant == Variant::Busy || variant == Variant::Attack)) {
+        GameHud *hud = screen->game_hud();
+        FramedPanel *drawer = variant == Variant::Busy ? hud->characters_drawer() : hud->log_drawer();
+        hud->toggle_drawer(drawer);
+        QApplication::processEvents();
+        const bool saved = window.grab().save(
+            picture(dir, QLatin1String(variant == Variant::Busy ? "match_characters" : "match_log"), w, h));
+        hud->close_drawers();
+        QApplication::processEvents();
+        if (!saved) return false;
+    }
     if (variant == Variant::Board && !save_tooltip(*screen, 4, picture(dir, QStringLiteral("match_tooltip"), w, h)))
         return false;
     return window.grab().save(file);
