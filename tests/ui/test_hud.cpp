@@ -103,9 +103,12 @@ private slots:
             QVERIFY2(v.hud.left_panel()->geometry().right() < x - 22, qPrintable(QString::number(i)));
             QVERIFY2(v.hud.right_panel()->geometry().left() > x + 22, qPrintable(QString::number(i)));
         }
-        // Still wide enough for the buttons and the cards.
-        for (auto *b : v.hud.findChildren<HudButton *>()) QVERIFY(b->width() >= 170);
-        QVERIFY(v.hud.right_panel()->width() >= GameHud::PANEL_FLOOR_WIDTH);
+        // Still wide enough for the buttons and the cards (narrower ones below 1280 x 720).
+        const bool compact = w < 1280;
+        QCOMPARE(v.hud.compact(), compact);
+        for (auto *b : v.hud.findChildren<HudButton *>())
+            QVERIFY(b->width() >= (compact ? GameHud::COMPACT_BUTTON_W : 170));
+        QVERIFY(v.hud.right_panel()->width() >= (compact ? GameHud::COMPACT_PANEL_WIDTH : GameHud::PANEL_FLOOR_WIDTH));
     }
 
     void a_long_message_widens_about_the_middle()

@@ -61,7 +61,7 @@ private slots:
     {
         TestServices s;
         GameHud hud;
-        hud.resize(1280, 720);
+        hud.resize(1920, 1080);
         hud.show();
         QVERIFY(QTest::qWaitForWindowExposed(&hud));
         MatchLogPanel *panel = hud.match_log();
@@ -78,13 +78,13 @@ private slots:
 
         // A smaller window rewraps the record: the newest line stays in view...
         const int before = bar->maximum();
-        hud.resize(1100, 620);
+        hud.resize(1280, 720);
         QApplication::processEvents();
         QVERIFY(bar->maximum() > before);
         QCOMPARE(bar->value(), bar->maximum());
         // ...unless the player has scrolled back to read.
         bar->setValue(0);
-        hud.resize(1280, 720);
+        hud.resize(1920, 1080);
         QApplication::processEvents();
         QCOMPARE(bar->value(), 0);
     }
