@@ -63,7 +63,9 @@ void GameHud::build_drawers()
     characters_toggle_->setObjectName(QStringLiteral("CharactersDrawerButton"));
     characters_toggle_->setCheckable(true);
     characters_toggle_->hide();
-    left_stack_->insertWidget(0, characters_toggle_, 0, Qt::AlignHCenter);
+    // After the heading and its rule, so the character panel still goes in
+    // at its place under the heading.
+    left_stack_->insertWidget(2, characters_toggle_, 0, Qt::AlignHCenter);
     connect(characters_toggle_, &QAbstractButton::clicked, this, [this] { toggle_drawer(characters_drawer_); });
 
     QLayout *right_stack = right_area_->widget()->layout();

@@ -152,7 +152,7 @@ private slots:
             {View::Match, "match"}, {View::MatchCharacters, "characters drawer"}, {View::MatchLog, "log drawer"},
             {View::MatchPopup, "event popup"}, {View::MatchSlots, "save slots"}, {View::MatchSettings, "match settings"},
             {View::MatchSettlement, "settlement"}};
-        for (QSize size : {QSize(1024, 600), QSize(1366, 728), QSize(1280, 720), QSize(1920, 1080)})
+        for (QSize size : {QSize(1024, 600), QSize(1280, 693), QSize(1366, 728), QSize(1280, 720), QSize(1920, 1080)})
             for (const auto &[view, name] : views)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3").arg(QLatin1String(name)).arg(size.width()).arg(size.height())))
                     << size << view;
