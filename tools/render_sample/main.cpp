@@ -16,7 +16,8 @@
 //   faction_WxH.png          the faction screen with the computer's strengths
 // For the smaller windows of laptops and netbooks, 1024 x 600 and 1366 x 728
 // (a 1366 x 768 screen less a panel), and for 1280 x 720 at a device-pixel
-// ratio of 1.5 (suffix @1.5x, drawn by a second run of this program), it
+// ratio of 1.5 (suffix @1.5x, drawn by a second run of this program; also
+// 1280 x 693 there, a 1920 x 1080 screen at 150 % less a panel and a title bar), it
 // writes the same pictures and those of the title and setup screens:
 //   title_WxH.png, title_rules_WxH.png, title_load_WxH.png, title_settings_WxH.png
 //   character_WxH.png (face down), character_revealed_WxH.png (the longest text)
@@ -363,7 +364,8 @@ int main(int argc, char *argv[])
     const bool ratio_pass = argc > 3 && QString::fromLatin1(argv[3]) == QLatin1String("--ratio-pass");
     if (ratio_pass) g_ratio_suffix = QStringLiteral("@%1x").arg(qApp->devicePixelRatio());
     std::vector<std::pair<int, int>> sizes{{1280, 720}, {1920, 1080}, {1024, 600}, {1366, 728}};
-    if (ratio_pass) sizes = {{1280, 720}};
+    // 1280 x 693: what a 1920 x 1080 screen at 150 % leaves inside a window.
+    if (ratio_pass) sizes = {{1280, 720}, {1280, 693}};
     bool ok = true;
     for (auto [w, h] : sizes) {
         for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack, Variant::Computer,
