@@ -17,6 +17,7 @@
 #include "core/pacing.h"
 #include "core/settings.h"
 #include "match/match_controller.h"
+#include "longest_texts.h"
 #include "reachable_setup.h"
 #include "screen_test_util.h"
 #include "screens/character_card_panel.h"
@@ -59,22 +60,10 @@ enum class View {
 // The roster's and the catalogue's longest texts on the HUD.
 void show_longest_texts(GameHud *hud)
 {
-    auto longest = [](const std::vector<CharacterCard> &cards) {
-        return *std::max_element(cards.begin(), cards.end(), [](const auto &a, const auto &b) {
-            return a.title.size() + a.description.size() < b.title.size() + b.description.size();
-        });
-    };
-    const auto &roster = CharacterDatabase::instance();
-    const CharacterCard gov = longest(roster.get_government_characters());
-    const CharacterCard coup = longest(roster.get_coup_characters());
-    std::vector<EventCard> events = EventDatabase::instance().get_coup_events();
-    for (const auto &e : EventDatabase::instance().get_government_events()) events.push_back(e);
-    const EventCard ev = *std::max_element(events.begin(), events.end(), [](const auto &a, const auto &b) {
-        return a.name.size() + a.description.size() < b.name.size() + b.description.size();
-    });
-    hud->show_characters(gov.name, gov.title, gov.description, Faction::GOVERNMENT, coup.name, coup.title,
-                         coup.description);
-    hud->update_event_log(MatchTexts::event_log(9, ev.name, ev.description, false));
+    const LongestTexts t = longest_texts();
+    hud->show_characters(t.government.name, t.government.title, t.government.description, Faction::GOVERNMENT,
+                         t.coup.name, t.coup.title, t.coup.description);
+    hud->update_event_log(MatchTexts::event_log(9, t.event.name, t.event.description, false));
 }
 
 bool is_control(const QWidget *w)

@@ -46,6 +46,7 @@
 #include "core/random_service.h"
 #include "core/settings.h"
 #include "headless_match.h"
+#include "longest_texts.h"
 #include "map/map_renderer.h"
 #include "reachable_setup.h"
 #include "match/match_controller.h"
@@ -83,19 +84,9 @@ void set_up_match() { use_reachable_setup(Faction::COUP, QStringLiteral("coup_sh
 // roster's and the catalogue's longest texts.
 void fill_longest_texts(MatchScreen &screen)
 {
-    auto longest = [](const std::vector<CharacterCard> &cards) {
-        return *std::max_element(cards.begin(), cards.end(), [](const auto &a, const auto &b) {
-            return a.title.size() + a.description.size() < b.title.size() + b.description.size();
-        });
-    };
-    const auto &roster = CharacterDatabase::instance();
-    const CharacterCard gov = longest(roster.get_government_characters());
-    const CharacterCard coup = longest(roster.get_coup_characters());
-    std::vector<EventCard> events = EventDatabase::instance().get_coup_events();
-    for (const auto &e : EventDatabase::instance().get_government_events()) events.push_back(e);
-    const EventCard ev = *std::max_element(events.begin(), events.end(), [](const auto &a, const auto &b) {
-        return a.name.size() + a.description.size() < b.name.size() + b.description.size();
-    });
+    const LongestTexts t = longest_texts();
+    const CharacterCard &gov = t.government, &coup = t.coup;
+    const EventCard &ev = t.event;
     GameManager::instance().set_phase(Phase::ACTION);
     screen.show_confirm_button(true);
     screen.show_characters(coup.name, coup.title, coup.description, Faction::COUP, gov.name, gov.title,
