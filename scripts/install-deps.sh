@@ -11,7 +11,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-noto-cjk fonts-noto-color-emoji
   libbenchmark-dev
-  desktop-file-utils appstream file strace lintian
+  desktop-file-utils appstream file strace lintian man-db
   clang libclang-rt-14-dev
 )
 [[ $# -gt 0 ]] && PACKAGES=("$@")
