@@ -1,5 +1,7 @@
 #include "core/core_services.h"
 
+#include <csignal>
+
 CoreServices::CoreServices()
     : settings(std::make_unique<Settings>()),
       game_manager(std::make_unique<GameManager>()),
@@ -9,6 +11,9 @@ CoreServices::CoreServices()
       character_database(std::make_unique<CharacterDatabase>()),
       event_database(std::make_unique<EventDatabase>())
 {
+    // Under a file-size limit (ulimit -f) a write past it must fail with
+    // EFBIG, which every writer reports, rather than end the game unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 CoreServices::~CoreServices()

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
+#include <utility>
 
 #include "core/log.h"
 
@@ -130,11 +131,36 @@ std::optional<Settings::Placement> Settings::placement_from_text(const QString &
     return p;
 }
 
+QString Settings::take_notice() { return std::exchange(notice_, QString()); }
+
+void Settings::keep_aside(qint64 size)
+{
+    // A free name beside it: the player may want it back, and a later start
+    // must not take this one's place.
+    QString aside = file_ + QStringLiteral(".too-large");
+    for (int n = 2; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++n)
+        aside = file_ + QStringLiteral(".too-large.%1").arg(n);
+    const QString size_text = QStringLiteral("%1 KB").arg((size + 1023) / 1024);
+    if (QFile::rename(file_, aside)) {
+        Log::warn(TAG, QStringLiteral("设置文件过大 (%1 字节)，已移至 %2，使用默认设置").arg(size).arg(aside));
+        notice_ = QStringLiteral("设置文件过大（%1），已另存为 %2，本次使用默认设置。")
+                      .arg(size_text, QFileInfo(aside).fileName());
+        return;
+    }
+    read_only_ = true;
+    Log::warn(TAG, QStringLiteral("设置文件过大 (%1 字节) 且无法移开，使用默认设置，更改不会保存: %2").arg(size).arg(file_));
+    notice_ = QStringLiteral("设置文件过大（%1），已忽略，本次使用默认设置，更改不会保存。").arg(size_text);
+}
+
 void Settings::read_all()
 {
     const QFileInfo info(file_);
     if (!info.exists()) {
         Log::warn(TAG, QStringLiteral("没有设置文件，使用默认设置: ") + file_);
+        return;
+    }
+    if (info.isFile() && info.size() > MAX_FILE_SIZE) {
+        keep_aside(info.size());
         return;
     }
     QFile probe(file_);
@@ -211,7 +237,7 @@ void Settings::read_values(const QSettings &s)
 
 void Settings::write_all()
 {
-    if (file_.isEmpty()) return;
+    if (file_.isEmpty() || read_only_) return;
     QDir().mkpath(QFileInfo(file_).absolutePath());
     QSettings s(file_, QSettings::IniFormat);
     s.setValue(QStringLiteral("sound/volume"), volume_);

@@ -44,11 +44,20 @@ public:
 
     Settings();
 
+    // A settings file is a few hundred bytes; a bigger one is not ours, and
+    // parsing it would hold up the first frame.
+    static constexpr qint64 MAX_FILE_SIZE = 64 * 1024;
+
     // $XDG_CONFIG_HOME/Valdmora/Valdmora.conf (~/.config/... when unset).
     static QString default_file();
     // Reads `file` (defaults for whatever is unusable) and writes there from now on.
+    // A file over MAX_FILE_SIZE is not read: it is kept aside under a new name
+    // (never overwritten) and the defaults apply.
     void open(const QString &file);
     QString file() const { return file_; }
+    // What the title tells the player once about the file open() found: ""
+    // when there is nothing to tell. Empty after the first call.
+    QString take_notice();
 
     int volume() const { return volume_; } // 0..100
     bool muted() const { return muted_; }
@@ -110,8 +119,11 @@ private:
     // Each key of a file that is ours: missing or unusable -> its default, one warning.
     void read_values(const QSettings &s);
     void write_all();
+    void keep_aside(qint64 size);
 
     QString file_;
+    QString notice_;
+    bool read_only_ = false; // the file could not be kept aside: it is never written over
     int volume_ = DEFAULT_VOLUME;
     bool muted_ = false;
     Speed speed_ = DEFAULT_SPEED;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/log.h"
+#include "core/settings.h"
 #include "match/save_games.h"
 #include "screens/screen_host.h"
 #include "screens/screen_util.h"
@@ -37,6 +38,9 @@ TitleScreen::TitleScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), h
     awaiting_background_ = TitleBackground::pending();
     if (!awaiting_background_) background_ = TitleBackground::take();
     _build_ui();
+    // Said once, on the first title of the run.
+    if (const QString notice = Settings::instance().take_notice(); !notice.isEmpty())
+        _show_info(QStringLiteral("设置"), notice);
 }
 
 QString TitleScreen::_get_save_path(int slot) { return SaveGames::_get_save_path(slot); }

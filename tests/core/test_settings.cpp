@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,6 +126,73 @@ private slots:
         QCOMPARE(w.lines().size(), 1);
         QVERIFY(w.lines().first().startsWith("[Settings] "));
         verify_defaults(s);
+    }
+
+    // Anything over 64 KiB is not read (an 83 MB file would hold up the first
+    // frame for seconds): it is kept aside whole under a new name, the
+    // defaults apply, the log says so once and the title once, and the next
+    // change writes a file of our own.
+    void a_file_too_large_is_kept_aside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("aside_taken"); // the first name beside it is in use
+        QByteArray keys = GOOD_FILE;
+        for (int i = 0; keys.size() <= Settings::MAX_FILE_SIZE; ++i) keys += "[junk]\nkey" + QByteArray::number(i) + "=1\n";
+        QTest::newRow("our keys and thousands more") << keys << false;
+        QTest::newRow("zero bytes") << QByteArray(int(Settings::MAX_FILE_SIZE) + 1, '\0') << false;
+        QTest::newRow("binary, its first new name taken") << QByteArray(200 * 1024, '\xff') << true;
+    }
+    void a_file_too_large_is_kept_aside()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, aside_taken);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Valdmora.conf");
+        write_file(path, content);
+        QString aside = path + ".too-large";
+        if (aside_taken) {
+            write_file(aside, "an earlier one");
+            aside = path + ".too-large.2";
+        }
+        Warnings w;
+        Settings s;
+        s.open(path);
+        verify_defaults(s);
+        QCOMPARE(w.lines().size(), 1);
+        QVERIFY2(w.lines().first().startsWith("[Settings] 设置文件过大"), qPrintable(w.lines().first()));
+        QVERIFY(!QFileInfo::exists(path));
+        QFile kept(aside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll() == content);
+        const QString notice = s.take_notice();
+        QVERIFY2(notice.contains(QFileInfo(aside).fileName()), qPrintable(notice));
+        QVERIFY(s.take_notice().isEmpty()); // once
+        // The next change writes a file of ours; the one kept aside stays.
+        s.set_volume(40);
+        Settings again;
+        again.open(path);
+        QCOMPARE(again.volume(), 40);
+        QCOMPARE(QFileInfo(aside).size(), qint64(content.size()));
+        QCOMPARE(w.lines().size(), 1);
+    }
+
+    // Up to the limit a file is read as always.
+    void a_file_at_the_limit_is_read()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Valdmora.conf");
+        QByteArray content = GOOD_FILE;
+        content += ';';
+        content += QByteArray(int(Settings::MAX_FILE_SIZE) - content.size() - 1, 'x');
+        content += '\n';
+        QCOMPARE(content.size(), qsizetype(Settings::MAX_FILE_SIZE));
+        write_file(path, content);
+        Warnings w;
+        Settings s;
+        s.open(path);
+        QCOMPARE(w.lines(), QStringList());
+        QCOMPARE(s.volume(), 35);
+        QVERIFY(s.take_notice().isEmpty());
     }
 
     void a_bad_value_gives_its_default_with_one_warning_data()

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QThread>
 #include <csignal>
+#include <sys/resource.h>
 #include <random>
 
 #include "core/game_settings.h"
@@ -67,6 +68,42 @@ private slots:
         // The kills left temporaries (and maybe the lock file) beside the
         // slot; the next save clears them.
         QVERIFY(SaveGames::write_slot(2, SaveLoopRecords::build(false)));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{"save_slot_2.json"});
+        SaveGames::set_data_dir_for_tests(QString());
+    }
+
+    // A file-size limit smaller than a record (ulimit -f): the save fails
+    // like any other, the game goes on, and the slot keeps its old record.
+    void a_file_size_limit_fails_the_save_and_keeps_the_game()
+    {
+        TestServices s;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        SaveGames::set_data_dir_for_tests(dir.path());
+        QVERIFY(SaveGames::write_slot(2, SaveLoopRecords::build(false)));
+        const QString path = SaveGames::_get_save_path(2);
+        const SaveRecord::Read before = SaveRecord::read(path);
+        QCOMPARE(before.status, SaveRecord::Status::Ok);
+        QVERIFY(before.record.size() > 0);
+
+        QProcess saver;
+        saver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Well below the record's size, which the helper's first save writes.
+        saver.setChildProcessModifier([] {
+            const rlimit small{512, 512};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+        });
+        saver.start(QStringLiteral(VALDMORA_SAVE_LOOP), {dir.path(), QStringLiteral("2"), QStringLiteral("1")});
+        QVERIFY2(saver.waitForFinished(10000), qPrintable(saver.errorString()));
+        QCOMPARE(saver.exitStatus(), QProcess::NormalExit); // not ended by SIGXFSZ
+        QCOMPARE(saver.exitCode(), 1);                       // the save reported its failure
+        QVERIFY(saver.readAllStandardOutput().isEmpty());    // and never said it had saved
+
+        const SaveRecord::Read after = SaveRecord::read(path);
+        QCOMPARE(after.status, SaveRecord::Status::Ok);
+        QCOMPARE(after.record, before.record);
+        // Nothing half-written is left beside the slot.
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
                  QStringList{"save_slot_2.json"});
         SaveGames::set_data_dir_for_tests(QString());

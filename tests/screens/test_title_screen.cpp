@@ -326,6 +326,32 @@ private slots:
         QVERIFY(fx.host.switches.empty());
     }
 
+    // A settings file kept aside at the start is said once, on the first title.
+    void the_first_title_says_a_settings_file_was_kept_aside()
+    {
+        TestServices s;
+        QTemporaryDir dir;
+        SaveGames::set_data_dir_for_tests(dir.path());
+        const QString conf = dir.filePath("Valdmora.conf");
+        QFile big(conf);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        big.write(QByteArray(int(Settings::MAX_FILE_SIZE) + 1, '\0'));
+        big.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[Settings\\] 设置文件过大"));
+        Settings::instance().open(conf);
+        FakeHost host;
+        TitleScreen first(host);
+        first.resize(1280, 720);
+        first.show();
+        QVERIFY(first.info_panel() && first.info_panel()->isVisible());
+        QCOMPARE(first.info_panel()->content_label()->text(),
+                 QStringLiteral("设置文件过大（65 KB），已另存为 Valdmora.conf.too-large，本次使用默认设置。"));
+        if (qEnvironmentVariableIsSet("VALDMORA_GRAB")) first.grab().save(qEnvironmentVariable("VALDMORA_GRAB"));
+        TitleScreen second(host);
+        QVERIFY(!second.info_panel());
+        SaveGames::set_data_dir_for_tests(QString());
+    }
+
     void info_panel()
     {
         QFETCH(QString, entry);
