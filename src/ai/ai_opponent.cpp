@@ -76,6 +76,7 @@ struct Job {
     }
 };
 std::unique_ptr<Job> g_job;
+std::unique_ptr<Job> g_hint; // the player's hint, beside the computer's own thinking
 
 std::uint64_t key_of(const MatchState &live, Faction side) { return ExpertSearch::seed_of(live, side); }
 
@@ -207,7 +208,53 @@ bool thought_ready(const MatchState &live, Faction side)
     return g_job->done.load();
 }
 
-void stop_thinking() { g_job.reset(); }
+void stop_thinking()
+{
+    g_job.reset();
+    g_hint.reset();
+}
+
+void ask_hint(const MatchState &live, Faction side)
+{
+    const std::uint64_t key = key_of(live, side);
+    if (matches(g_hint.get(), key, side, false)) return;
+    g_hint = std::make_unique<Job>();
+    Job *job = g_hint.get();
+    job->key = key;
+    job->side = side;
+    const auto work = [job, side, key](const MatchState &copy) {
+        ExpertSearch::Budget b = ExpertSearch::default_budget();
+        b.cancel = &job->cancel;
+        job->result = ExpertSearch::decide(copy, side, key, b, true);
+        job->done = true;
+    };
+    if (Pacing::scale() <= 0.0) work(live);
+    else job->worker = std::thread([work, copy = live] { work(copy); });
+}
+
+bool hint_ready(const MatchState &live, Faction side)
+{
+    if (!matches(g_hint.get(), key_of(live, side), side, false)) return true;
+    return g_hint->done.load();
+}
+
+std::optional<Hint> take_hint(const MatchState &live, Faction side)
+{
+    if (!matches(g_hint.get(), key_of(live, side), side, false) || !g_hint->done.load()) return std::nullopt;
+    if (g_hint->worker.joinable()) g_hint->worker.join();
+    const ExpertSearch::Choice c = g_hint->result;
+    g_hint.reset();
+    if (c.cancelled) return std::nullopt;
+    return Hint{c.action, c.before, c.after};
+}
+
+double standing(const MatchState &live, Faction viewer)
+{
+    ExpertSearch::Budget b;
+    b.playouts = 128;
+    b.threads = ExpertSearch::default_budget().threads;
+    return ExpertSearch::coup_chance(live, viewer, ExpertSearch::seed_of(live, viewer), b);
+}
 
 void record_times(bool on)
 {

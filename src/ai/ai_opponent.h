@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ai/ai_action.h"
@@ -39,6 +40,23 @@ void think_ahead_card(AIStrength strength, const MatchState &live, Faction side)
 bool thought_ready(const MatchState &live, Faction side);
 // Stops any search under way at once (the match is left, saved or closed).
 void stop_thinking();
+
+// The hint (提示) for the player's side: the expert's choice for `side` on
+// the position, with its estimate of the chances before and after. It is
+// worked out on its own thread while real time passes (at pacing 0, at once).
+struct Hint {
+    Action action;
+    double before = 0.0; // `side`'s chance to win as things stand
+    double after = 0.0;  // ... after the action
+};
+void ask_hint(const MatchState &live, Faction side);
+// True once the hint asked for this position is worked out (or none was asked).
+bool hint_ready(const MatchState &live, Faction side);
+// The hint for this position, once ready; nothing for another position.
+std::optional<Hint> take_hint(const MatchState &live, Faction side);
+// The coup's chance to win from here, as `viewer` can judge it: the expert's
+// standing (局势), worked out on the calling thread with a small budget.
+double standing(const MatchState &live, Faction viewer);
 
 // How long each decision took, in milliseconds, by side slot (0 the
 // government, 1 the coup), while recording is on: the balance tool's

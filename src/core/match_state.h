@@ -92,6 +92,7 @@ struct MatchState {
     Selection selection;
     UnitChoice unit_choice; // meaningful while step is CHOOSING_UNITS
     bool coup_won = false;  // meaningful once step is SETTLED
+    int hints_used = 0;     // the player's 提示 asked for in this match
 
     // The record of the match (战报), beside the state it explains, so that a
     // save carries it too.

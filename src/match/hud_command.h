@@ -9,6 +9,7 @@ enum class HudCommand {
     INFLUENCE,
     CONFIRM,
     END_TURN,
+    HINT, // 提示: the expert's choice for the player
     SAVE,
     SETTINGS,
     MENU,

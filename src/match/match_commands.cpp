@@ -24,6 +24,11 @@ Action::Type command_type(HudCommand command)
 void MatchController::_on_action_requested(HudCommand command)
 {
     if (_is_ai() || match_over()) return;
+    // A hint is no action: it leaves the turn and a result on the line as they are.
+    if (command == HudCommand::HINT) {
+        _on_hint_requested();
+        return;
+    }
     // A press while the turn is passing on only lets it pass now.
     if (_player_acts()) return;
     const Action::Type type = command_type(command);

@@ -159,6 +159,13 @@ public:
     // The pause is over: the computer's choice, once its search has one.
     void _ai_decide_now(Faction side);
 
+    // --- the hint (提示) ---------------------------------------------------------
+    // The player asks for the expert's choice: only while it holds the turn.
+    void _on_hint_requested();
+    bool hint_allowed() const;
+    // "提示：大学城 → 总统府 进攻（2点）— 集中兵力夺取总统府：胜率 41% → 53%"
+    static QString hint_text(const MatchState &s, Faction side, const Action &a, double before, double after);
+
     // --- match end ----------------------------------------------------------------
     void _show_game_over();
     void _show_dice_roll();
@@ -194,6 +201,9 @@ private:
     void _next_after_action();
 
     bool _can_start_from(int index) const;
+    // Shows the hint once its search has one.
+    void _await_hint();
+    bool hint_pending_ = false;
 
     MatchView &view_;
     std::vector<int> reachable_;

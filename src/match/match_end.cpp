@@ -54,6 +54,8 @@ SettlementInfo settlement_info(const MatchState &gm, bool coup_wins)
         if (loc.controller == Faction::COUP) ++coup;
     }
     info.counts_text = QStringLiteral("政府方: %1 区域  政变方: %2 区域").arg(gov).arg(coup);
+    info.hints_used = gm.hints_used;
+    info.hints_text = QStringLiteral("使用提示: %1 次").arg(gm.hints_used);
 
     info.player_faction = gm.player_faction;
     info.player_result = player_result(info.player_won());

@@ -46,6 +46,7 @@ void MatchController::start()
     state_.selection = {};
     state_.unit_choice = {};
     state_.coup_won = false;
+    state_.hints_used = 0;
     state_.log.clear();
     state_.holdings.clear();
     reachable_.clear();

@@ -46,6 +46,8 @@ struct SettlementInfo {
     QString result_text; // "政变方胜利！" / "政府方胜利！成功守住政权"
     QString detail_text; // "达成条件: ..." / "政变方未达成任何胜利条件"
     QString counts_text; // "政府方: %d 区域  政变方: %d 区域"
+    int hints_used = 0;  // the player's 提示 in this match
+    QString hints_text;  // "使用提示: %d 次"
     // The report: the player's own result, the locations each side held
     // after every round (by side slot: government, coup) and what each did.
     Faction player_faction = Faction::GOVERNMENT;

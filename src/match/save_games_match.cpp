@@ -18,6 +18,7 @@ using SaveValues::side_of;
 constexpr int MAX_POINT_DELTA = 2;
 constexpr int MAX_EFFECT_VALUE = 10;
 constexpr int MAX_FREE_MARCHES = 9;
+constexpr int MAX_HINTS = 100000;
 
 QJsonArray ints_to_json(const std::vector<int> &cards)
 {
@@ -282,6 +283,11 @@ void add_second_version(std::vector<Field> &t)
         f.may_be_missing = true;
         t.push_back(f);
     }
+    // Brought with the hint: a record from before it used none.
+    Field hints = int_field("hints_used", &MatchState::hints_used, 0, MAX_HINTS);
+    hints.since = 2;
+    hints.may_be_missing = true;
+    t.push_back(hints);
 }
 
 const std::vector<Field> &fields()

@@ -143,13 +143,13 @@ double FactionSelectScreen::measured_win_rate(AIStrength strength, Faction playe
         {AIStrength::EASY, 8.9, 68.0},
         {AIStrength::NORMAL, 15.1, 84.9},
         {AIStrength::HARD, 56.4, 97.8},
-        {AIStrength::EXPERT, 85.6, 100.0},
+        {AIStrength::EXPERT, 93.9, 99.7},
     };
     static constexpr Rate CLASSIC[] = {
         {AIStrength::EASY, 11.8, 58.5},
         {AIStrength::NORMAL, 20.5, 79.5},
         {AIStrength::HARD, 67.5, 95.3},
-        {AIStrength::EXPERT, 90.2, 99.8},
+        {AIStrength::EXPERT, 97.0, 99.4},
     };
     for (const Rate &r : classic ? std::span<const Rate>(CLASSIC) : std::span<const Rate>(FULL))
         if (r.strength == strength) return player_side == Faction::COUP ? r.as_government : r.as_coup;

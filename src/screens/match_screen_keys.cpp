@@ -105,6 +105,8 @@ void MatchScreen::keyPressEvent(QKeyEvent *e)
         if (i < cards.size()) press(cards[i]);
     } else if (key == Qt::Key_S && ctrl) {
         press(hud_->button(HudCommand::SAVE));
+    } else if (key == Qt::Key_H && !ctrl) {
+        press(hud_->button(HudCommand::HINT));
     } else if (key == Qt::Key_F1) {
         open_rules();
     } else if (key == Qt::Key_Right || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Up) {

@@ -229,6 +229,12 @@ void GameHud::build_right()
     stack->addWidget(match_log_, 1);
     stack->addWidget(make_separator(body));
 
+    // 提 示 above the three, in the action phase.
+    hint_button_ = new HudButton(label(HudCommand::HINT), body);
+    connect(hint_button_, &QAbstractButton::clicked, this, [this] { emit action_requested(HudCommand::HINT); });
+    stack->addWidget(hint_button_, 0, Qt::AlignHCenter);
+    buttons_.emplace_back(HudCommand::HINT, hint_button_);
+    hint_button_->hide();
     auto *save = new HudButton(label(HudCommand::SAVE), body);
     auto *settings = new HudButton(label(HudCommand::SETTINGS), body);
     auto *menu = new HudButton(label(HudCommand::MENU), body);
@@ -260,6 +266,7 @@ QString GameHud::label(HudCommand command)
     case HudCommand::INFLUENCE: return QStringLiteral("施加影响");
     case HudCommand::CONFIRM: return QStringLiteral("确 认");
     case HudCommand::END_TURN: return QStringLiteral("结束回合");
+    case HudCommand::HINT: return QStringLiteral("提 示");
     case HudCommand::SAVE: return QStringLiteral("保 存");
     case HudCommand::SETTINGS: return QStringLiteral("设 置");
     case HudCommand::MENU: return QStringLiteral("主菜单");
@@ -288,6 +295,9 @@ void GameHud::apply_phase(Phase phase)
     const bool action = phase == Phase::ACTION;
     action_buttons_[0]->setVisible(draw);
     for (size_t i : {1u, 2u, 3u, 5u}) action_buttons_[i]->setVisible(action);
+    // 提示 only in the action phase, where no hand takes the room; the
+    // record gives it up and the buttons below stay put.
+    if (hint_button_) hint_button_->setVisible(action);
     // 出牌 and 行军 take turns in the first slot; the slots below keep their
     // room while hidden. So the column is as tall in every phase, 结束回合
     // stays where it was (a double-click on 确认 never ends the turn) and the

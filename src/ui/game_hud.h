@@ -164,6 +164,7 @@ private:
     std::vector<HudButton *> action_buttons_; // 出牌, 行军, 进攻, 施加影响, 确认, 结束回合
     std::vector<HudButton *> other_buttons_;  // 保存, 设置, 主菜单
     std::vector<std::pair<HudCommand, HudButton *>> buttons_; // every button by its command
+    HudButton *hint_button_ = nullptr;                         // 提 示, shown in the action phase
 
     QLabel *turn_label_ = nullptr;
     QLabel *phase_label_ = nullptr;

@@ -46,6 +46,9 @@ SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info
     result->addWidget(detail);
     result->addWidget(make_separator(panel));
     result->addWidget(make_label(info.counts_text, 20, TEXT, panel));
+    QLabel *hints = make_label(info.hints_text, 18, TEXT, panel);
+    hints->setObjectName(QStringLiteral("SettlementHints"));
+    result->addWidget(hints);
     result->addStretch(1);
     columns->addLayout(result);
     columns->addWidget(make_report(info, panel));

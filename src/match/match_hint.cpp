@@ -1,0 +1,102 @@
+#include "ai/ai_opponent.h"
+#include "core/map_data.h"
+#include "core/pacing.h"
+#include "match/match_controller.h"
+
+// 提示: the expert's choice for the player, asked for by the player alone.
+namespace {
+// How often the match looks again for a hint still being worked out.
+constexpr double HINT_POLL = 0.05;
+
+QString place(int i) { return MapData::instance().get_location_name(i); }
+
+int percent(double chance) { return int(chance * 100.0 + 0.5); }
+
+bool in_a_victory_set(int place_index)
+{
+    for (const PlaceSet &set : MapData::COUP_VICTORY_SETS)
+        for (int i : set.view())
+            if (i == place_index) return true;
+    return false;
+}
+}
+
+QString MatchController::hint_text(const MatchState &s, Faction side, const Action &a, double before, double after)
+{
+    QString move, why;
+    const int cost = a.type == Action::END_TURN ? 0 : Rules::cost(s, side, a.type);
+    switch (a.type) {
+    case Action::ATTACK: {
+        move = QStringLiteral("%1 → %2 进攻").arg(place(a.from), place(a.to));
+        const LocationState *to = s.location(a.to);
+        const bool theirs = to && to->controller == opposing_side(side);
+        if (in_a_victory_set(a.to))
+            why = (side == Faction::COUP ? QStringLiteral("集中兵力夺取%1") : QStringLiteral("集中兵力夺回%1")).arg(place(a.to));
+        else
+            why = (theirs ? QStringLiteral("打击%1的守军") : QStringLiteral("拿下%1")).arg(place(a.to));
+        break;
+    }
+    case Action::MARCH: {
+        move = QStringLiteral("%1 → %2 行军").arg(place(a.from), place(a.to));
+        const LocationState *to = s.location(a.to);
+        why = (to && to->units > 0 ? QStringLiteral("向%1集结兵力") : QStringLiteral("占据%1")).arg(place(a.to));
+        break;
+    }
+    case Action::INFLUENCE:
+        move = QStringLiteral("影响%1").arg(place(a.target));
+        why = QStringLiteral("争取%1的中立力量").arg(place(a.target));
+        break;
+    default:
+        move = QStringLiteral("结束回合");
+        why = QStringLiteral("保存实力，守住阵地");
+        break;
+    }
+    return QStringLiteral("提示：%1（%2点）— %3：胜率 %4% → %5%")
+        .arg(move)
+        .arg(cost)
+        .arg(why)
+        .arg(percent(before))
+        .arg(percent(after));
+}
+
+bool MatchController::hint_allowed() const
+{
+    return !_is_ai() && !match_over() && state_.phase == Phase::ACTION && state_.step != MatchStep::CHOOSING_UNITS
+           && state_.points(player_faction()) > 0;
+}
+
+void MatchController::_on_hint_requested()
+{
+    if (!hint_allowed() || hint_pending_) return;
+    ++state_.hints_used;
+    hint_pending_ = true;
+    view_.show_message(QStringLiteral("提示：正在推演……"));
+    AIOpponent::ask_hint(state_, player_faction());
+    _await_hint();
+}
+
+void MatchController::_await_hint()
+{
+    const Faction me = player_faction();
+    if (!AIOpponent::hint_ready(state_, me)) {
+        Pacing::wait(this, HINT_POLL, [this] { _await_hint(); });
+        return;
+    }
+    hint_pending_ = false;
+    const std::optional<AIOpponent::Hint> h = AIOpponent::take_hint(state_, me);
+    // The turn has moved on since the press: that hint answers nothing now.
+    if (!h || !hint_allowed()) {
+        if (view_.message_text() == QStringLiteral("提示：正在推演……")) view_.hide_message();
+        return;
+    }
+    const Action &a = h->action;
+    int from = a.from;
+    if (a.type == Action::INFLUENCE && from < 0)
+        for (int n : MapData::neighbors_view(a.target))
+            if (state_.controls(me, n)) {
+                from = n;
+                break;
+            }
+    if (a.type != Action::END_TURN) view_.mark_move(from, a.destination(), me);
+    view_.show_message(hint_text(state_, me, a, h->before, h->after));
+}
