@@ -44,6 +44,20 @@ private slots:
         QCOMPARE(m.c().current_faction_turn, Faction::GOVERNMENT);
     }
 
+    // H asks for the hint in the player's turn: the line says it, and the
+    // count goes up; in the card duel it does nothing.
+    void h_asks_for_a_hint()
+    {
+        Match m;
+        m.key(Qt::Key_H);
+        QCOMPARE(m.c().state().hints_used, 0);
+        m.play_into_action_phase();
+        QVERIFY(m.hud().button(HudCommand::HINT)->isVisible());
+        m.key(Qt::Key_H);
+        Pacing::run_until_idle();
+        QCOMPARE(m.c().state().hints_used, 1);
+    }
+
     // Card, command, origin, target and 确 认, all from the keyboard.
     void a_march_from_the_keyboard()
     {
