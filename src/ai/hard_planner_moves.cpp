@@ -73,10 +73,10 @@ RoundTerms terms_of(const MatchState &s, Faction side)
     RoundTerms t;
     const EffectMap &fx = s.event_effects;
     t.costs = costs_of(fx, side);
-    if (const auto it = fx.find(Effects::DEFENSE_BONUS); it != fx.end()) t.defended = it->second.faction;
-    if (const auto it = fx.find(Effects::ATTACK_BOOST); it != fx.end())
+    if (const auto it = fx.find(EffectKind::DEFENSE_BONUS); it != fx.end()) t.defended = it->second.faction;
+    if (const auto it = fx.find(EffectKind::ATTACK_BOOST); it != fx.end())
         t.boost = it->second.faction == side && !it->second.used.value_or(false);
-    if (const auto it = fx.find(Effects::DICE_BONUS); it != fx.end() && it->second.faction == side) {
+    if (const auto it = fx.find(EffectKind::DICE_BONUS); it != fx.end() && it->second.faction == side) {
         t.dice_bonus = it->second.value.value_or(0);
         t.bonus_first_only = it->second.first_only.value_or(false);
     }

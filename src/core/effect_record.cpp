@@ -1,5 +1,31 @@
 #include "core/effect_record.h"
 
+namespace {
+// The saved names: a save written before the kinds were a type reads alike.
+constexpr std::pair<EffectKind, const char *> KEYS[] = {
+    {EffectKind::ATTACK_BOOST, "attack_boost"},
+    {EffectKind::ATTACK_COST, "attack_cost"},
+    {EffectKind::DEFENSE_BONUS, "defense_bonus"},
+    {EffectKind::DICE_BONUS, "dice_bonus"},
+    {EffectKind::ENEMY_CARD_PENALTY, "enemy_card_penalty"},
+    {EffectKind::ENEMY_MARCH_COST, "enemy_march_cost"},
+};
+}
+
+QString effect_key(EffectKind kind)
+{
+    for (const auto &[k, name] : KEYS)
+        if (k == kind) return QLatin1String(name);
+    return QString();
+}
+
+std::optional<EffectKind> effect_kind_of(const QString &key)
+{
+    for (const auto &[k, name] : KEYS)
+        if (key == QLatin1String(name)) return k;
+    return std::nullopt;
+}
+
 QJsonObject EffectRecord::to_json() const
 {
     QJsonObject o;
@@ -25,6 +51,6 @@ EffectRecord EffectRecord::from_json(const QJsonObject &o)
 QJsonObject effects_to_json(const EffectMap &effects)
 {
     QJsonObject o;
-    for (const auto &[key, rec] : effects) o.insert(key, rec.to_json());
+    for (const auto &[kind, rec] : effects) o.insert(effect_key(kind), rec.to_json());
     return o;
 }

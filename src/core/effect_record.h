@@ -1,21 +1,27 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QMetaType>
 #include <QString>
 #include <map>
 #include <optional>
 
 #include "core/faction.h"
 
-// Effect names of the round's records.
-namespace Effects {
-inline const QString ATTACK_BOOST = QStringLiteral("attack_boost");
-inline const QString ATTACK_COST = QStringLiteral("attack_cost");
-inline const QString DICE_BONUS = QStringLiteral("dice_bonus");
-inline const QString ENEMY_MARCH_COST = QStringLiteral("enemy_march_cost");
-inline const QString DEFENSE_BONUS = QStringLiteral("defense_bonus");
-inline const QString ENEMY_CARD_PENALTY = QStringLiteral("enemy_card_penalty");
-}
+// The kinds of the round's records (what a round event leaves for the round).
+enum class EffectKind {
+    ATTACK_BOOST,
+    ATTACK_COST,
+    DEFENSE_BONUS,
+    DICE_BONUS,
+    ENEMY_CARD_PENALTY,
+    ENEMY_MARCH_COST,
+};
+
+// The names a save gives each kind ("attack_boost", ...), and the kind a
+// saved name stands for (none for a name no record has).
+QString effect_key(EffectKind kind);
+std::optional<EffectKind> effect_kind_of(const QString &key);
 
 // One record of GameManager::event_effects. Only the fields a record was given
 // are present, so a save writes exactly those.
@@ -31,6 +37,10 @@ struct EffectRecord {
     static EffectRecord from_json(const QJsonObject &o);
 };
 
-using EffectMap = std::map<QString, EffectRecord>;
+using EffectMap = std::map<EffectKind, EffectRecord>;
 
 QJsonObject effects_to_json(const EffectMap &effects);
+
+// So that a kind, or none, can travel in a QVariant.
+Q_DECLARE_METATYPE(EffectKind)
+Q_DECLARE_METATYPE(std::optional<EffectKind>)

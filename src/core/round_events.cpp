@@ -24,7 +24,7 @@ void reinforce_first_coup_location(Context &c)
     }
 }
 
-void set_record(Context &c, const QString &key, std::optional<int> value = {}, std::optional<bool> used = {},
+void set_record(Context &c, EffectKind key, std::optional<int> value = {}, std::optional<bool> used = {},
                 std::optional<bool> first_only = {})
 {
     EffectRecord rec;
@@ -80,21 +80,21 @@ void emergency_draft(Context &c)
 const std::map<QString, Effect> &table()
 {
     static const std::map<QString, Effect> effects{
-        {"coup_ambush", [](Context &c) { set_record(c, Effects::ATTACK_BOOST, {}, false); }},
+        {"coup_ambush", [](Context &c) { set_record(c, EffectKind::ATTACK_BOOST, {}, false); }},
         {"coup_forced_march", [](Context &c) { add_points(c.s, c.affected, 2, c.changes); }},
         {"coup_square_infiltration", square_infiltration},
         {"coup_undercurrent", [](Context &c) { add_points(c.s, c.enemy, -2, c.changes); }},
-        {"coup_night_raid", [](Context &c) { set_record(c, Effects::ATTACK_COST, 1); }},
+        {"coup_night_raid", [](Context &c) { set_record(c, EffectKind::ATTACK_COST, 1); }},
         {"coup_subversion", subversion},
-        {"coup_urban_warfare", [](Context &c) { set_record(c, Effects::DICE_BONUS, 2, {}, false); }},
+        {"coup_urban_warfare", [](Context &c) { set_record(c, EffectKind::DICE_BONUS, 2, {}, false); }},
         {"coup_blockade", [](Context &c) { add_points(c.s, c.enemy, -2, c.changes); }},
         {"gov_broadcast", [](Context &c) { rally_at(c, MapData::RADIO_STATION_INDEX, 3); }},
-        {"gov_elite_counter", [](Context &c) { set_record(c, Effects::DICE_BONUS, 3, {}, true); }},
+        {"gov_elite_counter", [](Context &c) { set_record(c, EffectKind::DICE_BONUS, 3, {}, true); }},
         {"gov_double_march", [](Context &c) { add_points(c.s, c.affected, 2, c.changes); }},
         {"gov_capital_rally", [](Context &c) { rally_at(c, MapData::GARRISON_INDEX, 2); }},
-        {"gov_curfew", [](Context &c) { set_record(c, Effects::ENEMY_MARCH_COST, 2); }},
-        {"gov_fortification", [](Context &c) { set_record(c, Effects::DEFENSE_BONUS); }},
-        {"gov_radio_control", [](Context &c) { set_record(c, Effects::ENEMY_CARD_PENALTY, 2); }},
+        {"gov_curfew", [](Context &c) { set_record(c, EffectKind::ENEMY_MARCH_COST, 2); }},
+        {"gov_fortification", [](Context &c) { set_record(c, EffectKind::DEFENSE_BONUS); }},
+        {"gov_radio_control", [](Context &c) { set_record(c, EffectKind::ENEMY_CARD_PENALTY, 2); }},
         {"gov_emergency_draft", emergency_draft},
     };
     return effects;

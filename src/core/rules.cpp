@@ -22,7 +22,7 @@ struct LivePosition {
     bool militia(int i) const { return s.locations[size_t(i)].has_neutral_units; }
 };
 
-const EffectRecord *find(const EffectMap &fx, const QString &key)
+const EffectRecord *find(const EffectMap &fx, EffectKind key)
 {
     const auto it = fx.find(key);
     return it == fx.end() ? nullptr : &it->second;
@@ -54,11 +54,11 @@ int cost(const EffectMap &effects, Faction side, Action::Type type)
     switch (type) {
     case Action::MARCH: {
         // Marches of every side but the record's own.
-        const EffectRecord *r = find(effects, Effects::ENEMY_MARCH_COST);
+        const EffectRecord *r = find(effects, EffectKind::ENEMY_MARCH_COST);
         return r && r->faction != side ? r->value.value_or(MARCH_COST) : MARCH_COST;
     }
     case Action::ATTACK: {
-        const EffectRecord *r = find(effects, Effects::ATTACK_COST);
+        const EffectRecord *r = find(effects, EffectKind::ATTACK_COST);
         return r && r->faction == side ? r->value.value_or(ATTACK_COST) : ATTACK_COST;
     }
     case Action::INFLUENCE: return INFLUENCE_COST;
@@ -147,7 +147,7 @@ Reveal reveal(MatchState &s, Changes &changes)
     const Faction me = s.player_faction;
     const Faction them = s.ai_faction();
     Reveal r{s.played[MatchState::side_slot(me)], s.played[MatchState::side_slot(them)], Faction::COUP};
-    if (const EffectRecord *pen = find(s.event_effects, Effects::ENEMY_CARD_PENALTY)) {
+    if (const EffectRecord *pen = find(s.event_effects, EffectKind::ENEMY_CARD_PENALTY)) {
         const int value = pen->value.value_or(0);
         if (pen->faction == me) r.ai_card = std::max(1, r.ai_card - value);
         else if (pen->faction == them) r.player_card = std::max(1, r.player_card - value);

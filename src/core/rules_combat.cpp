@@ -18,7 +18,7 @@ std::vector<AttackModifier> AttackTerms::modifiers() const
 
 namespace Rules {
 namespace {
-EffectRecord *find(EffectMap &fx, const QString &key)
+EffectRecord *find(EffectMap &fx, EffectKind key)
 {
     const auto it = fx.find(key);
     return it == fx.end() ? nullptr : &it->second;
@@ -27,26 +27,26 @@ EffectRecord *find(EffectMap &fx, const QString &key)
 // The round's records that change a fight, read and spent as the fight goes.
 int defence_bonus(const EffectMap &fx, Faction def_faction)
 {
-    const auto it = fx.find(Effects::DEFENSE_BONUS);
+    const auto it = fx.find(EffectKind::DEFENSE_BONUS);
     return it != fx.end() && it->second.faction == def_faction ? 1 : 0;
 }
 
 bool boost_ready(const EffectMap &fx, Faction atk_faction)
 {
-    const auto it = fx.find(Effects::ATTACK_BOOST);
+    const auto it = fx.find(EffectKind::ATTACK_BOOST);
     return it != fx.end() && it->second.faction == atk_faction && !it->second.used.value_or(false);
 }
 
 bool spend_boost(EffectMap &fx, Faction atk_faction)
 {
     if (!boost_ready(fx, atk_faction)) return false;
-    find(fx, Effects::ATTACK_BOOST)->used = true;
+    find(fx, EffectKind::ATTACK_BOOST)->used = true;
     return true;
 }
 
 int with_dice_bonus(EffectMap &fx, Faction atk_faction, int shift)
 {
-    const auto it = fx.find(Effects::DICE_BONUS);
+    const auto it = fx.find(EffectKind::DICE_BONUS);
     if (it == fx.end() || it->second.faction != atk_faction) return shift;
     shift = std::max(0, shift - it->second.value.value_or(0));
     if (it->second.first_only.value_or(false)) fx.erase(it);
@@ -202,7 +202,7 @@ std::optional<AttackTerms> attack_terms(const MatchState &s, int atk_idx, int de
     add_abilities(st, holds ? &s.ability(atk_faction) : nullptr,
                   def_faction == Faction::NEUTRAL ? nullptr : &s.ability(def_faction), atk_idx, def_idx);
     st.boost = boost_ready(fx, atk_faction);
-    const auto dice = fx.find(Effects::DICE_BONUS);
+    const auto dice = fx.find(EffectKind::DICE_BONUS);
     if (dice != fx.end() && dice->second.faction == atk_faction) st.dice_bonus = dice->second.value.value_or(0);
     return attack_terms(st);
 }

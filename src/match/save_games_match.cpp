@@ -66,13 +66,12 @@ bool locations_of(const QJsonValue &v, std::vector<LocationState> &out)
 
 bool effects_of(const QJsonValue &v, EffectMap &out)
 {
-    static const QStringList known{Effects::ATTACK_BOOST,    Effects::ATTACK_COST,   Effects::DICE_BONUS,
-                                   Effects::ENEMY_MARCH_COST, Effects::DEFENSE_BONUS, Effects::ENEMY_CARD_PENALTY};
     if (!v.isObject()) return false;
     out.clear();
     const QJsonObject fx = v.toObject();
     for (auto it = fx.begin(); it != fx.end(); ++it) {
-        if (!known.contains(it.key()) || !it.value().isObject()) return false;
+        const std::optional<EffectKind> kind = effect_kind_of(it.key());
+        if (!kind || !it.value().isObject()) return false;
         const QJsonObject r = it.value().toObject();
         EffectRecord rec;
         const std::optional<Faction> side = side_of(r.value("faction"));
@@ -90,7 +89,7 @@ bool effects_of(const QJsonValue &v, EffectMap &out)
                 return false;
             }
         }
-        out[it.key()] = rec;
+        out[*kind] = rec;
     }
     return true;
 }

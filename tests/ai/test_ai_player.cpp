@@ -21,7 +21,7 @@ QStringList described(const std::vector<AIAction> &actions)
     return out;
 }
 
-void set_effect(const QString &name, Faction faction, int value)
+void set_effect(EffectKind name, Faction faction, int value)
 {
     EffectRecord r;
     r.faction = faction;
@@ -89,7 +89,7 @@ private slots:
     void legality_data()
     {
         QTest::addColumn<GameState>("state");
-        QTest::addColumn<QString>("effect");
+        QTest::addColumn<std::optional<EffectKind>>("effect");
         QTest::addColumn<int>("effect_faction");
         QTest::addColumn<QStringList>("actions");
         const auto with_ap = [](GameState st, int ap, bool influenced = false) {
@@ -98,7 +98,7 @@ private slots:
             return st;
         };
         const GameState base = board({{5, C, 2}, {4, N, 4, true}, {6, G, 5}});
-        const QString none;
+        const std::optional<EffectKind> none;
         QTest::newRow("no points") << with_ap(base, 0) << none << 0 << QStringList{};
         QTest::newRow("negative points") << with_ap(base, -1) << none << 0 << QStringList{};
         QTest::newRow("ratio 0.5 listed, 0.4 not")
@@ -107,14 +107,14 @@ private slots:
         QTest::newRow("one point: no attack")
             << with_ap(base, 1) << none << 0 << QStringList{"march 5→2", "influence 4"};
         QTest::newRow("cheap attacks for the coup")
-            << with_ap(base, 1) << Effects::ATTACK_COST << int(C)
+            << with_ap(base, 1) << std::optional(EffectKind::ATTACK_COST) << int(C)
             << QStringList{"attack 5→2", "attack 5→4", "march 5→2", "influence 4"};
         QTest::newRow("cheap attacks for the other side")
-            << with_ap(base, 1) << Effects::ATTACK_COST << int(G) << QStringList{"march 5→2", "influence 4"};
-        QTest::newRow("curfew by the government") << with_ap(base, 1) << Effects::ENEMY_MARCH_COST << int(G)
+            << with_ap(base, 1) << std::optional(EffectKind::ATTACK_COST) << int(G) << QStringList{"march 5→2", "influence 4"};
+        QTest::newRow("curfew by the government") << with_ap(base, 1) << std::optional(EffectKind::ENEMY_MARCH_COST) << int(G)
                                                   << QStringList{"influence 4"};
         QTest::newRow("curfew named for the coup costs it nothing")
-            << with_ap(base, 1) << Effects::ENEMY_MARCH_COST << int(C) << QStringList{"march 5→2", "influence 4"};
+            << with_ap(base, 1) << std::optional(EffectKind::ENEMY_MARCH_COST) << int(C) << QStringList{"march 5→2", "influence 4"};
         QTest::newRow("influence used")
             << with_ap(base, 2, true) << none << 0 << QStringList{"attack 5→2", "attack 5→4", "march 5→2"};
         QTest::newRow("one-unit and empty cells influence only")
@@ -132,12 +132,12 @@ private slots:
     void legality()
     {
         QFETCH(GameState, state);
-        QFETCH(QString, effect);
+        QFETCH(std::optional<EffectKind>, effect);
         QFETCH(int, effect_faction);
         QFETCH(QStringList, actions);
         TestServices s;
         GameManager::instance().initialize_game();
-        if (!effect.isEmpty()) set_effect(effect, static_cast<Faction>(effect_faction), effect == Effects::ATTACK_COST ? 1 : 2);
+        if (effect) set_effect(*effect, static_cast<Faction>(effect_faction), effect == EffectKind::ATTACK_COST ? 1 : 2);
         QCOMPARE(described(AIPlayer::get_legal_actions(state, C)), actions);
         if (actions.isEmpty()) QVERIFY(AIPlayer::get_next_action(state, C).empty());
         else QVERIFY(!AIPlayer::get_next_action(state, C).empty());
@@ -252,10 +252,10 @@ private slots:
         QSignalSpy point_writes(&gm, &GameManager::action_points_changed);
         // Influence used and marches doubled: a coup with 1 point has nothing to do.
         gm.coup_influence_used = true;
-        set_effect(Effects::ENEMY_MARCH_COST, G, 2);
+        set_effect(EffectKind::ENEMY_MARCH_COST, G, 2);
         QVERIFY(AIPlayer::decide_action(C).empty());
         // A cheap night raid makes the radio station affordable.
-        set_effect(Effects::ATTACK_COST, C, 1);
+        set_effect(EffectKind::ATTACK_COST, C, 1);
         QCOMPARE(AIPlayer::decide_action(C), A::attack(5, 4));
         QCOMPARE(AIPlayer::decide_action(G), A::influence(1));
         QCOMPARE(location_writes.count(), 0);

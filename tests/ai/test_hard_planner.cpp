@@ -97,17 +97,17 @@ private slots:
         if (records.contains("boost")) {
             EffectRecord r = record(me);
             r.used = false;
-            s.event_effects[Effects::ATTACK_BOOST] = r;
+            s.event_effects[EffectKind::ATTACK_BOOST] = r;
         }
         if (records.contains("dice")) {
             EffectRecord r = record(me, 1);
             r.first_only = true;
-            s.event_effects[Effects::DICE_BONUS] = r;
+            s.event_effects[EffectKind::DICE_BONUS] = r;
         }
-        if (records.contains("defence")) s.event_effects[Effects::DEFENSE_BONUS] = record(opposing_side(me));
+        if (records.contains("defence")) s.event_effects[EffectKind::DEFENSE_BONUS] = record(opposing_side(me));
         if (records.contains("costs")) {
-            s.event_effects[Effects::ATTACK_COST] = record(me, 1);
-            s.event_effects[Effects::ENEMY_MARCH_COST] = record(opposing_side(me), 2);
+            s.event_effects[EffectKind::ATTACK_COST] = record(me, 1);
+            s.event_effects[EffectKind::ENEMY_MARCH_COST] = record(opposing_side(me), 2);
         }
 
         const HardPlanner::Node root = HardPlanner::node_of(s, me);

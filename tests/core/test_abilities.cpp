@@ -41,7 +41,7 @@ void add_effect(MatchState &s, const QString &effect)
     EffectRecord r;
     r.faction = effect.endsWith(":C") ? C : G;
     r.used = false;
-    s.event_effects[effect.section(':', 0, 0)] = r;
+    s.event_effects[*effect_kind_of(effect.section(':', 0, 0))] = r;
 }
 }
 
@@ -150,7 +150,7 @@ private slots:
         EffectRecord dice;
         dice.faction = C;
         dice.value = 2;
-        s.event_effects[Effects::DICE_BONUS] = dice;
+        s.event_effects[EffectKind::DICE_BONUS] = dice;
         hold(s, "gov_krysh", "coup_oleshko", G);
         const AttackTerms t = *Rules::attack_terms(s, 9, 6, C);
         using M = AttackModifier;
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(*t.base_tier, Tier::D); // 2 against 4
         QCOMPARE(*t.tier, Tier::B);
         // Reading the terms spends nothing.
-        QVERIFY(!s.event_effects.at(Effects::ATTACK_BOOST).used.value_or(false));
+        QVERIFY(!s.event_effects.at(EffectKind::ATTACK_BOOST).used.value_or(false));
     }
 
     void starov_counts_in_the_ratio_only()
@@ -209,7 +209,7 @@ private slots:
                 EffectRecord r;
                 r.faction = G;
                 r.value = 2;
-                s.event_effects[Effects::ENEMY_MARCH_COST] = r;
+                s.event_effects[EffectKind::ENEMY_MARCH_COST] = r;
             }
             const int path[] = {11, 10, 9, 7};
             for (int i = 0; i < int(costs.size()); ++i) {

@@ -16,20 +16,20 @@ void add_records(MatchState &s, Faction attacker, bool defence, bool boost, int 
     if (defence) {
         EffectRecord r;
         r.faction = opposing_side(attacker);
-        s.event_effects[Effects::DEFENSE_BONUS] = r;
+        s.event_effects[EffectKind::DEFENSE_BONUS] = r;
     }
     if (boost) {
         EffectRecord r;
         r.faction = attacker;
         r.used = false;
-        s.event_effects[Effects::ATTACK_BOOST] = r;
+        s.event_effects[EffectKind::ATTACK_BOOST] = r;
     }
     if (bonus) {
         EffectRecord r;
         r.faction = attacker;
         r.value = bonus;
         r.first_only = first_only;
-        s.event_effects[Effects::DICE_BONUS] = r;
+        s.event_effects[EffectKind::DICE_BONUS] = r;
     }
 }
 

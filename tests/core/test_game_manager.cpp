@@ -30,7 +30,7 @@ private slots:
         gm.set_current_faction(Faction::COUP);
         gm.set_action_points(Faction::COUP, 3);
         gm.coup_influence_used = true;
-        gm.event_effects["dice_bonus"] = EffectRecord{Faction::COUP, 2, std::nullopt, std::nullopt};
+        gm.event_effects[EffectKind::DICE_BONUS] = EffectRecord{Faction::COUP, 2, std::nullopt, std::nullopt};
 
         QSignalSpy loc(&gm, &GameManager::location_state_changed);
         QSignalSpy phase(&gm, &GameManager::phase_changed);
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(st.round, 6);
 
         st.points(Faction::GOVERNMENT) = 5;
-        st.event_effects["defense_bonus"] = EffectRecord{Faction::GOVERNMENT, {}, {}, {}};
+        st.event_effects[EffectKind::DEFENSE_BONUS] = EffectRecord{Faction::GOVERNMENT, {}, {}, {}};
         QCOMPARE(gm.get_action_points(Faction::GOVERNMENT), 5);
         QCOMPARE(int(gm.event_effects.size()), 1);
 

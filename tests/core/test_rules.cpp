@@ -82,7 +82,7 @@ private slots:
         if (!effect.isEmpty()) {
             const QStringList parts = effect.split(':');
             const Faction f = parts[1] == "G" ? G : C;
-            s.event_effects[parts[0]] = record(f, parts[0] == "attack_cost" ? 1 : 2);
+            s.event_effects[*effect_kind_of(parts[0])] = record(f, parts[0] == "attack_cost" ? 1 : 2);
         }
         QCOMPARE(Rules::check(s, G, action), refusal);
         // A refused action changes nothing at all.

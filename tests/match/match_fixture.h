@@ -86,7 +86,7 @@ struct MatchFixture {
         gm().set_current_faction(turn);
     }
 
-    void effect(const QString &key, Faction f, std::optional<int> value = {}, std::optional<bool> used = {},
+    void effect(EffectKind key, Faction f, std::optional<int> value = {}, std::optional<bool> used = {},
                 std::optional<bool> first_only = {})
     {
         EffectRecord r;

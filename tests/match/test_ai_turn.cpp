@@ -65,7 +65,7 @@ private slots:
         MatchFixture f(G);
         coup_to_move(f, 4);
         f.board({{3, C, 3}, {0, G, 2}});
-        if (!curfew.isEmpty()) f.effect(Effects::ENEMY_MARCH_COST, curfew == "enemy" ? G : C, 2);
+        if (!curfew.isEmpty()) f.effect(EffectKind::ENEMY_MARCH_COST, curfew == "enemy" ? G : C, 2);
         f.ai_script = {AIAction::march(3, 2), AIAction::march(3, 2)};
         f.c->_continue_turn();
 
@@ -102,7 +102,7 @@ private slots:
         // 2 is empty but the round's defence bonus protects the government's 0-unit
         // location: a full combat, although the computer counted it as free.
         f.board({{5, C, 3}, {4, G, 0}, {2, C, 2}, {0, G, 3}});
-        f.effect(Effects::DEFENSE_BONUS, G);
+        f.effect(EffectKind::DEFENSE_BONUS, G);
         f.ai_script = {AIAction::attack(5, 4), AIAction::attack(2, 0)};
         RandomService::queue({6, 1, 1, 6});
         f.c->_continue_turn();
@@ -162,7 +162,7 @@ private slots:
         MatchFixture f(G);
         coup_to_move(f, 3);
         f.board({{5, C, 1}, {4, G, 3}});
-        f.effect(Effects::ATTACK_COST, C, 1);
+        f.effect(EffectKind::ATTACK_COST, C, 1);
         f.ai_script = {AIAction::attack(5, 4)};
         f.c->_continue_turn();
         Pacing::advance(1.4);

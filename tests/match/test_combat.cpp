@@ -103,8 +103,8 @@ private slots:
         QFETCH(int, def);
         MatchFixture f(G);
         duel(f, atk, def);
-        f.effect(Effects::ATTACK_BOOST, C, {}, false);
-        f.effect(Effects::DICE_BONUS, C, 3, {}, true);
+        f.effect(EffectKind::ATTACK_BOOST, C, {}, false);
+        f.effect(EffectKind::DICE_BONUS, C, 3, {}, true);
         RandomService::queue({6, 1});
         QVERIFY(!f.c->_do_combat(5, 4, C));
         QCOMPARE(f.view.message, QString("战力不足"));
@@ -112,8 +112,8 @@ private slots:
         QCOMPARE(f.loc(4), LocationState(4, G, def));
         QCOMPARE(RandomService::queued_count(), 2);
         QCOMPARE(f.view.count("show_combat_popup"), 0);
-        QCOMPARE(f.gm().event_effects[Effects::ATTACK_BOOST].used, std::optional<bool>(false));
-        QVERIFY(f.gm().event_effects.count(Effects::DICE_BONUS));
+        QCOMPARE(f.gm().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(false));
+        QVERIFY(f.gm().event_effects.count(EffectKind::DICE_BONUS));
     }
 
     void free_occupation_data()
@@ -127,52 +127,52 @@ private slots:
         QFETCH(LocationState, target);
         MatchFixture f(G);
         f.board({{5, C, 1}, {4, target.controller, 0}});
-        f.effect(Effects::ATTACK_BOOST, C, {}, false);
-        f.effect(Effects::DICE_BONUS, C, 3, {}, true);
+        f.effect(EffectKind::ATTACK_BOOST, C, {}, false);
+        f.effect(EffectKind::DICE_BONUS, C, 3, {}, true);
         QVERIFY(!f.c->_do_combat(5, 4, C));
         QCOMPARE(f.loc(5), LocationState(5, C, 0));
         QCOMPARE(f.loc(4), LocationState(4, C, 1));
         QCOMPARE(f.view.message, QString("占领 广播电台"));
         QCOMPARE(f.view.count("show_combat_popup"), 0);
         QCOMPARE(f.sound.count("combat"), 0);
-        QCOMPARE(f.gm().event_effects[Effects::ATTACK_BOOST].used, std::optional<bool>(false));
-        QVERIFY(f.gm().event_effects.count(Effects::DICE_BONUS));
+        QCOMPARE(f.gm().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(false));
+        QVERIFY(f.gm().event_effects.count(EffectKind::DICE_BONUS));
     }
 
     void attack_boost()
     {
         MatchFixture f(G);
         duel(f, 3, 2); // B, and with the boost A
-        f.effect(Effects::ATTACK_BOOST, C, {}, false);
+        f.effect(EffectKind::ATTACK_BOOST, C, {}, false);
         RandomService::queue({4, 3, 4, 3});
         f.c->_do_combat(5, 4, C);
         QCOMPARE(f.view.combats.back().tier, Tier::A);
         QCOMPARE(f.view.combats.back().result, CombatResult::TOTAL_VICTORY);
-        QCOMPARE(f.gm().event_effects[Effects::ATTACK_BOOST].used, std::optional<bool>(true));
+        QCOMPARE(f.gm().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(true));
         duel(f, 3, 2);
         f.c->_do_combat(5, 4, C); // used: no second raise
         QCOMPARE(f.view.combats.back().tier, Tier::B);
 
         // A tier-A attack uses it up for nothing; the other side's boost is not ours.
         duel(f, 4, 2);
-        f.effect(Effects::ATTACK_BOOST, C, {}, false);
+        f.effect(EffectKind::ATTACK_BOOST, C, {}, false);
         RandomService::queue({1, 6});
         f.c->_do_combat(5, 4, C);
         QCOMPARE(f.view.combats.back().tier, Tier::A);
-        QCOMPARE(f.gm().event_effects[Effects::ATTACK_BOOST].used, std::optional<bool>(true));
+        QCOMPARE(f.gm().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(true));
         duel(f, 3, 2);
-        f.effect(Effects::ATTACK_BOOST, G, {}, false);
+        f.effect(EffectKind::ATTACK_BOOST, G, {}, false);
         RandomService::queue({1, 6});
         f.c->_do_combat(5, 4, C);
         QCOMPARE(f.view.combats.back().tier, Tier::B);
-        QCOMPARE(f.gm().event_effects[Effects::ATTACK_BOOST].used, std::optional<bool>(false));
+        QCOMPARE(f.gm().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(false));
     }
 
     void boosted_major_victory_from_one_unit()
     {
         MatchFixture f(G);
         duel(f, 1, 1); // C, boosted to B
-        f.effect(Effects::ATTACK_BOOST, C, {}, false);
+        f.effect(EffectKind::ATTACK_BOOST, C, {}, false);
         RandomService::queue({6, 1});
         f.c->_do_combat(5, 4, C);
         QCOMPARE(f.view.combats.back().result, CombatResult::MAJOR_VICTORY);
@@ -193,12 +193,12 @@ private slots:
         QFETCH(bool, first_only);
         MatchFixture f(G);
         duel(f, 2, 2);
-        f.effect(Effects::DICE_BONUS, C, value, {}, first_only);
+        f.effect(EffectKind::DICE_BONUS, C, value, {}, first_only);
         RandomService::queue({1, 6, 1, 6}); // the worst shift, twice
         f.c->_do_combat(5, 4, C);
         QCOMPARE(f.view.combats.back().shift, 0);
         QCOMPARE(f.view.combats.back().diff, -5);
-        QCOMPARE(bool(f.gm().event_effects.count(Effects::DICE_BONUS)), !first_only);
+        QCOMPARE(bool(f.gm().event_effects.count(EffectKind::DICE_BONUS)), !first_only);
         duel(f, 2, 2);
         f.c->_do_combat(5, 4, C);
         QCOMPARE(f.view.combats.back().shift, first_only ? 2 : 0);
@@ -209,7 +209,7 @@ private slots:
         MatchFixture f(G);
         // An empty government location counts one unit: no free occupation.
         duel(f, 2, 0);
-        f.effect(Effects::DEFENSE_BONUS, G);
+        f.effect(EffectKind::DEFENSE_BONUS, G);
         RandomService::queue({3, 3});
         f.c->_do_combat(5, 4, C);
         QCOMPARE(f.view.combats.back(), (CombatReport{3, 3, 0, Tier::A, 1, CombatResult::TOTAL_VICTORY, 2, 1,

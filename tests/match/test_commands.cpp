@@ -51,7 +51,8 @@ private slots:
         MatchFixture f(Faction::COUP);
         f.board({{3, Faction::COUP, 2}});
         f.action_phase(Faction::COUP, 3, ap);
-        if (!effect.isEmpty()) f.effect(effect, own_record ? Faction::COUP : Faction::GOVERNMENT, effect == "attack_cost" ? 1 : 2);
+        if (!effect.isEmpty())
+            f.effect(*effect_kind_of(effect), own_record ? Faction::COUP : Faction::GOVERNMENT, effect == "attack_cost" ? 1 : 2);
         f.c->_on_action_requested(action);
         QCOMPARE(f.view.message, msg);
         QCOMPARE(f.c->is_moving(), started);
@@ -82,7 +83,8 @@ private slots:
         standard_board(f);
         f.action_phase(Faction::GOVERNMENT, 4, 0);
         if (!effect.isEmpty())
-            f.effect(effect, own_record ? Faction::GOVERNMENT : Faction::COUP, effect == "attack_cost" ? 1 : 2);
+            f.effect(*effect_kind_of(effect), own_record ? Faction::GOVERNMENT : Faction::COUP,
+                     effect == "attack_cost" ? 1 : 2);
         RandomService::queue({1, 1, 1}); // dice for whatever rolls
         f.command(action, 0, to);
         QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 4 - paid);

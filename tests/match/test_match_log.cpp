@@ -84,9 +84,9 @@ private slots:
         f.board({{0, G, atk}, {4, def > 0 ? C : N, std::abs(def), def < 0}, {5, C, 1}});
         f.action_phase(G, 3, 0);
         f.gm().state().log.clear();
-        if (fx == "defence") f.effect(Effects::DEFENSE_BONUS, C);
-        if (fx == "boost") f.effect(Effects::ATTACK_BOOST, G, {}, false);
-        if (fx == "dice") f.effect(Effects::DICE_BONUS, G, 1);
+        if (fx == "defence") f.effect(EffectKind::DEFENSE_BONUS, C);
+        if (fx == "boost") f.effect(EffectKind::ATTACK_BOOST, G, {}, false);
+        if (fx == "dice") f.effect(EffectKind::DICE_BONUS, G, 1);
         for (int d : dice) RandomService::queue_value(d);
         if (how == "combat") f.c->_do_combat(0, 4, G);
         else if (how == "end_turn") f.c->_on_action_requested(HudCommand::END_TURN);
@@ -247,8 +247,8 @@ private slots:
         f.c->start();
         f.board({{0, G, 3}, {4, C, 1}, {5, C, 1}});
         f.action_phase(G, 3, 0);
-        f.effect(Effects::DEFENSE_BONUS, C);
-        f.effect(Effects::ATTACK_BOOST, G, {}, false);
+        f.effect(EffectKind::DEFENSE_BONUS, C);
+        f.effect(EffectKind::ATTACK_BOOST, G, {}, false);
         RandomService::queue({1, 6});
         f.command(HudCommand::ATTACK, 0, 4);
         std::vector<LogEntry> log = f.gm().state().log;

@@ -17,27 +17,27 @@ private slots:
         QTest::addColumn<int>("atk");
         QTest::addColumn<int>("def");
         QTest::addColumn<int>("neighbour"); // the coup's units on 5, next to the target; -1 none
-        QTest::addColumn<QString>("record"); // "" or the government's (coup's for defence) record
+        QTest::addColumn<std::optional<EffectKind>>("record"); // the government's (coup's for defence) record
         QTest::addColumn<QStringList>("lines");
         // The government attacks from 总统府 (0) the coup on 广播电台 (4).
         QTest::newRow("tier A, nowhere to retreat")
-            << 4 << 2 << -1 << QString()
+            << 4 << 2 << -1 << std::optional<EffectKind>()
             << QStringList{"政府方 总统府 → 广播电台", "比值 2.00 → A档", "完胜 72.2%（26/36）：守方全歼，你选几个单位进入广播电台（0~4）",
                            "大胜 27.8%（10/36）：广播电台 政府方 1，总统府 政府方 3；守方无处可撤，损失1"};
         QTest::newRow("tier B raised by the boost")
-            << 3 << 2 << -1 << QString(Effects::ATTACK_BOOST) << QStringList{"比值 1.50 → B档，进攻加成（事件）升至 A档", "完胜 72.2%"};
+            << 3 << 2 << -1 << std::optional(EffectKind::ATTACK_BOOST) << QStringList{"比值 1.50 → B档，进攻加成（事件）升至 A档", "完胜 72.2%"};
         QTest::newRow("tier A keeps A and spends the boost")
-            << 4 << 1 << -1 << QString(Effects::ATTACK_BOOST) << QStringList{"已是A档：进攻加成（事件）照样用掉"};
+            << 4 << 1 << -1 << std::optional(EffectKind::ATTACK_BOOST) << QStringList{"已是A档：进攻加成（事件）照样用掉"};
         QTest::newRow("defence bonus, retreat to a neighbour")
-            << 2 << 1 << 0 << QString(Effects::DEFENSE_BONUS)
+            << 2 << 1 << 0 << std::optional(EffectKind::DEFENSE_BONUS)
             << QStringList{"守方战力 2：政变方 1单位 +1 防御加成（事件）", "比值 1.00 → C档",
                            "小胜 27.8%（10/36）：广播电台 空出（中立），总统府 政府方 1；守方1单位撤往纳诺机场",
                            "僵持 44.4%（16/36）：总统府 政府方 1，广播电台 政变方 1", "失败 27.8%（10/36）：总统府 政府方 1，广播电台 不变"};
-        QTest::newRow("dice bonus") << 2 << 2 << -1 << QString(Effects::DICE_BONUS)
+        QTest::newRow("dice bonus") << 2 << 2 << -1 << std::optional(EffectKind::DICE_BONUS)
                                     << QStringList{"骰子加成（事件）：偏移 −1", "小胜 72.2%（26/36）", "僵持 27.8%（10/36）"};
-        QTest::newRow("too weak") << 1 << 3 << -1 << QString()
+        QTest::newRow("too weak") << 1 << 3 << -1 << std::optional<EffectKind>()
                                   << QStringList{"战力不足：比值 0.33 低于 0.50，不会开战", "确认仍会花掉 2 行动点"};
-        QTest::newRow("empty target") << 3 << 0 << -1 << QString()
+        QTest::newRow("empty target") << 3 << 0 << -1 << std::optional<EffectKind>()
                                       << QStringList{"无人防守：不掷骰，直接占领", "广播电台 政府方 1，总统府 政府方 2"};
     }
     void the_attack_shows_its_odds_before_confirm()
@@ -45,14 +45,14 @@ private slots:
         QFETCH(int, atk);
         QFETCH(int, def);
         QFETCH(int, neighbour);
-        QFETCH(QString, record);
+        QFETCH(std::optional<EffectKind>, record);
         QFETCH(QStringList, lines);
         MatchFixture f(G);
         f.board({{0, G, atk}, {4, C, def}});
         if (neighbour >= 0) f.gm().set_location(5, C, neighbour);
-        if (record == Effects::DEFENSE_BONUS) f.effect(record, C);
-        else if (record == Effects::ATTACK_BOOST) f.effect(record, G, {}, false);
-        else if (record == Effects::DICE_BONUS) f.effect(record, G, 1);
+        if (record == EffectKind::DEFENSE_BONUS) f.effect(*record, C);
+        else if (record == EffectKind::ATTACK_BOOST) f.effect(*record, G, {}, false);
+        else if (record == EffectKind::DICE_BONUS) f.effect(*record, G, 1);
         f.action_phase(G, 3, 0);
         f.c->_on_action_requested(HudCommand::ATTACK);
         f.c->_on_node_clicked(0);

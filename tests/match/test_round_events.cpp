@@ -89,7 +89,7 @@ private slots:
 
         auto &fx = f.gm().event_effects;
         QCOMPARE(int(fx.size()), key.isEmpty() ? 0 : 1);
-        if (!key.isEmpty()) QCOMPARE(fx[key], record);
+        if (!key.isEmpty()) QCOMPARE(fx[*effect_kind_of(key)], record);
         std::vector<LocationState> expected = before;
         for (const LocationState &l : changed) expected[size_t(l.index)] = l;
         for (int i = 0; i < 14; ++i) QCOMPARE(f.gm().locations[size_t(i)], expected[size_t(i)]);
@@ -143,7 +143,7 @@ private slots:
     {
         MatchFixture f(G);
         f.c->start();
-        f.effect(Effects::DEFENSE_BONUS, G);
+        f.effect(EffectKind::DEFENSE_BONUS, G);
         f.c->_resolve_round_event(5);
         QVERIFY(f.gm().event_effects.empty());
         QCOMPARE(f.view.event_log, QString("[color=#999999]第5回合 — 无事件[/color]"));
@@ -158,7 +158,7 @@ private slots:
         schedule("gov_curfew", 3, false);
         f.c->_resolve_round_event(3);
         QCOMPARE(int(f.gm().event_effects.size()), 1);
-        QVERIFY(f.gm().event_effects.count(Effects::ATTACK_COST));
+        QVERIFY(f.gm().event_effects.count(EffectKind::ATTACK_COST));
     }
 
     // The point changes survive the reveal, on top of the card.

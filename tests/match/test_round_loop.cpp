@@ -119,7 +119,7 @@ private slots:
         f.c->start();
         f.c->_my_hand() = {5, p_card};
         f.c->_ai_hand() = {4, a_card, 2};
-        if (penalty_for >= 0) f.effect(Effects::ENEMY_CARD_PENALTY, Faction(penalty_for), 2);
+        if (penalty_for >= 0) f.effect(EffectKind::ENEMY_CARD_PENALTY, Faction(penalty_for), 2);
         RandomService::queue({1}); // the computer's pick: position 1
         f.c->_on_card_selected(1);
 

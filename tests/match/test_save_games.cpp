@@ -38,7 +38,7 @@ void set_up_match()
     gm.set_current_faction(Faction::COUP);
     gm.set_action_points(Faction::GOVERNMENT, 2);
     gm.set_action_points(Faction::COUP, 4);
-    gm.event_effects[Effects::DICE_BONUS] = EffectRecord{Faction::COUP, 2, std::nullopt, false};
+    gm.event_effects[EffectKind::DICE_BONUS] = EffectRecord{Faction::COUP, 2, std::nullopt, false};
 }
 }
 
@@ -86,6 +86,31 @@ private slots:
                               {"4", "coup_blockade"}}));
         QCOMPARE(o.value("ai_event_schedule").toObject().value("7"), QJsonValue("gov_curfew"));
         QCOMPARE(o.value("coup_placement").toObject(), QJsonObject({{"3", 5}, {"5", 4}, {"11", 3}}));
+    }
+
+    // The records' kinds are a type in the game; a save names them as it always has.
+    void effect_kinds_keep_their_saved_names_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<EffectKind>("kind");
+        QTest::newRow("attack_boost") << "attack_boost" << EffectKind::ATTACK_BOOST;
+        QTest::newRow("attack_cost") << "attack_cost" << EffectKind::ATTACK_COST;
+        QTest::newRow("defense_bonus") << "defense_bonus" << EffectKind::DEFENSE_BONUS;
+        QTest::newRow("dice_bonus") << "dice_bonus" << EffectKind::DICE_BONUS;
+        QTest::newRow("enemy_card_penalty") << "enemy_card_penalty" << EffectKind::ENEMY_CARD_PENALTY;
+        QTest::newRow("enemy_march_cost") << "enemy_march_cost" << EffectKind::ENEMY_MARCH_COST;
+    }
+    void effect_kinds_keep_their_saved_names()
+    {
+        QFETCH(QString, key);
+        QFETCH(EffectKind, kind);
+        QCOMPARE(effect_key(kind), key);
+        QCOMPARE(effect_kind_of(key), std::optional(kind));
+        const EffectRecord rec{Faction::GOVERNMENT, 1, true, std::nullopt};
+        QCOMPARE(effects_to_json({{kind, rec}}),
+                 QJsonObject({{key, QJsonObject({{"faction", 0}, {"value", 1}, {"used", true}})}}));
+        for (const char *unknown : {"", "Dice_bonus", "dice_bonus ", "free_units"})
+            QCOMPARE(effect_kind_of(QString::fromLatin1(unknown)), std::nullopt);
     }
 
     void record_before_the_board_exists_still_has_14_locations()

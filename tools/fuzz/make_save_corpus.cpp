@@ -147,8 +147,8 @@ int main(int argc, char *argv[])
         gm.set_location(4, Faction::NEUTRAL, 1, true);
         gm.set_location(5, Faction::COUP, 7);
         gm.set_action_points(Faction::COUP, 4);
-        gm.event_effects[Effects::DICE_BONUS] = EffectRecord{Faction::COUP, 2, std::nullopt, false};
-        gm.event_effects[Effects::ATTACK_COST] = EffectRecord{Faction::GOVERNMENT, 1, true, std::nullopt};
+        gm.event_effects[EffectKind::DICE_BONUS] = EffectRecord{Faction::COUP, 2, std::nullopt, false};
+        gm.event_effects[EffectKind::ATTACK_COST] = EffectRecord{Faction::GOVERNMENT, 1, true, std::nullopt};
         late = save_now();
     }
     put("started_government.json", gov);
