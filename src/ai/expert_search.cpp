@@ -64,21 +64,21 @@ InfoSet::InfoSet(const MatchState &live, Faction s) : side(s)
     w.g = HardPlanner::node_of(live, side).s;
     w.g.turn = live.round;
     const EffectMap &fx = live.event_effects;
-    const auto record = [&fx](const QString &key, Expert::Record &r, int def_value, bool flag) {
+    const auto record = [&fx](EffectKind key, Expert::Record &r, int def_value, bool flag) {
         const auto it = fx.find(key);
         if (it == fx.end() || it->second.faction == Faction::NEUTRAL) return;
         r.side = std::int8_t(World::slot(it->second.faction));
         r.value = std::int8_t(it->second.value.value_or(def_value));
         r.flag = flag;
     };
-    record(Effects::ATTACK_BOOST, w.boost, 0, false);
-    if (const auto it = fx.find(Effects::ATTACK_BOOST); it != fx.end()) w.boost.flag = it->second.used.value_or(false);
-    record(Effects::ATTACK_COST, w.attack_cost, Rules::ATTACK_COST, false);
-    record(Effects::DICE_BONUS, w.dice, 0, false);
-    if (const auto it = fx.find(Effects::DICE_BONUS); it != fx.end()) w.dice.flag = it->second.first_only.value_or(false);
-    record(Effects::ENEMY_MARCH_COST, w.march_cost, Rules::MARCH_COST, false);
-    record(Effects::DEFENSE_BONUS, w.defence, 1, false);
-    record(Effects::ENEMY_CARD_PENALTY, w.card_penalty, 0, false);
+    record(EffectKind::ATTACK_BOOST, w.boost, 0, false);
+    if (const auto it = fx.find(EffectKind::ATTACK_BOOST); it != fx.end()) w.boost.flag = it->second.used.value_or(false);
+    record(EffectKind::ATTACK_COST, w.attack_cost, Rules::ATTACK_COST, false);
+    record(EffectKind::DICE_BONUS, w.dice, 0, false);
+    if (const auto it = fx.find(EffectKind::DICE_BONUS); it != fx.end()) w.dice.flag = it->second.first_only.value_or(false);
+    record(EffectKind::ENEMY_MARCH_COST, w.march_cost, Rules::MARCH_COST, false);
+    record(EffectKind::DEFENSE_BONUS, w.defence, 1, false);
+    record(EffectKind::ENEMY_CARD_PENALTY, w.card_penalty, 0, false);
     for (Faction f : {Faction::GOVERNMENT, Faction::COUP}) {
         const size_t k = size_t(World::slot(f));
         w.delta[k] = std::int8_t(live.round_point_delta[MatchState::side_slot(f)]);
@@ -488,7 +488,7 @@ std::uint64_t seed_of(const MatchState &live, Faction side)
     std::sort(hand.begin(), hand.end());
     for (int c : hand) put(c);
     for (const auto &[key, rec] : live.event_effects) {
-        put(qHash(key));
+        put(qHash(effect_key(key))); // by its saved name: a position seeds the same worlds as ever
         put(int(rec.faction));
         put(rec.value.value_or(-1));
         put(int(rec.used.value_or(false)));
