@@ -2,7 +2,9 @@
 // process setup (services, theme, fonts, the window at 1280 x 720):
 //  - CPU and repaints over IDLE seconds at the title screen, and in a match
 //    while the game waits for the player (first with the hand shown, then in
-//    the action phase), with real timers (pacing scale 1);
+//    the action phase), with real timers (pacing scale 1); the match is
+//    brought to each of those points by the tests' headless driver, which
+//    closes the popups the match waits for as the player would;
 //  - resident memory at the title, and after each of 20 whole matches played
 //    on the match screen in one run (the virtual clock, the computer's search
 //    on both sides through the controller's handlers).
@@ -72,7 +74,7 @@ void spin(int ms)
 
 void idle(const char *what, int seconds, PaintCounter &counter)
 {
-    spin(3500); // let what was started settle (an event popup closes itself after 3 s)
+    spin(3500); // let what was started settle (the message line, a toast)
     counter.paints = 0;
     counter.timers = 0;
     counter.by_class.clear();
@@ -109,13 +111,12 @@ void random_setup()
     s.coup_placement = {{3, 4}, {5, 3}, {11, 3}};
 }
 
-// Lets the match's pauses run at a hundredth of their length until `done`.
-bool fast_forward(const std::function<bool()> &done)
+// Plays the match on, on the virtual clock, until `done` holds with nothing
+// left to wait for; the player's side plays its first card and ends its turns.
+bool play_until(MatchController &c, const std::function<bool()> &done)
 {
-    Pacing::set_scale(0.01);
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 20000) spin(5);
+    Pacing::set_scale(0.0);
+    HeadlessMatch::drive_until(c, HeadlessMatch::HumanPlay::END_TURN, done);
     Pacing::set_scale(1.0);
     return done();
 }
@@ -146,17 +147,26 @@ int main(int argc, char *argv[])
     printf("resident memory at the title screen: %.1f MB\n", rss_kb() / 1024.0);
 
     random_setup();
+    Pacing::set_scale(0.0);
     window.enter(ScreenId::Match);
+    QApplication::processEvents();
     auto *screen = qobject_cast<MatchScreen *>(window.current_screen());
     MatchController *c = screen->controller();
     auto &gm = GameManager::instance();
-    if (!fast_forward([&] { return gm.current_phase == Phase::DRAW && !c->_my_hand().empty(); })) {
+    Pacing::reset(); // drop the screen's own start; the match starts here
+    c->start();
+    // The player is asked for a card, the round's event popup read and closed.
+    if (!play_until(*c, [&] {
+            return gm.current_phase == Phase::DRAW && !c->_my_hand().empty() && !c->waiting_for_popup();
+        })) {
         fprintf(stderr, "the match never asked for a card\n");
         return 1;
     }
     idle("in a match, hand shown", seconds, counter);
-    c->_on_card_selected(0);
-    if (!fast_forward([&] { return gm.current_phase == Phase::ACTION && !c->_is_ai() && !c->match_over(); })) {
+    if (!play_until(*c, [&] {
+            return gm.current_phase == Phase::ACTION && !c->_is_ai() && !c->match_over() && !c->waiting_for_popup()
+                   && !c->unit_select();
+        })) {
         fprintf(stderr, "the player's action phase never came\n");
         return 1;
     }
