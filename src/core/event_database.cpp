@@ -1,6 +1,7 @@
 #include "core/event_database.h"
 
 #include "core/log.h"
+#include "core/map_data.h"
 
 EventDatabase::EventDatabase()
 {
@@ -9,7 +10,8 @@ EventDatabase::EventDatabase()
         {"coup_ambush", C, "突袭", "本回合第一次进攻的战力比档位提高一层"},
         {"coup_forced_march", C, "强行军", "本回合额外获得2次行军机会"},
         {"coup_square_infiltration", C, "广场渗透",
-         "独立广场的所有中立单位立即归政变方控制；若广场无中立单位，则政变方在任一己方区域增加1个单位"},
+         QStringLiteral("%1的所有中立单位立即归政变方控制；若广场无中立单位，则政变方在任一己方区域增加1个单位")
+             .arg(MapData::name(MapData::SQUARE_INDEX))},
         {"coup_undercurrent", C, "暗流", "政府方本回合可用行动点-2"},
         {"coup_night_raid", C, "夜袭", "本回合政变方发起进攻的消耗改为1行动点（原为2行动点）"},
         {"coup_subversion", C, "策反",
@@ -18,10 +20,12 @@ EventDatabase::EventDatabase()
         {"coup_blockade", C, "封锁", "政府方本回合的行军机会-2（最低为0）"},
     };
     government_events = {
-        {"gov_broadcast", G, "广播动员", "政府方在广播电台增加3个单位"},
+        {"gov_broadcast", G, "广播动员",
+         QStringLiteral("政府方在%1增加3个单位").arg(MapData::name(MapData::RADIO_STATION_INDEX))},
         {"gov_elite_counter", G, "精锐反击", "本回合第一次进攻的骰子修正+3"},
         {"gov_double_march", G, "双线行军", "本回合额外获得2次行军机会"},
-        {"gov_capital_rally", G, "首都集结", "戍卫营增加2个政府方单位（若失去对戍卫营的控制则不生效）"},
+        {"gov_capital_rally", G, "首都集结",
+         QStringLiteral("%1增加2个政府方单位（若失去对%1的控制则不生效）").arg(MapData::name(MapData::GARRISON_INDEX))},
         {"gov_curfew", G, "宵禁", "政变方本回合所有行军消耗改为2行动点（原为1行动点）"},
         {"gov_fortification", G, "城防", "本回合政府方防守任意区域时，计算战力比视为己方单位数+1"},
         {"gov_radio_control", G, "电波管制", "政变方本回合锁定出牌阶段打出的卡牌，点数结算时-2"},

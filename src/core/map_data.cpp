@@ -60,6 +60,19 @@ QString MapData::get_location_name(int index) const
     return location_names.at(index);
 }
 
+QString MapData::name(int index)
+{
+    if (index < 0 || index >= LOCATION_COUNT) return QStringLiteral("未知地点");
+    return QString::fromUtf8(NODES[size_t(index)].name);
+}
+
+QString MapData::set_names(const PlaceSet &set)
+{
+    QStringList names;
+    for (int i : set.view()) names << name(i);
+    return names.join(QLatin1Char('+'));
+}
+
 std::vector<int> MapData::get_neighbors(int index) const
 {
     if (index < 0 || index >= int(adjacency.size())) return {};

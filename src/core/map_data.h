@@ -56,6 +56,12 @@ public:
     std::vector<std::pair<int, int>> INITIAL_GOVERNMENT;
 
     QString get_location_name(int index) const;
+    // The same from the fixed table, with no instance needed; "未知地点" for a bad index.
+    static QString name(int index);
+    // A victory set's places, "总统府+广播电台".
+    static QString set_names(const PlaceSet &set);
+    // The name of the k-th coup entry point (COUP_ENTRY_POINTS).
+    static QString entry_name(int k) { return name(COUP_ENTRY_POINTS[size_t(k)]); }
     std::vector<int> get_neighbors(int index) const; // a copy the caller may change
     bool is_garrison(int index) const { return is_garrison_index(index); }
     static constexpr bool is_garrison_index(int index) { return index == GARRISON_INDEX; }

@@ -60,7 +60,7 @@ QString MapRenderer::tooltip_text(int index) const
                      .arg(MatchState::LAST_ROUND);
     for (int entry : MapData::COUP_ENTRY_POINTS)
         if (entry == index) roles << QStringLiteral("政变方的入场点：开局在此部署");
-    if (map.is_garrison(index)) roles << QStringLiteral("戍卫营不能被进攻");
+    if (map.is_garrison(index)) roles << QStringLiteral("%1不能被进攻").arg(map.get_location_name(index));
     for (const QString &r : roles) lines << coloured(ROLE_TEXT, QStringLiteral("• ") + r);
     return lines.join(QLatin1Char('\n'));
 }

@@ -20,8 +20,11 @@ bool attack_won(CombatResult r)
 
 const QStringList &combination_texts()
 {
-    static const QStringList texts{QStringLiteral("总统府+广播电台"), QStringLiteral("广播电台+陆军总部+警察厅"),
-                                   QStringLiteral("总统府+圆厅议会")};
+    static const QStringList texts = [] {
+        QStringList t;
+        for (const PlaceSet &set : MapData::COUP_VICTORY_SETS) t << MapData::set_names(set);
+        return t;
+    }();
     return texts;
 }
 

@@ -125,7 +125,10 @@ CombatReport combat_report(const Outcome &o)
             moved_in ? o.units_moved : -1};
 }
 
-QString radio_roll_intro() { return QStringLiteral("政变方控制广播电台！\n掷骰子判定..."); }
+QString radio_roll_intro()
+{
+    return QStringLiteral("政变方控制%1！\n掷骰子判定...").arg(location_name(MapData::RADIO_STATION_INDEX));
+}
 
 QString die_line(int die) { return QStringLiteral("🎲 %1").arg(die); }
 
@@ -202,7 +205,8 @@ QString log_line(const LogEntry &e)
         return e.units > 0 ? QStringLiteral("%1 结束行动，放弃 %2 点").arg(side).arg(e.units)
                            : QStringLiteral("%1 结束行动").arg(side);
     case LogKind::RADIO_ROLL:
-        return QStringLiteral("广播电台判定：骰 %1 → %2")
+        return QStringLiteral("%1判定：骰 %2 → %3")
+            .arg(location_name(MapData::RADIO_STATION_INDEX))
             .arg(e.roll)
             .arg(e.success ? QStringLiteral("政变方胜利") : QStringLiteral("政府方胜利"));
     }

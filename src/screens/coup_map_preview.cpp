@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/map_data.h"
 #include "map/map_renderer.h"
 #include "screens/screen_util.h"
 #include "ui/ui_scale.h"
@@ -20,7 +21,6 @@ const QColor SAND = QColor::fromRgbF(0.9f, 0.8f, 0.6f);
 const QColor NAME = QColor::fromRgbF(0.85f, 0.85f, 0.9f);
 const QColor NAME_SHADOW = QColor::fromRgbF(0, 0, 0, 0.85f);
 const QColor LEGEND_TEXT = QColor::fromRgbF(0.8f, 0.8f, 0.85f);
-const char *const ENTRY_NAMES[3] = {"皮亚港", "纳诺机场", "奥里亚南站"};
 constexpr double FORCE_RADIUS = 16;
 
 // The discs of the map's own side colours, a touch see-through.
@@ -249,7 +249,7 @@ void CoupMapPreview::_draw_map(QPainter &p)
         disc(p, c, 22, force_fill(Faction::COUP));
         ring(p, c, 22, 1.5, DISC_RING);
         if (counts_[k] > 0) centred_text(p, c, QString::number(counts_[k]), 16, Qt::white, false);
-        centred_text(p, c + QPointF(0, 40), QString::fromUtf8(ENTRY_NAMES[k]), 12, SAND, true, true);
+        centred_text(p, c + QPointF(0, 40), MapData::name(MapData::COUP_ENTRY_POINTS[k]), 12, SAND, true, true);
     }
     _draw_legend(p);
 }

@@ -16,7 +16,6 @@
 #include "ui/ui_scale.h"
 
 namespace {
-const char *const ENTRY_NAMES[3] = {"皮亚港", "纳诺机场", "奥里亚南站"};
 const QColor SAND = QColor::fromRgbF(0.9f, 0.8f, 0.6f);
 const QColor COUNT_COLOR = QColor::fromRgbF(1, 0.4f, 0.4f);
 constexpr int TOP_BAR_H = 44; // clear of the 皮亚港 halo, which reaches up to y = 47
@@ -79,7 +78,7 @@ QWidget *CoupPlacementScreen::_make_entry_control(int index)
     auto *col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(6);
-    col->addWidget(ScreenUtil::label(QString::fromUtf8(ENTRY_NAMES[index]), box, SAND, 18, true));
+    col->addWidget(ScreenUtil::label(MapData::entry_name(index), box, SAND, 18, true));
     auto *line = new QHBoxLayout;
     line->setSpacing(10);
     auto *minus = new StyledButton(QStringLiteral("-"), box);
@@ -88,7 +87,7 @@ QWidget *CoupPlacementScreen::_make_entry_control(int index)
     minus->setObjectName(QStringLiteral("Minus_%1").arg(index));
     plus->setObjectName(QStringLiteral("Plus_%1").arg(index));
     // Heard with the place they change: the name is a separate label on screen.
-    const QString place = QString::fromUtf8(ENTRY_NAMES[index]);
+    const QString place = MapData::entry_name(index);
     minus->setAccessibleName(place + QStringLiteral(" 减少一个单位"));
     plus->setAccessibleName(place + QStringLiteral(" 增加一个单位"));
     auto *count = ScreenUtil::label(QStringLiteral("0"), box, COUNT_COLOR, 22, true);
@@ -117,7 +116,7 @@ void CoupPlacementScreen::_adjust_units(int index, int delta)
     remaining_ = total_units_ - placed_[0] - placed_[1] - placed_[2];
     entry_labels_[size_t(index)]->setText(QString::number(next));
     entry_labels_[size_t(index)]->setAccessibleName(
-        QStringLiteral("%1 %2 个单位").arg(QString::fromUtf8(ENTRY_NAMES[index])).arg(next));
+        QStringLiteral("%1 %2 个单位").arg(MapData::entry_name(index)).arg(next));
     _update_remaining_label();
     _update_confirm_style();
     preview_->set_counts(placed_);
@@ -137,11 +136,11 @@ void CoupPlacementScreen::_on_confirm()
     const auto &entries = MapData::COUP_ENTRY_POINTS;
     settings.coup_placement = {{entries[0], placed_[0]}, {entries[1], placed_[1]}, {entries[2], placed_[2]}};
     Log::info(QStringLiteral("部署"), QStringLiteral("政变方部署完成: %1=%2, %3=%4, %5=%6")
-                                          .arg(QString::fromUtf8(ENTRY_NAMES[0]))
+                                          .arg(MapData::entry_name(0))
                                           .arg(placed_[0])
-                                          .arg(QString::fromUtf8(ENTRY_NAMES[1]))
+                                          .arg(MapData::entry_name(1))
                                           .arg(placed_[1])
-                                          .arg(QString::fromUtf8(ENTRY_NAMES[2]))
+                                          .arg(MapData::entry_name(2))
                                           .arg(placed_[2]));
     host_.switch_to(ScreenId::Match);
 }

@@ -30,8 +30,11 @@ void EventScheduleScreen::_ai_deploy_coup()
     std::array<int, 3> counts{1, 1, 1};
     for (int left = total - 3; left > 0; --left) ++counts[size_t(RandomService::index(3))];
     for (size_t i = 0; i < entries.size(); ++i) settings.coup_placement[entries[i]] = counts[i];
-    Log::info(lc_ai(), QStringLiteral("部署"), QStringLiteral("AI政变方自动部署: 皮亚港=%1, 纳诺机场=%2, 奥里亚南站=%3")
+    Log::info(lc_ai(), QStringLiteral("部署"), QStringLiteral("AI政变方自动部署: %1=%2, %3=%4, %5=%6")
+                                          .arg(MapData::name(entries[0]))
                                           .arg(counts[0])
+                                          .arg(MapData::name(entries[1]))
                                           .arg(counts[1])
+                                          .arg(MapData::name(entries[2]))
                                           .arg(counts[2]));
 }

@@ -1,17 +1,21 @@
 #include "screens/title_texts.h"
 
+#include "core/map_data.h"
+
 namespace TitleTexts {
 QString rules()
 {
     // Every figure here is the match's own: keep it in step with src/match and src/core.
+    // The places are the map's own.
+    const auto &sets = MapData::COUP_VICTORY_SETS;
     return QStringLiteral(
         "【胜利条件】\n"
         "对局共9回合，第9回合结束后判定胜负。\n"
         "政变方控制下列任意一组地点即获胜：\n"
-        "  ① 总统府+广播电台\n"
-        "  ② 广播电台+陆军总部+警察厅\n"
-        "  ③ 总统府+圆厅议会\n"
-        "都未达成但政变方控制广播电台时掷一颗骰子：6点政变方获胜，否则政府方获胜。\n"
+        "  ① %1\n"
+        "  ② %2\n"
+        "  ③ %3\n"
+        "都未达成但政变方控制%4时掷一颗骰子：6点政变方获胜，否则政府方获胜。\n"
         "其余情况政府方获胜。占领的地点即使没有单位，也仍归占领方控制。\n"
         "\n"
         "【回合流程】\n"
@@ -27,7 +31,7 @@ QString rules()
         "进入没有单位的地点即占领该地点。\n"
         "• 施加影响（1点，每回合限一次）：选择与己方地点相邻、有单位的中立地点，掷一颗骰子："
         "1–3成功，该地点连同其中的单位归己方；4–6失败，本回合的影响同样用掉。\n"
-        "• 进攻（2点）：从己方地点进攻相邻的敌方或中立地点（戍卫营不能被进攻）；守方没有单位时直接占领。\n"
+        "• 进攻（2点）：从己方地点进攻相邻的敌方或中立地点（%5不能被进攻）；守方没有单位时直接占领。\n"
         "  兵力比 = 出发地点的单位数 ÷ 守方单位数。兵力比≥2为A档，≥1.5为B档，≥1为C档，≥0.5为D档；"
         "不足0.5无法进攻。\n"
         "  双方各掷一颗骰子：进攻方大2点或以上为有利，小2点或以上为不利，其余为中性。\n"
@@ -42,7 +46,9 @@ QString rules()
         "强行军、双线行军使本方行动点+2；暗流、封锁使政府方行动点-2（最低为0）；"
         "电波管制使政变方打出的牌少算2点（最低为1）；突袭使政变方本回合第一次进攻升高一档；"
         "巷战使政变方本回合进攻的骰子都算有利，精锐反击使政府方本回合第一次进攻的骰子算有利；"
-        "城防使政府方防守时兵力多算1个单位。");
+        "城防使政府方防守时兵力多算1个单位。")
+        .arg(MapData::set_names(sets[0]), MapData::set_names(sets[1]), MapData::set_names(sets[2]),
+             MapData::name(MapData::RADIO_STATION_INDEX), MapData::name(MapData::GARRISON_INDEX));
 }
 
 QString statement()
