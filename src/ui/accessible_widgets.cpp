@@ -48,6 +48,11 @@ public:
     explicit AccessibleButton(StyledButton *b) : QAccessibleWidget(b, QAccessible::Button) {}
     StyledButton *button() const { return static_cast<StyledButton *>(widget()); }
 
+    QAccessible::Role role() const override
+    {
+        if (!button()->isCheckable()) return QAccessible::Button;
+        return button()->is_switch() ? QAccessible::CheckBox : QAccessible::RadioButton;
+    }
     QString text(QAccessible::Text t) const override
     {
         QString s = QAccessibleWidget::text(t);

@@ -129,6 +129,7 @@ void SettingsPanel::add_display_rows()
                           [](const Settings &st) { return st.high_contrast(); }),
                    option(AIDS, QStringLiteral("大字体"), [](Settings &st) { st.set_large_text(!st.large_text()); },
                           [](const Settings &st) { return st.large_text(); })});
+    for (const char *name : {"色盲友好", "高对比度", "大字体"}) choice(AIDS, QString::fromUtf8(name))->set_switch(true);
 }
 
 void SettingsPanel::add_match_rows()

@@ -26,6 +26,10 @@ public:
     void set_font_size(int px);
     void set_click_cue(bool enabled) { click_cue_ = enabled; }
     bool click_cue() const { return click_cue_; }
+    // A checkable button is one of a row of choices (a radio button to
+    // assistive technology) unless it is a switch of its own (a check box).
+    void set_switch(bool on) { switch_ = on; }
+    bool is_switch() const { return switch_; }
     // The choice Enter makes in its dialog; assistive technology hears it so.
     void set_default_choice(bool on) { default_choice_ = on; }
     bool is_default_choice() const { return default_choice_; }
@@ -56,5 +60,6 @@ private:
     bool hovered_ = false;
     bool click_cue_ = true;
     bool default_choice_ = false;
+    bool switch_ = false;
     double brightness_ = 1.0;
 };

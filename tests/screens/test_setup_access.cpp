@@ -78,6 +78,7 @@ private slots:
             QStringList on;
             for (AIStrength d : ALL_STRENGTHS) {
                 auto *b = fx.screen->findChild<StyledButton *>(QStringLiteral("Strength_%1").arg(ai_strength_key(d)));
+                if (iface(b)->role() != QAccessible::RadioButton) return QStringList{QStringLiteral("not a radio button")};
                 const QAccessible::State st = iface(b)->state();
                 if (!st.checkable) return QStringList{QStringLiteral("not checkable")};
                 if (st.checked) on << ai_strength_key(d);

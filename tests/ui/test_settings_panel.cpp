@@ -36,6 +36,7 @@ private slots:
             QVERIFY(b);
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(b);
             QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("辅助显示 ") + QString::fromUtf8(name));
+            QCOMPARE(iface->role(), QAccessible::CheckBox); // a switch of its own
             QVERIFY(iface->state().checkable);
             QVERIFY(!iface->state().checked);
             press(b);
@@ -48,6 +49,7 @@ private slots:
         QVERIFY(!marked(panel->choice(row, "高对比度")));
         // Every other choice is heard with its row and checked when current.
         QVERIFY(QAccessible::queryAccessibleInterface(panel->choice("规则", "完整规则"))->state().checked);
+        QCOMPARE(QAccessible::queryAccessibleInterface(panel->choice("规则", "完整规则"))->role(), QAccessible::RadioButton);
         QVERIFY(!QAccessible::queryAccessibleInterface(panel->choice("规则", "经典规则"))->state().checked);
     }
 
