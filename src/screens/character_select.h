@@ -11,6 +11,7 @@
 class ScreenHost;
 class CharacterCardPanel;
 class StyledButton;
+class QLabel;
 
 // Three face-down characters of the player's side; one may be turned over and
 // picked, so the draw is blind.
@@ -23,6 +24,8 @@ public:
     bool any_revealed() const { return any_revealed_; }
     int selected_index() const { return selected_index_; }
     CharacterCardPanel *card_panel(int i) const { return panels_[size_t(i)]; }
+    // Above the cards: one flip chooses, then what is left to do.
+    QLabel *hint_label() const { return hint_; }
 
 protected:
     // A short window: lower cards and gaps, so the confirm button stays in it.
@@ -45,4 +48,5 @@ private:
     std::array<CharacterCardPanel *, 3> panels_{};
     StyledButton *confirm_btn_ = nullptr;
     double squeeze_ = 0.0;
+    QLabel *hint_ = nullptr;
 };

@@ -108,9 +108,11 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
         rates << QStringLiteral("%1 %2%").arg(ai_strength_name(d)).arg(measured_win_rate(d, f, classic), 0, 'f', 0);
     // The heading on a line of its own: the three figures then fit on one line
     // on the narrowest card instead of wrapping their last one.
-    auto *odds = ScreenUtil::label(QStringLiteral("电脑胜率\n") + rates.join(QStringLiteral(" · ")), card,
-                                   QColor(190, 190, 205), 15);
+    auto *odds = ScreenUtil::label(QStringLiteral("%1：\n").arg(rates_heading(f)) + rates.join(QStringLiteral(" · ")),
+                                   card, QColor(190, 190, 205), 15);
     odds->setObjectName(QStringLiteral("StrengthRates"));
+    odds->setToolTip(QStringLiteral("你选%1时，对手电脑（%2）按各强度对普通强度电脑的实测胜率（每项 10000 局）。")
+                         .arg(faction_display_name(f), faction_display_name(opposing_side(f))));
     odds->setWordWrap(true);
     col->addWidget(odds);
     col->addStretch(1);
@@ -124,6 +126,11 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
     connect(btn, &StyledButton::clicked, this, [this, f] { _on_select(f); });
     col->addWidget(btn, 0, Qt::AlignHCenter);
     return card;
+}
+
+QString FactionSelectScreen::rates_heading(Faction player_side)
+{
+    return QStringLiteral("对手电脑（%1）的胜率").arg(faction_display_name(opposing_side(player_side)));
 }
 
 double FactionSelectScreen::measured_win_rate(AIStrength strength, Faction player_side, bool classic)

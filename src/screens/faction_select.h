@@ -22,6 +22,8 @@ public:
     // `player_side`, beat the normal computer in the balance tool, by the
     // full rules or under 经典规则; in percent.
     static double measured_win_rate(AIStrength strength, Faction player_side, bool classic = false);
+    // Whose chances the card's figures are: the computer's, on the other side.
+    static QString rates_heading(Faction player_side);
     AIStrength chosen_strength() const { return strength_; }
 
 protected:

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QTest>
 
 #include "core/character_database.h"
@@ -74,9 +75,12 @@ private slots:
     void only_the_first_card_clicked_is_revealed()
     {
         Fixture fx(Faction::GOVERNMENT);
+        // Said before the flip: one flip chooses; after it, that the rest are locked.
+        QVERIFY(fx.screen->hint_label()->text().contains(QStringLiteral("只能翻开一张")));
         left_click(fx.panel(1));
         QVERIFY(fx.panel(1)->is_revealed());
         QVERIFY(fx.screen->any_revealed());
+        QVERIFY(fx.screen->hint_label()->text().contains(QStringLiteral("其余两张已锁定")));
         // The other two are inert, and a second click on the revealed one does nothing.
         left_click(fx.panel(0));
         left_click(fx.panel(2));

@@ -71,6 +71,10 @@ private slots:
                 auto *card = screen.findChild<QWidget *>(QStringLiteral("FactionCard_%1").arg(faction_value(f)));
                 auto *rates = card->findChild<QLabel *>(QStringLiteral("StrengthRates"));
                 QVERIFY(rates);
+                // Whose chances: the computer's, on the side the player leaves it.
+                QVERIFY2(rates->text().startsWith(
+                             QStringLiteral("对手电脑（%1）的胜率").arg(faction_display_name(opposing_side(f)))),
+                         qPrintable(rates->text()));
                 for (AIStrength d : ALL_STRENGTHS)
                     QVERIFY2(rates->text().contains(QStringLiteral("%1 %2%").arg(ai_strength_name(d)).arg(
                                  FactionSelectScreen::measured_win_rate(d, f), 0, 'f', 0)),
