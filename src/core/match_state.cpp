@@ -1,5 +1,6 @@
 #include "core/match_state.h"
 
+#include <QUuid>
 #include <algorithm>
 
 #include "core/character_database.h"
@@ -73,3 +74,6 @@ int MatchState::hand_target(Faction side) const
     const int own = side == player_faction ? ability(side).hand_size : 0;
     return own > 0 ? own : HAND_SIZE;
 }
+
+// Not from the game's dice: a fixed seed replays the same match whatever its name.
+QString MatchState::new_match_id() { return QUuid::createUuid().toString(QUuid::Id128); }

@@ -93,6 +93,10 @@ struct MatchState {
     UnitChoice unit_choice; // meaningful while step is CHOOSING_UNITS
     bool coup_won = false;  // meaningful once step is SETTLED
     int hints_used = 0;     // the player's 提示 asked for in this match
+    // Names this match in the player's record of matches (战绩), kept by
+    // saves, so a match resumed and finished counts once. Empty until begun.
+    QString match_id;
+    static QString new_match_id();
 
     // The record of the match (战报), beside the state it explains, so that a
     // save carries it too.

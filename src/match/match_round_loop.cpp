@@ -38,6 +38,7 @@ int MatchController::remaining_of(Faction f) const { return state_.points(f); }
 void MatchController::start()
 {
     state_.take_setup(GameSettings::instance());
+    state_.match_id = MatchState::new_match_id();
     round_num = 1;
     current_faction_turn = Faction::GOVERNMENT;
     state_.played = {0, 0};
@@ -70,6 +71,8 @@ void MatchController::resume(const MatchState &saved)
 {
     auto &gm = GameManager::instance();
     state_ = saved;
+    // A save from before matches had names: from now on this one has.
+    if (state_.match_id.isEmpty()) state_.match_id = MatchState::new_match_id();
     reachable_.clear();
     _forget_waits();
     actions_since_save_ = 0;

@@ -156,6 +156,12 @@ bool replace_file(const QString &path, const QByteArray &text, QString *reason)
 namespace SaveFiles {
 bool write_whole(const QString &path, const QByteArray &text, int lock_timeout_ms, QString *reason)
 {
+    return update_whole(path, [&text] { return std::optional<QByteArray>(text); }, lock_timeout_ms, reason);
+}
+
+bool update_whole(const QString &path, const std::function<std::optional<QByteArray>()> &make, int lock_timeout_ms,
+                  QString *reason)
+{
     // Another running game may save the same file: one at a time, so neither
     // takes the other's temporary for a stale one, and each knows its outcome.
     const SlotLock lock(path + QStringLiteral(".lock"), lock_timeout_ms);
@@ -164,6 +170,7 @@ bool write_whole(const QString &path, const QByteArray &text, int lock_timeout_m
         return false;
     }
     remove_stale_temporaries(path);
-    return replace_file(path, text, reason);
+    const std::optional<QByteArray> text = make();
+    return !text || replace_file(path, *text, reason);
 }
 }

@@ -2,6 +2,7 @@
 // with its key, its writer and its reader. The checks across fields are
 // SaveRecord::reachable.
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <algorithm>
 #include <functional>
 
@@ -243,6 +244,22 @@ Field holdings_field()
     return f;
 }
 
+// The match's name in the record of matches; saves from before it have none,
+// and the resume gives them one.
+Field match_id_field()
+{
+    Field f{"match_id", [](const MatchState &s) { return QJsonValue(s.match_id); },
+            [](const QJsonValue &v, MatchState &s) {
+                static const QRegularExpression id(QStringLiteral("^([0-9a-f]{32})?$"));
+                if (!v.isString() || !id.match(v.toString()).hasMatch()) return false;
+                s.match_id = v.toString();
+                return true;
+            }};
+    f.since = 2;
+    f.may_be_missing = true;
+    return f;
+}
+
 // The keys the first version already wrote, with their meaning.
 void add_first_version(std::vector<Field> &t)
 {
@@ -287,6 +304,7 @@ void add_second_version(std::vector<Field> &t)
     hints.since = 2;
     hints.may_be_missing = true;
     t.push_back(hints);
+    t.push_back(match_id_field());
 }
 
 const std::vector<Field> &fields()

@@ -143,7 +143,7 @@ std::optional<std::map<int, int>> placement_of(const QJsonObject &o, const QStri
 }
 
 namespace SaveRecord {
-Read read(const QString &path)
+Read read(const QString &path, qint64 max_size)
 {
     Read r;
     const QByteArray native = QFile::encodeName(path);
@@ -161,7 +161,7 @@ Read read(const QString &path)
         r.reason = QStringLiteral("不是普通文件 (%1)").arg(kind_of(st.st_mode));
         return r;
     }
-    if (st.st_size > SaveGames::MAX_FILE_SIZE) {
+    if (st.st_size > max_size) {
         r.reason = QStringLiteral("文件过大 (%1 字节)").arg(qint64(st.st_size));
         return r;
     }
@@ -180,7 +180,7 @@ Read read(const QString &path)
     }
     // The size may have changed since it was checked: never read past the cap.
     char buffer[64 * 1024];
-    while (bytes.size() <= SaveGames::MAX_FILE_SIZE) {
+    while (bytes.size() <= max_size) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
@@ -192,14 +192,14 @@ Read read(const QString &path)
         bytes.append(buffer, qsizetype(n));
     }
     ::close(fd);
-    return parse(bytes);
+    return parse(bytes, max_size);
 }
 
-Read parse(const QByteArray &bytes)
+Read parse(const QByteArray &bytes, qint64 max_size)
 {
     Read r;
     r.status = Status::Unreadable;
-    if (bytes.size() > SaveGames::MAX_FILE_SIZE) {
+    if (bytes.size() > max_size) {
         r.reason = QStringLiteral("文件过大");
         return r;
     }

@@ -7,6 +7,7 @@
 
 #include "core/game_settings.h"
 #include "core/match_state.h"
+#include "match/save_games.h"
 
 // Reading and checking a save file, apart from where the values go.
 namespace SaveRecord {
@@ -20,11 +21,11 @@ struct Read {
     QString reason; // why it is not Ok, for the log
 };
 // Only ever opens a regular file, never through a link and never blocking,
-// and never reads more than SaveGames::MAX_FILE_SIZE.
-Read read(const QString &path);
-// The checks of read() on a file's bytes: more than MAX_FILE_SIZE is
+// and never reads more than `max_size` (a save's SaveGames::MAX_FILE_SIZE).
+Read read(const QString &path, qint64 max_size = SaveGames::MAX_FILE_SIZE);
+// The checks of read() on a file's bytes: more than `max_size` is
 // Unreadable, then NotJson or NotObject. Never Missing.
-Read parse(const QByteArray &bytes);
+Read parse(const QByteArray &bytes, qint64 max_size = SaveGames::MAX_FILE_SIZE);
 
 // What a load takes back into GameSettings.
 struct Setup {

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
+#include "match/match_history.h"
 #include "match/save_games.h"
 #include "sound/sfx.h"
 #include "ui/framed_panel.h"
@@ -71,6 +72,9 @@ void MatchScreen::connect_hud(GameHud &hud, const GameManager &gm)
 
 MatchScreen::~MatchScreen()
 {
+    // Left by any way (the menu, 再来一局, closing the window): the record
+    // counts the match once, finished or not.
+    if (started_) MatchHistory::record(controller_->state());
     // The controller goes first: its waits are abandoned and nothing it does
     // can reach the widgets being torn down.
     controller_.reset();

@@ -2,6 +2,7 @@
 // its draw order above the HUD.
 #include "core/map_data.h"
 #include "match/match_controller.h"
+#include "match/match_history.h"
 #include "screens/match_screen.h"
 #include "ui/overlay_combat_popup.h"
 #include "ui/overlay_dice_roll.h"
@@ -70,6 +71,7 @@ void MatchScreen::hide_dice_roll()
 
 void MatchScreen::show_settlement(const SettlementInfo &info)
 {
+    MatchHistory::record(controller_->state());
     auto *s = new SettlementOverlay(this, info);
     connect(s, &SettlementOverlay::return_requested, controller_.get(), &MatchController::_on_settlement_return);
     connect(s, &SettlementOverlay::again_requested, controller_.get(), &MatchController::_on_play_again);

@@ -16,7 +16,10 @@
 namespace {
 const QColor GOLD = QColor::fromRgbF(1, 0.84f, 0);
 const QColor BODY = QColor::fromRgbF(0.85f, 0.85f, 0.9f);
+using TitlePanels::rule;
+}
 
+namespace TitlePanels {
 QFrame *rule(QWidget *parent)
 {
     auto *line = new QFrame(parent);
@@ -24,6 +27,36 @@ QFrame *rule(QWidget *parent)
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background:rgba(255,214,0,0.35); border:none;"));
     return line;
+}
+
+QScrollArea *scroll_area(QWidget *parent)
+{
+    auto *scroll = new QScrollArea(parent);
+    // The panel's keys scroll it; as a Tab stop it would show no mark.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
+        "QScrollBar:vertical { width: 10px; background: transparent; margin: 0; }"
+        "QScrollBar::handle:vertical { background: rgba(255,214,0,110); border-radius: 5px; min-height: 24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+    return scroll;
+}
+
+bool scroll_key(QScrollArea *area, int key)
+{
+    QScrollBar *bar = area->verticalScrollBar();
+    switch (key) {
+    case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return true;
+    case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return true;
+    case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return true;
+    case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return true;
+    case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return true;
+    case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+    default: return false;
+    }
 }
 }
 
@@ -59,18 +92,8 @@ InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &
     col->addWidget(heading);
     col->addWidget(rule(panel));
 
-    auto *scroll = new QScrollArea(panel);
+    auto *scroll = TitlePanels::scroll_area(panel);
     scroll_ = scroll;
-    // The panel's keys scroll it; as a Tab stop it would show no mark.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"
-        "QScrollBar:vertical { width: 10px; background: transparent; margin: 0; }"
-        "QScrollBar::handle:vertical { background: rgba(255,214,0,110); border-radius: 5px; min-height: 24px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
     scroll->setMinimumHeight(panel_base_.height() - 120);
     content_ = ScreenUtil::label(content, nullptr, BODY, 18, false, Qt::AlignLeft | Qt::AlignTop);
     content_->setObjectName(QStringLiteral("InfoContent"));
@@ -89,16 +112,7 @@ InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &
 
 void InfoPanel::keyPressEvent(QKeyEvent *e)
 {
-    QScrollBar *bar = scroll_->verticalScrollBar();
-    switch (e->key()) {
-    case Qt::Key_Up: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); return;
-    case Qt::Key_Down: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); return;
-    case Qt::Key_PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); return;
-    case Qt::Key_PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); return;
-    case Qt::Key_Home: bar->triggerAction(QAbstractSlider::SliderToMinimum); return;
-    case Qt::Key_End: bar->triggerAction(QAbstractSlider::SliderToMaximum); return;
-    default: TitlePanelLayer::keyPressEvent(e);
-    }
+    if (!TitlePanels::scroll_key(scroll_, e->key())) TitlePanelLayer::keyPressEvent(e);
 }
 
 DeleteButton::DeleteButton(QWidget *parent) : StyledButton(QStringLiteral("删除"), parent)

@@ -14,6 +14,16 @@ class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 
+// Pieces of the title screen's panels.
+namespace TitlePanels {
+// The gold rule under a heading.
+QFrame *rule(QWidget *parent);
+// A transparent vertical scroll area with the gold bar, left to the panel's keys.
+QScrollArea *scroll_area(QWidget *parent);
+// The arrow, page, Home and End keys scroll `area`; false for any other key.
+bool scroll_key(QScrollArea *area, int key);
+}
+
 // The title screen's panels: a plain (unframed) panel in the middle of an
 // 80 % black layer that keeps the menu from the pointer.
 class TitlePanelLayer : public OverlayLayer {

@@ -59,7 +59,8 @@ void TitleScreen::_build_ui()
                          Qt::AlignHCenter);
     const std::pair<const char *, void (TitleScreen::*)()> menu[] = {
         {"开始游戏", &TitleScreen::_on_start_pressed},    {"游戏说明", &TitleScreen::_on_rules_pressed},
-        {"读取存档", &TitleScreen::_on_load_pressed},     {"设  置", &TitleScreen::_on_settings_pressed},
+        {"读取存档", &TitleScreen::_on_load_pressed},     {"战  绩", &TitleScreen::_on_history_pressed},
+        {"设  置", &TitleScreen::_on_settings_pressed},
         {"创作声明", &TitleScreen::_on_disclaimer_pressed}, {"退出游戏", &TitleScreen::_on_exit_pressed},
     };
     for (const auto &[text, fn] : menu)
@@ -127,6 +128,7 @@ bool TitleScreen::load_slot(int slot)
 }
 void TitleScreen::_on_rules_pressed() { _show_info(QStringLiteral("游戏规则"), TitleTexts::rules()); }
 void TitleScreen::_on_load_pressed() { _show_load_slots(); }
+void TitleScreen::_on_history_pressed() { history_ = new HistoryPanel(this); }
 void TitleScreen::_on_settings_pressed() { settings_ = new SettingsPanel(this); }
 void TitleScreen::_on_disclaimer_pressed() { _show_info(QStringLiteral("创作声明"), TitleTexts::statement()); }
 void TitleScreen::_on_exit_pressed()

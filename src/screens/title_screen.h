@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "screens/history_panel.h"
 #include "screens/title_panels.h"
 #include "ui/settings_panel.h"
 
@@ -26,6 +27,7 @@ public:
     InfoPanel *info_panel() const { return info_; }
     LoadSlotList *load_list() const { return load_list_; }
     SettingsPanel *settings_panel() const { return settings_; }
+    HistoryPanel *history_panel() const { return history_; }
     static QString _get_save_path(int slot);
 
     // What 继续游戏 and a press on a load list's line do, for the command
@@ -47,6 +49,7 @@ private:
     void _on_start_pressed();
     void _on_rules_pressed();
     void _on_load_pressed();
+    void _on_history_pressed();
     void _on_settings_pressed();
     void _on_disclaimer_pressed();
     void _on_exit_pressed();
@@ -73,4 +76,5 @@ private:
     QPointer<InfoPanel> info_;
     QPointer<LoadSlotList> load_list_;
     QPointer<SettingsPanel> settings_;
+    QPointer<HistoryPanel> history_;
 };

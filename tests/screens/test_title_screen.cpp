@@ -35,7 +35,7 @@
 #include "ui/styled_button.h"
 
 namespace {
-const QStringList MENU{"开始游戏", "游戏说明", "读取存档", "设  置", "创作声明", "退出游戏"};
+const QStringList MENU{"开始游戏", "游戏说明", "读取存档", "战  绩", "设  置", "创作声明", "退出游戏"};
 
 // A title screen over its own empty save folder.
 struct Fixture {
@@ -111,7 +111,7 @@ private slots:
             if (l->text() == QLatin1String("Valdmora") || l->text() == QLatin1String("VALDMORA")) column << l;
         for (const QString &text : MENU) column << fx.menu(text);
         std::sort(column.begin(), column.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
-        QCOMPARE(column.size(), 8);
+        QCOMPARE(column.size(), 9);
         for (int i = 1; i < column.size(); ++i)
             QCOMPARE(column[i]->y() - (column[i - 1]->geometry().bottom() + 1), 12);
     }
@@ -242,19 +242,25 @@ private slots:
             QVERIFY2(!text.contains(QString::fromUtf8(wrong)), wrong);
     }
 
-    // "关闭" lies over "退出游戏": the second click of a double click on it
-    // reaches nothing, and a later click is the menu's again.
+    // "关闭" lies over a menu button: the second click of a double click on it
+    // reaches nothing (no quit, no screen, no panel), and a later click is the
+    // menu's again.
     void a_double_click_on_close_stops_at_the_panel()
     {
         Fixture fx;
         left_click(fx.menu(QStringLiteral("游戏说明")));
         QPointer<InfoPanel> info = fx.screen->info_panel();
         auto *close = button(info, QStringLiteral("关闭"));
-        const QPoint at = close->mapTo(fx.screen.get(), close->rect().center());
-        QCOMPARE(fx.menu(QStringLiteral("退出游戏"))->geometry().contains(at), true);
+        // A point of "关闭" with a menu button beneath it.
+        const QRect on_screen(close->mapTo(fx.screen.get(), QPoint()), close->size());
+        QPoint at(-1, -1);
+        for (const QString &t : MENU)
+            if (const QRect both = on_screen & fx.menu(t)->geometry(); !both.isEmpty()) at = both.center();
+        QVERIFY(at.x() >= 0);
         double_click_at(fx.screen.get(), at);
         QVERIFY(!info || info->is_closed());
         QCOMPARE(fx.host.quits, 0);
+        QVERIFY(fx.host.switches.empty());
         QVERIFY(OverlayLayer::stack_of(fx.screen.get()).isEmpty());
         // A press that opens nothing new stays the screen's own.
         left_click(fx.menu(QStringLiteral("游戏说明")));
