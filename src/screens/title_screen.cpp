@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@
 
 namespace {
 const QEvent::Type BACKGROUND_READY = QEvent::Type(QEvent::registerEventType());
-constexpr int TITLE_PX = 72, BUTTON_H = 68, GAP = 12;
+constexpr int TITLE_PX = 72, BUTTON_H = 68, GAP = 12, MENU_W = 320;
 // The menu's height at full size with 继续游戏, margins included.
 constexpr double MENU_FULL_H = 720;
 }
@@ -57,15 +58,32 @@ void TitleScreen::_build_ui()
     if (SaveGames::most_recent_resumable() >= 0)
         outer->addWidget(_make_menu_button(QStringLiteral("继续游戏"), [this] { _on_continue_pressed(); }), 0,
                          Qt::AlignHCenter);
-    const std::pair<const char *, void (TitleScreen::*)()> menu[] = {
-        {"开始游戏", &TitleScreen::_on_start_pressed},    {"游戏说明", &TitleScreen::_on_rules_pressed},
-        {"读取存档", &TitleScreen::_on_load_pressed},     {"战  绩", &TitleScreen::_on_history_pressed},
-        {"设  置", &TitleScreen::_on_settings_pressed},
-        {"创作声明", &TitleScreen::_on_disclaimer_pressed}, {"退出游戏", &TitleScreen::_on_exit_pressed},
+    using Entry = std::pair<const char *, void (TitleScreen::*)()>;
+    // A row of one button, or of two sharing its width (the menu keeps its height).
+    const std::vector<std::vector<Entry>> menu{
+        {{"开始游戏", &TitleScreen::_on_start_pressed}},
+        {{"游戏说明", &TitleScreen::_on_rules_pressed}},
+        {{"读取存档", &TitleScreen::_on_load_pressed}, {"战  绩", &TitleScreen::_on_history_pressed}},
+        {{"设  置", &TitleScreen::_on_settings_pressed}},
+        {{"创作声明", &TitleScreen::_on_disclaimer_pressed}},
+        {{"退出游戏", &TitleScreen::_on_exit_pressed}},
     };
-    for (const auto &[text, fn] : menu)
-        outer->addWidget(_make_menu_button(QString::fromUtf8(text), [this, fn = fn] { (this->*fn)(); }), 0,
-                         Qt::AlignHCenter);
+    for (const std::vector<Entry> &row : menu) {
+        const int width = row.size() == 1 ? MENU_W : (MENU_W - GAP) / 2;
+        if (row.size() == 1) {
+            outer->addWidget(_make_menu_button(QString::fromUtf8(row[0].first),
+                                               [this, fn = row[0].second] { (this->*fn)(); }, width),
+                             0, Qt::AlignHCenter);
+            continue;
+        }
+        auto *line = new QHBoxLayout;
+        line->setSpacing(GAP);
+        line->addStretch(1);
+        for (const auto &[text, fn] : row)
+            line->addWidget(_make_menu_button(QString::fromUtf8(text), [this, fn = fn] { (this->*fn)(); }, width));
+        line->addStretch(1);
+        outer->addLayout(line);
+    }
     outer->addStretch(1);
 
     version_ = ScreenUtil::label(QStringLiteral("v2.0"), this, QColor::fromRgbF(0.4f, 0.4f, 0.5f), 14, false,
@@ -73,10 +91,11 @@ void TitleScreen::_build_ui()
     version_->adjustSize();
 }
 
-StyledButton *TitleScreen::_make_menu_button(const QString &text, std::function<void()> callback)
+StyledButton *TitleScreen::_make_menu_button(const QString &text, std::function<void()> callback, int width)
 {
     auto *b = new StyledButton(text, this);
-    b->setMinimumSize(320, BUTTON_H);
+    b->setMinimumSize(width, BUTTON_H);
+    b->setProperty("menu_width", width);
     b->set_font_size(24);
     b->set_text_colors(MENU_TEXT, MENU_TEXT_HOVER, MENU_TEXT);
     connect(b, &StyledButton::clicked, this, std::move(callback));
@@ -96,7 +115,7 @@ void TitleScreen::_fit_menu()
     f.setPixelSize(int(std::lround(TITLE_PX - 20 * squeeze)));
     title_->setFont(f);
     for (StyledButton *b : menu_buttons_) {
-        b->setMinimumSize(320, int(std::lround(BUTTON_H - 14 * squeeze)));
+        b->setMinimumSize(b->property("menu_width").toInt(), int(std::lround(BUTTON_H - 14 * squeeze)));
         UiScale::apply_one(b);
     }
     layout()->setSpacing(int(std::lround(GAP - 5 * squeeze)));

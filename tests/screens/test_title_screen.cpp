@@ -105,13 +105,20 @@ private slots:
         QVERIFY(shows_text(fx.screen.get(), QStringLiteral("VALDMORA")));
         QVERIFY(shows_text(fx.screen.get(), QStringLiteral("v2.0")));
 
-        // One column, 12 px between every two of its items.
+        // One column, 12 px between every two of its items; 战绩 shares its
+        // row with 读取存档, 12 px to its right, and the row is as wide as the others.
         QList<QWidget *> column;
         for (auto *l : fx.screen->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
             if (l->text() == QLatin1String("Valdmora") || l->text() == QLatin1String("VALDMORA")) column << l;
-        for (const QString &text : MENU) column << fx.menu(text);
+        for (const QString &text : MENU)
+            if (text != QStringLiteral("战  绩")) column << fx.menu(text);
+        const QRect load = fx.menu(QStringLiteral("读取存档"))->geometry();
+        const QRect record = fx.menu(QStringLiteral("战  绩"))->geometry();
+        QCOMPARE(record.top(), load.top());
+        QCOMPARE(record.left() - load.right() - 1, 12);
+        QCOMPARE(record.right() - load.left() + 1, fx.menu(QStringLiteral("开始游戏"))->width());
         std::sort(column.begin(), column.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
-        QCOMPARE(column.size(), 9);
+        QCOMPARE(column.size(), 8);
         for (int i = 1; i < column.size(); ++i)
             QCOMPARE(column[i]->y() - (column[i - 1]->geometry().bottom() + 1), 12);
     }
