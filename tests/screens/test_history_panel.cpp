@@ -169,7 +169,9 @@ private slots:
         ask = ConfirmDialog::open_on(t.screen.get());
         QVERIFY(ask);
         QVERIFY(ask->findChild<QLabel *>(QStringLiteral("ConfirmDetail"))->text().contains(QStringLiteral("2 局")));
-        t.key(Qt::Key_Return);
+        // 取消 holds the keyboard first: one step to 清空.
+        for (int i = 0; i < 3 && QApplication::focusWidget() != ask->accept_button(); ++i) t.key(Qt::Key_Tab);
+        t.key(Qt::Key_Space);
         QVERIFY(MatchHistory::load().book.entries.empty());
         QVERIFY(p->findChild<QLabel *>(QStringLiteral("HistoryEmpty")));
         QVERIFY(!p->clear_button()->isEnabled());
