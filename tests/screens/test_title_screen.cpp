@@ -90,9 +90,11 @@ private slots:
             auto *b = static_cast<StyledButton *>(fx.menu(text));
             QVERIFY2(b, qPrintable(text));
             const int y = b->mapTo(fx.screen.get(), QPoint()).y();
-            QVERIFY(y > last_y);
+            // 战绩 shares 读取存档's row and its width.
+            const bool paired = text == QStringLiteral("读取存档") || text == QStringLiteral("战  绩");
+            QVERIFY(text == QStringLiteral("战  绩") ? y == last_y : y > last_y);
             last_y = y;
-            QVERIFY(b->width() >= 320 && b->height() >= 68);
+            QVERIFY(b->width() >= (paired ? 154 : 320) && b->height() >= 68);
             QCOMPARE(b->current_text_color(), TitleScreen::MENU_TEXT);
             QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
             QCoreApplication::sendEvent(b, &enter);
