@@ -156,7 +156,7 @@ std::optional<LogEntry> from_json(const QJsonObject &o)
     int kind = -1, side = -1, reason = 0, reason_at = -1;
     if (!flat(o)) return std::nullopt;
     if (!o.value(QLatin1String("round")).isDouble() || !o.value(QLatin1String("kind")).isDouble()) return std::nullopt;
-    bool ok = read_int(o, "round", e.round, 1, 99) && read_int(o, "kind", kind, 0, int(LogKind::RADIO_ROLL))
+    bool ok = read_int(o, "round", e.round, 1, 99) && read_int(o, "kind", kind, 0, int(LogKind::UNDO))
               && read_int(o, "side", side, 0, 2) && read_int(o, "from", e.from, -1, LOCATION_MAX)
               && read_int(o, "to", e.to, -1, LOCATION_MAX) && read_int(o, "units", e.units, 0, BIG)
               && read_int(o, "atk", e.atk_strength, 0, BIG) && read_int(o, "def", e.def_strength, 0, BIG)

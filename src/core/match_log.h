@@ -11,11 +11,12 @@
 #include "core/faction.h"
 
 // Numeric values are written to saves: never renumber.
-enum class LogKind : int { DUEL = 0, EVENT = 1, MARCH = 2, ATTACK = 3, INFLUENCE = 4, END_TURN = 5, RADIO_ROLL = 6 };
+enum class LogKind : int { DUEL = 0, EVENT = 1, MARCH = 2, ATTACK = 3, INFLUENCE = 4, END_TURN = 5, RADIO_ROLL = 6, UNDO = 7 };
 
 // One line of the match's record (战报): what happened, in typed fields, so
 // that the texts are made when shown and a save can carry the record.
-// Fields a kind does not use keep their defaults.
+// Fields a kind does not use keep their defaults. An undo line holds the
+// march it took back (side, from, to, units, free_march).
 struct LogEntry {
     int round = 0;
     LogKind kind = LogKind::MARCH;

@@ -46,6 +46,9 @@ public:
     // The location the keyboard points at while stepping through a
     // selection's choices; -1 for none.
     int focused_node = -1;
+    // The place the player's last click could not take: a red ring crossed
+    // out, until the next click or command; -1 for none.
+    int refused_node = -1;
     // What a screen reader says of a place among reachable_nodes (the screen
     // sets it to the command's verb, "可进攻" ...).
     QString reachable_label = QStringLiteral("可选择");

@@ -76,6 +76,16 @@ void MapRenderer::paint_marks(QPainter &p, QPointF c, int index) const
         }
     }
     if (index == selected_node) ring(p, c, NODE_RADIUS + 6, SELECT_RING, 3.0);
+    if (index == refused_node) {
+        const QColor red(235, 70, 60);
+        ring(p, c, NODE_RADIUS + 9, red, 3.0);
+        for (const double a : {M_PI / 4, 3 * M_PI / 4}) {
+            const QPointF d(std::cos(a), std::sin(a));
+            p.setPen(QPen(red, 3.0, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QLineF(c + d * (NODE_RADIUS + 4), c + d * (NODE_RADIUS + 14)));
+            p.drawLine(QLineF(c - d * (NODE_RADIUS + 4), c - d * (NODE_RADIUS + 14)));
+        }
+    }
     if (index == focused_node) {
         // The keyboard's pointer: the theme's focus colour, dashed, outside the other marks.
         QPen pen(UITheme::FOCUS_RING, 2.5, Qt::DashLine);

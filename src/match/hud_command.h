@@ -10,6 +10,7 @@ enum class HudCommand {
     CONFIRM,
     END_TURN,
     HINT, // 提示: the expert's choice for the player
+    UNDO,
     SAVE,
     SETTINGS,
     MENU,

@@ -23,6 +23,11 @@ Action::Type command_type(HudCommand command)
 
 void MatchController::_on_action_requested(HudCommand command)
 {
+    // Refused with its reason at any time, the computer's turn included.
+    if (command == HudCommand::UNDO) {
+        _undo();
+        return;
+    }
     if (_is_ai() || match_over()) return;
     // A hint is no action: it leaves the turn and a result on the line as they are.
     if (command == HudCommand::HINT) {
@@ -50,7 +55,7 @@ bool MatchController::_check_command(Action::Type type)
     const Refusal r = Rules::check_command(state_, player_faction(), type);
     if (r == Refusal::NONE) return true;
     const QString text = MatchTexts::command_refusal(r, Rules::cost(state_, player_faction(), type));
-    if (!text.isEmpty()) _show_msg(text);
+    if (!text.isEmpty()) _say(text);
     return false;
 }
 
@@ -59,7 +64,41 @@ void MatchController::_start_selection(Action::Type act)
     _clear_pending();
     state_.step = MatchStep::CHOOSING_ORIGIN;
     state_.selection = {act, -1, -1};
-    _show_msg(MatchTexts::selection_prompt(act));
+    // Said at once when no origin has anywhere to go.
+    const std::vector<int> origins = selection_candidates();
+    if (std::none_of(origins.begin(), origins.end(), [this](int o) { return !_targets_from(o).empty(); })) {
+        _clear_pending();
+        _say(MatchTexts::no_origins(act));
+        return;
+    }
+    view_.show_command(int(act));
+    _say(MatchTexts::selection_prompt(act));
+}
+
+std::vector<int> MatchController::_targets_from(int origin) const
+{
+    std::vector<int> out;
+    Selection sel = state_.selection;
+    sel.from = origin;
+    for (int n : MapData::neighbors_view(origin)) {
+        const Action a = sel.kind == Action::INFLUENCE ? Action::influence(n, origin) : Action{sel.kind, origin, n, -1};
+        if (Rules::check(state_, player_faction(), a) == Refusal::NONE) out.push_back(n);
+    }
+    return out;
+}
+
+void MatchController::_refuse(int index, const QString &why)
+{
+    view_.mark_refused(index);
+    _say(why);
+}
+
+void MatchController::_say(const QString &text)
+{
+    // The player's own instructions and refusals stay until the player acts,
+    // whatever the pace.
+    held_result_.clear();
+    view_.show_message(text);
 }
 
 Action MatchController::_selected_action(int to) const
@@ -71,17 +110,26 @@ Action MatchController::_selected_action(int to) const
 void MatchController::_on_node_clicked(int index)
 {
     if (!is_moving()) return;
+    view_.mark_refused(-1);
     const Faction me = player_faction();
+    const Action::Type kind = state_.selection.kind;
     if (pending_from() < 0) {
-        if (!_can_start_from(index)) return;
+        const Refusal r = Rules::check_origin(state_, me, index);
+        if (r != Refusal::NONE) {
+            _refuse(index, MatchTexts::place_refusal(r, kind, index, -1));
+            return;
+        }
+        // What the map offers is what the rules allow from here.
+        std::vector<int> targets = _targets_from(index);
+        if (targets.empty()) {
+            _refuse(index, MatchTexts::no_targets(kind, index));
+            return;
+        }
         state_.selection.from = index;
         state_.step = MatchStep::CHOOSING_TARGET;
-        // What the map offers is what the rules allow from here.
-        reachable_.clear();
-        for (int n : MapData::neighbors_view(index))
-            if (Rules::check(state_, me, _selected_action(n)) == Refusal::NONE) reachable_.push_back(n);
+        reachable_ = std::move(targets);
         view_.set_reachable(reachable_);
-        _show_msg(MatchTexts::choose_target());
+        _say(MatchTexts::choose_target());
         return;
     }
     if (std::find(reachable_.begin(), reachable_.end(), index) != reachable_.end()) {
@@ -92,8 +140,17 @@ void MatchController::_on_node_clicked(int index)
         if (view_.shows_preview()) view_.show_preview(MatchTexts::action_preview(state_, me, _selected_action(index)));
         return;
     }
-    _clear_pending();
-    _show_msg(MatchTexts::cancelled());
+    // The origin again: pick another one.
+    if (index == pending_from()) {
+        const Action::Type again = kind;
+        _clear_pending();
+        _start_selection(again);
+        return;
+    }
+    // Why not there; the origin stays picked.
+    const Refusal r = Rules::check(state_, me, _selected_action(index));
+    const QString why = MatchTexts::place_refusal(r, kind, pending_from(), index);
+    _refuse(index, why.isEmpty() ? MatchTexts::cancelled() : why);
 }
 
 bool MatchController::_can_start_from(int index) const
@@ -117,8 +174,14 @@ void MatchController::_on_confirm_action()
     const Action action = _selected_action(pending_to());
     _clear_pending();
 
+    const MatchState before = state_;
     const Outcome o = _apply(player_faction(), action, RandomService::roll_die);
-    if (o.applied()) _show_outcome(o);
+    if (o.applied()) {
+        // A march reveals nothing and rolls nothing: it can be taken back.
+        if (action.type == Action::MARCH) undo_.push_back(before);
+        else _forget_undo(true);
+        _show_outcome(o);
+    }
     if (action.type == Action::ATTACK) {
         view_.update_display();
         // The unit choice finishes the action itself.
@@ -167,4 +230,52 @@ void MatchController::_show_outcome(const Outcome &o)
     if (o.action.type == Action::MARCH) view_.play_sound(SoundCue::MARCH);
     if (o.action.type == Action::INFLUENCE)
         view_.play_sound(o.influenced ? SoundCue::INFLUENCE_SUCCESS : SoundCue::INFLUENCE_FAIL);
+}
+
+QString MatchController::undo_refusal() const
+{
+    if (match_over() || state_.phase != Phase::ACTION) return QStringLiteral("现在没有可撤销的行军");
+    if (_is_ai()) return QStringLiteral("回合已交给电脑，不能撤销");
+    if (undo_.empty() && undo_after_chance_) return QStringLiteral("进攻或施加影响之后，之前的行军不能撤销");
+    if (state_.step != MatchStep::ACTING && !state_.selecting()) return QStringLiteral("现在没有可撤销的行军");
+    if (undo_.empty()) return QStringLiteral("本回合还没有可撤销的行军");
+    return QString();
+}
+
+void MatchController::_forget_undo(bool by_chance)
+{
+    undo_.clear();
+    undo_after_chance_ = by_chance;
+}
+
+void MatchController::_undo()
+{
+    const QString refusal = undo_refusal();
+    if (!refusal.isEmpty()) {
+        _say(refusal);
+        return;
+    }
+    // A turn about to pass on after its last march stays with the player.
+    after_result_ = nullptr;
+    _player_acts();
+    _clear_pending();
+    // The record as it stood, and a line for the march taken back.
+    LogEntry line;
+    for (auto it = state_.log.rbegin(); it != state_.log.rend(); ++it)
+        if (it->kind == LogKind::MARCH) {
+            line = *it;
+            break;
+        }
+    line.kind = LogKind::UNDO;
+    line.reason = {};
+    state_ = std::move(undo_.back());
+    undo_.pop_back();
+    _record(line);
+    std::vector<int> all(state_.locations.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = int(i);
+    GameManager::instance().announce(all, {true, true});
+    ++actions_since_save_;
+    view_.update_display();
+    _continue_turn();
+    _say(MatchTexts::undone(line.from, line.to));
 }

@@ -139,6 +139,15 @@ public:
     bool _check_command(Action::Type type);
     void _start_selection(Action::Type act);
 
+    // --- undo -------------------------------------------------------------------
+    // Why 撤销 cannot take anything back now; "" when it can: the player's
+    // newest march of the turn under way, while nothing random has happened
+    // since (no attack, influence, duel or event) and the turn is still theirs.
+    QString undo_refusal() const;
+    // Takes the newest such march back: the board, the points and a free
+    // march it used are as before it, and the record says so.
+    void _undo();
+
     // --- combat ---------------------------------------------------------------
     // The fight of a paid attack; true when the player's unit choice is now open.
     bool _do_combat(int atk_idx, int def_idx, Faction atk_faction);
@@ -204,6 +213,14 @@ private:
     // Shows the hint once its search has one.
     void _await_hint();
     bool hint_pending_ = false;
+    // The targets the rules allow from `origin` for the selection under way.
+    std::vector<int> _targets_from(int origin) const;
+    // Says why the place cannot be taken, and marks it.
+    void _refuse(int index, const QString &why);
+    // A line for the player that stays until the player acts.
+    void _say(const QString &text);
+    // Nothing before now can be taken back; `by_chance`: because of a die.
+    void _forget_undo(bool by_chance = false);
 
     MatchView &view_;
     std::vector<int> reachable_;
@@ -213,4 +230,7 @@ private:
     bool result_fresh_ = false; // up for less than MESSAGE_LIFE
     int result_seq_ = 0;
     std::function<void()> after_result_;
+    // The match before each of the player's marches of this turn, newest last.
+    std::vector<MatchState> undo_;
+    bool undo_after_chance_ = false; // emptied this turn by an attack or influence
 };

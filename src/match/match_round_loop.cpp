@@ -91,7 +91,7 @@ void MatchController::resume(const MatchState &saved)
     case MatchStep::CHOOSING_CARD:
         if (!_my_hand().empty()) {
             view_.show_hand(_my_hand());
-            _show_msg(QStringLiteral("第%1回合 — 选择一张手牌打出").arg(round_num));
+            _say(QStringLiteral("第%1回合 — 选择一张手牌打出").arg(round_num));
         }
         break;
     case MatchStep::CHOOSING_UNITS:
@@ -153,7 +153,7 @@ void MatchController::_start_round()
     _when_popups_closed([this] {
         if (state_.step != MatchStep::CHOOSING_CARD || _my_hand().empty()) return;
         view_.show_hand(_my_hand());
-        _show_msg(MatchTexts::round_prompt(round_num));
+        _say(MatchTexts::round_prompt(round_num));
     });
 }
 
@@ -237,11 +237,12 @@ void MatchController::_continue_turn()
     // The player's last result stays on the line; the points show in the HUD.
     const bool result_up =
         !held_result_.isEmpty() && view_.message_visible() && view_.message_text() == held_result_;
-    if (!result_up) _show_msg(MatchTexts::your_turn(points));
+    if (!result_up) _say(MatchTexts::your_turn(points));
 }
 
 void MatchController::_switch_to(Faction side)
 {
+    _forget_undo();
     current_faction_turn = side;
     GameManager::instance().set_current_faction(side);
     view_.update_display();
@@ -318,6 +319,7 @@ void MatchController::_after_result(std::function<void()> next)
 void MatchController::_forget_waits()
 {
     after_popups_.clear();
+    _forget_undo();
     after_result_ = nullptr;
     held_result_.clear();
     result_fresh_ = false;
@@ -338,6 +340,7 @@ bool MatchController::_player_acts()
 
 void MatchController::_end_round()
 {
+    _forget_undo();
     _clear_pending();
     view_.hide_hand();
     state_.holdings.push_back(state_.holdings_now());
@@ -376,6 +379,7 @@ void MatchController::_clear_pending()
     if (state_.selecting()) state_.step = MatchStep::ACTING;
     state_.selection = {};
     reachable_.clear();
+    view_.show_command(-1);
     view_.clear_highlights();
     view_.show_confirm_button(false);
     view_.show_preview(QString());

@@ -32,6 +32,49 @@ QString selection_prompt(Action::Type kind)
 QString choose_target() { return QStringLiteral("选择目标节点"); }
 QString cancelled() { return QStringLiteral("已取消"); }
 
+namespace {
+QString verb(Action::Type kind)
+{
+    switch (kind) {
+    case Action::MARCH: return QStringLiteral("行军");
+    case Action::ATTACK: return QStringLiteral("进攻");
+    default: return QStringLiteral("影响");
+    }
+}
+}
+
+QString place_refusal(Refusal r, Action::Type kind, int from, int to)
+{
+    const QString place = location_name(to >= 0 ? to : from);
+    switch (r) {
+    case Refusal::NOT_HELD: return QStringLiteral("%1不是你控制的地点，不能作为出发地").arg(place);
+    case Refusal::NO_UNITS: return QStringLiteral("%1没有可派出的单位").arg(place);
+    case Refusal::NOT_ADJACENT:
+        return QStringLiteral("%1与%2不相邻").arg(location_name(from), location_name(to));
+    case Refusal::TARGET_OCCUPIED: return QStringLiteral("%1有对方的单位，不能行军进入，请用进攻").arg(place);
+    case Refusal::OWN_TARGET:
+        return kind == Action::INFLUENCE ? QStringLiteral("%1已是你的地点").arg(place)
+                                         : QStringLiteral("%1是你自己的地点，不能进攻").arg(place);
+    case Refusal::GARRISON: return QStringLiteral("%1不能被进攻").arg(place);
+    case Refusal::NOT_NEUTRAL: return QStringLiteral("%1没有中立民兵，不能施加影响").arg(place);
+    case Refusal::INFLUENCE_USED: return QStringLiteral("本回合已使用过影响！");
+    case Refusal::NOT_ENOUGH_POINTS: return QStringLiteral("行动点不足，不能%1").arg(verb(kind));
+    case Refusal::UNKNOWN_LOCATION: return QStringLiteral("那里没有地点");
+    default: return QString();
+    }
+}
+
+QString no_targets(Action::Type kind, int from)
+{
+    return QStringLiteral("%1没有可%2的目标").arg(location_name(from), verb(kind));
+}
+
+QString no_origins(Action::Type kind) { return QStringLiteral("没有可以%1的出发地").arg(verb(kind)); }
+QString undone(int from, int to)
+{
+    return QStringLiteral("已撤销行军：%1 → %2").arg(location_name(from), location_name(to));
+}
+
 QString round_prompt(int round) { return QStringLiteral("第%1回合 — 选择一张手牌打出").arg(round); }
 
 QString reveal(Faction me, int my_card, Faction them, int their_card, Faction first)
@@ -204,6 +247,11 @@ QString log_line(const LogEntry &e)
     case LogKind::END_TURN:
         return e.units > 0 ? QStringLiteral("%1 结束行动，放弃 %2 点").arg(side).arg(e.units)
                            : QStringLiteral("%1 结束行动").arg(side);
+    case LogKind::UNDO:
+        return QStringLiteral("%1 撤销行军 %2 → %3，%4单位退回%5")
+            .arg(side, location_name(e.from), location_name(e.to))
+            .arg(e.units)
+            .arg(e.free_march ? QStringLiteral("（免费行军返还）") : QString());
     case LogKind::RADIO_ROLL:
         return QStringLiteral("%1判定：骰 %2 → %3")
             .arg(location_name(MapData::RADIO_STATION_INDEX))

@@ -18,6 +18,15 @@ QString command_refusal(Refusal r, int cost);
 QString selection_prompt(Action::Type kind);
 QString choose_target();
 QString cancelled();
+// Why a place cannot be the origin (`to` < 0) or the target of the command:
+// "戍卫营不能被进攻". "" for a refusal with nothing to say.
+QString place_refusal(Refusal r, Action::Type kind, int from, int to);
+// "总统府没有可影响的目标".
+QString no_targets(Action::Type kind, int from);
+// "没有可以施加影响的出发地".
+QString no_origins(Action::Type kind);
+// "已撤销行军：A → B".
+QString undone(int from, int to);
 
 QString round_prompt(int round);
 QString reveal(Faction me, int my_card, Faction them, int their_card, Faction first);

@@ -96,6 +96,12 @@ public:
     virtual void clear_highlights() = 0;
     virtual void set_reachable(const std::vector<int> &nodes) = 0;
     virtual void set_pending_target(int index) = 0;
+    // A place the player's last click could not take, marked until the next
+    // click or command; -1 clears it.
+    virtual void mark_refused(int index) { (void)index; }
+    // The command whose choice is under way (its button looks pressed);
+    // nothing (-1) once it has ended.
+    virtual void show_command(int action_type) { (void)action_type; }
     // The computer's move on the map: origin and target; -1, -1 clears it.
     virtual void mark_move(int from, int to, Faction side) { (void)from, (void)to, (void)side; }
     // What the chosen action would do, before 确认 (BBCode-style); "" hides it.

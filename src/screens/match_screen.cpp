@@ -11,6 +11,7 @@
 #include "sound/sfx.h"
 #include "ui/framed_panel.h"
 #include "ui/game_hud.h"
+#include "ui/hud_buttons.h"
 #include "ui/goal_panel.h"
 #include "ui/match_log_panel.h"
 #include "ui/preview_panel.h"
@@ -109,6 +110,27 @@ void MatchScreen::resizeEvent(QResizeEvent *e)
 
 void MatchScreen::show_message(const QString &text) { hud_->show_message(text); }
 void MatchScreen::hide_message() { hud_->dice_label->hide(); }
+
+void MatchScreen::mark_refused(int index)
+{
+    if (map_->refused_node == index) return;
+    map_->refused_node = index;
+    map_->update();
+}
+
+void MatchScreen::show_command(int action_type)
+{
+    const auto command = [](int type) {
+        switch (type) {
+        case Action::MARCH: return HudCommand::MARCH;
+        case Action::ATTACK: return HudCommand::ATTACK;
+        case Action::INFLUENCE: return HudCommand::INFLUENCE;
+        default: return HudCommand::PLAY_CARD;
+        }
+    };
+    for (HudCommand c : {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE})
+        hud_->button(c)->set_latched(c == command(action_type));
+}
 QString MatchScreen::message_text() const { return hud_->dice_label->text(); }
 bool MatchScreen::message_visible() const { return !hud_->dice_label->isHidden(); }
 void MatchScreen::show_hand(const std::vector<int> &hand) { hud_->show_hand(hand); }
@@ -123,7 +145,11 @@ void MatchScreen::show_characters(const QString &p_name, const QString &p_title,
 }
 
 void MatchScreen::update_event_log(const QString &bbcode) { hud_->update_event_log(bbcode); }
-void MatchScreen::update_display() { hud_->_update_display(); }
+void MatchScreen::update_display()
+{
+    hud_->_update_display();
+    hud_->show_undo(controller_->undo_refusal());
+}
 void MatchScreen::log_changed() { hud_->match_log()->set_entries(GameManager::instance().state().log); }
 // A new set of choices starts the keyboard's pointer afresh.
 void MatchScreen::clear_highlights()

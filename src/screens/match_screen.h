@@ -54,6 +54,8 @@ public:
 
     // MatchView
     void show_message(const QString &text) override;
+    void mark_refused(int index) override;
+    void show_command(int action_type) override;
     void hide_message() override;
     QString message_text() const override;
     bool message_visible() const override;

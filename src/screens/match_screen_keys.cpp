@@ -107,6 +107,10 @@ void MatchScreen::keyPressEvent(QKeyEvent *e)
         press(hud_->button(HudCommand::SAVE));
     } else if (key == Qt::Key_H && !ctrl) {
         press(hud_->button(HudCommand::HINT));
+    } else if (key == Qt::Key_Z && ctrl) {
+        // Greyed: the reason on the message line instead.
+        if (c.undo_refusal().isEmpty()) press(hud_->button(HudCommand::UNDO));
+        else c._undo();
     } else if (key == Qt::Key_F1) {
         open_rules();
     } else if (key == Qt::Key_Right || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Up) {

@@ -180,6 +180,15 @@ void GameHud::build_left()
         }
     }
 
+    // 撤销 takes 确认's place while no target is picked: the column has no
+    // room for another row at 720 px, and the two are never needed at once.
+    undo_ = new HudButton(label(HudCommand::UNDO), body);
+    left_stack_->insertWidget(left_stack_->indexOf(action_buttons_[4]) + 1, undo_, 0, Qt::AlignHCenter);
+    buttons_.emplace_back(HudCommand::UNDO, undo_);
+    connect(undo_, &QAbstractButton::clicked, this, [this] { emit action_requested(HudCommand::UNDO); });
+    undo_->hide();
+    show_undo(QStringLiteral("现在没有可撤销的行军"));
+
     left_stack_->addWidget(make_separator(body));
     left_stack_->addWidget(make_label(QStringLiteral("事件记录"), 18, TITLE_COLOR, body));
     auto *log_panel = new FramedPanel(body, UITheme::border_style(INNER_TINT));
@@ -267,6 +276,7 @@ QString GameHud::label(HudCommand command)
     case HudCommand::CONFIRM: return QStringLiteral("确 认");
     case HudCommand::END_TURN: return QStringLiteral("结束回合");
     case HudCommand::HINT: return QStringLiteral("提 示");
+    case HudCommand::UNDO: return QStringLiteral("撤 销");
     case HudCommand::SAVE: return QStringLiteral("保 存");
     case HudCommand::SETTINGS: return QStringLiteral("设 置");
     case HudCommand::MENU: return QStringLiteral("主菜单");
@@ -293,6 +303,7 @@ void GameHud::apply_phase(Phase phase)
     // The confirm button belongs to show_confirm_button alone.
     const bool draw = phase == Phase::DRAW;
     const bool action = phase == Phase::ACTION;
+    action_phase_ = action;
     action_buttons_[0]->setVisible(draw);
     for (size_t i : {1u, 2u, 3u, 5u}) action_buttons_[i]->setVisible(action);
     // 提示 only in the action phase, where no hand takes the room; the
@@ -307,6 +318,7 @@ void GameHud::apply_phase(Phase phase)
         keep.setRetainSizeWhenHidden(i != 1 || !draw);
         action_buttons_[i]->setSizePolicy(keep);
     }
+    place_undo();
     layout_hud();
 }
 
@@ -371,6 +383,7 @@ void GameHud::hide_hand()
 void GameHud::show_confirm_button(bool visible)
 {
     action_buttons_[4]->setVisible(visible);
+    place_undo();
     layout_hud();
 }
 
@@ -436,4 +449,21 @@ void GameHud::show_message(const QString &text)
     dice_label->show();
     dice_label->raise();
     Accessibility::announce(dice_label, text);
+}
+
+void GameHud::show_undo(const QString &refusal)
+{
+    HudButton *b = button(HudCommand::UNDO);
+    b->setEnabled(refusal.isEmpty());
+    b->setToolTip(refusal.isEmpty() ? QStringLiteral("撤销本回合最近一次行军（Ctrl+Z）") : refusal);
+}
+
+void GameHud::place_undo()
+{
+    // One of 确认 and 撤销 fills the slot in the action phase; elsewhere the
+    // hidden 确认 keeps it.
+    undo_->setVisible(action_phase_ && action_buttons_[4]->isHidden());
+    QSizePolicy keep = action_buttons_[4]->sizePolicy();
+    keep.setRetainSizeWhenHidden(undo_->isHidden());
+    action_buttons_[4]->setSizePolicy(keep);
 }

@@ -106,6 +106,10 @@ public:
     QLabel *gov_ap_label() const { return gov_ap_; }
     QLabel *coup_ap_label() const { return coup_ap_; }
     HudButton *button(HudCommand command) const;
+    // 撤销 greyed, with the reason for its tooltip, unless `refusal` is empty.
+    void show_undo(const QString &refusal);
+    // 撤销 shows where 确认 would, when 确认 does not.
+    void place_undo();
     // The words on a command's button.
     static QString label(HudCommand command);
 
@@ -162,7 +166,9 @@ private:
     MatchLogPanel *match_log_ = nullptr;
     GoalPanel *goal_ = nullptr;
     std::vector<HudButton *> action_buttons_; // 出牌, 行军, 进攻, 施加影响, 确认, 结束回合
-    std::vector<HudButton *> other_buttons_;  // 保存, 设置, 主菜单
+    HudButton *undo_ = nullptr;
+    bool action_phase_ = false;
+    std::vector<HudButton *> other_buttons_;  // 撤销, 保存, 设置, 主菜单
     std::vector<std::pair<HudCommand, HudButton *>> buttons_; // every button by its command
     HudButton *hint_button_ = nullptr;                         // 提 示, shown in the action phase
 

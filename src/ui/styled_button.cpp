@@ -54,7 +54,7 @@ void StyledButton::set_brightness(double b)
 StyledButton::State StyledButton::visual_state() const
 {
     if (!isEnabled()) return Disabled;
-    if (isDown()) return Pressed;
+    if (isDown() || latched_) return Pressed;
     if (hovered_) return Hover;
     return Normal;
 }
@@ -153,3 +153,10 @@ void StyledButton::leaveEvent(QEvent *e)
     QAbstractButton::leaveEvent(e);
 }
 
+
+void StyledButton::set_latched(bool on)
+{
+    if (latched_ == on) return;
+    latched_ = on;
+    update();
+}

@@ -33,6 +33,9 @@ public:
     // The choice Enter makes in its dialog; assistive technology hears it so.
     void set_default_choice(bool on) { default_choice_ = on; }
     bool is_default_choice() const { return default_choice_; }
+    // Drawn pressed while on: the command whose choice is under way.
+    void set_latched(bool on);
+    bool latched() const { return latched_; }
     // Extra brightness multiplied into every frame (e.g. 1.1 on a picked card).
     void set_brightness(double b);
 
@@ -58,6 +61,7 @@ private:
     std::array<FrameStyle, 4> frames_;
     QColor text_normal_, text_hover_, text_disabled_;
     bool hovered_ = false;
+    bool latched_ = false;
     bool click_cue_ = true;
     bool default_choice_ = false;
     bool switch_ = false;

@@ -38,7 +38,9 @@ private slots:
         QTest::newRow("march with one, enemy curfew") << HudCommand::MARCH << 1 << "enemy_march_cost" << false << "需要 2 行动点！" << false;
         QTest::newRow("march with one, own curfew") << HudCommand::MARCH << 1 << "enemy_march_cost" << true << "选择出发节点" << true;
         QTest::newRow("influence without points") << HudCommand::INFLUENCE << 0 << "" << false << "需要 1 行动点！" << false;
-        QTest::newRow("influence with one") << HudCommand::INFLUENCE << 1 << "" << false << "选择影响出发节点" << true;
+        // The points suffice, but no militia stands anywhere near: said at once.
+        QTest::newRow("influence with one, nothing to influence")
+            << HudCommand::INFLUENCE << 1 << "" << false << "没有可以影响的出发地" << false;
     }
     void cost_tests()
     {
@@ -190,12 +192,15 @@ private slots:
         f.action_phase(Faction::GOVERNMENT, 3, 0);
         f.c->_on_action_requested(HudCommand::MARCH);
 
-        // Not an origin: foreign, neutral, empty own, bad index. Ignored silently.
-        f.view.clear();
-        for (int i : {4, 1, 8, -1, 99}) f.c->_on_node_clicked(i);
-        QCOMPARE(f.c->pending_from(), -1);
-        QVERIFY(f.c->is_moving());
-        QCOMPARE(f.view.count("show_message"), 0);
+        // Not an origin: foreign, neutral, empty own. Each says why and the
+        // command stays chosen.
+        for (int i : {4, 1, 8}) {
+            f.view.clear();
+            f.c->_on_node_clicked(i);
+            QCOMPARE(f.c->pending_from(), -1);
+            QVERIFY(f.c->is_moving());
+            QVERIFY2(f.view.message.startsWith(f.loc_name(i)), qPrintable(f.view.message));
+        }
 
         f.c->_on_node_clicked(0);
         f.c->_on_node_clicked(2);
@@ -206,31 +211,39 @@ private slots:
         QCOMPARE(f.c->pending_to(), 8);
         QCOMPARE(f.view.pending_target, 8);
 
-        f.c->_on_node_clicked(0); // the origin itself cancels
-        QCOMPARE(f.view.message, QString("已取消"));
-        QVERIFY(!f.c->is_moving());
+        f.c->_on_node_clicked(0); // the origin itself: pick another origin
+        QCOMPARE(f.view.message, QString("选择出发节点"));
+        QVERIFY(f.c->is_moving());
         QCOMPARE(f.c->pending_from(), -1);
         QCOMPARE(f.c->pending_to(), -1);
-        QCOMPARE(f.c->pending_action(), Action::NONE);
+        QCOMPARE(f.c->pending_action(), Action::MARCH);
         QVERIFY(!f.view.confirm_shown);
         QVERIFY(f.c->reachable_nodes().empty());
+        f.c->_clear_pending(); // Esc
+        QCOMPARE(f.c->pending_action(), Action::NONE);
         f.c->_on_confirm_action(); // nothing pending: nothing happens
         QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 3);
     }
 
-    void empty_target_list_still_asks_then_cancels()
+    void empty_target_list_is_said_at_once()
     {
         MatchFixture f(Faction::GOVERNMENT);
         f.board({{0, Faction::GOVERNMENT, 3}, {1, Faction::COUP, 1}, {2, Faction::COUP, 1}, {4, Faction::COUP, 1},
                  {7, Faction::COUP, 1}, {8, Faction::COUP, 1}, {12, Faction::COUP, 1}});
         f.action_phase(Faction::GOVERNMENT, 3, 0);
+        // No origin has anywhere to go: the command says so as it is chosen.
+        f.c->_on_action_requested(HudCommand::MARCH);
+        QCOMPARE(f.view.message, QString("没有可以行军的出发地"));
+        QVERIFY(!f.c->is_moving());
+        // With another origin that has, the boxed-in one says so when picked.
+        f.gm().set_location(10, Faction::GOVERNMENT, 1);
         f.c->_on_action_requested(HudCommand::MARCH);
         f.c->_on_node_clicked(0);
         QVERIFY(f.c->reachable_nodes().empty());
-        QCOMPARE(f.view.count("set_reachable"), 1);
-        QCOMPARE(f.view.message, QString("选择目标节点"));
-        f.c->_on_node_clicked(1);
-        QCOMPARE(f.view.message, QString("已取消"));
+        QCOMPARE(f.view.count("set_reachable"), 0);
+        QCOMPARE(f.view.message, QString("总统府没有可行军的目标"));
+        QCOMPARE(f.c->pending_from(), -1); // another origin may be picked
+        QVERIFY(f.c->is_moving());
     }
 
     void march_moves_one_unit()

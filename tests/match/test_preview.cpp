@@ -133,7 +133,10 @@ private slots:
         f.c->_on_node_clicked(1);
         const QString shown = RichLabel::strip_tags(f.view.preview);
         QVERIFY2(shown.contains("成功率 50%（掷出 1–3）：圆厅议会 的 2 单位民兵归你"), qPrintable(shown));
-        f.c->_on_node_clicked(13); // not a target: the selection is dropped
+        f.c->_on_node_clicked(13); // not a target: said why, the choice stands
+        QVERIFY(!f.view.preview.isEmpty());
+        QCOMPARE(f.view.message, QStringLiteral("陆军总部没有中立民兵，不能施加影响"));
+        f.c->_clear_pending(); // Esc
         QVERIFY(f.view.preview.isEmpty());
     }
 };
