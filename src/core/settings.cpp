@@ -14,7 +14,8 @@ namespace {
 const QString TAG = QStringLiteral("Settings");
 const char *const KEYS[] = {"sound/volume",       "sound/muted",   "game/speed",       "game/difficulty", "game/rules",
                             "display/fullscreen", "display/scale", "display/geometry",
-                            "display/colorblind", "display/high_contrast", "display/large_text"};
+                            "display/colorblind", "display/high_contrast", "display/large_text",
+                            "game/confirm_end_turn"};
 
 std::optional<bool> bool_from_text(const QString &text)
 {
@@ -227,6 +228,11 @@ void Settings::read_values(const QSettings &s)
             else warn_value(QLatin1String(key), *t, QStringLiteral("false"));
         }
     }
+    if (s.contains(QLatin1String("game/confirm_end_turn")))
+        if (auto t = text_of(s, "game/confirm_end_turn", QStringLiteral("true"))) {
+            if (auto b = bool_from_text(*t)) confirm_end_turn_ = *b;
+            else warn_value(QStringLiteral("game/confirm_end_turn"), *t, QStringLiteral("true"));
+        }
     // An empty place is "none saved yet" (centred 1280 x 720), not a fault.
     if (auto t = text_of(s, "display/geometry", QString())) {
         if (t->trimmed().isEmpty()) placement_.reset();
@@ -252,6 +258,7 @@ void Settings::write_all()
     s.setValue(QStringLiteral("display/colorblind"), colour_blind_);
     s.setValue(QStringLiteral("display/high_contrast"), high_contrast_);
     s.setValue(QStringLiteral("display/large_text"), large_text_);
+    s.setValue(QStringLiteral("game/confirm_end_turn"), confirm_end_turn_);
     s.sync();
     // The game goes on with the new values; the player hears about it once.
     if (s.status() != QSettings::NoError && !write_warned_) {
@@ -348,4 +355,11 @@ void Settings::set_large_text(bool on)
     large_text_ = on;
     write_all();
     emit display_aids_changed();
+}
+
+void Settings::set_confirm_end_turn(bool on)
+{
+    if (on == confirm_end_turn_) return;
+    confirm_end_turn_ = on;
+    write_all();
 }

@@ -79,6 +79,8 @@ public:
     bool colour_blind() const { return colour_blind_; }
     bool high_contrast() const { return high_contrast_; }
     bool large_text() const { return large_text_; }
+    // 结束回合 with points left asks first (game/confirm_end_turn).
+    bool confirm_end_turn() const { return confirm_end_turn_; }
     static constexpr double LARGE_TEXT_FACTOR = 1.25;
 
     void set_volume(int volume); // clamped to 0..100
@@ -92,6 +94,7 @@ public:
     void set_colour_blind(bool on);
     void set_high_contrast(bool on);
     void set_large_text(bool on);
+    void set_confirm_end_turn(bool on);
 
     // slow x1.6, normal x1, fast x0.5, instant x0.15: every wait of the game
     // (messages, the computer's moves, popups, toasts) is multiplied by it.
@@ -135,5 +138,6 @@ private:
     bool colour_blind_ = false;
     bool high_contrast_ = false;
     bool large_text_ = false;
+    bool confirm_end_turn_ = true;
     bool write_warned_ = false;
 };

@@ -49,7 +49,7 @@ MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), h
         keep_message_clear();
     });
     connect(hud_, &GameHud::card_selected, c, &MatchController::_on_card_selected);
-    connect(hud_, &GameHud::action_requested, c, &MatchController::_on_action_requested);
+    connect(hud_, &GameHud::action_requested, this, &MatchScreen::_on_command);
     connect(hud_, &GameHud::confirm_requested, c, &MatchController::_on_confirm_action);
     connect(hud_, &GameHud::save_requested, c, &MatchController::_on_save_game);
     connect(hud_, &GameHud::menu_requested, this, &MatchScreen::_on_menu_pressed);

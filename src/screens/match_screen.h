@@ -4,7 +4,9 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 
+#include "match/hud_command.h"
 #include "match/match_view.h"
 #include "screens/screen_host.h"
 
@@ -117,6 +119,8 @@ private:
     QString reachable_words() const;
     // 主菜单: asks first when leaving would lose actions since the last save.
     void _on_menu_pressed();
+    // A HUD command; 结束回合 with points left asks first, once a turn.
+    void _on_command(HudCommand command);
     // A slot of the save panel: a filled one is overwritten only when confirmed.
     void _on_slot_chosen(int slot);
 
@@ -131,6 +135,7 @@ private:
     PreviewPanel *preview_ = nullptr;
     bool started_ = false;
     bool leaving_ = false;
+    std::pair<int, Faction> asked_end_turn_{0, Faction::NEUTRAL}; // the turn 结束回合 last asked in
     int key_node_ = -1;
     QPointer<OverlayLayer> rules_;
 };

@@ -1,12 +1,32 @@
 // The match screen's questions before something is lost: leaving for the
 // title, closing the window, overwriting a save.
 #include "match/match_controller.h"
+#include "core/settings.h"
 #include "match/save_games.h"
 #include "screens/match_screen.h"
 #include "ui/overlay_confirm.h"
 
 namespace {
 const QString LOST = QStringLiteral("自上次保存以来的进度将会丢失。");
+}
+
+void MatchScreen::_on_command(HudCommand command)
+{
+    MatchController &c = *controller_;
+    const MatchState &s = c.state();
+    const int left = s.points(c.player_faction());
+    const bool ask = command == HudCommand::END_TURN && left > 0 && !c._is_ai() && s.phase == Phase::ACTION &&
+                     !c.match_over() && (!Settings::exists() || Settings::instance().confirm_end_turn());
+    // Once a turn: a second press after 取消 ends it.
+    const std::pair<int, Faction> turn{s.round, s.turn_holder};
+    if (!ask || asked_end_turn_ == turn) {
+        c._on_action_requested(command);
+        return;
+    }
+    asked_end_turn_ = turn;
+    auto *q = new ConfirmDialog(this, QStringLiteral("还有 %1 点行动点，确定结束？").arg(left),
+                                QStringLiteral("可在设置中关闭此询问。"), QStringLiteral("结束回合"));
+    connect(q, &ConfirmDialog::accepted, controller_.get(), [this] { controller_->_on_action_requested(HudCommand::END_TURN); });
 }
 
 void MatchScreen::_on_menu_pressed()

@@ -22,6 +22,7 @@ const QString SCALE = QStringLiteral("界面缩放");
 const QString DIFFICULTY = QStringLiteral("电脑强度");
 const QString RULES = QStringLiteral("规则");
 const QString AIDS = QStringLiteral("辅助显示");
+const QString ASK_END = QStringLiteral("结束回合确认");
 }
 
 SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER, DIM)
@@ -147,6 +148,11 @@ void SettingsPanel::add_match_rows()
                            [](const Settings &st) { return st.rules() == RS::Full; }),
                     option(RULES, QStringLiteral("经典规则"), [](Settings &st) { st.set_rules(RS::Classic); },
                            [](const Settings &st) { return st.rules() == RS::Classic; })});
+    // 结束回合 with points left: ask first, or not.
+    add_row(ASK_END, {option(ASK_END, QStringLiteral("询问"), [](Settings &st) { st.set_confirm_end_turn(true); },
+                             [](const Settings &st) { return st.confirm_end_turn(); }),
+                      option(ASK_END, QStringLiteral("不询问"), [](Settings &st) { st.set_confirm_end_turn(false); },
+                             [](const Settings &st) { return !st.confirm_end_turn(); })});
 }
 
 void SettingsPanel::add_row(const QString &label, const std::vector<QWidget *> &controls)

@@ -117,9 +117,16 @@ private slots:
         QCOMPARE(gm.get_action_points(Faction::GOVERNMENT), 4);
         QCOMPARE(m.hud().gov_ap_label()->text(), QStringLiteral("政府 AP: 4"));
 
-        // Ending the turn hands over to the computer, which gives up its
-        // points, and round 2 begins with a fresh hand.
+        // Ending the turn with 4 points left asks first, once; then it hands
+        // over to the computer, which gives up its points, and round 2
+        // begins with a fresh hand.
         m.click_button(HudCommand::END_TURN);
+        ConfirmDialog *ask = ConfirmDialog::open_on(&m.screen);
+        QVERIFY(ask);
+        QCOMPARE(ask->findChild<QLabel *>(QStringLiteral("ConfirmQuestion"))->text(),
+                 QStringLiteral("还有 4 点行动点，确定结束？"));
+        QCOMPARE(gm.current_round, 1);
+        m.click(m.centre_of(ask->accept_button()));
         Pacing::advance(1.0);
         QCOMPARE(gm.current_round, 2);
         QCOMPARE(gm.current_phase, Phase::DRAW);
