@@ -302,8 +302,7 @@ std::optional<Entry> entry_of(const MatchState &s, const QDateTime &now)
     e.strength = s.ai_strength;
     e.classic = s.classic_rules;
     e.rounds = s.match_over() ? MatchState::LAST_ROUND : s.round;
-    // The hint count comes with the hint.
-    e.hints = 0;
+    e.hints = std::clamp(s.hints_used, 0, MAX_HINTS);
     if (s.step != MatchStep::SETTLED) return e;
     e.winner = s.coup_won ? Faction::COUP : Faction::GOVERNMENT;
     e.result = *e.winner == s.player_faction ? Result::WON : Result::LOST;

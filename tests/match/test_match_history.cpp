@@ -75,6 +75,7 @@ MatchState match(const QString &id, int round, std::optional<bool> coup_won = {}
     s.ai_strength = AIStrength::HARD;
     s.classic_rules = true;
     s.round = round;
+    s.hints_used = 2;
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) s.locations.emplace_back(i, Faction::GOVERNMENT, 1, false);
     for (int i : coup_holds) s.locations[size_t(i)].controller = Faction::COUP;
     LogEntry duel;
@@ -293,7 +294,7 @@ private slots:
         QCOMPARE(e.opponent, QStringLiteral("gov_krysh"));
         QCOMPARE(e.strength, AIStrength::HARD);
         QVERIFY(e.classic);
-        QCOMPARE(e.hints, 0);
+        QCOMPARE(e.hints, 2);
     }
 
     // Keys a later game adds to its entries go back into the file unchanged.
