@@ -165,15 +165,22 @@ void forget()
 }
 
 namespace {
+// A fresh job in `slot` for this position; nullptr when the one there is already it.
+Job *new_job(std::unique_ptr<Job> &slot, std::uint64_t key, Faction side, bool card)
+{
+    if (matches(slot.get(), key, side, card)) return nullptr;
+    slot = std::make_unique<Job>();
+    slot->key = key;
+    slot->side = side;
+    slot->card = card;
+    return slot.get();
+}
+
 void start_job(const MatchState &live, Faction side, bool card)
 {
     const std::uint64_t key = key_of(live, side);
-    if (matches(g_job.get(), key, side, card)) return;
-    g_job = std::make_unique<Job>();
-    Job *job = g_job.get();
-    job->key = key;
-    job->side = side;
-    job->card = card;
+    Job *job = new_job(g_job, key, side, card);
+    if (!job) return;
     job->worker = std::thread([job, copy = live, side, key, card] {
         ExpertSearch::Budget b = ExpertSearch::default_budget();
         b.cancel = &job->cancel;
@@ -217,11 +224,8 @@ void stop_thinking()
 void ask_hint(const MatchState &live, Faction side)
 {
     const std::uint64_t key = key_of(live, side);
-    if (matches(g_hint.get(), key, side, false)) return;
-    g_hint = std::make_unique<Job>();
-    Job *job = g_hint.get();
-    job->key = key;
-    job->side = side;
+    Job *job = new_job(g_hint, key, side, false);
+    if (!job) return;
     const auto work = [job, side, key](const MatchState &copy) {
         ExpertSearch::Budget b = ExpertSearch::default_budget();
         b.cancel = &job->cancel;
@@ -246,14 +250,6 @@ std::optional<Hint> take_hint(const MatchState &live, Faction side)
     g_hint.reset();
     if (c.cancelled) return std::nullopt;
     return Hint{c.action, c.before, c.after};
-}
-
-double standing(const MatchState &live, Faction viewer)
-{
-    ExpertSearch::Budget b;
-    b.playouts = 128;
-    b.threads = ExpertSearch::default_budget().threads;
-    return ExpertSearch::coup_chance(live, viewer, ExpertSearch::seed_of(live, viewer), b);
 }
 
 void record_times(bool on)

@@ -54,9 +54,6 @@ void ask_hint(const MatchState &live, Faction side);
 bool hint_ready(const MatchState &live, Faction side);
 // The hint for this position, once ready; nothing for another position.
 std::optional<Hint> take_hint(const MatchState &live, Faction side);
-// The coup's chance to win from here, as `viewer` can judge it: the expert's
-// standing (局势), worked out on the calling thread with a small budget.
-double standing(const MatchState &live, Faction viewer);
 
 // How long each decision took, in milliseconds, by side slot (0 the
 // government, 1 the coup), while recording is on: the balance tool's

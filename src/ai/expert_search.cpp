@@ -461,15 +461,6 @@ int choose_card(const MatchState &live, Faction side, const std::vector<int> &ha
     return positions[size_t(best)];
 }
 
-double coup_chance(const MatchState &live, Faction viewer, std::uint64_t seed, const Budget &budget)
-{
-    const InfoSet info(live, viewer);
-    const bool duel = live.phase == Phase::DRAW;
-    const double v = standing(info, live.turn_holder, seed, std::max(1, budget.playouts), budget, Faction::COUP, duel,
-                              nullptr);
-    return clamp01(v);
-}
-
 std::uint64_t seed_of(const MatchState &live, Faction side)
 {
     std::uint64_t h = 0x243f6a8885a308d3ull;

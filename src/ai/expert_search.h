@@ -48,9 +48,6 @@ Choice decide(const MatchState &live, Faction side, std::uint64_t seed, const Bu
 // The position in `hand` of the card `side` plays in the round's duel.
 int choose_card(const MatchState &live, Faction side, const std::vector<int> &hand, std::uint64_t seed,
                 const Budget &budget);
-// The coup's chance to win the match from here, both sides playing on by the
-// default policy, as `viewer` can judge it (its own hidden cards known).
-double coup_chance(const MatchState &live, Faction viewer, std::uint64_t seed, const Budget &budget);
 
 // A seed from what `side` can see of the position, so that the same position
 // always gives the same decision and nothing hidden moves it.
