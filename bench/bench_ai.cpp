@@ -20,6 +20,8 @@
 #include "ai/ai_opponent.h"
 #include "ai/ai_player.h"
 #include "core/core_services.h"
+#include "core/map_data.h"
+#include "core/match_state.h"
 
 // Every heap allocation of the process is counted, Qt's and the standard
 // library's alike: this program's malloc family stands in front of glibc's, so
@@ -61,21 +63,29 @@ struct Place {
     bool neutral = false;
 };
 
+// The match the cases decide on.
+MatchState g_match;
+
 void lay_out(std::initializer_list<Place> places, int round, int gov_ap, int coup_ap)
 {
-    GameManager &gm = GameManager::instance();
-    gm.initialize_game();
+    MatchState &m = g_match;
+    m.locations.clear();
+    for (int i = 0; i < MapData::LOCATION_COUNT; ++i) m.locations.emplace_back(i);
     // No characters unless a case names them.
-    gm.state().player_character_id.clear();
-    gm.state().ai_character_id.clear();
-    gm.state().take_abilities();
-    for (const Place &p : places) gm.set_location(p.index, p.controller, p.units, p.neutral);
-    gm.current_round = round;
-    gm.government_influence_used = false;
-    gm.coup_influence_used = false;
-    gm.event_effects.clear();
-    gm.set_action_points(Faction::GOVERNMENT, gov_ap);
-    gm.set_action_points(Faction::COUP, coup_ap);
+    m.player_character_id.clear();
+    m.ai_character_id.clear();
+    m.take_abilities();
+    for (const Place &p : places) {
+        LocationState &loc = m.locations[size_t(p.index)];
+        loc.controller = p.controller;
+        loc.units = p.units;
+        loc.has_neutral_units = p.neutral;
+    }
+    m.round = round;
+    m.influence_used = {false, false};
+    m.event_effects.clear();
+    m.points(Faction::GOVERNMENT) = gov_ap;
+    m.points(Faction::COUP) = coup_ap;
 }
 
 constexpr Faction G = Faction::GOVERNMENT, C = Faction::COUP, N = Faction::NEUTRAL;
@@ -111,14 +121,14 @@ void sprawl_board()
 void last_round_board()
 {
     crowded_board();
-    GameManager::instance().current_round = 9;
+    g_match.round = 9;
 }
 
 // The characters of both sides and their abilities, by the full rules; none
 // for the cases without.
 void hold(const char *gov, const char *coup)
 {
-    MatchState &m = GameManager::instance().state();
+    MatchState &m = g_match;
     m.player_faction = G;
     m.player_character_id = QString::fromLatin1(gov);
     m.ai_character_id = QString::fromLatin1(coup);
@@ -172,26 +182,26 @@ constexpr Case CASES[] = {
 // One decision; for the hard planner a fresh plan of the whole turn.
 AIAction decide(const Case &c)
 {
-    if (!c.hard) return AIPlayer::decide_action(c.side);
+    if (!c.hard) return AIPlayer::decide_action(g_match, c.side);
     AIOpponent::forget();
-    return AIOpponent::decide(AIStrength::HARD, GameManager::instance().state(), c.side);
+    return AIOpponent::decide(AIStrength::HARD, g_match, c.side);
 }
 
 // The same decision with the reason the match's record shows for it.
 AIChoice decide_explained(const Case &c)
 {
-    if (!c.hard) return AIPlayer::decide_explained(c.side);
+    if (!c.hard) return AIPlayer::decide_explained(g_match, c.side);
     AIOpponent::forget();
-    return AIOpponent::decide_explained(AIStrength::HARD, GameManager::instance().state(), c.side);
+    return AIOpponent::decide_explained(AIStrength::HARD, g_match, c.side);
 }
 
 template <auto Decide>
 void BM_decide(benchmark::State &state, const Case &c)
 {
     c.setup();
-    GameState s = GameState::from_game_manager();
-    s.current_ap_gov = GameManager::instance().get_action_points(G);
-    s.current_ap_reb = GameManager::instance().get_action_points(C);
+    GameState s = GameState::of(g_match);
+    s.current_ap_gov = g_match.points(G);
+    s.current_ap_reb = g_match.points(C);
     const int listed = int(AIPlayer::get_legal_actions(s, c.side).size());
 
     const long allocs_before = g_allocations.load();

@@ -54,7 +54,7 @@ std::vector<Position> positions(int matches)
         set_up(m % 2 ? Faction::COUP : Faction::GOVERNMENT, m);
         NullView view;
         QObject owner;
-        auto *c = new MatchController(view, &owner);
+        auto *c = new MatchController(view, GameSettings::instance(), &owner);
         auto search = c->ai_decide;
         c->ai_decide = [&, c, search](Faction side) {
             out.push_back({c->state(), side});

@@ -6,29 +6,40 @@
 #include <QPixmap>
 
 #include "core/core_services.h"
-#include "core/game_manager.h"
+#include "core/map_data.h"
+#include "core/match_state.h"
 #include "map/map_renderer.h"
 #include "screens/match_screen.h"
 #include "ui/ui_services.h"
 
 namespace {
+MatchState g_match;
+
+void set(int index, Faction controller, int units, bool neutral = false)
+{
+    LocationState &loc = g_match.locations[size_t(index)];
+    loc.controller = controller;
+    loc.units = units;
+    loc.has_neutral_units = neutral;
+}
+
 void lay_out_board()
 {
-    auto &gm = GameManager::instance();
     const auto &md = MapData::instance();
-    gm.initialize_game();
-    for (auto [i, u] : md.INITIAL_NEUTRAL) gm.set_location(i, Faction::NEUTRAL, u, true);
-    for (auto [i, u] : md.INITIAL_GOVERNMENT) gm.set_location(i, Faction::GOVERNMENT, u);
-    gm.set_location(3, Faction::COUP, 4);
-    gm.set_location(5, Faction::COUP, 3);
-    gm.set_location(11, Faction::COUP, 3);
+    g_match.locations.clear();
+    for (int i = 0; i < MapData::LOCATION_COUNT; ++i) g_match.locations.emplace_back(i);
+    for (auto [i, u] : md.INITIAL_NEUTRAL) set(i, Faction::NEUTRAL, u, true);
+    for (auto [i, u] : md.INITIAL_GOVERNMENT) set(i, Faction::GOVERNMENT, u);
+    set(3, Faction::COUP, 4);
+    set(5, Faction::COUP, 3);
+    set(11, Faction::COUP, 3);
 }
 
 void BM_MapRepaint(benchmark::State &state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
     MapRenderer map;
-    MatchScreen::connect_map(map, GameManager::instance());
+    map.set_state(&g_match);
     map.resize(w, h);
     map.show();
     map.selected_node = 5;
@@ -45,7 +56,7 @@ void BM_MapRepaint(benchmark::State &state)
 void BM_LocationRepaint(benchmark::State &state)
 {
     MapRenderer map;
-    MatchScreen::connect_map(map, GameManager::instance());
+    map.set_state(&g_match);
     map.resize(int(state.range(0)), int(state.range(1)));
     map.show();
     const QPoint c = map.node_positions()[4].toPoint();

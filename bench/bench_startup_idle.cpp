@@ -23,7 +23,6 @@
 #include "core/core_services.h"
 #include "core/event_database.h"
 #include "core/fonts.h"
-#include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
@@ -152,19 +151,19 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     auto *screen = qobject_cast<MatchScreen *>(window.current_screen());
     MatchController *c = screen->controller();
-    auto &gm = GameManager::instance();
+    const MatchState &gm = c->state();
     Pacing::reset(); // drop the screen's own start; the match starts here
     c->start();
     // The player is asked for a card, the round's event popup read and closed.
     if (!play_until(*c, [&] {
-            return gm.current_phase == Phase::DRAW && !c->_my_hand().empty() && !c->waiting_for_popup();
+            return gm.phase == Phase::DRAW && !c->_my_hand().empty() && !c->waiting_for_popup();
         })) {
         fprintf(stderr, "the match never asked for a card\n");
         return 1;
     }
     idle("in a match, hand shown", seconds, counter);
     if (!play_until(*c, [&] {
-            return gm.current_phase == Phase::ACTION && !c->_is_ai() && !c->match_over() && !c->waiting_for_popup()
+            return gm.phase == Phase::ACTION && !c->_is_ai() && !c->match_over() && !c->waiting_for_popup()
                    && !c->unit_select();
         })) {
         fprintf(stderr, "the player's action phase never came\n");

@@ -116,7 +116,7 @@ if [[ $rc -ne 124 ]]; then
     cat "$work/stdout" "$work/stderr"
     fail "installed game exited with $rc before the timeout"
 fi
-for line in "[GameManager] 游戏管理器已加载" "[MapData]" "[CardDatabase]" "[CharacterDatabase]" "[EventDatabase]"; do
+for line in "[GameSettings] 对局设置已就绪" "[MapData]" "[CardDatabase]" "[CharacterDatabase]" "[EventDatabase]"; do
     grep -qF "$line" "$work/stdout" || { cat "$work/stdout" "$work/stderr"; fail "no start-up line '$line'"; }
 done
 if grep -E "AddressSanitizer|runtime error|Segmentation|Aborted" "$work/stderr"; then fail "crash report"; fi

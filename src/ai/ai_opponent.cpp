@@ -10,7 +10,6 @@
 #include "ai/ai_player.h"
 #include "ai/expert_search.h"
 #include "ai/hard_planner.h"
-#include "core/game_manager.h"
 #include "core/match_state.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
@@ -20,13 +19,12 @@ namespace {
 // How many of the best actions the easy computer picks among, at random.
 constexpr int EASY_CHOICES = 3;
 
-AIChoice easy_action(Faction side)
+AIChoice easy_action(const MatchState &live, Faction side)
 {
-    GameState s = GameState::from_game_manager();
-    if (!GameManager::exists()) return {};
-    s.current_ap_gov = GameManager::instance().get_action_points(Faction::GOVERNMENT);
-    s.current_ap_reb = GameManager::instance().get_action_points(Faction::COUP);
-    const AIPlayer::ActionCosts costs = AIPlayer::action_costs(side);
+    GameState s = GameState::of(live);
+    s.current_ap_gov = live.points(Faction::GOVERNMENT);
+    s.current_ap_reb = live.points(Faction::COUP);
+    const AIPlayer::ActionCosts costs = AIPlayer::action_costs(live.event_effects, side);
     AIActionList actions;
     AIPlayer::list_legal_actions(s, side, costs, actions);
     if (actions.empty()) return {};
@@ -115,7 +113,7 @@ AIChoice decide_explained(AIStrength strength, const MatchState &live, Faction s
     const auto t0 = Clock::now();
     AIChoice out;
     switch (strength) {
-    case AIStrength::EASY: out = easy_action(side); break;
+    case AIStrength::EASY: out = easy_action(live, side); break;
     case AIStrength::HARD: {
         const Action a = HardPlanner::decide(live, side);
         out = {a, HardPlanner::explain(live, side, a)};
@@ -129,7 +127,7 @@ AIChoice decide_explained(AIStrength strength, const MatchState &live, Faction s
         note_time(side, ms);
         return out;
     }
-    case AIStrength::NORMAL: out = AIPlayer::decide_explained(side); break;
+    case AIStrength::NORMAL: out = AIPlayer::decide_explained(live, side); break;
     }
     note_time(side, ms_since(t0));
     return out;

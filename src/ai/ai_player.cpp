@@ -3,7 +3,7 @@
 #include "ai/ai_evaluator.h"
 #include "ai/ai_reason.h"
 #include "ai/combat_resolver.h"
-#include "core/game_manager.h"
+#include "core/match_state.h"
 #include "core/random_service.h"
 #include "core/rules_check.h"
 
@@ -31,18 +31,16 @@ struct SnapshotPosition {
 };
 }
 
-ActionCosts action_costs(Faction side)
+ActionCosts action_costs(const EffectMap &effects, Faction side)
 {
     ActionCosts c;
-    if (!GameManager::exists()) return c;
-    const EffectMap &effects = GameManager::instance().event_effects;
     c.attack = Rules::cost(effects, side, Action::ATTACK);
     c.march = Rules::cost(effects, side, Action::MARCH);
     c.influence = Rules::cost(effects, side, Action::INFLUENCE);
     return c;
 }
 
-AIAction get_next_action(const GameState &state, Faction side) { return get_next_action(state, side, action_costs(side)); }
+AIAction get_next_action(const GameState &state, Faction side) { return get_next_action(state, side, ActionCosts{}); }
 
 namespace {
 // `start` patched for the cells `action` changed going from `state` to `trial`.
@@ -98,27 +96,24 @@ AIAction get_next_action(const GameState &state, Faction side, const ActionCosts
 }
 
 namespace {
-GameState live_snapshot()
+GameState snapshot(const MatchState &m)
 {
-    const GameManager &gm = GameManager::instance();
-    GameState s = GameState::from_game_manager();
-    s.current_ap_gov = gm.get_action_points(Faction::GOVERNMENT);
-    s.current_ap_reb = gm.get_action_points(Faction::COUP);
+    GameState s = GameState::of(m);
+    s.current_ap_gov = m.points(Faction::GOVERNMENT);
+    s.current_ap_reb = m.points(Faction::COUP);
     return s;
 }
 }
 
-AIAction decide_action(Faction side)
+AIAction decide_action(const MatchState &match, Faction side)
 {
-    if (!GameManager::exists()) return {};
-    return get_next_action(live_snapshot(), side, action_costs(side));
+    return get_next_action(snapshot(match), side, action_costs(match.event_effects, side));
 }
 
-AIChoice decide_explained(Faction side)
+AIChoice decide_explained(const MatchState &match, Faction side)
 {
-    if (!GameManager::exists()) return {};
-    const GameState s = live_snapshot();
-    const ActionCosts costs = action_costs(side);
+    const GameState s = snapshot(match);
+    const ActionCosts costs = action_costs(match.event_effects, side);
     const AIEvaluator::Summary start(s, side);
     const AIAction best = best_action(s, side, costs, start);
     if (best.empty()) return {};
@@ -128,7 +123,7 @@ AIChoice decide_explained(Faction side)
 std::vector<AIAction> get_legal_actions(const GameState &state, Faction side)
 {
     AIActionList list;
-    list_legal_actions(state, side, action_costs(side), list);
+    list_legal_actions(state, side, ActionCosts{}, list);
     return std::vector<AIAction>(list.begin(), list.end());
 }
 
@@ -182,7 +177,7 @@ void list_legal_actions(const GameState &state, Faction side, const ActionCosts 
 
 GameState simulate_action(const GameState &state, const AIAction &action, Faction side, bool use_random)
 {
-    return simulate_action(state, action, side, action_costs(side), use_random);
+    return simulate_action(state, action, side, ActionCosts{}, use_random);
 }
 
 GameState simulate_action(const GameState &state, const AIAction &action, Faction side, const ActionCosts &costs,

@@ -5,7 +5,10 @@
 #include "ai/ai_action.h"
 #include "ai/ai_evaluator.h"
 #include "ai/game_state.h"
+#include "core/effect_record.h"
 #include "core/faction.h"
+
+struct MatchState;
 
 // The computer's one-step greedy search: every legal action is played out on
 // its own copy of the snapshot with the deterministic model and scored; the
@@ -20,14 +23,15 @@ struct ActionCosts {
     bool operator==(const ActionCosts &) const = default;
 };
 // From the round's effect records: "attack_cost" naming `side`, and
-// "enemy_march_cost" naming the other side. Defaults without GameManager.
-ActionCosts action_costs(Faction side);
+// "enemy_march_cost" naming the other side.
+ActionCosts action_costs(const EffectMap &effects, Faction side);
 
-// Reads the live board, both sides' points and the round's effect records;
-// never changes the live board. Empty action when there is nothing to do.
-AIAction decide_action(Faction side);
+// Reads the match's board, both sides' points and the round's effect records;
+// never changes the match. Empty action when there is nothing to do.
+AIAction decide_action(const MatchState &match, Faction side);
 // The same choice with the reason for it, worked out for the chosen action alone.
-AIChoice decide_explained(Faction side);
+AIChoice decide_explained(const MatchState &match, Faction side);
+// Without costs: a round without cost effects.
 AIAction get_next_action(const GameState &state, Faction side);
 AIAction get_next_action(const GameState &state, Faction side, const ActionCosts &costs);
 

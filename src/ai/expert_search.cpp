@@ -127,8 +127,8 @@ InfoSet::InfoSet(const MatchState &live, Faction s) : side(s)
         else if (r < int(w.event.size()) && opp_rounds_n < 9) opp_rounds[size_t(opp_rounds_n++)] = r;
     }
     if (EventDatabase::exists()) {
-        const auto &db = EventDatabase::instance();
-        for (const EventCard &e : opp == Faction::COUP ? db.get_coup_events() : db.get_government_events())
+        for (const EventCard &e :
+             opp == Faction::COUP ? EventDatabase::get_coup_events() : EventDatabase::get_government_events())
             if (std::find(shown.begin(), shown.end(), e.id) == shown.end() && opp_events_n < 8)
                 opp_events[size_t(opp_events_n++)] = Expert::event_of(e.id);
     }

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
-#include "core/game_manager.h"
+#include "core/match_state.h"
 
-GameState GameState::from_game_manager()
+GameState GameState::of(const MatchState &m)
 {
     GameState s;
-    if (!GameManager::exists()) return s;
-    const GameManager &gm = GameManager::instance();
-    s.turn = gm.current_round;
-    s.gov_influenced = gm.government_influence_used;
-    s.rebel_influenced = gm.coup_influence_used;
-    s.take_abilities(gm.state());
-    for (const LocationState &loc : gm.locations)
+    s.turn = m.round;
+    s.gov_influenced = m.influence_used[0];
+    s.rebel_influenced = m.influence_used[1];
+    s.take_abilities(m);
+    for (const LocationState &loc : m.locations)
         if (!s.board.push_back({loc.controller, loc.units, loc.has_neutral_units})) break;
     return s;
 }

@@ -58,8 +58,9 @@ public:
     std::array<CharacterAbility, 2> abilities{};
     std::array<int, 2> free_marches{0, 0};
 
-    // The live board, round and influence flags; both point fields stay 0.
-    static GameState from_game_manager();
+    // The match's board, round, influence flags and abilities; both point
+    // fields stay 0.
+    static GameState of(const MatchState &m);
     // Both sides' abilities and this round's free marches left, from the match.
     void take_abilities(const MatchState &m);
     GameState clone() const { return *this; }

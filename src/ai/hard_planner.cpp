@@ -8,7 +8,6 @@
 #include "ai/ai_reason.h"
 #include "core/card_database.h"
 #include "core/combat_odds.h"
-#include "core/game_manager.h"
 #include "core/match_state.h"
 #include "core/rules.h"
 #include "core/rules_check.h"
@@ -260,9 +259,8 @@ int choose_card(const MatchState &live, Faction side, const std::vector<int> &ha
     if (hand.size() <= 1) return 0;
     const Faction opp = opposing_side(side);
     // The other side's card is unknown: any card of its deck, as often as the deck holds it.
-    const auto &cards = CardDatabase::instance();
     const std::vector<int> &pool =
-        opp == Faction::COUP ? cards.coup_deck_template : cards.government_deck_template;
+        opp == Faction::COUP ? CardDatabase::coup_deck_template : CardDatabase::government_deck_template;
     int hand_total = 0;
     for (int c : hand) hand_total += c;
     const double kept = live.round >= LAST_ROUND ? 0.0 : KEPT_POINT_VALUE;

@@ -8,7 +8,7 @@ CardDatabase::CardDatabase()
     Log::info("CardDatabase", QStringLiteral("卡牌数据库已加载"));
 }
 
-std::vector<int> CardDatabase::create_coup_deck() const
+std::vector<int> CardDatabase::create_coup_deck()
 {
     std::vector<int> deck = coup_deck_template;
     RandomService::shuffle(deck);
@@ -16,7 +16,7 @@ std::vector<int> CardDatabase::create_coup_deck() const
     return deck;
 }
 
-std::vector<int> CardDatabase::create_government_deck() const
+std::vector<int> CardDatabase::create_government_deck()
 {
     std::vector<int> deck = government_deck_template;
     RandomService::shuffle(deck);
@@ -24,7 +24,7 @@ std::vector<int> CardDatabase::create_government_deck() const
     return deck;
 }
 
-std::vector<int> CardDatabase::draw_cards(std::vector<int> &deck, int count) const
+std::vector<int> CardDatabase::draw_cards(std::vector<int> &deck, int count)
 {
     std::vector<int> drawn;
     for (int i = 0; i < count; ++i) {

@@ -4,10 +4,17 @@
 #include "core/map_data.h"
 #include "core/random_service.h"
 
-CharacterDatabase::CharacterDatabase()
+namespace {
+struct Rosters {
+    std::vector<CharacterCard> government;
+    std::vector<CharacterCard> coup;
+};
+
+Rosters build()
 {
     using M = MapData;
-    government_ = {
+    Rosters r;
+    r.government = {
         {"gov_voinov", Faction::GOVERNMENT, "康斯坦丁·沃伊诺夫", "铁腕将军", "秩序高于一切。我不谈判，我下令。",
          QStringLiteral("进攻%1和%2计算战力比时，视为政府方单位+1")
              .arg(M::name(M::PRESIDENTIAL_PALACE_INDEX), M::name(M::RADIO_STATION_INDEX)),
@@ -19,7 +26,7 @@ CharacterDatabase::CharacterDatabase()
              .arg(M::name(M::PARLIAMENT_INDEX), M::name(M::PRESIDENTIAL_PALACE_INDEX)),
          {.defence_bonus_places = {M::PARLIAMENT_INDEX, M::PRESIDENTIAL_PALACE_INDEX}}},
     };
-    coup_ = {
+    r.coup = {
         {"coup_sharov", Faction::COUP, "伊万·沙罗夫", "少壮派军官",
          QStringLiteral("等他们反应过来，我们已经站在%1的台阶上了。").arg(M::name(M::PRESIDENTIAL_PALACE_INDEX)),
          "每回合额外获得1次行军机会（可与其他来源叠加）", {.free_marches = 1}},
@@ -30,8 +37,24 @@ CharacterDatabase::CharacterDatabase()
              .arg(M::name(M::OLD_QUARTER_INDEX), M::name(M::UNIVERSITY_INDEX)),
          {.tier_raise_origins = {M::OLD_QUARTER_INDEX, M::UNIVERSITY_INDEX}}},
     };
+    return r;
+}
+
+const Rosters &rosters()
+{
+    static const Rosters r = build();
+    return r;
+}
+}
+
+CharacterDatabase::CharacterDatabase()
+{
+    rosters();
     Log::info("CharacterDatabase", QStringLiteral("角色数据库已加载"));
 }
+
+std::vector<CharacterCard> CharacterDatabase::get_government_characters() { return rosters().government; }
+std::vector<CharacterCard> CharacterDatabase::get_coup_characters() { return rosters().coup; }
 
 std::optional<CharacterCard> CharacterDatabase::draw_random_character(const std::vector<CharacterCard> &characters)
 {
@@ -39,15 +62,15 @@ std::optional<CharacterCard> CharacterDatabase::draw_random_character(const std:
     return characters[size_t(RandomService::index(int(characters.size())))];
 }
 
-int CharacterDatabase::coup_starting_units(const QString &coup_character_id) const
+int CharacterDatabase::coup_starting_units(const QString &coup_character_id)
 {
     const CharacterCard *c = get_character_by_id(coup_character_id);
     return MapData::COUP_STARTING_UNITS + (c ? c->ability.extra_starting_units : 0);
 }
 
-const CharacterCard *CharacterDatabase::get_character_by_id(const QString &char_id) const
+const CharacterCard *CharacterDatabase::get_character_by_id(const QString &char_id)
 {
-    for (const auto *roster : {&government_, &coup_})
+    for (const auto *roster : {&rosters().government, &rosters().coup})
         for (const CharacterCard &c : *roster)
             if (c.id == char_id) return &c;
     return nullptr;

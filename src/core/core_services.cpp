@@ -4,7 +4,6 @@
 
 CoreServices::CoreServices()
     : settings(std::make_unique<Settings>()),
-      game_manager(std::make_unique<GameManager>()),
       game_settings(std::make_unique<GameSettings>()),
       map_data(std::make_unique<MapData>()),
       card_database(std::make_unique<CardDatabase>()),
@@ -23,6 +22,5 @@ CoreServices::~CoreServices()
     card_database.reset();
     map_data.reset();
     game_settings.reset();
-    game_manager.reset();
     settings.reset();
 }

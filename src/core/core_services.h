@@ -5,7 +5,6 @@
 #include "core/card_database.h"
 #include "core/character_database.h"
 #include "core/event_database.h"
-#include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/map_data.h"
 #include "core/settings.h"
@@ -19,7 +18,6 @@ struct CoreServices {
 
     // First, so every other service may read the preferences.
     std::unique_ptr<Settings> settings;
-    std::unique_ptr<GameManager> game_manager;
     std::unique_ptr<GameSettings> game_settings;
     std::unique_ptr<MapData> map_data;
     std::unique_ptr<CardDatabase> card_database;

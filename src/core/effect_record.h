@@ -23,7 +23,7 @@ enum class EffectKind {
 QString effect_key(EffectKind kind);
 std::optional<EffectKind> effect_kind_of(const QString &key);
 
-// One record of GameManager::event_effects. Only the fields a record was given
+// One record of MatchState::event_effects. Only the fields a record was given
 // are present, so a save writes exactly those.
 struct EffectRecord {
     Faction faction = Faction::NEUTRAL;

@@ -3,10 +3,17 @@
 #include "core/log.h"
 #include "core/map_data.h"
 
-EventDatabase::EventDatabase()
+namespace {
+struct Lists {
+    std::vector<EventCard> coup;
+    std::vector<EventCard> government;
+};
+
+Lists build()
 {
     const Faction C = Faction::COUP, G = Faction::GOVERNMENT;
-    coup_events = {
+    Lists l;
+    l.coup = {
         {"coup_ambush", C, "突袭", "本回合第一次进攻的战力比档位提高一层"},
         {"coup_forced_march", C, "强行军", "本回合额外获得2次行军机会"},
         {"coup_square_infiltration", C, "广场渗透",
@@ -19,7 +26,7 @@ EventDatabase::EventDatabase()
         {"coup_urban_warfare", C, "巷战", "本回合政变方所有进攻的骰子修正+2"},
         {"coup_blockade", C, "封锁", "政府方本回合的行军机会-2（最低为0）"},
     };
-    government_events = {
+    l.government = {
         {"gov_broadcast", G, "广播动员",
          QStringLiteral("政府方在%1增加3个单位").arg(MapData::name(MapData::RADIO_STATION_INDEX))},
         {"gov_elite_counter", G, "精锐反击", "本回合第一次进攻的骰子修正+3"},
@@ -31,12 +38,29 @@ EventDatabase::EventDatabase()
         {"gov_radio_control", G, "电波管制", "政变方本回合锁定出牌阶段打出的卡牌，点数结算时-2"},
         {"gov_emergency_draft", G, "紧急征兵", "政府方在己方控制的任意两个不同区域各增加1个单位（每个区域最多1个）"},
     };
+    return l;
+}
+
+// Built on first use and never changed: the cards' addresses hold for the run.
+const Lists &lists()
+{
+    static const Lists l = build();
+    return l;
+}
+}
+
+EventDatabase::EventDatabase()
+{
+    lists();
     Log::info("EventDatabase", QStringLiteral("事件数据库已加载"));
 }
 
-const EventCard *EventDatabase::find_event(const QString &id) const
+const std::vector<EventCard> &EventDatabase::get_coup_events() { return lists().coup; }
+const std::vector<EventCard> &EventDatabase::get_government_events() { return lists().government; }
+
+const EventCard *EventDatabase::find_event(const QString &id)
 {
-    for (const auto *list : {&coup_events, &government_events})
+    for (const auto *list : {&lists().coup, &lists().government})
         for (const EventCard &e : *list)
             if (e.id == id) return &e;
     return nullptr;

@@ -2,7 +2,7 @@
 
 #include "core/faction.h"
 
-// One location of the live board. Written only through GameManager::set_location.
+// One location of the board.
 struct LocationState {
     int index = 0;
     Faction controller = Faction::NEUTRAL;

@@ -49,18 +49,10 @@ MapData::MapData()
         location_names << QString::fromUtf8(n.name);
         adjacency.emplace_back(n.nbr.begin(), n.nbr.begin() + n.nbr_count);
     }
-    INITIAL_NEUTRAL = {{7, 1}, {10, 1}, {4, 1}, {1, 2}, {6, 1}};
-    INITIAL_GOVERNMENT = {{13, 2}, {0, 2}, {12, 3}};
     Log::info("MapData", QStringLiteral("地图数据已加载"));
 }
 
-QString MapData::get_location_name(int index) const
-{
-    if (index < 0 || index >= location_names.size()) return QStringLiteral("未知地点");
-    return location_names.at(index);
-}
-
-QString MapData::name(int index)
+QString MapData::get_location_name(int index)
 {
     if (index < 0 || index >= LOCATION_COUNT) return QStringLiteral("未知地点");
     return QString::fromUtf8(NODES[size_t(index)].name);
@@ -73,10 +65,10 @@ QString MapData::set_names(const PlaceSet &set)
     return names.join(QLatin1Char('+'));
 }
 
-std::vector<int> MapData::get_neighbors(int index) const
+std::vector<int> MapData::get_neighbors(int index)
 {
-    if (index < 0 || index >= int(adjacency.size())) return {};
-    return adjacency[size_t(index)];
+    const std::span<const int> n = neighbors_view(index);
+    return {n.begin(), n.end()};
 }
 
 std::span<const int> MapData::neighbors_view(int index)

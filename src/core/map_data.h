@@ -52,17 +52,17 @@ public:
 
     QStringList location_names;
     std::vector<std::vector<int>> adjacency;          // ascending neighbour lists
-    std::vector<std::pair<int, int>> INITIAL_NEUTRAL;  // [index, units]
-    std::vector<std::pair<int, int>> INITIAL_GOVERNMENT;
+    static inline const std::vector<std::pair<int, int>> INITIAL_NEUTRAL{{7, 1}, {10, 1}, {4, 1}, {1, 2}, {6, 1}}; // [index, units]
+    static inline const std::vector<std::pair<int, int>> INITIAL_GOVERNMENT{{13, 2}, {0, 2}, {12, 3}};
 
-    QString get_location_name(int index) const;
-    // The same from the fixed table, with no instance needed; "未知地点" for a bad index.
-    static QString name(int index);
+    // The map is constant data: these need no MapData object; "未知地点" for a bad index.
+    static QString get_location_name(int index);
+    static QString name(int index) { return get_location_name(index); }
     // A victory set's places, "总统府+广播电台".
     static QString set_names(const PlaceSet &set);
     // The name of the k-th coup entry point (COUP_ENTRY_POINTS).
     static QString entry_name(int k) { return name(COUP_ENTRY_POINTS[size_t(k)]); }
-    std::vector<int> get_neighbors(int index) const; // a copy the caller may change
+    static std::vector<int> get_neighbors(int index); // a copy the caller may change
     bool is_garrison(int index) const { return is_garrison_index(index); }
     static constexpr bool is_garrison_index(int index) { return index == GARRISON_INDEX; }
 

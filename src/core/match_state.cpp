@@ -32,35 +32,18 @@ int MatchState::held_by(Faction f) const
     return n;
 }
 
-namespace {
-// The setup record and a match state name the setup's fields alike.
-template <class From, class To>
-void copy_setup(const From &from, To &to)
+void MatchState::take_setup(const MatchSetup &from)
 {
-    to.player_faction = from.player_faction;
-    to.player_character_id = from.player_character_id;
-    to.ai_character_id = from.ai_character_id;
-    to.event_schedule = from.event_schedule;
-    to.ai_event_schedule = from.ai_event_schedule;
-    to.coup_placement = from.coup_placement;
-    to.ai_strength = from.ai_strength;
-    to.classic_rules = from.classic_rules;
-}
-}
-
-void MatchState::take_setup(const GameSettings &settings)
-{
-    copy_setup(settings, *this);
+    setup() = from;
     take_abilities();
 }
 
-void MatchState::give_setup(GameSettings &settings) const { copy_setup(*this, settings); }
-
 void MatchState::take_abilities()
 {
-    const CharacterDatabase *roster = CharacterDatabase::exists() ? &CharacterDatabase::instance() : nullptr;
+    // Without the roster's service (a bare test) the sides play without abilities, as always.
+    const bool roster = CharacterDatabase::exists();
     for (Faction f : {Faction::GOVERNMENT, Faction::COUP}) {
-        const CharacterCard *c = roster ? roster->get_character_by_id(character_of(f)) : nullptr;
+        const CharacterCard *c = roster ? CharacterDatabase::get_character_by_id(character_of(f)) : nullptr;
         // A card of the other side's roster gives this side nothing.
         const CharacterAbility a = c && c->faction == f ? c->ability : CharacterAbility{};
         abilities[side_slot(f)] = classic_rules ? a.classic() : a;

@@ -10,11 +10,9 @@
 #include "core/character_card.h"
 #include "core/effect_record.h"
 #include "core/faction.h"
-#include "core/game_settings.h"
+#include "core/match_setup.h"
 #include "core/location_state.h"
 #include "core/match_log.h"
-
-class GameSettings;
 
 // Where the match stands in its interaction: what it waits for next.
 enum class MatchStep {
@@ -48,9 +46,10 @@ struct UnitChoice {
 };
 
 // The whole match as one plain value: copy it to try something, compare it in
-// tests, write it out to save. GameManager holds the live one; the match
-// controller and the views work on that same storage.
-struct MatchState {
+// tests, write it out to save. The match controller owns the live one; the
+// rules, the computer players and the save code are handed it, the views read
+// it through a const reference. Its base is the setup it was started from.
+struct MatchState : MatchSetup {
     // --- round and turn ------------------------------------------------------
     int round = 1;
     Phase phase = Phase::SETUP;
@@ -74,16 +73,7 @@ struct MatchState {
     std::vector<LocationState> locations; // 14 once a match has begun, index = position
     EffectMap event_effects;
 
-    // --- the setup the match was started from -------------------------------------
-    Faction player_faction = Faction::GOVERNMENT;
-    QString player_character_id;
-    QString ai_character_id;
-    EventSchedule event_schedule;
-    EventSchedule ai_event_schedule;
-    std::map<int, int> coup_placement;
-    AIStrength ai_strength = AIStrength::NORMAL; // the computer's, for this match
-    // 经典规则: only the larger hand and the extra starting units apply.
-    bool classic_rules = false;
+    // --- from the setup ------------------------------------------------------------
     // Each side's character's ability as these rules play it (taken from the
     // roster with the setup; empty for an unknown id).
     std::array<CharacterAbility, 2> abilities;
@@ -125,7 +115,6 @@ struct MatchState {
         return f != Faction::NEUTRAL && free_marches_used[side_slot(f)] < ability(f).free_marches;
     }
 
-    Faction ai_faction() const { return opposing_side(player_faction); }
     // The hand `side` refills to: 3, or the player's character's own size.
     int hand_target(Faction side) const;
     bool is_player(Faction f) const { return f == player_faction; }
@@ -150,10 +139,8 @@ struct MatchState {
     }
     bool match_over() const { return step == MatchStep::DECIDING || step == MatchStep::SETTLED; }
 
-    // Takes the setup record's choices.
-    void take_setup(const GameSettings &settings);
-    // Gives them back: the next match starts from this one's setup.
-    void give_setup(GameSettings &settings) const;
+    // Takes a setup's choices, with both sides' abilities under its rules.
+    void take_setup(const MatchSetup &from);
     // Both sides' abilities from the roster, for the characters and rules held.
     void take_abilities();
 

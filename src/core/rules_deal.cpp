@@ -6,12 +6,11 @@ namespace Rules {
 
 void deal_board(MatchState &s, Changes &changes)
 {
-    const auto &map = MapData::instance();
-    for (const auto &[index, units] : map.INITIAL_NEUTRAL) {
+    for (const auto &[index, units] : MapData::INITIAL_NEUTRAL) {
         write(s, changes, index, Faction::NEUTRAL, units);
         if (index >= 0 && index < int(s.locations.size())) s.locations[size_t(index)].has_neutral_units = true;
     }
-    for (const auto &[index, units] : map.INITIAL_GOVERNMENT) write(s, changes, index, Faction::GOVERNMENT, units);
+    for (const auto &[index, units] : MapData::INITIAL_GOVERNMENT) write(s, changes, index, Faction::GOVERNMENT, units);
     for (const auto &[index, count] : s.coup_placement)
         if (count > 0) write(s, changes, index, Faction::COUP, count);
 }
@@ -19,21 +18,20 @@ void deal_board(MatchState &s, Changes &changes)
 void deal_decks(MatchState &s)
 {
     // The coup's deck is shuffled first: the order of draws is part of a seed's match.
-    const auto &cards = CardDatabase::instance();
-    s.deck(Faction::COUP) = cards.create_coup_deck();
-    s.deck(Faction::GOVERNMENT) = cards.create_government_deck();
-    s.hand(Faction::COUP) = cards.draw_cards(s.deck(Faction::COUP), s.hand_target(Faction::COUP));
-    s.hand(Faction::GOVERNMENT) = cards.draw_cards(s.deck(Faction::GOVERNMENT), s.hand_target(Faction::GOVERNMENT));
+    s.deck(Faction::COUP) = CardDatabase::create_coup_deck();
+    s.deck(Faction::GOVERNMENT) = CardDatabase::create_government_deck();
+    s.hand(Faction::COUP) = CardDatabase::draw_cards(s.deck(Faction::COUP), s.hand_target(Faction::COUP));
+    s.hand(Faction::GOVERNMENT) =
+        CardDatabase::draw_cards(s.deck(Faction::GOVERNMENT), s.hand_target(Faction::GOVERNMENT));
 }
 
 void refill_hands(MatchState &s)
 {
-    const auto &cards = CardDatabase::instance();
     for (const Faction side : {s.player_faction, s.ai_faction()}) {
         std::vector<int> &hand = s.hand(side);
         const int target = s.hand_target(side);
         if (int(hand.size()) >= target) continue;
-        const auto drawn = cards.draw_cards(s.deck(side), target - int(hand.size()));
+        const auto drawn = CardDatabase::draw_cards(s.deck(side), target - int(hand.size()));
         hand.insert(hand.end(), drawn.begin(), drawn.end());
     }
 }

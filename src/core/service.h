@@ -3,7 +3,7 @@
 #include <cassert>
 
 // Base of the singleton services: the one live object registers itself, so it
-// is reached by name (GameManager::instance()). Tests create and drop fresh
+// is reached by name (Settings::instance()). Tests create and drop fresh
 // sets; only one object of each service exists at a time.
 template <class T>
 class Service {

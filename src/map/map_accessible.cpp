@@ -82,7 +82,7 @@ public:
 private:
     QString name() const
     {
-        QStringList parts{MapData::exists() ? MapData::instance().get_location_name(index_) : QString::number(index_)};
+        QStringList parts{MapData::exists() ? MapData::get_location_name(index_) : QString::number(index_)};
         if (const MatchState *st = map_->state())
             if (const LocationState *loc = st->location(index_)) parts << owner_text(*loc);
         if (map_->pending_target == index_) parts << QStringLiteral("已选为目标");

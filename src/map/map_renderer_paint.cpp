@@ -211,7 +211,7 @@ void MapRenderer::build_name_images()
     name_images_.clear();
     name_origins_.clear();
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
-        const QString name = MapData::exists() ? MapData::instance().get_location_name(i) : QString();
+        const QString name = MapData::exists() ? MapData::get_location_name(i) : QString();
         const double name_w = fm.horizontalAdvance(name);
         // Centred on x, baseline at y + 30.
         name_images_.push_back(text_image(f, name, NAME_COLOR, NAME_SHADOW, dpr, height, baseline));

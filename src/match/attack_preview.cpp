@@ -82,7 +82,7 @@ QString consequence(const MatchState &s, Faction side, int from, int to, CombatR
 QString ability_name(const MatchState &s, Faction f)
 {
     const CharacterCard *c =
-        CharacterDatabase::exists() ? CharacterDatabase::instance().get_character_by_id(s.character_of(f)) : nullptr;
+        CharacterDatabase::exists() ? CharacterDatabase::get_character_by_id(s.character_of(f)) : nullptr;
     return c ? c->short_name() : faction_name(f);
 }
 

@@ -1,5 +1,4 @@
 #include "ai/ai_opponent.h"
-#include "core/game_manager.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "match/match_controller.h"
@@ -15,10 +14,10 @@ constexpr double POLL_WAIT = 0.05;
 
 void MatchController::_ai_do_one_action()
 {
-    const Faction side = current_faction_turn;
+    const Faction side = state_.turn_holder;
     // The expert thinks through the pause, off this thread.
     AIOpponent::think_ahead(state_.ai_strength, state_, side);
-    Pacing::wait(this, THINK_WAIT, [this, side] { _ai_decide_now(side); });
+    later(THINK_WAIT, [this, side] { _ai_decide_now(side); });
 }
 
 void MatchController::_ai_decide_now(Faction side)
@@ -28,7 +27,7 @@ void MatchController::_ai_decide_now(Faction side)
         return;
     }
     if (!AIOpponent::thought_ready(state_, side)) {
-        Pacing::wait(this, POLL_WAIT, [this, side] { _ai_decide_now(side); });
+        later(POLL_WAIT, [this, side] { _ai_decide_now(side); });
         return;
     }
     const AIChoice choice = ai_decide ? ai_decide(side) : AIChoice{};
@@ -36,13 +35,13 @@ void MatchController::_ai_decide_now(Faction side)
     if (act.type == Action::END_TURN || Rules::check(state_, side, act) != Refusal::NONE) {
         // Nothing to do: the rest of the points are given up for the round.
         LogEntry pass;
-        pass.round = round_num;
+        pass.round = state_.round;
         pass.kind = LogKind::END_TURN;
         pass.side = side;
         pass.units = state_.points(side);
         _record(pass);
-        GameManager::instance().set_action_points(side, 0);
-        view_.update_display();
+        state_.points(side) = 0;
+        note_panels();
         _after_action();
         return;
     }
@@ -57,7 +56,7 @@ void MatchController::_ai_carry_out(Faction side, const AIChoice &choice)
     if (act.type == Action::INFLUENCE) {
         // The die is cast as the computer decides; the result shows after the pause.
         const int die = RandomService::roll_die();
-        Pacing::wait(this, STEP_WAIT, [this, side, choice, die] {
+        later(STEP_WAIT, [this, side, choice, die] {
             _show_outcome(_apply(side, choice.action, [die] { return die; }, choice.reason));
             _finish_ai_action(side);
         });
@@ -65,14 +64,10 @@ void MatchController::_ai_carry_out(Faction side, const AIChoice &choice)
     }
     // The popup of an attack stays open on its own; the turn goes on.
     _show_msg(MatchTexts::ai_intent(act));
-    Pacing::wait(this, act.type == Action::ATTACK ? ATTACK_WAIT : STEP_WAIT, [this, side, choice] {
+    later(act.type == Action::ATTACK ? ATTACK_WAIT : STEP_WAIT, [this, side, choice] {
         _show_outcome(_apply(side, choice.action, RandomService::roll_die, choice.reason));
         _finish_ai_action(side);
     });
 }
 
-void MatchController::_finish_ai_action(Faction side)
-{
-    view_.update_display();
-    _after_action();
-}
+void MatchController::_finish_ai_action(Faction) { _after_action(); }

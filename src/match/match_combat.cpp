@@ -1,4 +1,3 @@
-#include "core/game_manager.h"
 #include "core/random_service.h"
 #include "match/match_controller.h"
 #include "match/match_texts.h"
@@ -8,10 +7,11 @@ bool MatchController::_do_combat(int atk_idx, int def_idx, Faction atk_faction)
     Outcome o;
     o.action = Action::attack(atk_idx, def_idx);
     o.side = atk_faction;
+    const Batch step(*this);
     Rules::resolve_combat(state_, atk_idx, def_idx, atk_faction, RandomService::roll_die, o);
-    GameManager::instance().announce(o.changes.locations, o.changes.points);
+    note(o.changes);
     if (o.applied()) {
-        _record(MatchLog::from_outcome(round_num, o));
+        _record(MatchLog::from_outcome(state_.round, o));
         _show_outcome(o);
     }
     return o.awaits_unit_choice;
@@ -21,7 +21,7 @@ void MatchController::_retreat(int def_idx, Faction def_faction)
 {
     Changes changes;
     Rules::retreat(state_, def_idx, def_faction, changes);
-    GameManager::instance().announce(changes.locations, changes.points);
+    note(changes);
 }
 
 void MatchController::_show_combat_popup(const CombatReport &report) { view_.show_combat_popup(report); }
@@ -36,20 +36,20 @@ void MatchController::_show_unit_select(int atk_idx, int def_idx, int total, Fac
 void MatchController::_confirm_unit_select(int n)
 {
     if (!unit_select()) return;
+    const Batch step(*this);
     const Outcome o = Rules::apply_unit_choice(state_, n);
-    GameManager::instance().announce(o.changes.locations, o.changes.points);
+    note(o.changes);
     // The attack's line waited for this choice.
     for (auto it = state_.log.rbegin(); it != state_.log.rend(); ++it) {
         if (it->kind == LogKind::ATTACK && it->awaits_choice) {
             it->awaits_choice = false;
             it->units = o.units_moved;
-            view_.log_changed();
+            note_log();
             break;
         }
     }
     const QString text = MatchTexts::outcome_message(o, true);
     if (!text.isEmpty()) _show_result(text);
     view_.close_unit_select();
-    view_.update_display();
     _after_action();
 }

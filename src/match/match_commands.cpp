@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/game_manager.h"
 #include "core/map_data.h"
 #include "core/random_service.h"
 #include "match/attack_preview.h"
@@ -23,6 +22,7 @@ Action::Type command_type(HudCommand command)
 
 void MatchController::_on_action_requested(HudCommand command)
 {
+    const Batch step(*this);
     // Refused with its reason at any time, the computer's turn included.
     if (command == HudCommand::UNDO) {
         _undo();
@@ -43,7 +43,6 @@ void MatchController::_on_action_requested(HudCommand command)
         const Outcome o = _apply(player_faction(), Action::end_turn());
         if (!o.applied()) return;
         _clear_pending();
-        view_.update_display();
         _after_action();
         return;
     }
@@ -110,6 +109,7 @@ Action MatchController::_selected_action(int to) const
 void MatchController::_on_node_clicked(int index)
 {
     if (!is_moving()) return;
+    const Batch step(*this);
     view_.mark_refused(-1);
     const Faction me = player_faction();
     const Action::Type kind = state_.selection.kind;
@@ -171,6 +171,7 @@ std::vector<int> MatchController::selection_candidates() const
 void MatchController::_on_confirm_action()
 {
     if (pending_from() < 0 || pending_to() < 0) return;
+    const Batch step(*this);
     const Action action = _selected_action(pending_to());
     _clear_pending();
 
@@ -182,27 +183,20 @@ void MatchController::_on_confirm_action()
         else _forget_undo(true);
         _show_outcome(o);
     }
-    if (action.type == Action::ATTACK) {
-        view_.update_display();
-        // The unit choice finishes the action itself.
-        if (o.awaits_unit_choice) return;
-    }
+    // The unit choice finishes the action itself.
+    if (action.type == Action::ATTACK && o.awaits_unit_choice) return;
     _finish_player_action();
 }
 
-void MatchController::_finish_player_action()
-{
-    view_.update_display();
-    _after_action();
-}
+void MatchController::_finish_player_action() { _after_action(); }
 
 Outcome MatchController::_apply(Faction side, const Action &action, const Dice &dice, const ActionReason &reason)
 {
     const int points_before = state_.points(side);
     const Outcome o = Rules::apply(state_, side, action, dice);
-    GameManager::instance().announce(o.changes.locations, o.changes.points);
+    note(o.changes);
     if (o.applied()) {
-        LogEntry line = MatchLog::from_outcome(round_num, o);
+        LogEntry line = MatchLog::from_outcome(state_.round, o);
         if (line.kind == LogKind::END_TURN) line.units = points_before;
         line.reason = reason;
         _record(line);
@@ -271,11 +265,11 @@ void MatchController::_undo()
     state_ = std::move(undo_.back());
     undo_.pop_back();
     _record(line);
-    std::vector<int> all(state_.locations.size());
-    for (size_t i = 0; i < all.size(); ++i) all[i] = int(i);
-    GameManager::instance().announce(all, {true, true});
+    Changes all;
+    for (size_t i = 0; i < state_.locations.size(); ++i) all.location(int(i));
+    all.points = {true, true};
+    note(all);
     ++actions_since_save_;
-    view_.update_display();
     _continue_turn();
     _say(MatchTexts::undone(line.from, line.to));
 }

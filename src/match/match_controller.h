@@ -16,15 +16,18 @@
 #include "match/hud_command.h"
 #include "match/match_view.h"
 
-// The root of a match: its state and rules, with no widgets. Every screen effect
-// goes through the MatchView; the match screen forwards input to the handlers.
+// The root of a match: it owns the match's state and plays it by the rules,
+// with no widgets. Every screen effect goes through the MatchView; the match
+// screen forwards input to the handlers.
 //
 // The state fields and the underscored steps stay public so that tests and
 // headless tools can set up a position and drive one step at a time.
 class MatchController : public QObject {
     Q_OBJECT
 public:
-    explicit MatchController(MatchView &view, QObject *parent = nullptr);
+    // `setup` is the setup record: a new match starts from it, 再来一局 writes
+    // this match's back into it.
+    MatchController(MatchView &view, MatchSetup &setup, QObject *parent = nullptr);
     // Any search still thinking for the computer stops.
     ~MatchController() override;
 
@@ -74,21 +77,9 @@ public:
     void mark_saved() { actions_since_save_ = 0; }
 
     // --- state -------------------------------------------------------------
-    // The live match is GameManager's MatchState; the names below are its own
-    // members, so nothing here is a copy to keep in step.
+    // The match in progress: this controller's own, the only live one.
     MatchState &state() { return state_; }
     const MatchState &state() const { return state_; }
-
-private:
-    MatchState &state_;
-
-public:
-    int &round_num = state_.round;
-    Faction &current_faction_turn = state_.turn_holder;
-    std::vector<int> &gov_deck = state_.decks[0];
-    std::vector<int> &coup_deck = state_.decks[1];
-    std::vector<int> &gov_hand = state_.hands[0];
-    std::vector<int> &coup_hand = state_.hands[1];
     int player_played() const { return state_.played[MatchState::side_slot(state_.player_faction)]; }
     int ai_played() const { return state_.played[MatchState::side_slot(state_.ai_faction())]; }
 
@@ -183,6 +174,29 @@ public:
     void _autosave_end(const LogEntry &roll);
 
 private:
+    // Changes reach the view in one refresh per step of the match: the
+    // outermost handler or timer collects them and hands them on at its end.
+    class Batch {
+    public:
+        explicit Batch(MatchController &c) : c_(c) { ++c_.batch_depth_; }
+        ~Batch()
+        {
+            if (--c_.batch_depth_ == 0) c_.flush();
+        }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        MatchController &c_;
+    };
+    void note(const Changes &changes);
+    void note_panels();
+    void note_log();
+    void flush();
+    // Pacing::wait, with the callback as one step.
+    void later(double seconds, std::function<void()> fn);
+    void set_phase(Phase phase);
+
     // The player's selection as an action aimed at `to`.
     Action _selected_action(int to) const;
     // The one rule path: check, pay and act, then announce what changed. The
@@ -223,6 +237,10 @@ private:
     void _forget_undo(bool by_chance = false);
 
     MatchView &view_;
+    MatchSetup &setup_;
+    MatchState state_;
+    ViewUpdate pending_;
+    int batch_depth_ = 0;
     std::vector<int> reachable_;
     int actions_since_save_ = 0;
     std::vector<std::function<void()>> after_popups_;

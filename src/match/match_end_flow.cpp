@@ -2,8 +2,6 @@
 #include <QStringList>
 
 #include "ai/ai_opponent.h"
-#include "core/game_manager.h"
-#include "core/game_settings.h"
 #include "core/map_data.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
@@ -26,9 +24,8 @@ QColor roll_yellow() { return QColor::fromRgbF(1.0f, 0.9f, 0.2f); }
 void MatchController::_show_game_over()
 {
     state_.step = MatchStep::DECIDING;
-    const auto &gm = GameManager::instance();
-    const bool coup_wins = gm.check_coup_victory();
-    if (!coup_wins && gm.controls(Faction::COUP, MapData::RADIO_STATION_INDEX)) {
+    const bool coup_wins = state_.coup_holds_victory_set();
+    if (!coup_wins && state_.controls(Faction::COUP, MapData::RADIO_STATION_INDEX)) {
         // The ninth round is over: the autosave must never offer it again. Until
         // the die is cast a resume casts it anew.
         if (autosave_each_round) write_autosave();
@@ -41,7 +38,7 @@ void MatchController::_show_game_over()
 void MatchController::_show_dice_roll()
 {
     view_.show_dice_roll(MatchTexts::radio_roll_intro(), roll_yellow());
-    Pacing::wait(this, INTRO_TIME, [this] {
+    later(INTRO_TIME, [this] {
         const int deciding = RandomService::roll_die();
         _dice_flicker(FLICKERS, deciding);
     });
@@ -52,12 +49,12 @@ void MatchController::_dice_flicker(int left, int deciding)
     if (left > 0) {
         // Show only: these dice decide nothing.
         view_.show_dice_roll(MatchTexts::die_line(RandomService::roll_die()), roll_yellow());
-        Pacing::wait(this, FLICKER_TIME, [this, left, deciding] { _dice_flicker(left - 1, deciding); });
+        later(FLICKER_TIME, [this, left, deciding] { _dice_flicker(left - 1, deciding); });
         return;
     }
     const bool coup_wins = deciding == 6;
     LogEntry roll;
-    roll.round = round_num;
+    roll.round = state_.round;
     roll.kind = LogKind::RADIO_ROLL;
     roll.side = Faction::COUP;
     roll.roll = deciding;
@@ -66,10 +63,10 @@ void MatchController::_dice_flicker(int left, int deciding)
     // from now, so leaving cannot cast it again.
     _autosave_end(roll);
     view_.show_dice_roll(MatchTexts::die_line(deciding), roll_yellow());
-    Pacing::wait(this, DECIDING_TIME, [this, roll, deciding, coup_wins] {
+    later(DECIDING_TIME, [this, roll, deciding, coup_wins] {
         _record(roll);
         view_.show_dice_roll(MatchTexts::radio_roll_result(deciding, coup_wins), SideColors::of(coup_wins ? Faction::COUP : Faction::GOVERNMENT).light);
-        Pacing::wait(this, RESULT_TIME, [this, coup_wins] {
+        later(RESULT_TIME, [this, coup_wins] {
             view_.hide_dice_roll();
             _settle(coup_wins);
         });
@@ -103,7 +100,7 @@ void MatchController::_on_play_again()
     if (!settled()) return;
     // The same sides, characters, strength, both event plans and deployment;
     // the decks, the computer's choices and every die are new.
-    state_.give_setup(GameSettings::instance());
+    setup_ = state_.setup();
     view_.start_new_match();
 }
 
@@ -116,12 +113,13 @@ void MatchController::_on_save_game()
 
 void MatchController::_do_save(int slot)
 {
+    const Batch step(*this);
     // The computer's thinking stops for the save and starts again after it.
     AIOpponent::stop_thinking();
-    const bool ok = SaveGames::write_slot(slot, SaveGames::_build_save_data());
+    const bool ok = SaveGames::write_slot(slot, SaveGames::build_save_data(state_));
     if (ok) mark_saved();
     if (_is_ai() && state_.step == MatchStep::ACTING && !match_over())
-        AIOpponent::think_ahead(state_.ai_strength, state_, current_faction_turn);
+        AIOpponent::think_ahead(state_.ai_strength, state_, state_.turn_holder);
     view_.show_toast(MatchTexts::save_result(slot, ok));
     view_.close_slot_panel();
 }

@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "core/game_manager.h"
-#include "core/game_settings.h"
 #include "core/log.h"
 #include "core/round_events.h"
 #include "match/match_controller.h"
@@ -17,7 +15,7 @@ const EventCard *scheduled(const EventSchedule &schedule, int r)
 
 void MatchController::_resolve_round_event(int r)
 {
-    GameManager::instance().event_effects.clear();
+    state_.event_effects.clear();
     state_.round_point_delta = {0, 0};
 
     const EventCard *ev = scheduled(state_.event_schedule, r);
@@ -57,14 +55,14 @@ void MatchController::_apply_event(const EventCard &ev, bool is_player)
     Changes changes;
     if (!RoundEvents::apply(state_, ev.id, affected, changes))
         Log::warn(QStringLiteral("事件"), QStringLiteral("未知事件: ") + ev.id);
-    GameManager::instance().announce(changes.locations, changes.points);
+    note(changes);
 }
 
 void MatchController::_add_ap(Faction faction, int delta)
 {
     Changes changes;
     RoundEvents::add_points(state_, faction, delta, changes);
-    GameManager::instance().announce(changes.locations, changes.points);
+    note(changes);
 }
 
 void MatchController::_show_event_popup(int r, const QString &name, const QString &desc, bool is_player)

@@ -8,7 +8,7 @@ namespace {
 // How often the match looks again for a hint still being worked out.
 constexpr double HINT_POLL = 0.05;
 
-QString place(int i) { return MapData::instance().get_location_name(i); }
+QString place(int i) { return MapData::get_location_name(i); }
 
 int percent(double chance) { return int(chance * 100.0 + 0.5); }
 

@@ -1,8 +1,7 @@
 #include "ai/ai_opponent.h"
 #include "core/character_database.h"
-#include "core/game_manager.h"
-#include "core/game_settings.h"
 #include "core/log.h"
+#include "core/map_data.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "match/save_games.h"
@@ -18,11 +17,52 @@ constexpr double REVEAL_PAUSE = 2.0;
 size_t slot(Faction f) { return MatchState::side_slot(f); }
 }
 
-MatchController::MatchController(MatchView &view, QObject *parent)
-    : QObject(parent), state_(GameManager::instance().state()), view_(view)
+MatchController::MatchController(MatchView &view, MatchSetup &setup, QObject *parent)
+    : QObject(parent), view_(view), setup_(setup)
 {
     ai_decide = [this](Faction side) { return AIOpponent::decide_explained(state_.ai_strength, state_, side); };
-    state_.take_setup(GameSettings::instance());
+    state_.take_setup(setup_);
+}
+
+void MatchController::note(const Changes &changes)
+{
+    for (int index : changes.locations) pending_.location(index);
+    if (changes.points[0] || changes.points[1]) pending_.panels = true;
+    if (batch_depth_ == 0) flush();
+}
+
+void MatchController::note_panels()
+{
+    pending_.panels = true;
+    if (batch_depth_ == 0) flush();
+}
+
+void MatchController::note_log()
+{
+    pending_.log = true;
+    if (batch_depth_ == 0) flush();
+}
+
+void MatchController::flush()
+{
+    if (!pending_.any()) return;
+    const ViewUpdate what = std::exchange(pending_, ViewUpdate{});
+    view_.refresh(what);
+}
+
+void MatchController::later(double seconds, std::function<void()> fn)
+{
+    Pacing::wait(this, seconds, [this, fn = std::move(fn)] {
+        const Batch step(*this);
+        fn();
+    });
+}
+
+void MatchController::set_phase(Phase phase)
+{
+    state_.phase = phase;
+    Log::info(QStringLiteral("对局"), QStringLiteral("阶段切换: ") + QLatin1String(phase_member_name(phase)));
+    note_panels();
 }
 
 MatchController::~MatchController() { AIOpponent::stop_thinking(); }
@@ -37,10 +77,11 @@ int MatchController::remaining_of(Faction f) const { return state_.points(f); }
 
 void MatchController::start()
 {
-    state_.take_setup(GameSettings::instance());
+    const Batch step(*this);
+    state_.take_setup(setup_);
     state_.match_id = MatchState::new_match_id();
-    round_num = 1;
-    current_faction_turn = Faction::GOVERNMENT;
+    state_.round = 1;
+    state_.turn_holder = Faction::GOVERNMENT;
     state_.played = {0, 0};
     state_.round_point_delta = {0, 0};
     state_.step = MatchStep::SETUP;
@@ -52,24 +93,25 @@ void MatchController::start()
     state_.holdings.clear();
     reachable_.clear();
     _forget_waits();
-    view_.log_changed();
+    note_log();
 
     AIOpponent::forget();
-    GameManager::instance().initialize_game();
+    state_.phase = Phase::SETUP;
+    state_.locations.clear();
+    for (int i = 0; i < MapData::LOCATION_COUNT; ++i) state_.locations.emplace_back(i);
     // Nothing of the last match shows in this one's first duel.
-    GameManager::instance().set_action_points(Faction::GOVERNMENT, 0);
-    GameManager::instance().set_action_points(Faction::COUP, 0);
-    GameManager::instance().set_current_faction(Faction::GOVERNMENT);
+    state_.action_points = {0, 0};
+    state_.current_faction = Faction::GOVERNMENT;
+    note_panels();
     _setup_initial_state();
     Rules::deal_decks(state_);
     _init_characters();
-    round_num = 1;
     _start_round();
 }
 
 void MatchController::resume(const MatchState &saved)
 {
-    auto &gm = GameManager::instance();
+    const Batch step(*this);
     state_ = saved;
     // A save from before matches had names: from now on this one has.
     if (state_.match_id.isEmpty()) state_.match_id = MatchState::new_match_id();
@@ -77,21 +119,16 @@ void MatchController::resume(const MatchState &saved)
     _forget_waits();
     actions_since_save_ = 0;
     // Everything the views show, announced as if it had just happened.
-    std::vector<int> all(state_.locations.size());
-    for (size_t i = 0; i < all.size(); ++i) all[i] = int(i);
-    gm.announce(all, {true, true});
-    emit gm.round_changed(state_.round);
-    emit gm.phase_changed(state_.phase);
-    emit gm.faction_changed(state_.current_faction);
+    for (size_t i = 0; i < state_.locations.size(); ++i) pending_.location(int(i));
+    note_panels();
     _init_characters();
     _show_event_log(state_.round);
-    view_.update_display();
-    view_.log_changed();
+    note_log();
     switch (state_.step) {
     case MatchStep::CHOOSING_CARD:
         if (!_my_hand().empty()) {
             view_.show_hand(_my_hand());
-            _say(QStringLiteral("第%1回合 — 选择一张手牌打出").arg(round_num));
+            _say(QStringLiteral("第%1回合 — 选择一张手牌打出").arg(state_.round));
         }
         break;
     case MatchStep::CHOOSING_UNITS:
@@ -108,7 +145,7 @@ bool MatchController::write_autosave()
 {
     // Before the first round there is no match to keep.
     if (state_.step == MatchStep::SETUP) return false;
-    if (!SaveGames::write_autosave(SaveGames::_build_save_data())) return false;
+    if (!SaveGames::write_autosave(SaveGames::build_save_data(state_))) return false;
     mark_saved();
     return true;
 }
@@ -117,14 +154,13 @@ void MatchController::_setup_initial_state()
 {
     Changes changes;
     Rules::deal_board(state_, changes);
-    GameManager::instance().announce(changes.locations, changes.points);
+    note(changes);
 }
 
 void MatchController::_init_characters()
 {
-    const auto &roster = CharacterDatabase::instance();
-    const CharacterCard *p = roster.get_character_by_id(state_.player_character_id);
-    const CharacterCard *a = roster.get_character_by_id(state_.ai_character_id);
+    const CharacterCard *p = CharacterDatabase::get_character_by_id(state_.player_character_id);
+    const CharacterCard *a = CharacterDatabase::get_character_by_id(state_.ai_character_id);
     const bool classic = state_.classic_rules;
     view_.show_characters(p ? p->name : QString(), p ? p->title : QString(), p ? p->ability_text(classic) : QString(),
                           state_.player_faction, a ? a->name : QString(), a ? a->title : QString(),
@@ -133,34 +169,32 @@ void MatchController::_init_characters()
 
 void MatchController::_start_round()
 {
-    auto &gm = GameManager::instance();
-    gm.current_round = round_num;
-    Log::info(QStringLiteral("对局"), QStringLiteral("第%1回合开始").arg(round_num));
-    gm.government_influence_used = false;
-    gm.coup_influence_used = false;
+    Log::info(QStringLiteral("对局"), QStringLiteral("第%1回合开始").arg(state_.round));
+    note_panels();
+    state_.influence_used = {false, false};
     view_.mark_move(-1, -1, ai_faction());
     state_.free_marches_used = {0, 0};
-    _resolve_round_event(round_num);
+    _resolve_round_event(state_.round);
 
     Rules::refill_hands(state_);
 
     state_.step = MatchStep::CHOOSING_CARD;
-    gm.set_phase(Phase::DRAW);
+    set_phase(Phase::DRAW);
     AIOpponent::think_ahead_card(state_.ai_strength, state_, ai_faction());
-    view_.update_display();
     if (autosave_each_round) write_autosave();
     // The hand comes once the round's event has been read.
     _when_popups_closed([this] {
         if (state_.step != MatchStep::CHOOSING_CARD || _my_hand().empty()) return;
         view_.show_hand(_my_hand());
-        _say(MatchTexts::round_prompt(round_num));
+        _say(MatchTexts::round_prompt(state_.round));
     });
 }
 
 void MatchController::_on_card_selected(int idx)
 {
     // A stale notification outside the card duel would replay the reveal.
-    if (GameManager::instance().current_phase != Phase::DRAW || match_over()) return;
+    if (state_.phase != Phase::DRAW || match_over()) return;
+    const Batch step(*this);
     auto &mine = _my_hand();
     if (idx < 0 || idx >= int(mine.size())) return;
     int &player_card = state_.played[slot(player_faction())];
@@ -185,20 +219,19 @@ void MatchController::_on_card_selected(int idx)
 
 void MatchController::_reveal_cards()
 {
-    auto &gm = GameManager::instance();
     state_.step = MatchStep::REVEALING;
-    gm.set_phase(Phase::REVEAL);
+    set_phase(Phase::REVEAL);
 
     Changes changes;
     const Rules::Reveal r = Rules::reveal(state_, changes);
-    gm.announce(changes.locations, changes.points);
+    note(changes);
     const Faction me = player_faction();
     const Faction them = ai_faction();
     const int p_card = r.player_card;
     const int a_card = r.ai_card;
 
     LogEntry duel;
-    duel.round = round_num;
+    duel.round = state_.round;
     duel.kind = LogKind::DUEL;
     duel.side = r.first;
     duel.cards[slot(me)] = p_card;
@@ -207,23 +240,21 @@ void MatchController::_reveal_cards()
     duel.points[slot(them)] = state_.points(them);
     _record(duel);
 
-    _show_msg(MatchTexts::reveal(me, p_card, them, a_card, current_faction_turn));
-    Pacing::wait(this, REVEAL_PAUSE, [this] { _start_action_phase(); });
+    _show_msg(MatchTexts::reveal(me, p_card, them, a_card, state_.turn_holder));
+    later(REVEAL_PAUSE, [this] { _start_action_phase(); });
 }
 
 void MatchController::_start_action_phase()
 {
-    auto &gm = GameManager::instance();
     state_.step = MatchStep::ACTING;
-    gm.set_phase(Phase::ACTION);
-    gm.set_current_faction(current_faction_turn);
-    view_.update_display();
+    set_phase(Phase::ACTION);
+    state_.current_faction = state_.turn_holder;
     _continue_turn();
 }
 
 void MatchController::_continue_turn()
 {
-    const int points = GameManager::instance().get_action_points(current_faction_turn);
+    const int points = state_.points(state_.turn_holder);
     if (points <= 0) {
         if (remaining_of(_other()) > 0) _switch_to(_other());
         else _end_round();
@@ -243,9 +274,9 @@ void MatchController::_continue_turn()
 void MatchController::_switch_to(Faction side)
 {
     _forget_undo();
-    current_faction_turn = side;
-    GameManager::instance().set_current_faction(side);
-    view_.update_display();
+    state_.turn_holder = side;
+    state_.current_faction = side;
+    note_panels();
     _continue_turn();
 }
 
@@ -258,7 +289,7 @@ void MatchController::_after_action()
 
 void MatchController::_next_after_action()
 {
-    const int points = GameManager::instance().get_action_points(current_faction_turn);
+    const int points = state_.points(state_.turn_holder);
     if (points > 0) {
         _continue_turn();
         return;
@@ -281,6 +312,7 @@ void MatchController::_when_popups_closed(std::function<void()> next)
 
 void MatchController::_on_popup_closed()
 {
+    const Batch step(*this);
     while (!after_popups_.empty() && !view_.popup_open()) {
         std::function<void()> next = std::move(after_popups_.front());
         after_popups_.erase(after_popups_.begin());
@@ -290,6 +322,7 @@ void MatchController::_on_popup_closed()
 
 void MatchController::_close_popups()
 {
+    const Batch step(*this);
     view_.close_popups();
     _on_popup_closed();
 }
@@ -300,7 +333,7 @@ void MatchController::_show_result(const QString &text)
     held_result_ = text;
     result_fresh_ = true;
     const int seq = ++result_seq_;
-    Pacing::wait(this, MESSAGE_LIFE, [this, seq] {
+    later(MESSAGE_LIFE, [this, seq] {
         if (seq != result_seq_) return;
         result_fresh_ = false;
         if (after_result_) std::exchange(after_result_, nullptr)();
@@ -344,34 +377,34 @@ void MatchController::_end_round()
     _clear_pending();
     view_.hide_hand();
     state_.holdings.push_back(state_.holdings_now());
-    if (round_num >= MatchState::LAST_ROUND) {
+    if (state_.round >= MatchState::LAST_ROUND) {
         _show_game_over();
         return;
     }
-    ++round_num;
-    current_faction_turn = Faction::GOVERNMENT;
+    ++state_.round;
+    state_.turn_holder = Faction::GOVERNMENT;
     _start_round();
 }
 
 void MatchController::_record(const LogEntry &entry)
 {
     state_.log.push_back(entry);
-    view_.log_changed();
+    note_log();
 }
 
 void MatchController::_show_msg(const QString &msg)
 {
     view_.show_message(msg);
-    Pacing::wait(this, MESSAGE_LIFE, [this, msg] {
+    later(MESSAGE_LIFE, [this, msg] {
         if (view_.message_text() == msg) view_.hide_message();
     });
 }
 
-bool MatchController::_is_ai() const { return current_faction_turn != player_faction(); }
+bool MatchController::_is_ai() const { return state_.turn_holder != player_faction(); }
 
 Faction MatchController::_other() const
 {
-    return current_faction_turn == Faction::COUP ? Faction::GOVERNMENT : Faction::COUP;
+    return state_.turn_holder == Faction::COUP ? Faction::GOVERNMENT : Faction::COUP;
 }
 
 void MatchController::_clear_pending()

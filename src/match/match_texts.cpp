@@ -9,7 +9,7 @@ namespace MatchTexts {
 
 QString faction_name(Faction f) { return faction_display_name(f); }
 
-QString location_name(int index) { return MapData::instance().get_location_name(index); }
+QString location_name(int index) { return MapData::get_location_name(index); }
 
 QString command_refusal(Refusal r, int cost)
 {
@@ -227,7 +227,7 @@ QString log_line(const LogEntry &e)
             .arg(e.points[0])
             .arg(e.points[1]);
     case LogKind::EVENT: {
-        const EventCard *ev = EventDatabase::instance().find_event(e.event_id);
+        const EventCard *ev = EventDatabase::find_event(e.event_id);
         const QString name = ev ? ev->name : e.event_id;
         const QString desc = ev ? ev->description : QString();
         return desc.isEmpty() ? QStringLiteral("事件【%1】（%2）").arg(name, side)

@@ -58,8 +58,24 @@ struct SettlementInfo {
     bool operator==(const SettlementInfo &) const = default;
 };
 
+// What changed in the match since the view last drew it. The view reads the
+// match itself (a const reference it was given); this says what to redraw.
+struct ViewUpdate {
+    std::vector<int> locations; // places written, each once, in the order written
+    bool panels = false;        // round, phase, turn holder or points
+    bool log = false;           // the match record: a line added or amended, or a new match
+    bool any() const { return !locations.empty() || panels || log; }
+    void location(int index)
+    {
+        for (int i : locations)
+            if (i == index) return;
+        locations.push_back(index);
+    }
+};
+
 // Every effect the match controller has on the screen goes through this
-// interface. The match screen implements it with the map view, the HUD and the
+// interface, the one route from the match to the map, the HUD, the log and
+// the sound. The match screen implements it with the map view, the HUD and the
 // overlays; tests use a recording view, headless runs a null view.
 //
 // Overlays that continue the match call back into the controller:
@@ -88,9 +104,9 @@ public:
                                  Faction p_faction, const QString &a_name, const QString &a_title,
                                  const QString &a_desc) = 0;
     virtual void update_event_log(const QString &bbcode) = 0;
-    // The match record (MatchState::log) has changed: a line added or amended, or a new match.
-    virtual void log_changed() {}
-    virtual void update_display() = 0;
+    // The match changed: once for each step of the match (an input handled, a
+    // wait run out), with all it changed; the view redraws each panel once.
+    virtual void refresh(const ViewUpdate &what) = 0;
 
     // Map view highlights. The controller keeps the reachable list itself.
     virtual void clear_highlights() = 0;

@@ -8,8 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/game_manager.h"
-#include "core/game_settings.h"
 #include "core/log.h"
 #include "match/save_file_write.h"
 #include "match/save_games_record.h"
@@ -82,13 +80,13 @@ SaveGames::Entry entry_of(int slot, const SaveRecord::Read &r)
     return e;
 }
 
-std::optional<MatchState> g_pending_resume;
-
 // The load after the read; `path` names the file in the log. One warning for
-// a file that cannot be used, and then nothing changes. A resume needs a
-// record that holds the match.
-bool take_record(int slot, const QString &path, const SaveRecord::Read &r, bool resume)
+// a file that cannot be used, and then nothing changes. A resume (`resumed`
+// given) needs a record that holds the match.
+bool take_record(int slot, const QString &path, const SaveRecord::Read &r, MatchSetup &setup,
+                 std::optional<MatchState> *resumed)
 {
+    const bool resume = resumed != nullptr;
     if (r.status == SaveRecord::Status::Missing) return false;
     if (r.status != SaveRecord::Status::Ok) {
         Log::warn(TAG, QStringLiteral("存档无法读取: %1 (%2)").arg(path, r.reason));
@@ -104,14 +102,16 @@ bool take_record(int slot, const QString &path, const SaveRecord::Read &r, bool 
         Log::warn(TAG, QStringLiteral("存档只含开局设置，无法继续: ") + path);
         return false;
     }
-    checked->setup.copy_to(GameSettings::instance());
+    checked->setup.copy_to(setup);
     if (resume) {
-        g_pending_resume = checked->match;
+        *resumed = checked->match;
+        // A record from before the deployment was saved keeps the run's own,
+        // for the match as for the setup record.
+        if (!checked->setup.coup_placement) (*resumed)->coup_placement = setup.coup_placement;
         Log::info(TAG, slot == SaveGames::AUTOSAVE
                            ? QStringLiteral("继续对局：自动存档，第%1回合").arg(checked->match->round)
                            : QStringLiteral("继续对局：槽位 %1，第%2回合").arg(slot).arg(checked->match->round));
     } else {
-        g_pending_resume.reset();
         Log::info(TAG, QStringLiteral("读取%1，重新开始").arg(name_of(slot)));
     }
     return true;
@@ -151,11 +151,10 @@ void set_data_dir_for_tests(const QString &dir) { set_data_dir(dir); }
 QString _get_save_path(int slot) { return path_of(slot); }
 QString autosave_path() { return path_of(AUTOSAVE); }
 
-QJsonObject _build_save_data() { return build_save_data(GameManager::instance().state()); }
-
 QJsonObject build_save_data(const MatchState &live)
 {
-    const GameSettings &gs = GameSettings::instance();
+    // The match's own setup: what it was started (or resumed) from.
+    const MatchSetup &gs = live.setup();
 
     QJsonObject o;
     o.insert("timestamp", QDateTime::currentDateTime().toString(QLatin1String(SaveRecord::TIMESTAMP_FORMAT)));
@@ -226,22 +225,24 @@ Entry entry(int slot) { return entry_of(slot, SaveRecord::read(path_of(slot))); 
 QString slot_label(int slot) { return entry(slot).label; }
 QString slot_label_from_bytes(int slot, const QByteArray &bytes) { return entry_of(slot, SaveRecord::parse(bytes)).label; }
 
-bool _do_load_from_title(int slot)
+bool _do_load_from_title(int slot, MatchSetup &setup)
 {
     if (!valid_entry(slot)) return false;
-    return take_record(slot, path_of(slot), SaveRecord::read(path_of(slot)), false);
+    return take_record(slot, path_of(slot), SaveRecord::read(path_of(slot)), setup, nullptr);
 }
 
-bool resume_from_title(int slot)
+std::optional<MatchState> resume_from_title(int slot, MatchSetup &setup)
 {
-    if (!valid_entry(slot)) return false;
-    return take_record(slot, path_of(slot), SaveRecord::read(path_of(slot)), true);
+    std::optional<MatchState> resumed;
+    if (!valid_entry(slot)) return resumed;
+    if (!take_record(slot, path_of(slot), SaveRecord::read(path_of(slot)), setup, &resumed)) resumed.reset();
+    return resumed;
 }
 
-bool load_from_bytes(int slot, const QByteArray &bytes, bool resume)
+bool load_from_bytes(int slot, const QByteArray &bytes, MatchSetup &setup, std::optional<MatchState> *resumed)
 {
     if (!valid_entry(slot)) return false;
-    return take_record(slot, path_of(slot), SaveRecord::parse(bytes), resume);
+    return take_record(slot, path_of(slot), SaveRecord::parse(bytes), setup, resumed);
 }
 
 int most_recent_resumable()
@@ -257,13 +258,6 @@ int most_recent_resumable()
         }
     }
     return best;
-}
-
-std::optional<MatchState> take_pending_resume()
-{
-    std::optional<MatchState> s = std::move(g_pending_resume);
-    g_pending_resume.reset();
-    return s;
 }
 
 bool delete_slot(int slot)

@@ -21,9 +21,8 @@ constexpr qint64 MAX_FILE_SIZE = 1024 * 1024;
 
 QString _get_save_path(int slot);
 QString autosave_path();
-// The save record, from GameManager and GameSettings.
-QJsonObject _build_save_data();
-// The same with `match` in place of GameManager's (its setup from GameSettings).
+// The save record of a match: its setup and, where a resume can take it, the
+// match itself.
 QJsonObject build_save_data(const MatchState &match);
 // Replaces whatever stands in the slot's place (a link is replaced, never
 // followed) with a whole new file, under a lock shared with other running
@@ -48,25 +47,26 @@ Entry entry(int slot);
 QString slot_label(int slot);
 // Anything in the slot's place: a file, a link (dangling or not), a folder.
 bool slot_file_exists(int slot);
-// Fills GameSettings from the slot (or the autosave) for a new match with its
-// setup. True when it did, and the caller must then enter the match screen.
-// A missing or unusable file changes nothing.
-bool _do_load_from_title(int slot);
-// The same, and the next match screen continues the saved match
-// (take_pending_resume). A record of version 1 holds no match: false.
-bool resume_from_title(int slot);
+// Fills `setup` (the setup record) from the slot (or the autosave) for a new
+// match with its setup. True when it did, and the caller must then enter the
+// match screen. A missing or unusable file changes nothing.
+bool _do_load_from_title(int slot, MatchSetup &setup);
+// The same, and the saved match, for the match screen to continue (the title
+// hands it on through ScreenHost::resume_match). A record of version 1 holds
+// no match: nothing, and `setup` is left alone.
+std::optional<MatchState> resume_from_title(int slot, MatchSetup &setup);
 // The usable record that holds a match with the latest timestamp (the
 // autosave or a slot); -1 when there is none.
 int most_recent_resumable();
-// The match a resume left for the match screen, once.
-std::optional<MatchState> take_pending_resume();
 // Removes whatever stands in the slot's place; a link's target stays.
 bool delete_slot(int slot);
 
-// slot_label and _do_load_from_title on a file's bytes already in memory: the
+// slot_label and _do_load_from_title (or resume_from_title) on a file's bytes already in memory: the
 // same checks and the same code after the read (the save fuzzer drives these).
 QString slot_label_from_bytes(int slot, const QByteArray &bytes);
-bool load_from_bytes(int slot, const QByteArray &bytes, bool resume = false);
+// With `resumed`, a resume: the match comes back there.
+bool load_from_bytes(int slot, const QByteArray &bytes, MatchSetup &setup,
+                     std::optional<MatchState> *resumed = nullptr);
 
 // The folder of the save files; AppDataLocation unless overridden.
 QString data_dir();

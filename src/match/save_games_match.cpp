@@ -288,7 +288,7 @@ void add_second_version(std::vector<Field> &t)
     t.push_back(unit_choice_field());
     t.push_back({"coup_won", [](const MatchState &s) { return QJsonValue(s.coup_won); },
                  [](const QJsonValue &v, MatchState &s) { return flag_of(v, s.coup_won); }});
-    t.push_back(enum_field("ai_strength", &MatchState::ai_strength, static_cast<int>(AIStrength::EXPERT)));
+    t.push_back(enum_field<AIStrength>("ai_strength", &MatchState::ai_strength, static_cast<int>(AIStrength::EXPERT)));
     t.push_back(log_field());
     t.push_back(holdings_field());
     for (size_t i = first_new; i < t.size(); ++i) t[i].since = 2;

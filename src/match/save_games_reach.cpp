@@ -36,13 +36,13 @@ bool step_ok(const MatchState &s, QString *error)
 
 bool board_ok(const MatchState &s, QString *error)
 {
-    const MapData &map = MapData::instance();
+    const auto &militia = MapData::INITIAL_NEUTRAL;
     int total = 0;
     for (const LocationState &loc : s.locations) {
         total += loc.units;
-        const auto start = std::find_if(map.INITIAL_NEUTRAL.begin(), map.INITIAL_NEUTRAL.end(),
+        const auto start = std::find_if(militia.begin(), militia.end(),
                                         [&](const auto &e) { return e.first == loc.index; });
-        const bool militia_start = start != map.INITIAL_NEUTRAL.end();
+        const bool militia_start = start != militia.end();
         // Nobody's units are the militia's, or what a stalemate left of it
         // (which clears the flag): never more than started there.
         if (loc.controller == Faction::NEUTRAL && loc.units > 0 && (!militia_start || loc.units > start->second))
@@ -68,10 +68,10 @@ bool drawn_from(std::vector<int> have, std::vector<int> deck)
 // many have been drawn as hands and plays account for.
 bool cards_ok(const MatchState &s, Faction side, QString *error)
 {
-    const CardDatabase &db = CardDatabase::instance();
     const int plays = s.step == MatchStep::CHOOSING_CARD ? s.round - 1 : s.round;
     const size_t i = MatchState::side_slot(side);
-    const std::vector<int> &full = side == Faction::COUP ? db.coup_deck_template : db.government_deck_template;
+    const std::vector<int> &full =
+        side == Faction::COUP ? CardDatabase::coup_deck_template : CardDatabase::government_deck_template;
     std::vector<int> all = s.decks[i];
     all.insert(all.end(), s.hands[i].begin(), s.hands[i].end());
     if (s.played[i] != 0) all.push_back(s.played[i]);
@@ -99,8 +99,7 @@ bool unit_choice_ok(const MatchState &s, QString *error)
     }
     const LocationState *atk = s.location(u.atk_idx);
     const LocationState *def = s.location(u.def_idx);
-    const auto &next = MapData::instance().adjacency;
-    const bool adjacent = atk && def && std::ranges::count(next[size_t(u.atk_idx)], u.def_idx) > 0;
+    const bool adjacent = atk && def && std::ranges::count(MapData::neighbors_view(u.atk_idx), u.def_idx) > 0;
     if (!adjacent || u.atk_faction != s.player_faction || atk->controller != u.atk_faction || u.total < 1)
         return fail(error, QStringLiteral("\"unit_choice\" 不是玩家的完胜"));
     // Only the player's own attack waits for the player: in the player's turn.

@@ -102,7 +102,7 @@ std::optional<EventSchedule> schedule_of(const char *key, const QJsonObject &o, 
             return std::nullopt;
         }
         const QJsonValue v = s.value(k);
-        const EventCard *card = v.isString() ? EventDatabase::instance().find_event(v.toString()) : nullptr;
+        const EventCard *card = v.isString() ? EventDatabase::find_event(v.toString()) : nullptr;
         if (!card || card->faction != side) {
             fail(error, QStringLiteral("\"%1\" 第%2回合不是%3的事件").arg(name).arg(round).arg(faction_display_name(side)));
             return std::nullopt;
@@ -119,7 +119,7 @@ std::optional<EventSchedule> schedule_of(const char *key, const QJsonObject &o, 
 
 bool character_ok(const QJsonObject &o, const char *key, Faction side, QString *error)
 {
-    const CharacterCard *c = CharacterDatabase::instance().get_character_by_id(o.value(key).toString());
+    const CharacterCard *c = CharacterDatabase::get_character_by_id(o.value(key).toString());
     if (c && c->faction == side) return true;
     return fail(error, QStringLiteral("\"%1\" 不是%2的角色").arg(QLatin1String(key), faction_display_name(side)));
 }
@@ -137,7 +137,7 @@ std::optional<std::map<int, int>> placement_of(const QJsonObject &o, const QStri
     }
     if (shape_ok && SaveRecord::placement_ok(placement, coup_character)) return placement;
     fail(error, QStringLiteral("\"coup_placement\" 应在 3、5、11 号地点共部署 %1 个单位")
-                    .arg(CharacterDatabase::instance().coup_starting_units(coup_character)));
+                    .arg(CharacterDatabase::coup_starting_units(coup_character)));
     return std::nullopt;
 }
 }
@@ -229,7 +229,7 @@ bool placement_ok(const std::map<int, int> &placement, const QString &coup_chara
         if (it == placement.end() || it->second < 0) return false;
         total += it->second;
     }
-    return total == CharacterDatabase::instance().coup_starting_units(coup_character);
+    return total == CharacterDatabase::coup_starting_units(coup_character);
 }
 
 namespace {

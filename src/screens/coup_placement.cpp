@@ -33,7 +33,7 @@ CoupPlacementScreen::CoupPlacementScreen(ScreenHost &host, QWidget *parent) : QW
 
 void CoupPlacementScreen::_setup_initial_units()
 {
-    total_units_ = CharacterDatabase::instance().coup_starting_units(GameSettings::instance().player_character_id);
+    total_units_ = CharacterDatabase::coup_starting_units(GameSettings::instance().player_character_id);
     placed_ = {0, 0, 0};
     remaining_ = total_units_;
 }

@@ -25,7 +25,7 @@ void EventScheduleScreen::_ai_schedule_events(Faction player_faction)
 void EventScheduleScreen::_ai_deploy_coup()
 {
     auto &settings = GameSettings::instance();
-    const int total = CharacterDatabase::instance().coup_starting_units(settings.ai_character_id);
+    const int total = CharacterDatabase::coup_starting_units(settings.ai_character_id);
     const auto &entries = MapData::COUP_ENTRY_POINTS;
     std::array<int, 3> counts{1, 1, 1};
     for (int left = total - 3; left > 0; --left) ++counts[size_t(RandomService::index(3))];

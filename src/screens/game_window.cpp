@@ -1,5 +1,7 @@
 #include "screens/game_window.h"
 
+#include <utility>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -196,6 +198,13 @@ void GameWindow::switch_to(ScreenId id)
     });
 }
 
+void GameWindow::resume_match(const MatchState &saved)
+{
+    if (switch_pending_) return;
+    resume_ = saved;
+    switch_to(ScreenId::Match);
+}
+
 void GameWindow::quit() { QCoreApplication::quit(); }
 
 void GameWindow::enter(ScreenId id)
@@ -205,6 +214,7 @@ void GameWindow::enter(ScreenId id)
     setFocusProxy(nullptr);
     delete screen_.data();
     current_id_ = id;
+    if (id != ScreenId::Match) resume_.reset();
     screen_ = make_screen(id);
     screen_->setParent(this);
     // The new screen may shrink its layout where the last one scaled down.
@@ -312,7 +322,7 @@ QWidget *GameWindow::make_screen(ScreenId id)
     case ScreenId::CharacterSelect: return new CharacterSelectScreen(*this);
     case ScreenId::EventSchedule: return new EventScheduleScreen(*this);
     case ScreenId::CoupPlacement: return new CoupPlacementScreen(*this);
-    case ScreenId::Match: return new MatchScreen(*this);
+    case ScreenId::Match: return new MatchScreen(*this, std::exchange(resume_, std::nullopt));
     }
     // Not reached: every screen is built above.
     auto *w = new QWidget;

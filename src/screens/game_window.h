@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "core/match_state.h"
 #include "core/settings.h"
 
 #include "screens/screen_host.h"
@@ -17,6 +18,7 @@ public:
     explicit GameWindow(QWidget *parent = nullptr);
 
     void switch_to(ScreenId id) override;
+    void resume_match(const MatchState &saved) override;
     void quit() override;
 
     // Switches at once (tests, and the first screen).
@@ -66,6 +68,8 @@ private:
     QPointer<QWidget> screen_;
     ScreenId current_id_ = ScreenId::Title;
     bool switch_pending_ = false;
+    // The saved match the next match screen continues; none: a new match.
+    std::optional<MatchState> resume_;
     // Leaving fullscreen goes back to the state it left.
     bool maximized_before_fullscreen_ = false;
     bool close_agreed_ = false;

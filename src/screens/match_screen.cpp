@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QResizeEvent>
 
-#include "core/game_manager.h"
+#include "core/game_settings.h"
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
 #include "match/match_history.h"
@@ -18,7 +18,8 @@
 #include "ui/settings_panel.h"
 #include "ui/ui_scale.h"
 
-MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
+MatchScreen::MatchScreen(ScreenHost &host, std::optional<MatchState> resume, QWidget *parent)
+    : QWidget(parent), host_(host), resume_(std::move(resume))
 {
     // Below 1280 x 720 the HUD narrows and folds its long texts into drawers,
     // keeping the text at 1.0 down to 1024 x 600.
@@ -27,14 +28,13 @@ MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), h
     hud_ = new GameHud(this);
     hud_->setProperty("draw_order", HUD_DRAW_ORDER);
     map_->set_button_area(hud_);
-    if (GameManager::exists()) {
-        connect_map(*map_, GameManager::instance());
-        connect_hud(*hud_, GameManager::instance());
-    }
     // Above the HUD, below every popup.
     preview_ = new PreviewPanel(this);
     preview_->setProperty("draw_order", HUD_DRAW_ORDER);
-    controller_ = std::make_unique<MatchController>(*this);
+    controller_ = std::make_unique<MatchController>(*this, GameSettings::instance());
+    // The views draw the controller's match, read only; refresh() says what changed.
+    map_->set_state(&controller_->state());
+    hud_->set_state(&controller_->state());
 
     MatchController *c = controller_.get();
     connect(map_, &MapRenderer::node_clicked, c, [this](int index) {
@@ -54,21 +54,6 @@ MatchScreen::MatchScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), h
     connect(hud_, &GameHud::save_requested, c, &MatchController::_on_save_game);
     connect(hud_, &GameHud::menu_requested, this, &MatchScreen::_on_menu_pressed);
     connect(hud_, &GameHud::settings_requested, this, &MatchScreen::open_settings);
-}
-
-void MatchScreen::connect_map(MapRenderer &map, const GameManager &gm)
-{
-    map.set_state(&gm.state());
-    connect(&gm, &GameManager::location_state_changed, &map, &MapRenderer::location_changed);
-}
-
-void MatchScreen::connect_hud(GameHud &hud, const GameManager &gm)
-{
-    hud.set_state(&gm.state());
-    connect(&gm, &GameManager::phase_changed, &hud, &GameHud::on_phase_changed);
-    connect(&gm, &GameManager::action_points_changed, &hud, [&hud] { hud._update_display(); });
-    connect(&gm, &GameManager::round_changed, &hud, [&hud] { hud._update_display(); });
-    connect(&gm, &GameManager::location_state_changed, &hud, [&hud] { hud.goal_panel()->refresh(); });
 }
 
 MatchScreen::~MatchScreen()
@@ -94,7 +79,7 @@ void MatchScreen::start_match()
     hud_->setGeometry(rect());
     place_preview();
     controller_->autosave_each_round = true;
-    if (const std::optional<MatchState> saved = SaveGames::take_pending_resume()) controller_->resume(*saved);
+    if (resume_) controller_->resume(*std::exchange(resume_, std::nullopt));
     else controller_->start();
 }
 
@@ -145,12 +130,24 @@ void MatchScreen::show_characters(const QString &p_name, const QString &p_title,
 }
 
 void MatchScreen::update_event_log(const QString &bbcode) { hud_->update_event_log(bbcode); }
-void MatchScreen::update_display()
+void MatchScreen::refresh(const ViewUpdate &what)
 {
-    hud_->_update_display();
+    const MatchState &st = controller_->state();
+    for (int index : what.locations) map_->location_changed(index);
+    if (!what.locations.empty()) hud_->goal_panel()->refresh();
+    if (what.panels) {
+        // A new phase sets the HUD's buttons, and redraws the panels with them.
+        if (st.phase != shown_phase_) {
+            shown_phase_ = st.phase;
+            hud_->on_phase_changed(st.phase);
+        } else {
+            hud_->_update_display();
+        }
+    }
+    if (what.log) hud_->match_log()->set_entries(st.log);
+    // Whether 撤销 can act hangs on the turn, the step and the marches made.
     hud_->show_undo(controller_->undo_refusal());
 }
-void MatchScreen::log_changed() { hud_->match_log()->set_entries(GameManager::instance().state().log); }
 // A new set of choices starts the keyboard's pointer afresh.
 void MatchScreen::clear_highlights()
 {

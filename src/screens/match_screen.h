@@ -4,13 +4,14 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
+#include "core/match_state.h"
 #include "match/hud_command.h"
 #include "match/match_view.h"
 #include "screens/screen_host.h"
 
-class GameManager;
 class MapRenderer;
 class GameHud;
 class MatchController;
@@ -31,12 +32,10 @@ class MatchScreen : public QWidget, public MatchView {
 public:
     static constexpr int HUD_DRAW_ORDER = 1;
 
-    explicit MatchScreen(ScreenHost &host, QWidget *parent = nullptr);
+    // With `resume`, the screen continues that saved match; else it starts one
+    // from the setup record.
+    explicit MatchScreen(ScreenHost &host, std::optional<MatchState> resume = std::nullopt, QWidget *parent = nullptr);
 
-    // The views read the live match and redraw on its changes; this is their
-    // only tie to GameManager (tests wire standalone views the same way).
-    static void connect_map(MapRenderer &map, const GameManager &gm);
-    static void connect_hud(GameHud &hud, const GameManager &gm);
     ~MatchScreen() override;
 
     MapRenderer *map_renderer() const { return map_; }
@@ -67,8 +66,7 @@ public:
     void show_characters(const QString &p_name, const QString &p_title, const QString &p_desc, Faction p_faction,
                          const QString &a_name, const QString &a_title, const QString &a_desc) override;
     void update_event_log(const QString &bbcode) override;
-    void log_changed() override;
-    void update_display() override;
+    void refresh(const ViewUpdate &what) override;
     void clear_highlights() override;
     void set_reachable(const std::vector<int> &nodes) override;
     void set_pending_target(int index) override;
@@ -125,6 +123,7 @@ private:
     void _on_slot_chosen(int slot);
 
     ScreenHost &host_;
+    std::optional<MatchState> resume_;
     MapRenderer *map_ = nullptr;
     GameHud *hud_ = nullptr;
     std::unique_ptr<MatchController> controller_;
@@ -137,5 +136,6 @@ private:
     bool leaving_ = false;
     std::pair<int, Faction> asked_end_turn_{0, Faction::NEUTRAL}; // the turn 结束回合 last asked in
     int key_node_ = -1;
+    Phase shown_phase_ = Phase::SETUP; // the phase the HUD's buttons are set for
     QPointer<OverlayLayer> rules_;
 };

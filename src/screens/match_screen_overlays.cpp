@@ -46,7 +46,7 @@ void MatchScreen::show_unit_select(int atk_idx, int def_idx, int total, Faction 
 {
     Q_UNUSED(atk_faction);
     close_unit_select();
-    const auto name = [](int i) { return MapData::exists() ? MapData::instance().get_location_name(i) : QString(); };
+    const auto name = [](int i) { return MapData::exists() ? MapData::get_location_name(i) : QString(); };
     unit_select_ = new UnitSelectDialog(this, name(atk_idx), name(def_idx), total);
     connect(unit_select_, &UnitSelectDialog::confirmed, controller_.get(), &MatchController::_confirm_unit_select);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+struct MatchState;
+
 enum class ScreenId { Title, FactionSelect, CharacterSelect, EventSchedule, CoupPlacement, Match };
 
 // What a screen may ask of the window that holds it. The switch happens after
@@ -8,5 +10,8 @@ class ScreenHost {
 public:
     virtual ~ScreenHost() = default;
     virtual void switch_to(ScreenId id) = 0;
+    // The match screen, continuing `saved` (a resumed save) rather than
+    // starting a match of its own.
+    virtual void resume_match(const MatchState &saved) = 0;
     virtual void quit() = 0;
 };

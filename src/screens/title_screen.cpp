@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_settings.h"
 #include "core/log.h"
 #include "core/settings.h"
 #include "match/save_games.h"
@@ -132,8 +133,9 @@ bool TitleScreen::continue_latest()
         Log::warn(QStringLiteral("存档"), QStringLiteral("没有可以继续的存档"));
         return false;
     }
-    if (!SaveGames::resume_from_title(slot)) return false;
-    host_.switch_to(ScreenId::Match);
+    const std::optional<MatchState> saved = SaveGames::resume_from_title(slot, GameSettings::instance());
+    if (!saved) return false;
+    host_.resume_match(*saved);
     return true;
 }
 bool TitleScreen::load_slot(int slot)
@@ -181,7 +183,12 @@ void TitleScreen::_show_load_slots()
 bool TitleScreen::_load_slot(int slot, bool resume)
 {
     // An unusable file leaves the list open and says nothing.
-    const bool ok = resume ? SaveGames::resume_from_title(slot) : SaveGames::_do_load_from_title(slot);
+    if (resume) {
+        const std::optional<MatchState> saved = SaveGames::resume_from_title(slot, GameSettings::instance());
+        if (saved) host_.resume_match(*saved);
+        return saved.has_value();
+    }
+    const bool ok = SaveGames::_do_load_from_title(slot, GameSettings::instance());
     if (ok) host_.switch_to(ScreenId::Match);
     return ok;
 }

@@ -65,7 +65,7 @@ QString GoalPanel::set_mark(int set) { return QString(QChar(0x2460 + set)); }
 
 QString GoalPanel::end_rule()
 {
-    const QString radio = MapData::exists() ? MapData::instance().get_location_name(MapData::RADIO_STATION_INDEX)
+    const QString radio = MapData::exists() ? MapData::get_location_name(MapData::RADIO_STATION_INDEX)
                                             : QString();
     return QStringLiteral("任一组全部控制即胜；都未达成而控制%1时掷骰，6点政变方胜；其余情况政府方胜。").arg(radio);
 }
@@ -81,7 +81,7 @@ void GoalPanel::refresh()
         for (int idx : sets[i].view()) {
             const bool h = state_ && state_->controls(Faction::COUP, idx);
             held += h ? 1 : 0;
-            const QString name = MapData::instance().get_location_name(idx);
+            const QString name = MapData::get_location_name(idx);
             places << (h ? coloured(held_color, QStringLiteral("●") + name) : coloured(NOT_HELD, QStringLiteral("○") + name));
         }
         const QString status = held == sets[i].count ? coloured(held_color, QStringLiteral("已控制"))

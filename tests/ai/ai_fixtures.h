@@ -7,7 +7,8 @@
 
 #include "ai/ai_action.h"
 #include "ai/game_state.h"
-#include "core/game_manager.h"
+#include "board_setup.h"
+#include "core/match_state.h"
 #include "core/map_data.h"
 
 // Readable QCOMPARE failures.
@@ -39,31 +40,37 @@ inline GameState board(std::initializer_list<Place> places, int turn = 1)
     return s;
 }
 
-// The live board at the start of a match, laid out as the match start does,
-// with the coup's ten units on its entry points 4/3/3. Round 1, no effects.
+// The match the computer players are handed in these tests.
+inline MatchState &live()
+{
+    static MatchState m;
+    return m;
+}
+
+// That match at its start, laid out as the match start does, with the coup's
+// ten units on its entry points 4/3/3. Round 1, no effects.
 inline void lay_out_starting_board(int coup_ap = 4, int gov_ap = 3)
 {
-    GameManager &gm = GameManager::instance();
+    MatchState &gm = live();
+    gm = MatchState{};
     const MapData &map = MapData::instance();
-    gm.initialize_game();
-    for (const auto &[index, units] : map.INITIAL_NEUTRAL) gm.set_location(index, Faction::NEUTRAL, units, true);
-    for (const auto &[index, units] : map.INITIAL_GOVERNMENT) gm.set_location(index, Faction::GOVERNMENT, units);
-    gm.set_location(3, Faction::COUP, 4);
-    gm.set_location(5, Faction::COUP, 3);
-    gm.set_location(11, Faction::COUP, 3);
-    gm.current_round = 1;
-    gm.government_influence_used = false;
-    gm.coup_influence_used = false;
+    BoardSetup::fresh(gm);
+    for (const auto &[index, units] : map.INITIAL_NEUTRAL) BoardSetup::set(gm, index, Faction::NEUTRAL, units, true);
+    for (const auto &[index, units] : map.INITIAL_GOVERNMENT) BoardSetup::set(gm, index, Faction::GOVERNMENT, units);
+    BoardSetup::set(gm, 3, Faction::COUP, 4);
+    BoardSetup::set(gm, 5, Faction::COUP, 3);
+    BoardSetup::set(gm, 11, Faction::COUP, 3);
+    gm.influence_used = {false, false};
     gm.event_effects.clear();
-    gm.set_action_points(Faction::COUP, coup_ap);
-    gm.set_action_points(Faction::GOVERNMENT, gov_ap);
+    gm.points(Faction::COUP) = coup_ap;
+    gm.points(Faction::GOVERNMENT) = gov_ap;
 }
 
 // The starting board as a snapshot with both sides' points filled in.
 inline GameState starting_state(int turn = 1)
 {
     lay_out_starting_board();
-    GameState s = GameState::from_game_manager();
+    GameState s = GameState::of(live());
     s.turn = turn;
     s.current_ap_reb = 4;
     s.current_ap_gov = 3;

@@ -5,7 +5,8 @@
 #include "ai/combat_resolver.h"
 #include "ai_fixtures.h"
 #include "core/character_database.h"
-#include "core/game_manager.h"
+#include "board_setup.h"
+#include "core/match_state.h"
 #include "test_registry.h"
 #include "test_services.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr Faction G = Faction::GOVERNMENT;
 constexpr Faction C = Faction::COUP;
 
-const CharacterAbility &ability_of(const char *id) { return CharacterDatabase::instance().get_character_by_id(id)->ability; }
+const CharacterAbility &ability_of(const char *id) { return CharacterDatabase::get_character_by_id(id)->ability; }
 
 bool lists(const GameState &s, Faction side, const AIAction &a)
 {
@@ -61,7 +62,7 @@ private slots:
         QFETCH(CombatResult, with);
         QFETCH(CombatResult, without);
         TestServices services;
-        const CharacterCard *card = CharacterDatabase::instance().get_character_by_id(character);
+        const CharacterCard *card = CharacterDatabase::get_character_by_id(character);
         const Faction holder = card->faction;
         // 斯塔罗夫 defends; the other two attack.
         const Faction attacker = character == "gov_starov" ? C : holder;
@@ -112,21 +113,21 @@ private slots:
     {
         TestServices services;
         lay_out_starting_board();
-        MatchState &m = GameManager::instance().state();
+        MatchState &m = live();
         m.player_faction = G;
         m.player_character_id = "gov_starov";
         m.ai_character_id = "coup_sharov";
         m.take_abilities();
-        GameState s = GameState::from_game_manager();
+        GameState s = GameState::of(m);
         QCOMPARE(s.ability(G), ability_of("gov_starov"));
         QCOMPARE(s.ability(C), ability_of("coup_sharov"));
         QCOMPARE(s.free_marches[GameState::slot(C)], 1);
         m.free_marches_used[MatchState::side_slot(C)] = 1;
-        QCOMPARE(GameState::from_game_manager().free_marches[GameState::slot(C)], 0);
+        QCOMPARE(GameState::of(m).free_marches[GameState::slot(C)], 0);
         // 经典规则: the model knows nothing the match does not apply.
         m.classic_rules = true;
         m.take_abilities();
-        s = GameState::from_game_manager();
+        s = GameState::of(m);
         QCOMPARE(s.ability(G), CharacterAbility{});
         QCOMPARE(s.free_marches, (std::array<int, 2>{0, 0}));
     }

@@ -26,7 +26,7 @@ void set_effect(EffectKind name, Faction faction, int value)
     EffectRecord r;
     r.faction = faction;
     r.value = value;
-    GameManager::instance().event_effects[name] = r;
+    AIFixtures::live().event_effects[name] = r;
 }
 }
 Q_DECLARE_METATYPE(GameState)
@@ -71,7 +71,7 @@ private slots:
             QVERIFY2(score == scores[i], qPrintable(legal[i].describe() + QStringLiteral(" scored %1").arg(score)));
         }
         QCOMPARE(AIPlayer::get_next_action(st, f), chosen);
-        QCOMPARE(AIPlayer::decide_action(f), chosen);
+        QCOMPARE(AIPlayer::decide_action(AIFixtures::live(), f), chosen);
     }
 
     void government_prefers_influence_over_the_radio_station()
@@ -136,11 +136,14 @@ private slots:
         QFETCH(int, effect_faction);
         QFETCH(QStringList, actions);
         TestServices s;
-        GameManager::instance().initialize_game();
+        AIFixtures::live() = MatchState{};
         if (effect) set_effect(*effect, static_cast<Faction>(effect_faction), effect == EffectKind::ATTACK_COST ? 1 : 2);
-        QCOMPARE(described(AIPlayer::get_legal_actions(state, C)), actions);
-        if (actions.isEmpty()) QVERIFY(AIPlayer::get_next_action(state, C).empty());
-        else QVERIFY(!AIPlayer::get_next_action(state, C).empty());
+        const AIPlayer::ActionCosts costs = AIPlayer::action_costs(AIFixtures::live().event_effects, C);
+        AIActionList listed;
+        AIPlayer::list_legal_actions(state, C, costs, listed);
+        QCOMPARE(described(std::vector<AIAction>(listed.begin(), listed.end())), actions);
+        if (actions.isEmpty()) QVERIFY(AIPlayer::get_next_action(state, C, costs).empty());
+        else QVERIFY(!AIPlayer::get_next_action(state, C, costs).empty());
     }
 
     void empty_neighbour_is_taken_by_attack_not_march()
@@ -199,7 +202,6 @@ private slots:
         QFETCH(int, die);
         QFETCH(GameState, expected);
         TestServices s;
-        GameManager::instance().initialize_game();
         if (die) RandomService::queue({die});
         const GameState before = state;
         const GameState after = AIPlayer::simulate_action(state, action, C, use_random);
@@ -213,7 +215,6 @@ private slots:
     void trial_scores_match_playing_out_and_evaluating()
     {
         TestServices s;
-        GameManager::instance().initialize_game();
         for (const auto &[name, st] : AIFixtures::assorted_boards()) {
             for (const Faction side : {G, C}) {
                 const AIEvaluator::Summary start(st, side);
@@ -230,7 +231,6 @@ private slots:
     void short_board_lists_only_roads_on_it()
     {
         TestServices s;
-        GameManager::instance().initialize_game();
         GameState st;
         for (int i = 0; i < 3; ++i) st.board.push_back(Cell{});
         st.board[0] = Cell{C, 3, false};
@@ -246,28 +246,26 @@ private slots:
     {
         TestServices s;
         AIFixtures::lay_out_starting_board(/*coup_ap=*/1, /*gov_ap=*/3);
-        GameManager &gm = GameManager::instance();
+        MatchState &gm = AIFixtures::live();
         const std::vector<LocationState> live = gm.locations;
-        QSignalSpy location_writes(&gm, &GameManager::location_state_changed);
-        QSignalSpy point_writes(&gm, &GameManager::action_points_changed);
         // Influence used and marches doubled: a coup with 1 point has nothing to do.
-        gm.coup_influence_used = true;
+        gm.influence_used[1] = true;
         set_effect(EffectKind::ENEMY_MARCH_COST, G, 2);
-        QVERIFY(AIPlayer::decide_action(C).empty());
+        QVERIFY(AIPlayer::decide_action(gm, C).empty());
         // A cheap night raid makes the radio station affordable.
         set_effect(EffectKind::ATTACK_COST, C, 1);
-        QCOMPARE(AIPlayer::decide_action(C), A::attack(5, 4));
-        QCOMPARE(AIPlayer::decide_action(G), A::influence(1));
-        QCOMPARE(location_writes.count(), 0);
-        QCOMPARE(point_writes.count(), 0);
-        gm.set_action_points(Faction::COUP, 0);
-        QVERIFY(AIPlayer::decide_action(C).empty());
+        const MatchState before = gm;
+        QCOMPARE(AIPlayer::decide_action(gm, C), A::attack(5, 4));
+        QCOMPARE(AIPlayer::decide_action(gm, G), A::influence(1));
+        QVERIFY(gm == before); // handed a const match: nothing written
+        gm.points(Faction::COUP) = 0;
+        QVERIFY(AIPlayer::decide_action(gm, C).empty());
 
         QVERIFY(gm.locations == live);
-        QCOMPARE(gm.get_action_points(Faction::COUP), 0);
-        QCOMPARE(gm.get_action_points(Faction::GOVERNMENT), 3);
-        QVERIFY(gm.coup_influence_used);
-        QVERIFY(!gm.government_influence_used);
+        QCOMPARE(gm.points(Faction::COUP), 0);
+        QCOMPARE(gm.points(Faction::GOVERNMENT), 3);
+        QVERIFY(gm.influence_used[1]);
+        QVERIFY(!gm.influence_used[0]);
         QCOMPARE(int(gm.event_effects.size()), 2);
     }
 };

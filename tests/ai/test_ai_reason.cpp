@@ -4,7 +4,8 @@
 #include "ai/ai_opponent.h"
 #include "ai/ai_reason.h"
 #include "ai_fixtures.h"
-#include "core/game_manager.h"
+#include "board_setup.h"
+#include "core/match_state.h"
 #include "core/random_service.h"
 #include "test_registry.h"
 #include "test_services.h"
@@ -82,7 +83,7 @@ private slots:
         const AIStrength level = strength == "hard" ? AIStrength::HARD
                                  : strength == "easy" ? AIStrength::EASY
                                                       : AIStrength::NORMAL;
-        MatchState &live = GameManager::instance().state();
+        MatchState live;
         live = rules_state(board, 0, opposing_side(me));
         live.round = round;
         live.points(me) = points;

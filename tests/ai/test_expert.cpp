@@ -7,7 +7,6 @@
 #include "ai/expert_world.h"
 #include "ai/hard_planner.h"
 #include "core/event_database.h"
-#include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
@@ -52,7 +51,7 @@ MatchState midgame(int round, Faction side, bool duel = false)
     RandomService::seed(11);
     NullView view;
     QObject owner;
-    auto *c = new MatchController(view, &owner);
+    auto *c = new MatchController(view, GameSettings::instance(), &owner);
     c->start();
     const auto there = [&] {
         const MatchState &s = c->state();
@@ -119,8 +118,8 @@ private slots:
         const QString board = QStringLiteral("0:G2 1:N2m 3:C4 4:G1 5:C3 6:N1m 7:N1m 10:N1m 12:G3 13:G2");
         const QString no_square = QStringLiteral("0:G2 1:G1 4:C2 5:C3 7:G1 12:N0 13:G2");
         TestServices services;
-        for (const auto *list : {&EventDatabase::instance().get_coup_events(),
-                                 &EventDatabase::instance().get_government_events()})
+        for (const auto *list : {&EventDatabase::get_coup_events(),
+                                 &EventDatabase::get_government_events()})
             for (const EventCard &e : *list) {
                 QTest::newRow(qPrintable(e.id)) << e.id << board;
                 QTest::newRow(qPrintable(e.id + QStringLiteral(" elsewhere"))) << e.id << no_square;

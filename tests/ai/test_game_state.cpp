@@ -12,10 +12,10 @@ private slots:
     {
         TestServices s;
         AIFixtures::lay_out_starting_board();
-        GameManager &gm = GameManager::instance();
-        gm.current_round = 6;
-        gm.coup_influence_used = true;
-        const GameState st = GameState::from_game_manager();
+        MatchState &gm = AIFixtures::live();
+        gm.round = 6;
+        gm.influence_used[1] = true;
+        const GameState st = GameState::of(gm);
         QCOMPARE(st.turn, 6);
         QVERIFY(st.rebel_influenced);
         QVERIFY(!st.gov_influenced);
@@ -34,15 +34,15 @@ private slots:
     void snapshot_before_any_match_has_no_cells()
     {
         TestServices s;
-        QCOMPARE(GameState::from_game_manager().board.size(), 0);
+        QCOMPARE(GameState::of(MatchState{}).board.size(), 0);
     }
 
     void clone_owns_its_cells()
     {
         TestServices s;
         AIFixtures::lay_out_starting_board();
-        const std::vector<LocationState> live = GameManager::instance().locations;
-        const GameState original = GameState::from_game_manager();
+        const std::vector<LocationState> live = AIFixtures::live().locations;
+        const GameState original = GameState::of(AIFixtures::live());
         GameState copy = original.clone();
         QCOMPARE(copy, original);
         copy.board[3].units = 9;
@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(original.board[3].units, 4);
         QCOMPARE(original.board[4], (Cell{Faction::NEUTRAL, 1, true}));
         QCOMPARE(original.current_ap_reb, 0);
-        QVERIFY(GameManager::instance().locations == live);
+        QVERIFY(AIFixtures::live().locations == live);
     }
 
     void points_by_side_data()

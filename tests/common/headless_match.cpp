@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "ai/ai_opponent.h"
-#include "core/game_manager.h"
+#include "core/game_settings.h"
 #include "core/map_data.h"
 #include "core/pacing.h"
 #include "null_view.h"
@@ -13,11 +13,10 @@ namespace HeadlessMatch {
 namespace {
 
 // An own location with units next to `target`: where an influence starts from.
-int influence_origin(Faction me, int target)
+int influence_origin(const MatchState &gm, Faction me, int target)
 {
-    const auto &gm = GameManager::instance();
-    for (int n : MapData::instance().get_neighbors(target)) {
-        const LocationState *loc = gm.get_location(n);
+    for (int n : MapData::get_neighbors(target)) {
+        const LocationState *loc = gm.location(n);
         if (loc && gm.controls(me, n) && loc->units > 0) return n;
     }
     return -1;
@@ -44,7 +43,7 @@ bool search_step(MatchController &c, Faction me, AIStrength level)
     case AIAction::ATTACK: return command(c, HudCommand::ATTACK, act.from, act.to);
     case AIAction::MARCH: return command(c, HudCommand::MARCH, act.from, act.to);
     case AIAction::INFLUENCE: {
-        const int origin = influence_origin(me, act.target);
+        const int origin = influence_origin(c.state(), me, act.target);
         return origin >= 0 && command(c, HudCommand::INFLUENCE, origin, act.target);
     }
     case AIAction::END_TURN:
@@ -55,9 +54,9 @@ bool search_step(MatchController &c, Faction me, AIStrength level)
 
 bool marcher_step(MatchController &c, Faction me)
 {
-    const auto &gm = GameManager::instance();
+    const MatchState &gm = c.state();
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
-        if (!gm.controls(me, i) || gm.get_location(i)->units <= 0) continue;
+        if (!gm.controls(me, i) || gm.location(i)->units <= 0) continue;
         c._on_action_requested(HudCommand::MARCH);
         if (!c.is_moving()) return false; // refused: too few points
         c._on_node_clicked(i);
@@ -86,7 +85,7 @@ Result drive_until(MatchController &c, HumanPlay how, const std::function<bool()
                    AIStrength level)
 {
     Result r;
-    auto &gm = GameManager::instance();
+    const MatchState &gm = c.state();
     const auto end_turn = [&] { c._on_action_requested(HudCommand::END_TURN); };
 
     for (int step = 0; step < max_steps; ++step) {
@@ -102,7 +101,7 @@ Result drive_until(MatchController &c, HumanPlay how, const std::function<bool()
             c._confirm_unit_select(std::max(1, c.unit_select()->total - 1));
             continue;
         }
-        if (gm.current_phase == Phase::DRAW) {
+        if (gm.phase == Phase::DRAW) {
             const auto &hand = c._my_hand();
             if (hand.empty()) break; // nothing to play: the match cannot go on
             // The normal search plays its best card here, as it always has.
@@ -112,25 +111,25 @@ Result drive_until(MatchController &c, HumanPlay how, const std::function<bool()
             c._on_card_selected(card);
             continue;
         }
-        if (gm.current_phase != Phase::ACTION || c._is_ai()) break; // stuck: nothing waits for us
+        if (gm.phase != Phase::ACTION || c._is_ai()) break; // stuck: nothing waits for us
 
         const Faction me = c.player_faction();
-        const int ap_before = gm.get_action_points(me);
-        const auto free_before = gm.state().free_marches_used; // a free march costs no point
+        const int ap_before = gm.points(me);
+        const auto free_before = gm.free_marches_used; // a free march costs no point
         bool done = false;
         if (how == HumanPlay::SEARCH) done = search_step(c, me, level);
         else if (how == HumanPlay::MARCHER) done = marcher_step(c, me);
         if (done) ++r.human_actions;
         // A refused or empty action must not loop forever: give the turn up.
-        const bool progressed = done && (gm.get_action_points(me) != ap_before || gm.state().free_marches_used != free_before
+        const bool progressed = done && (gm.points(me) != ap_before || gm.free_marches_used != free_before
                                          || c.unit_select() || c._is_ai());
         if (!progressed) {
             if (done) ++r.stalls;
-            if (!c._is_ai() && gm.current_phase == Phase::ACTION && !c.unit_select()) end_turn();
+            if (!c._is_ai() && gm.phase == Phase::ACTION && !c.unit_select()) end_turn();
         }
     }
     Pacing::run_until_idle();
-    r.rounds = c.round_num;
+    r.rounds = gm.round;
     r.settled = c.settled();
     r.coup_wins = c.coup_won();
     return r;
@@ -140,7 +139,7 @@ Result play_match(HumanPlay how)
 {
     NullView view;
     QObject owner;
-    auto *controller = new MatchController(view, &owner);
+    auto *controller = new MatchController(view, GameSettings::instance(), &owner);
     return drive(*controller, how);
 }
 }

@@ -7,7 +7,7 @@
 // Plays whole matches without a screen, the human side driven through the
 // controller's own handlers (cards, buttons, map clicks, the unit choice,
 // closing the popups the match waits for).
-// The services (GameManager, GameSettings, ...) must exist and the setup record
+// The services (GameSettings, the catalogues, ...) must exist and the setup record
 // be filled; pacing must be at scale 0, since the driver runs the virtual clock.
 namespace HeadlessMatch {
 

@@ -18,7 +18,7 @@ public:
                          const QString &, const QString &) override {}
     void update_event_log(const QString &) override {}
     bool shows_preview() const override { return false; }
-    void update_display() override {}
+    void refresh(const ViewUpdate &) override {}
     void clear_highlights() override {}
     void set_reachable(const std::vector<int> &) override {}
     void set_pending_target(int) override {}

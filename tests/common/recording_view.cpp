@@ -99,8 +99,12 @@ void RecordingView::update_event_log(const QString &bbcode)
     event_logs << bbcode;
 }
 
-void RecordingView::update_display() { record("update_display"); }
-void RecordingView::log_changed() { record("log_changed"); }
+void RecordingView::refresh(const ViewUpdate &what)
+{
+    QVariantList places;
+    for (int i : what.locations) places << i;
+    record("refresh", {places, what.panels, what.log});
+}
 
 void RecordingView::clear_highlights()
 {

@@ -73,8 +73,8 @@ public:
     void show_characters(const QString &p_name, const QString &p_title, const QString &p_desc, Faction p_faction,
                          const QString &a_name, const QString &a_title, const QString &a_desc) override;
     void update_event_log(const QString &bbcode) override;
-    void update_display() override;
-    void log_changed() override;
+    // Recorded as "refresh" with the places, whether the panels and whether the log changed.
+    void refresh(const ViewUpdate &what) override;
     void clear_highlights() override;
     void set_reachable(const std::vector<int> &nodes) override;
     void set_pending_target(int index) override;

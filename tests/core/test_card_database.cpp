@@ -74,7 +74,7 @@ private slots:
         TestServices s;
         for (int i = 0; i < warnings; ++i) QTest::ignoreMessage(QtWarningMsg, "[CardDatabase] 牌堆已空，无法继续摸牌");
         QTest::failOnWarning(QRegularExpression(".*"));
-        QCOMPARE(CardDatabase::instance().draw_cards(deck, count), drawn);
+        QCOMPARE(CardDatabase::draw_cards(deck, count), drawn);
         QCOMPARE(deck, left);
     }
 

@@ -56,7 +56,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, title);
         TestServices s;
-        const CharacterCard *c = CharacterDatabase::instance().get_character_by_id(id);
+        const CharacterCard *c = CharacterDatabase::get_character_by_id(id);
         QCOMPARE(c != nullptr, !name.isEmpty());
         if (!c) return;
         QCOMPARE(c->id, id);

@@ -28,7 +28,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QPointF, point);
         TestServices s;
-        QCOMPARE(MapData::instance().get_location_name(index), name);
+        QCOMPARE(MapData::get_location_name(index), name);
         QCOMPARE(MapData::image_point(index), point);
     }
 

@@ -39,7 +39,6 @@ private slots:
         }
         qInstallMessageHandler(previous);
         QCOMPARE(g_lines, QStringList({
-                              "[GameManager] 游戏管理器已加载",
                               "[GameSettings] 对局设置已就绪",
                               "[MapData] 地图数据已加载",
                               "[CardDatabase] 卡牌数据库已加载",

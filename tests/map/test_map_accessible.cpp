@@ -28,7 +28,7 @@ struct Board {
     QAccessibleInterface *view() { return QAccessible::queryAccessibleInterface(&map); }
     QAccessibleInterface *place(int i) { return view()->child(i); }
     QString name(int i) { return place(i)->text(QAccessible::Name); }
-    static QString place_name(int i) { return MapData::instance().get_location_name(i); }
+    static QString place_name(int i) { return MapData::get_location_name(i); }
 };
 }
 

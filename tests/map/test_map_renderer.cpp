@@ -8,7 +8,8 @@
 #include <QToolTip>
 
 #include "core/assets.h"
-#include "core/game_manager.h"
+#include "board_setup.h"
+#include "core/match_state.h"
 #include "core/map_data.h"
 #include "map/map_renderer.h"
 #include "ui/overlay_layer.h"
@@ -45,11 +46,14 @@ struct TokenAssets {
     }
 };
 
+// The match the map views draw; each case starts from none.
+MatchState g_match;
+
 struct Shown {
     MapRenderer map;
     Shown(int w, int h)
     {
-        if (GameManager::exists()) MatchScreen::connect_map(map, GameManager::instance());
+        map.set_state(&g_match);
         map.resize(w, h);
         map.show();
     }
@@ -217,11 +221,11 @@ private slots:
         TestServices s;
         QTemporaryDir empty;
         AssetsRoot root(empty.path());
-        auto &gm = GameManager::instance();
-        gm.initialize_game();
-        gm.set_location(0, Faction::GOVERNMENT, 2);
-        gm.set_location(3, Faction::COUP, 0);
-        gm.set_location(7, Faction::NEUTRAL, 1, true);
+        MatchState &gm = g_match;
+        BoardSetup::fresh(gm);
+        BoardSetup::set(gm, 0, Faction::GOVERNMENT, 2);
+        BoardSetup::set(gm, 3, Faction::COUP, 0);
+        BoardSetup::set(gm, 7, Faction::NEUTRAL, 1, true);
         Shown v(1402, 1122);
         QVERIFY(!v.map.has_token_image(Faction::GOVERNMENT));
         const QImage img = v.map.grab().toImage();
@@ -236,11 +240,11 @@ private slots:
         TestServices s;
         TokenAssets assets;
         AssetsRoot root(assets.dir.path());
-        auto &gm = GameManager::instance();
-        gm.initialize_game();
-        gm.set_location(0, Faction::GOVERNMENT, 2);
-        gm.set_location(1, Faction::GOVERNMENT, 3, true); // flagged: neutral token whoever controls it
-        gm.set_location(3, Faction::COUP, 0);
+        MatchState &gm = g_match;
+        BoardSetup::fresh(gm);
+        BoardSetup::set(gm, 0, Faction::GOVERNMENT, 2);
+        BoardSetup::set(gm, 1, Faction::GOVERNMENT, 3, true); // flagged: neutral token whoever controls it
+        BoardSetup::set(gm, 3, Faction::COUP, 0);
         Shown v(1402, 1122);
         QVERIFY(v.map.has_token_image(Faction::NEUTRAL));
 
@@ -267,7 +271,7 @@ private slots:
         TestServices s;
         TokenAssets assets;
         AssetsRoot root(assets.dir.path());
-        GameManager::instance().initialize_game();
+        BoardSetup::fresh(g_match);
         Shown v(1402, 1122);
         const QImage img = v.map.grab().toImage();
         const std::vector<int> marked{0, 1, 4, 6, 13};
@@ -305,12 +309,12 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, text);
         TestServices s;
-        auto &gm = GameManager::instance();
-        gm.initialize_game();
-        for (auto [i, u] : MapData::instance().INITIAL_NEUTRAL) gm.set_location(i, Faction::NEUTRAL, u, true);
-        for (auto [i, u] : MapData::instance().INITIAL_GOVERNMENT) gm.set_location(i, Faction::GOVERNMENT, u);
-        gm.set_location(3, Faction::COUP, 4);
-        gm.set_location(6, Faction::COUP, 0);
+        MatchState &gm = g_match;
+        BoardSetup::fresh(gm);
+        for (auto [i, u] : MapData::INITIAL_NEUTRAL) BoardSetup::set(gm, i, Faction::NEUTRAL, u, true);
+        for (auto [i, u] : MapData::INITIAL_GOVERNMENT) BoardSetup::set(gm, i, Faction::GOVERNMENT, u);
+        BoardSetup::set(gm, 3, Faction::COUP, 4);
+        BoardSetup::set(gm, 6, Faction::COUP, 0);
         Shown v(1402, 1122);
         QCOMPARE(RichLabel::strip_tags(v.map.tooltip_text(index)), text);
     }
@@ -320,13 +324,13 @@ private slots:
     void hover_shows_the_tooltip()
     {
         TestServices s;
-        auto &gm = GameManager::instance();
-        gm.initialize_game();
-        gm.set_location(0, Faction::GOVERNMENT, 2);
+        MatchState &gm = g_match;
+        BoardSetup::fresh(gm);
+        BoardSetup::set(gm, 0, Faction::GOVERNMENT, 2);
         QWidget screen;
         screen.resize(1402, 1122);
         MapRenderer map(&screen);
-        MatchScreen::connect_map(map, gm);
+        map.set_state(&gm);
         map.resize(1402, 1122);
         screen.show();
         const QPoint palace(647, 421);
@@ -334,7 +338,8 @@ private slots:
         QCOMPARE(map.tooltip_node(), 0);
         QVERIFY(QToolTip::isVisible());
         QVERIFY(QToolTip::text().contains(QStringLiteral("2 单位")));
-        gm.set_location(0, Faction::COUP, 5);
+        BoardSetup::set(gm, 0, Faction::COUP, 5);
+        map.location_changed(0); // as the match screen passes a change on
         QVERIFY(QToolTip::text().contains(QStringLiteral("政变方")));
         QVERIFY(QToolTip::text().contains(QStringLiteral("5 单位")));
 
@@ -354,7 +359,7 @@ private slots:
     void location_and_hover_changes_repaint()
     {
         TestServices s;
-        GameManager::instance().initialize_game();
+        BoardSetup::fresh(g_match);
         Shown v(1402, 1122);
         struct Counter : QObject {
             int paints = 0;
@@ -368,7 +373,8 @@ private slots:
         v.map.installEventFilter(&counter);
 
         // Repaints come through the window's update requests: wait for them, not for a time.
-        GameManager::instance().set_location(5, Faction::COUP, 3);
+        BoardSetup::set(g_match, 5, Faction::COUP, 3);
+        v.map.location_changed(5); // as the match screen passes a change on
         QVERIFY(QTest::qWaitFor([&] { return counter.paints >= 1; }, 2000));
         const int after_location = counter.paints;
         move_to(&v.map, QPoint(647, 421));

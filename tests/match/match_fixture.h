@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "core/game_manager.h"
+#include "board_setup.h"
 #include "core/game_settings.h"
 #include "core/map_data.h"
 #include "core/pacing.h"
@@ -52,7 +52,7 @@ struct MatchFixture {
         gs.player_character_id = player_char;
         gs.ai_character_id = ai_char;
         gs.coup_placement = {{3, 4}, {5, 3}, {11, 3}};
-        c = std::make_unique<MatchController>(view);
+        c = std::make_unique<MatchController>(view, GameSettings::instance());
         c->ai_decide = [this](Faction) {
             if (ai_script.empty()) return AIAction{};
             const AIAction a = ai_script.front();
@@ -61,29 +61,35 @@ struct MatchFixture {
         };
     }
 
-    GameManager &gm() { return GameManager::instance(); }
+    // The match the controller owns and plays.
+    MatchState &st() { return c->state(); }
+    void fresh_board() { BoardSetup::fresh(st()); }
+    void set_location(int index, Faction controller, int units, bool neutral = false)
+    {
+        BoardSetup::set(st(), index, controller, units, neutral);
+    }
     Faction me() const { return GameSettings::instance().player_faction; }
     Faction ai() const { return opposing_side(me()); }
-    const LocationState &loc(int i) { return *gm().get_location(i); }
-    static QString loc_name(int i) { return MapData::instance().get_location_name(i); }
+    const LocationState &loc(int i) { return *st().location(i); }
+    static QString loc_name(int i) { return MapData::get_location_name(i); }
 
     // Every location empty and neutral, then the given cells.
     void board(std::initializer_list<BoardCell> cells)
     {
-        if (gm().locations.empty()) gm().initialize_game();
-        for (int i = 0; i < 14; ++i) gm().set_location(i, Faction::NEUTRAL, 0);
-        for (const BoardCell &cell : cells) gm().set_location(cell.index, cell.controller, cell.units, cell.neutral);
+        if (st().locations.empty()) fresh_board();
+        for (int i = 0; i < 14; ++i) set_location(i, Faction::NEUTRAL, 0);
+        for (const BoardCell &cell : cells) set_location(cell.index, cell.controller, cell.units, cell.neutral);
     }
 
     // The action phase with `turn` to move and both sides' points set.
     void action_phase(Faction turn, int gov_ap, int coup_ap)
     {
-        if (gm().locations.empty()) gm().initialize_game();
-        gm().set_phase(Phase::ACTION);
-        gm().set_action_points(Faction::GOVERNMENT, gov_ap);
-        gm().set_action_points(Faction::COUP, coup_ap);
-        c->current_faction_turn = turn;
-        gm().set_current_faction(turn);
+        if (st().locations.empty()) fresh_board();
+        st().phase = Phase::ACTION;
+        st().points(Faction::GOVERNMENT) = gov_ap;
+        st().points(Faction::COUP) = coup_ap;
+        st().turn_holder = turn;
+        st().current_faction = turn;
     }
 
     void effect(EffectKind key, Faction f, std::optional<int> value = {}, std::optional<bool> used = {},
@@ -94,7 +100,7 @@ struct MatchFixture {
         r.value = value;
         r.used = used;
         r.first_only = first_only;
-        gm().event_effects[key] = r;
+        st().event_effects[key] = r;
     }
 
     // Button, origin click, target click, confirm.

@@ -37,16 +37,16 @@ private slots:
         MatchFixture f(G);
         coup_to_move(f, 1);
         f.board({{3, C, 1}, {5, C, 1}, {0, G, 2}, {4, N, 1, true}});
-        f.gm().coup_influence_used = true;
-        if (real_search) f.c->ai_decide = AIPlayer::decide_action;
+        f.st().influence_used[1] = true;
+        if (real_search) f.c->ai_decide = [&f](Faction side) { return AIChoice{AIPlayer::decide_action(f.st(), side)}; };
         f.c->_continue_turn();
         Pacing::advance(0.59);
-        QCOMPARE(f.gm().get_action_points(C), 1);
+        QCOMPARE(f.st().points(C), 1);
         Pacing::advance(0.01);
-        QCOMPARE(f.gm().get_action_points(C), 0);
+        QCOMPARE(f.st().points(C), 0);
         QCOMPARE(f.c->remaining_of(C), 0);
-        QVERIFY(f.view.count("update_display") >= 1);
-        QCOMPARE(f.c->current_faction_turn, G);
+        QVERIFY(f.view.count("refresh") >= 1);
+        QCOMPARE(f.c->state().turn_holder, G);
         QCOMPARE(f.view.message, QString("你的回合 — 行动点: 2"));
     }
 
@@ -75,7 +75,7 @@ private slots:
         Pacing::advance(0.6); // moved, then paid
         QCOMPARE(f.loc(3), LocationState(3, C, 2));
         QCOMPARE(f.loc(2), LocationState(2, C, 1));
-        QCOMPARE(f.gm().get_action_points(C), 4 - cost);
+        QCOMPARE(f.st().points(C), 4 - cost);
         QCOMPARE(f.sound.count("march_0"), 1);
         Pacing::advance(1.2);
         QCOMPARE(f.loc(2).units, 2);
@@ -89,7 +89,7 @@ private slots:
             (first < 0 ? first : second) = m.at;
         }
         QVERIFY(second - first >= 1.2 - 1e-9);
-        QCOMPARE(f.gm().get_action_points(C), cost == 1 ? 2 : 0);
+        QCOMPARE(f.st().points(C), cost == 1 ? 2 : 0);
     }
 
     // The computer's turn waits while its combat popup is open, however long,
@@ -120,13 +120,13 @@ private slots:
         QCOMPARE(f.view.combats[0].units_in, 2);
         QCOMPARE(f.view.message, QString("AI 完胜！占领 广播电台"));
         QCOMPARE(f.loc(4), LocationState(4, C, 2));
-        QCOMPARE(f.gm().get_action_points(C), 2); // paid after the fight
+        QCOMPARE(f.st().points(C), 2); // paid after the fight
 
         // Nothing moves behind the open popup.
         Pacing::advance(60.0);
         QCOMPARE(Pacing::pending(), 0);
         QCOMPARE(f.view.count("show_combat_popup"), 1);
-        QCOMPARE(f.gm().get_action_points(C), 2);
+        QCOMPARE(f.st().points(C), 2);
         QCOMPARE(f.loc(0), LocationState(0, G, 3));
         QVERIFY(f.c->waiting_for_popup());
         f.c->_on_popup_closed(); // a stray call with the popup still open does nothing
@@ -144,12 +144,12 @@ private slots:
         QCOMPARE(f.view.count("show_combat_popup"), 2);
         QCOMPARE(f.view.combats[1].result, CombatResult::DEFEAT);
         QCOMPARE(f.view.combats[1].units_in, -1);
-        QCOMPARE(f.gm().get_action_points(C), 0);
+        QCOMPARE(f.st().points(C), 0);
         // Its turn is over, but the player's turn waits for this popup too.
-        QCOMPARE(f.c->current_faction_turn, C);
+        QCOMPARE(f.c->state().turn_holder, C);
         f.view.close_popups();
         f.c->_on_popup_closed();
-        QCOMPARE(f.c->current_faction_turn, G);
+        QCOMPARE(f.c->state().turn_holder, G);
         QCOMPARE(f.view.message, QString("你的回合 — 行动点: 2"));
         // The last move stays marked until the player acts.
         QCOMPARE(f.view.move_mark, (std::pair<int, int>{2, 0}));
@@ -167,7 +167,7 @@ private slots:
         f.c->_continue_turn();
         Pacing::advance(1.4);
         QVERIFY(f.view.saw_message("战力不足"));
-        QCOMPARE(f.gm().get_action_points(C), 2);
+        QCOMPARE(f.st().points(C), 2);
     }
 
     void influence_data()
@@ -197,8 +197,8 @@ private slots:
         QCOMPARE(f.loc(2), after);
         QCOMPARE(f.view.message, msg);
         QCOMPARE(f.sound.count(cue), 1);
-        QVERIFY(f.gm().coup_influence_used);
-        QCOMPARE(f.gm().get_action_points(C), 1);
+        QVERIFY(f.st().influence_used[1]);
+        QCOMPARE(f.st().points(C), 1);
     }
 
     void leaving_mid_action_abandons_it()
@@ -209,10 +209,14 @@ private slots:
         f.ai_script = {AIAction::march(3, 2)};
         f.c->_continue_turn();
         Pacing::advance(0.7);
+        // The match goes with its controller; so does every wait of its turn.
+        QCOMPARE(f.loc(2).units, 0);
+        QCOMPARE(f.st().points(C), 2);
+        const int shown = f.view.count("refresh");
         f.c.reset();
         Pacing::run_until_idle();
-        QCOMPARE(f.loc(2).units, 0);
-        QCOMPARE(f.gm().get_action_points(C), 2);
+        QCOMPARE(Pacing::pending(), 0);
+        QCOMPARE(f.view.count("refresh"), shown);
     }
 };
 

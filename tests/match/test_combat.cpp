@@ -112,8 +112,8 @@ private slots:
         QCOMPARE(f.loc(4), LocationState(4, G, def));
         QCOMPARE(RandomService::queued_count(), 2);
         QCOMPARE(f.view.count("show_combat_popup"), 0);
-        QCOMPARE(f.gm().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(false));
-        QVERIFY(f.gm().event_effects.count(EffectKind::DICE_BONUS));
+        QCOMPARE(f.st().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(false));
+        QVERIFY(f.st().event_effects.count(EffectKind::DICE_BONUS));
     }
 
     void free_occupation_data()
@@ -135,8 +135,8 @@ private slots:
         QCOMPARE(f.view.message, QString("占领 广播电台"));
         QCOMPARE(f.view.count("show_combat_popup"), 0);
         QCOMPARE(f.sound.count("combat"), 0);
-        QCOMPARE(f.gm().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(false));
-        QVERIFY(f.gm().event_effects.count(EffectKind::DICE_BONUS));
+        QCOMPARE(f.st().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(false));
+        QVERIFY(f.st().event_effects.count(EffectKind::DICE_BONUS));
     }
 
     void attack_boost()
@@ -148,7 +148,7 @@ private slots:
         f.c->_do_combat(5, 4, C);
         QCOMPARE(f.view.combats.back().tier, Tier::A);
         QCOMPARE(f.view.combats.back().result, CombatResult::TOTAL_VICTORY);
-        QCOMPARE(f.gm().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(true));
+        QCOMPARE(f.st().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(true));
         duel(f, 3, 2);
         f.c->_do_combat(5, 4, C); // used: no second raise
         QCOMPARE(f.view.combats.back().tier, Tier::B);
@@ -159,13 +159,13 @@ private slots:
         RandomService::queue({1, 6});
         f.c->_do_combat(5, 4, C);
         QCOMPARE(f.view.combats.back().tier, Tier::A);
-        QCOMPARE(f.gm().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(true));
+        QCOMPARE(f.st().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(true));
         duel(f, 3, 2);
         f.effect(EffectKind::ATTACK_BOOST, G, {}, false);
         RandomService::queue({1, 6});
         f.c->_do_combat(5, 4, C);
         QCOMPARE(f.view.combats.back().tier, Tier::B);
-        QCOMPARE(f.gm().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(false));
+        QCOMPARE(f.st().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(false));
     }
 
     void boosted_major_victory_from_one_unit()
@@ -198,7 +198,7 @@ private slots:
         f.c->_do_combat(5, 4, C);
         QCOMPARE(f.view.combats.back().shift, 0);
         QCOMPARE(f.view.combats.back().diff, -5);
-        QCOMPARE(bool(f.gm().event_effects.count(EffectKind::DICE_BONUS)), !first_only);
+        QCOMPARE(bool(f.st().event_effects.count(EffectKind::DICE_BONUS)), !first_only);
         duel(f, 2, 2);
         f.c->_do_combat(5, 4, C);
         QCOMPARE(f.view.combats.back().shift, first_only ? 2 : 0);
@@ -289,8 +289,8 @@ private slots:
         QCOMPARE(call->args, (QVariantList{5, 4, 4, 1}));
         QCOMPARE(f.loc(5), LocationState(5, C, 4));
         QCOMPARE(f.loc(4), LocationState(4, G, 2));
-        QCOMPARE(f.gm().get_action_points(C), 0);
-        QCOMPARE(f.c->round_num, 1);
+        QCOMPARE(f.st().points(C), 0);
+        QCOMPARE(f.c->state().round, 1);
         QCOMPARE(f.view.count("close_unit_select"), 0);
 
         f.c->_confirm_unit_select(chosen);
@@ -300,10 +300,10 @@ private slots:
         QVERIFY(!f.view.unit_select_open);
         // Both sides spent: the round ends once the result has been up 2.5 s.
         Pacing::advance(2.49);
-        QCOMPARE(f.c->round_num, 1);
+        QCOMPARE(f.c->state().round, 1);
         QVERIFY(f.view.saw_message(msg));
         Pacing::advance(0.01);
-        QCOMPARE(f.c->round_num, 2);
+        QCOMPARE(f.c->state().round, 2);
         f.c->_confirm_unit_select(1); // no dialog open: nothing
         QCOMPARE(f.loc(4).controller, target.controller);
     }

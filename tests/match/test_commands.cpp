@@ -58,7 +58,7 @@ private slots:
         f.c->_on_action_requested(action);
         QCOMPARE(f.view.message, msg);
         QCOMPARE(f.c->is_moving(), started);
-        QCOMPARE(f.gm().get_action_points(Faction::COUP), ap); // the test pays nothing
+        QCOMPARE(f.st().points(Faction::COUP), ap); // the test pays nothing
     }
 
     void costs_are_paid_on_confirm_data()
@@ -89,7 +89,7 @@ private slots:
                      effect == "attack_cost" ? 1 : 2);
         RandomService::queue({1, 1, 1}); // dice for whatever rolls
         f.command(action, 0, to);
-        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 4 - paid);
+        QCOMPARE(f.st().points(Faction::GOVERNMENT), 4 - paid);
         QCOMPARE(f.c->remaining_of(Faction::GOVERNMENT), 4 - paid);
     }
 
@@ -102,20 +102,20 @@ private slots:
             f.c->_on_action_requested(a);
         QVERIFY(!f.c->is_moving());
         QCOMPARE(f.view.count("show_message"), 0);
-        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 3);
+        QCOMPARE(f.st().points(Faction::GOVERNMENT), 3);
 
         // Outside the action phase: no message, no selection.
-        f.c->current_faction_turn = Faction::GOVERNMENT;
-        f.gm().set_phase(Phase::DRAW);
+        f.c->state().turn_holder = Faction::GOVERNMENT;
+        f.st().phase = Phase::DRAW;
         for (HudCommand a : {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE, HudCommand::END_TURN,
                              HudCommand::PLAY_CARD})
             f.c->_on_action_requested(a);
         QVERIFY(!f.c->is_moving());
         QCOMPARE(f.view.count("show_message"), 0);
-        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 3);
+        QCOMPARE(f.st().points(Faction::GOVERNMENT), 3);
 
         // Map clicks with no selection under way change nothing.
-        f.gm().set_phase(Phase::ACTION);
+        f.st().phase = Phase::ACTION;
         f.c->_on_node_clicked(0);
         QCOMPARE(f.c->pending_from(), -1);
         QCOMPARE(f.view.count("set_reachable"), 0);
@@ -126,7 +126,7 @@ private slots:
         MatchFixture f(Faction::GOVERNMENT);
         standard_board(f);
         f.action_phase(Faction::GOVERNMENT, 0, 0);
-        f.gm().government_influence_used = true;
+        f.st().influence_used[0] = true;
         f.c->_on_action_requested(HudCommand::INFLUENCE);
         QCOMPARE(f.view.message, QString("本回合已使用过影响！"));
         QVERIFY(!f.c->is_moving());
@@ -222,7 +222,7 @@ private slots:
         f.c->_clear_pending(); // Esc
         QCOMPARE(f.c->pending_action(), Action::NONE);
         f.c->_on_confirm_action(); // nothing pending: nothing happens
-        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 3);
+        QCOMPARE(f.st().points(Faction::GOVERNMENT), 3);
     }
 
     void empty_target_list_is_said_at_once()
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(f.view.message, QString("没有可以行军的出发地"));
         QVERIFY(!f.c->is_moving());
         // With another origin that has, the boxed-in one says so when picked.
-        f.gm().set_location(10, Faction::GOVERNMENT, 1);
+        f.set_location(10, Faction::GOVERNMENT, 1);
         f.c->_on_action_requested(HudCommand::MARCH);
         f.c->_on_node_clicked(0);
         QVERIFY(f.c->reachable_nodes().empty());
@@ -287,8 +287,8 @@ private slots:
         QCOMPARE(f.loc(1), after);
         QVERIFY(f.view.saw_message(msg));
         QCOMPARE(f.sound.count(cue), 1);
-        QVERIFY(f.gm().government_influence_used);
-        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 2);
+        QVERIFY(f.st().influence_used[0]);
+        QCOMPARE(f.st().points(Faction::GOVERNMENT), 2);
         f.c->_on_action_requested(HudCommand::INFLUENCE);
         QCOMPARE(f.view.message, QString("本回合已使用过影响！"));
     }
@@ -301,7 +301,7 @@ private slots:
         f.command(HudCommand::ATTACK, 0, 4);
         QVERIFY(f.view.saw_message("战力不足"));
         QCOMPARE(f.loc(4), LocationState(4, Faction::COUP, 3));
-        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 1);
+        QCOMPARE(f.st().points(Faction::GOVERNMENT), 1);
         // The result stays until the player acts again; the turn prompt does not replace it.
         Pacing::advance(10.0);
         QCOMPARE(f.view.message, QString("战力不足"));
@@ -318,7 +318,7 @@ private slots:
         f.c->_on_action_requested(HudCommand::END_TURN);
         QVERIFY(!f.c->is_moving());
         QCOMPARE(f.c->remaining_of(Faction::GOVERNMENT), 0);
-        QCOMPARE(f.c->round_num, 2); // the computer had nothing left either
+        QCOMPARE(f.c->state().round, 2); // the computer had nothing left either
     }
 };
 

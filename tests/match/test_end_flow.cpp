@@ -20,7 +20,7 @@ const QColor YELLOW = QColor::fromRgbF(1.0f, 0.9f, 0.2f);
 void coup_holds(MatchFixture &f, const std::vector<int> &held)
 {
     f.board({});
-    for (int i : held) f.gm().set_location(i, C, i == 6 ? 0 : 1); // 0 units still hold
+    for (int i : held) f.set_location(i, C, i == 6 ? 0 : 1); // 0 units still hold
 }
 }
 
@@ -112,12 +112,12 @@ private slots:
         f.c->start();
         for (int r = 1; r <= 9; ++r) {
             Pacing::run_until_idle();
-            QCOMPARE(f.c->round_num, r);
+            QCOMPARE(f.c->state().round, r);
             QCOMPARE(int(f.c->state().holdings.size()), r - 1);
             f.c->_on_card_selected(0);
             Pacing::run_until_idle();
-            if (r == 3) f.gm().set_location(2, C, 1); // the coup takes 国民公园
-            if (r == 5) f.gm().set_location(0, C, 1); // ... and 总统府 from the government
+            if (r == 3) f.set_location(2, C, 1); // the coup takes 国民公园
+            if (r == 5) f.set_location(0, C, 1); // ... and 总统府 from the government
             if (!f.c->_is_ai()) f.c->_on_action_requested(HudCommand::END_TURN);
             Pacing::run_until_idle();
         }
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(gs.coup_placement, ended.coup_placement);
         QCOMPARE(gs.ai_strength, AIStrength::HARD);
         f.c->start();
-        QCOMPARE(f.c->round_num, 1);
+        QCOMPARE(f.c->state().round, 1);
         QVERIFY(f.c->state().holdings.empty());
         QVERIFY(!f.c->settled());
         QCOMPARE(f.c->state().ai_strength, AIStrength::HARD);
@@ -193,9 +193,9 @@ private slots:
         // Under the settlement nothing of the round goes on.
         f.c->_on_card_selected(0);
         f.c->_on_action_requested(HudCommand::END_TURN);
-        QCOMPARE(f.gm().current_phase, Phase::DRAW);
+        QCOMPARE(f.st().phase, Phase::DRAW);
         QCOMPARE(f.c->player_played(), 0);
-        QCOMPARE(f.c->round_num, 1);
+        QCOMPARE(f.c->state().round, 1);
     }
 
     void saving()
@@ -224,7 +224,7 @@ private slots:
         f.c->_do_save(1);
         QCOMPARE(f.view.toasts.last(), QString("保存失败！"));
         QVERIFY(!f.view.slot_panel_open);
-        QCOMPARE(f.gm().current_phase, Phase::DRAW);
+        QCOMPARE(f.st().phase, Phase::DRAW);
         SaveGames::set_data_dir_for_tests(QString());
     }
 };

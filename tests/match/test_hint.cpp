@@ -26,7 +26,7 @@ private slots:
     {
         MatchFixture f(C);
         f.board({{0, G, 1}, {1, G, 1}, {2, C, 5}, {4, C, 2}, {12, G, 3}, {13, G, 2}, {8, G, 2}});
-        f.gm().current_round = 9;
+        f.st().round = 9;
         f.action_phase(C, 0, 2);
         f.c->state().step = MatchStep::ACTING;
         const auto before = f.c->state();
@@ -52,8 +52,8 @@ private slots:
         f.board({{0, G, 3}, {2, C, 4}, {12, G, 3}});
         f.action_phase(C, 0, 3);
         f.c->_on_action_requested(HudCommand::HINT);
-        f.gm().set_phase(Phase::DRAW);
-        f.c->current_faction_turn = G;
+        f.st().phase = Phase::DRAW;
+        f.st().turn_holder = G;
         f.c->_on_action_requested(HudCommand::HINT);
         Pacing::run_until_idle();
         QCOMPARE(f.c->state().hints_used, 0);
@@ -99,17 +99,15 @@ private slots:
         f.c->start();
         Pacing::run_until_idle();
         f.c->state().hints_used = 3;
-        QJsonObject o = SaveGames::_build_save_data();
+        QJsonObject o = SaveGames::build_save_data(f.c->state());
         QCOMPARE(o.value("hints_used"), QJsonValue(3));
         QVERIFY(SaveGames::write_slot(1, o));
-        QVERIFY(SaveGames::resume_from_title(1));
-        std::optional<MatchState> back = SaveGames::take_pending_resume();
+        std::optional<MatchState> back = SaveGames::resume_from_title(1, GameSettings::instance());
         QVERIFY(back);
         QCOMPARE(back->hints_used, 3);
         o.remove("hints_used");
         QVERIFY(SaveGames::write_slot(1, o));
-        QVERIFY(SaveGames::resume_from_title(1));
-        back = SaveGames::take_pending_resume();
+        back = SaveGames::resume_from_title(1, GameSettings::instance());
         QVERIFY(back);
         QCOMPARE(back->hints_used, 0);
         QCOMPARE(MatchEnd::settlement_info(f.c->state(), false).hints_text, QStringLiteral("使用提示: 3 次"));

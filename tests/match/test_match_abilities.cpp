@@ -36,13 +36,13 @@ private slots:
             if (player == C) f.command(HudCommand::MARCH, 11, 10);
             else Pacing::advance(1.2);
             QCOMPARE(f.loc(10).units, k);
-            QCOMPARE(f.gm().get_action_points(C), k == 1 ? 2 : 1);
+            QCOMPARE(f.st().points(C), k == 1 ? 2 : 1);
         }
 
-        f.c->round_num = 2;
+        f.c->state().round = 2;
         f.c->_start_round();
-        QVERIFY(f.gm().state().has_free_march(C));
-        QVERIFY(!f.gm().state().has_free_march(G));
+        QVERIFY(f.st().has_free_march(C));
+        QVERIFY(!f.st().has_free_march(G));
     }
 
     // Each ability that moves a fight, where its card says and where it does
@@ -105,13 +105,13 @@ private slots:
         MatchFixture f(player, player_holds ? holder : other, player_holds ? other : holder);
         GameSettings::instance().classic_rules = classic;
         f.c->start();
-        QCOMPARE(f.gm().state().classic_rules, classic);
+        QCOMPARE(f.st().classic_rules, classic);
         f.board({});
         for (const QString &cell : board.split(' ')) {
             const int colon = cell.indexOf(':');
-            f.gm().set_location(cell.left(colon).toInt(), cell[colon + 1] == 'G' ? G : C, cell.mid(colon + 2).toInt());
+            f.set_location(cell.left(colon).toInt(), cell[colon + 1] == 'G' ? G : C, cell.mid(colon + 2).toInt());
         }
-        const Faction attacker = f.gm().get_location(from)->controller;
+        const Faction attacker = f.st().location(from)->controller;
         f.action_phase(attacker, 2, 2);
         RandomService::queue({6, 1});
         if (attacker == player) {

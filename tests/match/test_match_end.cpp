@@ -1,6 +1,7 @@
 #include <QTest>
 
-#include "core/game_manager.h"
+#include "board_setup.h"
+#include "core/match_state.h"
 #include "core/map_data.h"
 #include "core/rules.h"
 #include "match/match_end.h"
@@ -16,15 +17,16 @@ struct Cell {
 };
 
 // The starting board with the coup on its entry points, then `cells` written over it.
-void lay_out(const std::vector<Cell> &cells)
+MatchState lay_out(const std::vector<Cell> &cells)
 {
-    auto &gm = GameManager::instance();
+    MatchState gm;
     const auto &map = MapData::instance();
-    gm.initialize_game();
-    for (auto [i, u] : map.INITIAL_NEUTRAL) gm.set_location(i, Faction::NEUTRAL, u, true);
-    for (auto [i, u] : map.INITIAL_GOVERNMENT) gm.set_location(i, Faction::GOVERNMENT, u);
-    for (int i : MapData::COUP_ENTRY_POINTS) gm.set_location(i, Faction::COUP, 3);
-    for (const Cell &c : cells) gm.set_location(c.index, c.controller, c.units, c.flag);
+    BoardSetup::fresh(gm);
+    for (auto [i, u] : map.INITIAL_NEUTRAL) BoardSetup::set(gm, i, Faction::NEUTRAL, u, true);
+    for (auto [i, u] : map.INITIAL_GOVERNMENT) BoardSetup::set(gm, i, Faction::GOVERNMENT, u);
+    for (int i : MapData::COUP_ENTRY_POINTS) BoardSetup::set(gm, i, Faction::COUP, 3);
+    for (const Cell &c : cells) BoardSetup::set(gm, c.index, c.controller, c.units, c.flag);
+    return gm;
 }
 }
 
@@ -69,8 +71,7 @@ private slots:
         QFETCH(std::vector<Cell>, cells);
         QFETCH(QString, detail);
         TestServices s;
-        lay_out(cells);
-        const SettlementInfo info = MatchEnd::settlement_info(GameManager::instance().state(), true);
+        const SettlementInfo info = MatchEnd::settlement_info(lay_out(cells), true);
         QCOMPARE(info.detail_text, detail);
         QCOMPARE(info.result_text, QStringLiteral("政变方胜利！"));
         QVERIFY(info.coup_wins);
@@ -80,8 +81,7 @@ private slots:
     {
         TestServices s;
         // Even with combinations on the board, the government's texts stand.
-        lay_out({{0, Faction::COUP, 1}, {4, Faction::COUP, 1}});
-        const SettlementInfo info = MatchEnd::settlement_info(GameManager::instance().state(), false);
+        const SettlementInfo info = MatchEnd::settlement_info(lay_out({{0, Faction::COUP, 1}, {4, Faction::COUP, 1}}), false);
         QCOMPARE(info.result_text, QStringLiteral("政府方胜利！成功守住政权"));
         QCOMPARE(info.detail_text, QStringLiteral("政变方未达成任何胜利条件"));
         QVERIFY(!info.coup_wins);
@@ -103,8 +103,7 @@ private slots:
         QFETCH(bool, coup_wins);
         QFETCH(QString, text);
         TestServices s;
-        lay_out({});
-        MatchState st = GameManager::instance().state();
+        MatchState st = lay_out({});
         st.player_faction = player;
         const SettlementInfo info = MatchEnd::settlement_info(st, coup_wins);
         QCOMPARE(info.player_result, text);
@@ -118,8 +117,7 @@ private slots:
     void the_report_of_a_fixed_match()
     {
         TestServices ts;
-        lay_out({});
-        MatchState s = GameManager::instance().state();
+        MatchState s = lay_out({});
         s.player_faction = Faction::COUP;
         s.phase = Phase::ACTION;
         s.step = MatchStep::ACTING;
@@ -183,9 +181,9 @@ private slots:
         QFETCH(std::vector<Cell>, cells);
         QFETCH(QString, counts);
         TestServices s;
-        lay_out(cells);
-        QCOMPARE(MatchEnd::settlement_info(GameManager::instance().state(), true).counts_text, counts);
-        QCOMPARE(MatchEnd::settlement_info(GameManager::instance().state(), false).counts_text, counts);
+        const MatchState st = lay_out(cells);
+        QCOMPARE(MatchEnd::settlement_info(st, true).counts_text, counts);
+        QCOMPARE(MatchEnd::settlement_info(st, false).counts_text, counts);
     }
 };
 

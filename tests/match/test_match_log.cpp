@@ -14,7 +14,7 @@ constexpr Faction N = Faction::NEUTRAL;
 
 QString last_line(const MatchFixture &f)
 {
-    const auto &log = GameManager::instance().state().log;
+    const auto &log = f.c->state().log;
     return log.empty() ? QString() : MatchTexts::log_line(log.back());
 }
 }
@@ -83,7 +83,7 @@ private slots:
         f.c->start();
         f.board({{0, G, atk}, {4, def > 0 ? C : N, std::abs(def), def < 0}, {5, C, 1}});
         f.action_phase(G, 3, 0);
-        f.gm().state().log.clear();
+        f.st().log.clear();
         if (fx == "defence") f.effect(EffectKind::DEFENSE_BONUS, C);
         if (fx == "boost") f.effect(EffectKind::ATTACK_BOOST, G, {}, false);
         if (fx == "dice") f.effect(EffectKind::DICE_BONUS, G, 1);
@@ -92,8 +92,8 @@ private slots:
         else if (how == "end_turn") f.c->_on_action_requested(HudCommand::END_TURN);
         else f.command(how == "march" ? HudCommand::MARCH : how == "attack" ? HudCommand::ATTACK : HudCommand::INFLUENCE, 0, 4);
         if (choose >= 0) f.c->_confirm_unit_select(choose);
-        QCOMPARE(int(f.gm().state().log.size()), 1);
-        QCOMPARE(f.gm().state().log.back().round, 1);
+        QCOMPARE(int(f.st().log.size()), 1);
+        QCOMPARE(f.st().log.back().round, 1);
         QCOMPARE(last_line(f), line);
         QCOMPARE(RandomService::queued_count(), 0);
     }
@@ -105,13 +105,13 @@ private slots:
         f.c->start();
         f.board({{5, C, 4}, {4, G, 2}, {0, G, 1}, {2, C, 2}});
         f.action_phase(C, 0, 5);
-        f.gm().state().log.clear();
+        f.st().log.clear();
         f.ai_script = {Action::march(2, 3), Action::attack(5, 4)};
         RandomService::queue({6, 1});
         f.c->_continue_turn();
         Pacing::run_until_idle();
         QStringList lines;
-        for (const LogEntry &e : f.gm().state().log) lines << MatchTexts::log_line(e);
+        for (const LogEntry &e : f.st().log) lines << MatchTexts::log_line(e);
         QCOMPARE(lines, (QStringList{"政变方 行军 国民公园 → 皮亚港，1单位",
                                      "政变方 进攻 纳诺机场 → 广播电台：战力 4 对 2，A级，骰 6:1 → 完胜，3单位进入",
                                      "政变方 结束行动，放弃 2 点"}));
@@ -126,14 +126,14 @@ private slots:
         // 总统府 next to the coup's stack of 4; 广播电台 empty beside it.
         f.board({{2, C, 4}, {0, G, 1}, {3, C, 1}, {5, C, 1}, {12, G, 1}});
         f.action_phase(C, 0, 2);
-        f.gm().state().log.clear();
+        f.st().log.clear();
         f.c->ai_decide = [&f](Faction side) {
-            return AIOpponent::decide_explained(AIStrength::NORMAL, f.gm().state(), side);
+            return AIOpponent::decide_explained(AIStrength::NORMAL, f.st(), side);
         };
         RandomService::queue({6, 1});
         f.c->_continue_turn();
         Pacing::run_until_idle();
-        const auto &log = f.gm().state().log;
+        const auto &log = f.st().log;
         QCOMPARE(int(log.size()), 1);
         QCOMPARE(log[0].reason, (ActionReason{ReasonTerm::GOAL, 0}));
         QCOMPARE(MatchTexts::log_line(log[0]) + MatchTexts::log_reason(log[0]),
@@ -187,11 +187,11 @@ private slots:
     {
         MatchFixture f(G);
         auto &gs = GameSettings::instance();
-        gs.event_schedule = {{1, EventDatabase::instance().find_event(QStringLiteral("gov_broadcast"))}};
-        f.c = std::make_unique<MatchController>(f.view);
+        gs.event_schedule = {{1, EventDatabase::find_event(QStringLiteral("gov_broadcast"))}};
+        f.c = std::make_unique<MatchController>(f.view, GameSettings::instance());
         f.c->ai_decide = [](Faction) { return AIAction{}; };
         f.c->start();
-        const auto &log = f.gm().state().log;
+        const auto &log = f.st().log;
         const int before = int(log.size());
         f.c->_on_card_selected(0);
         QCOMPARE(int(log.size()), before + 1);
@@ -199,9 +199,9 @@ private slots:
         QCOMPARE(duel.kind, LogKind::DUEL);
         QCOMPARE(duel.cards[0], f.c->player_played());
         QCOMPARE(duel.cards[1], f.c->ai_played());
-        QCOMPARE(duel.points[0], f.gm().get_action_points(G));
-        QCOMPARE(duel.points[1], f.gm().get_action_points(C));
-        QCOMPARE(duel.side, f.gm().state().initiative);
+        QCOMPARE(duel.points[0], f.st().points(G));
+        QCOMPARE(duel.points[1], f.st().points(C));
+        QCOMPARE(duel.side, f.st().initiative);
         QCOMPARE(MatchTexts::log_line(duel), QStringLiteral("拼点 政府方%1 : 政变方%2 → %3先手，行动点 %4 : %5")
                                                  .arg(duel.cards[0])
                                                  .arg(duel.cards[1])
@@ -230,12 +230,12 @@ private slots:
         QFETCH(QString, line);
         MatchFixture f(G);
         f.board({{4, C, 1}});
-        f.c->round_num = 9;
+        f.c->state().round = 9;
         RandomService::queue({die, 1, 2, 3, 4, 5, 6, 1, 2});
         f.c->_show_game_over();
         Pacing::run_until_idle();
-        QCOMPARE(f.gm().state().log.back().kind, LogKind::RADIO_ROLL);
-        QCOMPARE(f.gm().state().log.back().round, 9);
+        QCOMPARE(f.st().log.back().kind, LogKind::RADIO_ROLL);
+        QCOMPARE(f.st().log.back().round, 9);
         QCOMPARE(last_line(f), line);
     }
 
@@ -251,7 +251,7 @@ private slots:
         f.effect(EffectKind::ATTACK_BOOST, G, {}, false);
         RandomService::queue({1, 6});
         f.command(HudCommand::ATTACK, 0, 4);
-        std::vector<LogEntry> log = f.gm().state().log;
+        std::vector<LogEntry> log = f.st().log;
         LogEntry duel;
         duel.round = 2;
         duel.kind = LogKind::DUEL;

@@ -49,7 +49,7 @@ private slots:
         QFETCH(QStringList, lines);
         MatchFixture f(G);
         f.board({{0, G, atk}, {4, C, def}});
-        if (neighbour >= 0) f.gm().set_location(5, C, neighbour);
+        if (neighbour >= 0) f.set_location(5, C, neighbour);
         if (record == EffectKind::DEFENSE_BONUS) f.effect(*record, C);
         else if (record == EffectKind::ATTACK_BOOST) f.effect(*record, G, {}, false);
         else if (record == EffectKind::DICE_BONUS) f.effect(*record, G, 1);
@@ -63,7 +63,7 @@ private slots:
             QVERIFY2(std::any_of(shown.begin(), shown.end(), [&](const QString &s) { return s.contains(line); }),
                      qPrintable(line + " not in:\n" + shown.join('\n')));
         // Reading the odds spends nothing; the action then clears the preview.
-        QCOMPARE(f.gm().get_action_points(G), 3);
+        QCOMPARE(f.st().points(G), 3);
         RandomService::queue({3, 3});
         f.c->_on_confirm_action();
         QVERIFY(f.view.preview.isEmpty());

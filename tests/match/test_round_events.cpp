@@ -11,15 +11,15 @@ constexpr Faction G = Faction::GOVERNMENT;
 constexpr Faction C = Faction::COUP;
 constexpr Faction N = Faction::NEUTRAL;
 
-const EventCard *card(const QString &id) { return EventDatabase::instance().find_event(id); }
+const EventCard *card(const QString &id) { return EventDatabase::find_event(id); }
 
 // Puts the card on round `r` of the player's or the computer's schedule.
-void schedule(const QString &id, int r, bool from_player)
+void schedule(MatchFixture &f, const QString &id, int r, bool from_player)
 {
     auto &gs = GameSettings::instance();
     (from_player ? gs.event_schedule : gs.ai_event_schedule)[r] = card(id);
     // A controller already built took the setup record when it was made.
-    MatchState &st = GameManager::instance().state();
+    MatchState &st = f.st();
     (from_player ? st.event_schedule : st.ai_event_schedule)[r] = card(id);
 }
 
@@ -83,16 +83,16 @@ private slots:
         QFETCH(std::vector<LocationState>, changed);
         MatchFixture f(player);
         f.c->start();
-        const std::vector<LocationState> before = f.gm().locations;
-        schedule(id, 2, from_player);
+        const std::vector<LocationState> before = f.st().locations;
+        schedule(f, id, 2, from_player);
         f.c->_resolve_round_event(2);
 
-        auto &fx = f.gm().event_effects;
+        auto &fx = f.st().event_effects;
         QCOMPARE(int(fx.size()), key.isEmpty() ? 0 : 1);
         if (!key.isEmpty()) QCOMPARE(fx[*effect_kind_of(key)], record);
         std::vector<LocationState> expected = before;
         for (const LocationState &l : changed) expected[size_t(l.index)] = l;
-        for (int i = 0; i < 14; ++i) QCOMPARE(f.gm().locations[size_t(i)], expected[size_t(i)]);
+        for (int i = 0; i < 14; ++i) QCOMPARE(f.st().locations[size_t(i)], expected[size_t(i)]);
 
         const EventCard *ev = card(id);
         const bool coup_card = id.startsWith("coup_");
@@ -109,7 +109,7 @@ private slots:
         MatchFixture f(G);
         f.c->start();
         // The square has lost its militia flag: the coup's lowest location gains instead.
-        f.gm().set_location(7, N, 1);
+        f.set_location(7, N, 1);
         f.c->_apply_event(*card("coup_square_infiltration"), false);
         QCOMPARE(f.loc(7), LocationState(7, N, 1));
         QCOMPARE(f.loc(3), LocationState(3, C, 5));
@@ -145,7 +145,7 @@ private slots:
         f.c->start();
         f.effect(EffectKind::DEFENSE_BONUS, G);
         f.c->_resolve_round_event(5);
-        QVERIFY(f.gm().event_effects.empty());
+        QVERIFY(f.st().event_effects.empty());
         QCOMPARE(f.view.event_log, QString("[color=#999999]第5回合 — 无事件[/color]"));
         QCOMPARE(f.view.count("show_event_popup"), 0);
     }
@@ -154,11 +154,11 @@ private slots:
     {
         MatchFixture f(C);
         f.c->start();
-        schedule("coup_night_raid", 3, true);
-        schedule("gov_curfew", 3, false);
+        schedule(f, "coup_night_raid", 3, true);
+        schedule(f, "gov_curfew", 3, false);
         f.c->_resolve_round_event(3);
-        QCOMPARE(int(f.gm().event_effects.size()), 1);
-        QVERIFY(f.gm().event_effects.count(EffectKind::ATTACK_COST));
+        QCOMPARE(int(f.st().event_effects.size()), 1);
+        QVERIFY(f.st().event_effects.count(EffectKind::ATTACK_COST));
     }
 
     // The point changes survive the reveal, on top of the card.
@@ -190,41 +190,41 @@ private slots:
         QFETCH(int, gov_ap);
         QFETCH(int, coup_ap);
         MatchFixture f(player);
-        schedule(id, 1, from_player);
+        schedule(f, id, 1, from_player);
         f.c->start();
-        QCOMPARE(f.gm().get_action_points(G), gov_at_start);
-        QCOMPARE(f.gm().get_action_points(C), coup_at_start);
+        QCOMPARE(f.st().points(G), gov_at_start);
+        QCOMPARE(f.st().points(C), coup_at_start);
         QCOMPARE(f.c->remaining_of(G), gov_at_start);
         QCOMPARE(f.c->remaining_of(C), coup_at_start);
 
-        f.c->gov_hand = {gov_card};
-        f.c->coup_hand = {coup_card};
+        f.c->state().hands[0] = {gov_card};
+        f.c->state().hands[1] = {coup_card};
         f.c->_on_card_selected(0);
-        QCOMPARE(f.gm().get_action_points(G), gov_ap);
-        QCOMPARE(f.gm().get_action_points(C), coup_ap);
+        QCOMPARE(f.st().points(G), gov_ap);
+        QCOMPARE(f.st().points(C), coup_ap);
         QCOMPARE(f.c->remaining_of(G), gov_ap);
         QCOMPARE(f.c->remaining_of(C), coup_ap);
         // The message and the initiative go by the cards.
         QVERIFY(f.view.message.contains(QString("政府方出%1点").arg(gov_card)));
 
         // Next round the change is gone.
-        f.gm().set_action_points(G, 0);
-        f.gm().set_action_points(C, 0);
+        f.st().points(G) = 0;
+        f.st().points(C) = 0;
         f.c->_start_action_phase();
-        QCOMPARE(f.c->round_num, 2);
-        f.c->gov_hand = {gov_card};
-        f.c->coup_hand = {coup_card};
+        QCOMPARE(f.c->state().round, 2);
+        f.c->state().hands[0] = {gov_card};
+        f.c->state().hands[1] = {coup_card};
         f.c->_on_card_selected(0);
-        QCOMPARE(f.gm().get_action_points(G), gov_card);
-        QCOMPARE(f.gm().get_action_points(C), coup_card);
+        QCOMPARE(f.st().points(G), gov_card);
+        QCOMPARE(f.st().points(C), coup_card);
     }
 
     void add_ap_floors_at_zero()
     {
         MatchFixture f(G);
-        f.gm().set_action_points(C, 1);
+        f.st().points(C) = 1;
         f.c->_add_ap(C, -2);
-        QCOMPARE(f.gm().get_action_points(C), 0);
+        QCOMPARE(f.st().points(C), 0);
         QCOMPARE(f.c->remaining_of(C), 0);
     }
 };

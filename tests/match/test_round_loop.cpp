@@ -20,8 +20,8 @@ private slots:
         QCOMPARE(f.loc(12), LocationState(12, Faction::GOVERNMENT, 3));
         QCOMPARE(f.loc(5), LocationState(5, Faction::COUP, 6));
         QCOMPARE(f.loc(11), LocationState(11)); // a 0 entry leaves the entry point empty
-        QCOMPARE(int(f.c->gov_deck.size() + f.c->gov_hand.size()), 12);
-        QCOMPARE(int(f.c->coup_hand.size()), 3);
+        QCOMPARE(int(f.c->state().decks[0].size() + f.c->state().hands[0].size()), 12);
+        QCOMPARE(int(f.c->state().hands[1].size()), 3);
 
         const auto *chars = f.view.last("show_characters");
         QVERIFY(chars);
@@ -29,9 +29,9 @@ private slots:
         QCOMPARE(chars->args[3].toInt(), 0);
         QCOMPARE(chars->args[4].toString(), QString("伊万·沙罗夫"));
 
-        QCOMPARE(f.gm().current_phase, Phase::DRAW);
+        QCOMPARE(f.st().phase, Phase::DRAW);
         QVERIFY(f.view.hand_shown);
-        QCOMPARE(f.view.hand, f.c->gov_hand);
+        QCOMPARE(f.view.hand, f.c->state().hands[0]);
         QCOMPARE(f.view.message, QString("第1回合 — 选择一张手牌打出"));
     }
 
@@ -63,18 +63,18 @@ private slots:
         QFETCH(int, gov_hand);
         MatchFixture f(player, player_char, ai_char);
         f.c->start();
-        QCOMPARE(int(f.c->gov_hand.size()), gov_hand);
-        QCOMPARE(int(f.c->coup_hand.size()), 3);
+        QCOMPARE(int(f.c->state().hands[0].size()), gov_hand);
+        QCOMPARE(int(f.c->state().hands[1].size()), 3);
 
         // A whole round with no actions: both hands come back to size.
         f.c->_on_card_selected(0);
-        f.gm().set_action_points(Faction::GOVERNMENT, 0);
-        f.gm().set_action_points(Faction::COUP, 0);
+        f.st().points(Faction::GOVERNMENT) = 0;
+        f.st().points(Faction::COUP) = 0;
         f.c->_start_action_phase();
-        QCOMPARE(f.c->round_num, 2);
-        QCOMPARE(int(f.c->gov_hand.size()), gov_hand);
-        QCOMPARE(int(f.c->coup_hand.size()), 3);
-        QCOMPARE(int(f.c->gov_deck.size()), 12 - gov_hand - 1);
+        QCOMPARE(f.c->state().round, 2);
+        QCOMPARE(int(f.c->state().hands[0].size()), gov_hand);
+        QCOMPARE(int(f.c->state().hands[1].size()), 3);
+        QCOMPARE(int(f.c->state().decks[0].size()), 12 - gov_hand - 1);
     }
 
     void reveal_data()
@@ -128,10 +128,10 @@ private slots:
         QCOMPARE(f.c->_my_hand(), std::vector<int>{5});
         QCOMPARE(f.c->_ai_hand(), (std::vector<int>{4, 2}));
         QVERIFY(!f.view.hand_shown);
-        QCOMPARE(f.gm().current_phase, Phase::REVEAL);
-        QCOMPARE(f.c->current_faction_turn, first);
-        QCOMPARE(f.gm().get_action_points(player), p_ap);
-        QCOMPARE(f.gm().get_action_points(f.ai()), a_ap);
+        QCOMPARE(f.st().phase, Phase::REVEAL);
+        QCOMPARE(f.c->state().turn_holder, first);
+        QCOMPARE(f.st().points(player), p_ap);
+        QCOMPARE(f.st().points(f.ai()), a_ap);
         QCOMPARE(f.c->remaining_of(player), p_ap);
         QCOMPARE(f.c->remaining_of(f.ai()), a_ap);
         QCOMPARE(f.view.message, msg);
@@ -141,28 +141,28 @@ private slots:
     {
         MatchFixture f;
         f.c->start();
-        const auto hand = f.c->gov_hand;
+        const auto hand = f.c->state().hands[0];
         f.c->_on_card_selected(-1);
         f.c->_on_card_selected(int(hand.size()));
-        QCOMPARE(f.c->gov_hand, hand);
-        QCOMPARE(f.gm().current_phase, Phase::DRAW);
+        QCOMPARE(f.c->state().hands[0], hand);
+        QCOMPARE(f.st().phase, Phase::DRAW);
         f.c->_on_card_selected(0);
         f.c->_on_card_selected(0); // the duel is over: no second reveal
-        QCOMPARE(int(f.c->gov_hand.size()), int(hand.size()) - 1);
+        QCOMPARE(int(f.c->state().hands[0].size()), int(hand.size()) - 1);
     }
 
     void reveal_pauses_two_seconds_then_the_first_side_acts()
     {
         MatchFixture f(Faction::GOVERNMENT);
         f.c->start();
-        f.c->gov_hand = {4};
-        f.c->coup_hand = {3};
+        f.c->state().hands[0] = {4};
+        f.c->state().hands[1] = {3};
         f.c->_on_card_selected(0);
         Pacing::advance(1.99);
-        QCOMPARE(f.gm().current_phase, Phase::REVEAL);
+        QCOMPARE(f.st().phase, Phase::REVEAL);
         Pacing::advance(0.01);
-        QCOMPARE(f.gm().current_phase, Phase::ACTION);
-        QCOMPARE(f.gm().current_faction, Faction::GOVERNMENT);
+        QCOMPARE(f.st().phase, Phase::ACTION);
+        QCOMPARE(f.st().current_faction, Faction::GOVERNMENT);
         QCOMPARE(f.view.message, QString("你的回合 — 行动点: 4"));
     }
 
@@ -173,18 +173,18 @@ private slots:
         f.board({{0, Faction::GOVERNMENT, 2}, {3, Faction::COUP, 2}});
         f.action_phase(Faction::GOVERNMENT, 3, 2);
         f.ai_script = {AIAction::march(3, 2), AIAction::march(3, 2)};
-        f.c->round_num = 4;
+        f.c->state().round = 4;
         f.c->_on_action_requested(HudCommand::END_TURN);
-        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 0);
-        QCOMPARE(f.c->current_faction_turn, Faction::COUP);
+        QCOMPARE(f.st().points(Faction::GOVERNMENT), 0);
+        QCOMPARE(f.c->state().turn_holder, Faction::COUP);
         Pacing::advance(1.2);
         QCOMPARE(f.loc(2).units, 1);
-        QCOMPARE(f.c->round_num, 4); // still the computer's turn
+        QCOMPARE(f.c->state().round, 4); // still the computer's turn
         Pacing::advance(1.2);
         QCOMPARE(f.loc(2).units, 2);
-        QCOMPARE(f.c->round_num, 5);
-        QCOMPARE(f.c->current_faction_turn, Faction::GOVERNMENT);
-        QCOMPARE(f.gm().current_phase, Phase::DRAW);
+        QCOMPARE(f.c->state().round, 5);
+        QCOMPARE(f.c->state().turn_holder, Faction::GOVERNMENT);
+        QCOMPARE(f.st().phase, Phase::DRAW);
     }
 
     void ending_the_turn_with_the_other_side_spent_ends_the_round()
@@ -194,11 +194,11 @@ private slots:
         f.c->start();
         f.board({{3, Faction::COUP, 2}});
         f.action_phase(Faction::COUP, 0, 2);
-        f.c->round_num = 2;
+        f.c->state().round = 2;
         QTest::ignoreMessage(QtInfoMsg, "[对局] 第3回合开始");
         f.c->_on_action_requested(HudCommand::END_TURN);
-        QCOMPARE(f.c->round_num, 3);
-        QCOMPARE(f.gm().current_round, 3);
+        QCOMPARE(f.c->state().round, 3);
+        QCOMPARE(f.st().round, 3);
         QCOMPARE(f.view.message, QString("第3回合 — 选择一张手牌打出"));
     }
 
@@ -208,7 +208,7 @@ private slots:
         f.board({{0, Faction::GOVERNMENT, 2}, {3, Faction::COUP, 2}});
         f.action_phase(Faction::GOVERNMENT, 2, 3);
         f.command(HudCommand::MARCH, 0, 2);
-        QCOMPARE(f.c->current_faction_turn, Faction::GOVERNMENT);
+        QCOMPARE(f.c->state().turn_holder, Faction::GOVERNMENT);
         QCOMPARE(f.c->remaining_of(Faction::GOVERNMENT), 1);
         // The player's result stays until the player acts again.
         QVERIFY(!f.view.saw_message("你的回合 — 行动点: 1"));
@@ -224,7 +224,7 @@ private slots:
     void the_next_round_waits_for_the_result_and_the_event()
     {
         MatchFixture f(Faction::GOVERNMENT);
-        GameSettings::instance().ai_event_schedule = {{2, EventDatabase::instance().find_event("coup_ambush")}};
+        GameSettings::instance().ai_event_schedule = {{2, EventDatabase::find_event("coup_ambush")}};
         f.c->start();
         f.view.holds_popups = true;
         f.board({{0, Faction::GOVERNMENT, 2}});
@@ -233,12 +233,12 @@ private slots:
         f.command(HudCommand::MARCH, 0, 2);
         QCOMPARE(f.view.message, QString("行军完成"));
         Pacing::advance(2.49);
-        QCOMPARE(f.c->round_num, 1);
+        QCOMPARE(f.c->state().round, 1);
         QCOMPARE(f.view.message, QString("行军完成"));
         Pacing::advance(0.01);
-        QCOMPARE(f.c->round_num, 2);
+        QCOMPARE(f.c->state().round, 2);
         QCOMPARE(f.view.count("show_event_popup"), 1);
-        QCOMPARE(f.gm().current_phase, Phase::DRAW);
+        QCOMPARE(f.st().phase, Phase::DRAW);
 
         Pacing::advance(60.0);
         QCOMPARE(f.view.count("show_hand"), 0);
@@ -253,14 +253,14 @@ private slots:
     void a_new_match_starts_without_points()
     {
         MatchFixture f(Faction::COUP);
-        f.gm().set_action_points(Faction::GOVERNMENT, 5);
-        f.gm().set_action_points(Faction::COUP, 3);
-        f.gm().set_current_faction(Faction::COUP);
+        f.st().points(Faction::GOVERNMENT) = 5;
+        f.st().points(Faction::COUP) = 3;
+        f.st().current_faction = Faction::COUP;
         f.c->start();
-        QCOMPARE(f.gm().current_phase, Phase::DRAW);
-        QCOMPARE(f.gm().get_action_points(Faction::GOVERNMENT), 0);
-        QCOMPARE(f.gm().get_action_points(Faction::COUP), 0);
-        QCOMPARE(f.gm().state().current_faction, Faction::GOVERNMENT);
+        QCOMPARE(f.st().phase, Phase::DRAW);
+        QCOMPARE(f.st().points(Faction::GOVERNMENT), 0);
+        QCOMPARE(f.st().points(Faction::COUP), 0);
+        QCOMPARE(f.st().current_faction, Faction::GOVERNMENT);
     }
 
     // Acting again lets the player's result go at once: ending the turn does
@@ -274,7 +274,7 @@ private slots:
         f.command(HudCommand::MARCH, 0, 2);
         QCOMPARE(f.view.message, QString("行军完成"));
         f.c->_on_action_requested(HudCommand::END_TURN);
-        QCOMPARE(f.c->round_num, 2);
+        QCOMPARE(f.c->state().round, 2);
     }
 
     void message_hides_only_its_own_text()
@@ -300,12 +300,12 @@ private slots:
     {
         MatchFixture f(Faction::GOVERNMENT);
         f.c->start();
-        f.c->round_num = 9;
+        f.c->state().round = 9;
         f.action_phase(Faction::GOVERNMENT, 1, 0);
         f.view.clear();
         f.c->_on_action_requested(HudCommand::END_TURN);
         Pacing::run_until_idle();
-        QCOMPARE(f.c->round_num, 9);
+        QCOMPARE(f.c->state().round, 9);
         QCOMPARE(int(f.view.settlements.size()), 1);
         QCOMPARE(f.view.count("show_hand"), 0);
         QVERIFY(!f.view.saw_message("第10回合 — 选择一张手牌打出"));
@@ -316,9 +316,12 @@ private slots:
         MatchFixture f;
         f.c->start();
         f.c->_on_card_selected(0);
+        QCOMPARE(f.st().phase, Phase::REVEAL);
+        const int shown = f.view.count("refresh");
         f.c.reset();
-        Pacing::run_until_idle();
-        QCOMPARE(f.gm().current_phase, Phase::REVEAL);
+        Pacing::run_until_idle(); // the reveal's pause never ends into a match that is gone
+        QCOMPARE(Pacing::pending(), 0);
+        QCOMPARE(f.view.count("refresh"), shown);
     }
 };
 

@@ -114,7 +114,7 @@ private slots:
         QVERIFY(SaveGames::slot_file_exists(1)); // the list shows its delete button
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] .*不是普通文件"));
         QTest::failOnWarning(QRegularExpression(".*"));
-        QVERIFY(!SaveGames::_do_load_from_title(1));
+        QVERIFY(!SaveGames::_do_load_from_title(1, GameSettings::instance()));
         QCOMPARE(GameSettings::instance().player_character_id, QStringLiteral("untouched"));
 
         QVERIFY(SaveGames::delete_slot(1));

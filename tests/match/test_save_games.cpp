@@ -8,13 +8,24 @@
 #include <csignal>
 
 #include "core/event_database.h"
-#include "core/game_manager.h"
+#include "board_setup.h"
+#include "core/match_state.h"
 #include "core/game_settings.h"
 #include "save_fixture.h"
 #include "test_registry.h"
 
 namespace {
-const EventCard *card(const QString &id) { return EventDatabase::instance().find_event(id); }
+const EventCard *card(const QString &id) { return EventDatabase::find_event(id); }
+
+// The match a save is written from.
+MatchState g_match;
+
+// Its record, with the setup record's choices as its own setup.
+QJsonObject record()
+{
+    g_match.setup() = GameSettings::instance().setup();
+    return SaveGames::build_save_data(g_match);
+}
 
 // A coup player's setup in mid-match, with something in every saved field.
 void set_up_match()
@@ -29,15 +40,16 @@ void set_up_match()
                             {9, card("gov_emergency_draft")}};
     gs.coup_placement = {{3, 5}, {5, 4}, {11, 3}};
 
-    auto &gm = GameManager::instance();
-    gm.initialize_game();
-    gm.set_location(4, Faction::NEUTRAL, 1, true);
-    gm.set_location(5, Faction::COUP, 7);
-    gm.current_round = 7;
-    gm.set_phase(Phase::ACTION);
-    gm.set_current_faction(Faction::COUP);
-    gm.set_action_points(Faction::GOVERNMENT, 2);
-    gm.set_action_points(Faction::COUP, 4);
+    g_match = MatchState{};
+    auto &gm = g_match;
+    BoardSetup::fresh(gm);
+    BoardSetup::set(gm, 4, Faction::NEUTRAL, 1, true);
+    BoardSetup::set(gm, 5, Faction::COUP, 7);
+    gm.round = 7;
+    gm.phase = Phase::ACTION;
+    gm.current_faction = Faction::COUP;
+    gm.points(Faction::GOVERNMENT) = 2;
+    gm.points(Faction::COUP) = 4;
     gm.event_effects[EffectKind::DICE_BONUS] = EffectRecord{Faction::COUP, 2, std::nullopt, false};
 }
 }
@@ -45,6 +57,8 @@ void set_up_match()
 class TestSaveGames : public QObject {
     Q_OBJECT
 private slots:
+    void init() { g_match = MatchState{}; }
+
     void save_path_is_in_the_app_data_folder()
     {
         TestServices s;
@@ -56,7 +70,7 @@ private slots:
     {
         SaveFixture f;
         set_up_match();
-        QVERIFY(SaveGames::write_slot(1, SaveGames::_build_save_data()));
+        QVERIFY(SaveGames::write_slot(1, record()));
         const QByteArray bytes = f.get(1);
         QVERIFY2(!bytes.contains('\n') && !bytes.contains(": "), "written without indentation");
 
@@ -116,10 +130,10 @@ private slots:
     void record_before_the_board_exists_still_has_14_locations()
     {
         TestServices s;
-        QVERIFY(GameManager::instance().locations.empty());
-        const QJsonArray locs = SaveGames::_build_save_data().value("locations").toArray();
+        QVERIFY(g_match.locations.empty());
+        const QJsonArray locs = record().value("locations").toArray();
         QCOMPARE(locs.size(), 14);
-        QCOMPARE(SaveGames::_build_save_data().value("event_effects"), QJsonValue(QJsonObject()));
+        QCOMPARE(record().value("event_effects"), QJsonValue(QJsonObject()));
     }
 
     void save_then_load_gives_back_the_setup()
@@ -132,12 +146,12 @@ private slots:
             set_up_match();
             for (const auto &[round, c] : GameSettings::instance().event_schedule) mine[round] = c->id;
             for (const auto &[round, c] : GameSettings::instance().ai_event_schedule) theirs[round] = c->id;
-            QVERIFY(SaveGames::write_slot(3, SaveGames::_build_save_data()));
+            QVERIFY(SaveGames::write_slot(3, record()));
         }
         // A fresh run: new services, nothing set up yet.
         SaveFixture f;
         SaveGames::set_data_dir_for_tests(dir.path());
-        QVERIFY(SaveGames::_do_load_from_title(3));
+        QVERIFY(SaveGames::_do_load_from_title(3, GameSettings::instance()));
         const GameSettings &now = GameSettings::instance();
         QCOMPARE(now.player_faction, Faction::COUP);
         QCOMPARE(now.player_character_id, QStringLiteral("coup_druzhin"));
@@ -145,7 +159,7 @@ private slots:
         // The very records of this run's catalogue, not copies.
         QCOMPARE(now.event_schedule.size(), size_t(4));
         QCOMPARE(now.ai_event_schedule.size(), size_t(4));
-        QCOMPARE(now.event_schedule.at(1), &EventDatabase::instance().get_coup_events()[0]);
+        QCOMPARE(now.event_schedule.at(1), &EventDatabase::get_coup_events()[0]);
         for (const auto &[round, id] : mine) QCOMPARE(now.event_schedule.at(round), card(id));
         for (const auto &[round, id] : theirs) QCOMPARE(now.ai_event_schedule.at(round), card(id));
         QCOMPARE(now.coup_placement, (std::map<int, int>{{3, 5}, {5, 4}, {11, 3}}));
@@ -156,7 +170,7 @@ private slots:
         SaveFixture f;
         f.put(1, record_with("coup_placement", QByteArray()));
         GameSettings::instance().coup_placement = {{3, 4}, {5, 0}, {11, 6}};
-        QVERIFY(SaveGames::_do_load_from_title(1));
+        QVERIFY(SaveGames::_do_load_from_title(1, GameSettings::instance()));
         QCOMPARE(GameSettings::instance().coup_placement, (std::map<int, int>{{3, 4}, {5, 0}, {11, 6}}));
         QCOMPARE(GameSettings::instance().player_character_id, QStringLiteral("coup_druzhin"));
     }
@@ -169,13 +183,13 @@ private slots:
         SaveFixture f;
         set_up_match();
         GameSettings::instance().coup_placement = {{3, 4}, {5, 3}, {11, 3}}; // 10, with the character of 12
-        QVERIFY(SaveGames::write_slot(1, SaveGames::_build_save_data()));
+        QVERIFY(SaveGames::write_slot(1, record()));
         QVERIFY(!f.get_json(1).contains("coup_placement"));
-        QVERIFY(SaveGames::_do_load_from_title(1));
+        QVERIFY(SaveGames::_do_load_from_title(1, GameSettings::instance()));
         GameSettings::instance().coup_placement.clear(); // straight after start: none at all
-        QVERIFY(SaveGames::write_slot(1, SaveGames::_build_save_data()));
+        QVERIFY(SaveGames::write_slot(1, record()));
         QVERIFY(!f.get_json(1).contains("coup_placement"));
-        QVERIFY(SaveGames::_do_load_from_title(1));
+        QVERIFY(SaveGames::_do_load_from_title(1, GameSettings::instance()));
     }
 
     void labels_data()
@@ -204,7 +218,7 @@ private slots:
         QCOMPARE(SaveGames::slot_label(2), label);
         if (!label.contains("回合")) {
             if (!content.isEmpty()) QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] "));
-            QVERIFY(!SaveGames::_do_load_from_title(2)); // an empty or damaged slot never loads
+            QVERIFY(!SaveGames::_do_load_from_title(2, GameSettings::instance())); // an empty or damaged slot never loads
         }
         if (!content.isEmpty() && content != "<folder>")
             QCOMPARE(SaveGames::slot_label_from_bytes(2, content), label);
@@ -223,9 +237,9 @@ private slots:
         SaveFixture f;
         f.put(1, QByteArray(4000, ' ') + j("{'round':2}")); // longer than the new record
         set_up_match();
-        QVERIFY(SaveGames::write_slot(1, SaveGames::_build_save_data()));
-        GameManager::instance().current_round = 8;
-        QVERIFY(SaveGames::write_slot(1, SaveGames::_build_save_data()));
+        QVERIFY(SaveGames::write_slot(1, record()));
+        g_match.round = 8;
+        QVERIFY(SaveGames::write_slot(1, record()));
         QCOMPARE(f.get_json(1).value("round"), QJsonValue(8));
         QCOMPARE(QJsonDocument::fromJson(f.get(1)).object(), f.get_json(1)); // parses whole, nothing trailing
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"save_slot_1.json"});
@@ -276,7 +290,7 @@ private slots:
             signal(SIGXFSZ, SIG_IGN);
             QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
         }
-        const bool written = SaveGames::write_slot(1, SaveGames::_build_save_data());
+        const bool written = SaveGames::write_slot(1, record());
         if (how == "size-limit") {
             setrlimit(RLIMIT_FSIZE, &saved);
             signal(SIGXFSZ, SIG_DFL);
@@ -308,7 +322,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] "));
         QVERIFY(!SaveGames::write_slot(4, QJsonObject{}));
         QVERIFY(!QFileInfo::exists(SaveGames::_get_save_path(4)));
-        QVERIFY(!SaveGames::_do_load_from_title(0));
+        QVERIFY(!SaveGames::_do_load_from_title(0, GameSettings::instance()));
     }
 };
 

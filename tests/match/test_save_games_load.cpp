@@ -9,7 +9,7 @@
 #include "test_registry.h"
 
 namespace {
-const EventCard *card(const QString &id) { return EventDatabase::instance().find_event(id); }
+const EventCard *card(const QString &id) { return EventDatabase::find_event(id); }
 
 // Something in every field, so a partial write would show.
 void set_up_earlier_match()
@@ -34,7 +34,7 @@ private slots:
         SaveFixture f;
         f.put(1, record_with());
         QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 第4回合 政变方  2026-03-01T09:05:07"));
-        QVERIFY(SaveGames::_do_load_from_title(1));
+        QVERIFY(SaveGames::_do_load_from_title(1, GameSettings::instance()));
         const auto &gs = GameSettings::instance();
         QCOMPARE(gs.player_faction, Faction::COUP);
         QCOMPARE(gs.player_character_id, QStringLiteral("coup_druzhin"));
@@ -56,7 +56,7 @@ private slots:
         const QByteArray r = QJsonDocument(o).toJson(QJsonDocument::Compact);
         f.put(1, r);
         QVERIFY(SaveGames::slot_label(1).startsWith("槽位 1 — 第4回合 "));
-        QVERIFY(SaveGames::_do_load_from_title(1));
+        QVERIFY(SaveGames::_do_load_from_title(1, GameSettings::instance()));
     }
 
     // Everything that is not a record the game can reach: the file, its
@@ -163,9 +163,9 @@ private slots:
         QVERIFY(SaveGames::slot_file_exists(1)); // so the list offers to delete it
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] "));
         QTest::failOnWarning(QRegularExpression(".*"));
-        QVERIFY(!SaveGames::_do_load_from_title(1));
+        QVERIFY(!SaveGames::_do_load_from_title(1, GameSettings::instance()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] "));
-        QVERIFY(!SaveGames::load_from_bytes(1, content)); // the in-memory load refuses it alike
+        QVERIFY(!SaveGames::load_from_bytes(1, content, GameSettings::instance())); // the in-memory load refuses it alike
         QVERIFY(SetupCopy::take() == before);
     }
 
@@ -175,7 +175,7 @@ private slots:
         set_up_earlier_match();
         const SetupCopy before = SetupCopy::take();
         QTest::failOnWarning(QRegularExpression(".*"));
-        QVERIFY(!SaveGames::_do_load_from_title(2));
+        QVERIFY(!SaveGames::_do_load_from_title(2, GameSettings::instance()));
         QVERIFY(SetupCopy::take() == before);
     }
 

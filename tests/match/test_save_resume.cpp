@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "ai/ai_player.h"
-#include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/map_data.h"
 #include "headless_match.h"
@@ -33,12 +32,12 @@ struct PlayedMatch {
     {
         use_reachable_setup(player, player_char);
         GameSettings::instance().classic_rules = classic;
-        m.c = std::make_unique<MatchController>(m.view);
-        m.c->ai_decide = AIPlayer::decide_explained;
+        m.c = std::make_unique<MatchController>(m.view, GameSettings::instance());
+        m.c->ai_decide = [this](Faction side) { return AIPlayer::decide_explained(m.c->state(), side); };
         HeadlessMatch::drive(*m.c, HeadlessMatch::HumanPlay::MARCHER, steps);
     }
-    MatchState &live() { return GameManager::instance().state(); }
-    QJsonObject record() { return SaveGames::_build_save_data(); }
+    MatchState &live() { return m.c->state(); }
+    QJsonObject record() { return SaveGames::build_save_data(live()); }
     // Plays on as the plainest player would until `stop` holds or the match is over.
     void play_until(const std::function<bool()> &stop)
     {
@@ -66,8 +65,8 @@ struct PlayedMatch {
     // decision (the radio roll, when it comes, still to be shown).
     void end_on(const std::vector<int> &coup_holds)
     {
-        for (int i = 0; i < SaveValues::LOCATIONS; ++i) m.gm().set_location(i, Faction::GOVERNMENT, 1);
-        for (int i : coup_holds) m.gm().set_location(i, Faction::COUP, 1);
+        for (int i = 0; i < SaveValues::LOCATIONS; ++i) m.set_location(i, Faction::GOVERNMENT, 1);
+        for (int i : coup_holds) m.set_location(i, Faction::COUP, 1);
         m.c->ai_decide = [](Faction) { return AIChoice{}; };
         m.c->_on_action_requested(HudCommand::END_TURN);
         // The player's result stays up a moment before the turn passes.
@@ -170,14 +169,13 @@ private slots:
         QVERIFY(!(p.live() == saved) || steps == 0);
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(
                                             QStringLiteral("^\\[存档\\] 继续对局：槽位 2，第%1回合$").arg(saved.round)));
-        QVERIFY(SaveGames::resume_from_title(2));
-        const std::optional<MatchState> pending = SaveGames::take_pending_resume();
+        const std::optional<MatchState> pending = SaveGames::resume_from_title(2, GameSettings::instance());
         QVERIFY(pending);
-        QVERIFY(!SaveGames::take_pending_resume()); // once
         p.m.view.clear();
         p.m.c->resume(*pending);
         // The record shows again on the HUD, not only once the next line comes.
-        QVERIFY(p.m.view.count(QStringLiteral("log_changed")) >= 1);
+        const RecordingView::Call *shown = p.m.view.last(QStringLiteral("refresh"));
+        QVERIFY(shown && shown->args[2].toBool());
         QCOMPARE(p.live().round, saved.round);
         QCOMPARE(p.live().step, saved.step);
         QCOMPARE(p.live().locations, saved.locations);
@@ -213,8 +211,9 @@ private slots:
         QVERIFY(SaveGames::slot_label(1).startsWith(QStringLiteral("槽位 1 — 第%1回合").arg(saved.round)));
 
         p.m.c->start();
-        QVERIFY(SaveGames::resume_from_title(1));
-        p.m.c->resume(*SaveGames::take_pending_resume());
+        const std::optional<MatchState> resumed1 = SaveGames::resume_from_title(1, GameSettings::instance());
+        QVERIFY(resumed1);
+        p.m.c->resume(*resumed1);
         const std::vector<std::optional<std::array<int, 2>>> unknown(size_t(saved.round - 1));
         QCOMPARE(p.live().holdings, unknown);
         MatchState expected = saved;
@@ -237,8 +236,9 @@ private slots:
         for (int r = 0; r < resumed_in - 1; ++r) QVERIFY(written[r].isNull());
         QVERIFY(written.last().isArray());
         p.m.c->start();
-        QVERIFY(SaveGames::resume_from_title(2));
-        p.m.c->resume(*SaveGames::take_pending_resume());
+        const std::optional<MatchState> resumed2 = SaveGames::resume_from_title(2, GameSettings::instance());
+        QVERIFY(resumed2);
+        p.m.c->resume(*resumed2);
         QVERIFY(p.live() == later);
 
         // Null only for rounds before any figures: a gap after one is no save the game writes.
@@ -298,9 +298,8 @@ private slots:
         QVERIFY(!e.resumable);
         QCOMPARE(SaveGames::most_recent_resumable(), -1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] 存档只含开局设置"));
-        QVERIFY(!SaveGames::resume_from_title(1));
-        QVERIFY(SaveGames::_do_load_from_title(1));
-        QVERIFY(!SaveGames::take_pending_resume());
+        QVERIFY(!SaveGames::resume_from_title(1, GameSettings::instance()));
+        QVERIFY(SaveGames::_do_load_from_title(1, GameSettings::instance()));
         QCOMPARE(GameSettings::instance().player_character_id, QStringLiteral("coup_druzhin"));
     }
 
@@ -310,9 +309,8 @@ private slots:
         PlayedMatch p(20);
         QVERIFY(SaveGames::write_slot(1, p.record()));
         GameSettings::instance().player_character_id.clear();
-        QVERIFY(SaveGames::resume_from_title(1));
-        QVERIFY(SaveGames::_do_load_from_title(1)); // a later restart drops the pending resume
-        QVERIFY(!SaveGames::take_pending_resume());
+        QVERIFY(SaveGames::resume_from_title(1, GameSettings::instance()));
+        QVERIFY(SaveGames::_do_load_from_title(1, GameSettings::instance())); // a later restart takes the setup again
         QCOMPARE(GameSettings::instance().player_character_id, QStringLiteral("gov_starov"));
     }
 
@@ -322,7 +320,9 @@ private slots:
     {
         SaveFixture f;
         use_reachable_setup(Faction::COUP);
-        const QJsonObject o = SaveGames::_build_save_data();
+        MatchState before;
+        before.setup() = GameSettings::instance().setup();
+        const QJsonObject o = SaveGames::build_save_data(before);
         QCOMPARE(o.value("version"), QJsonValue(1));
         QVERIFY(!o.contains("step"));
         QString error;
@@ -451,10 +451,11 @@ private slots:
         QCOMPARE(SaveGames::most_recent_resumable(), -1);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] 存档内容无效"));
         QTest::failOnWarning(QRegularExpression(".*"));
-        QVERIFY(!SaveGames::resume_from_title(1));
+        QVERIFY(!SaveGames::resume_from_title(1, GameSettings::instance()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^\\[存档\\] 存档内容无效"));
-        QVERIFY(!SaveGames::load_from_bytes(1, content, true));
-        QVERIFY(!SaveGames::take_pending_resume());
+        std::optional<MatchState> resumed;
+        QVERIFY(!SaveGames::load_from_bytes(1, content, GameSettings::instance(), &resumed));
+        QVERIFY(!resumed);
         QVERIFY(SetupCopy::take() == before);
         QVERIFY(p.live() == live);
     }
@@ -470,8 +471,7 @@ private slots:
         QCOMPARE(o.value("rules"), QJsonValue("full"));
         for (const char *key : {"rules", "gov_free_marches_used", "coup_free_marches_used"}) o.remove(key);
         QVERIFY(SaveGames::write_slot(1, o));
-        QVERIFY(SaveGames::resume_from_title(1));
-        const std::optional<MatchState> pending = SaveGames::take_pending_resume();
+        const std::optional<MatchState> pending = SaveGames::resume_from_title(1, GameSettings::instance());
         QVERIFY(pending);
         QVERIFY(pending->classic_rules);
         QCOMPARE(pending->ability(Faction::COUP).free_marches, 0);
@@ -479,7 +479,7 @@ private slots:
         QVERIFY(pending->ability(Faction::GOVERNMENT).defence_bonus_places.empty());
 
         GameSettings::instance().classic_rules = false;
-        QVERIFY(SaveGames::_do_load_from_title(1));
+        QVERIFY(SaveGames::_do_load_from_title(1, GameSettings::instance()));
         QVERIFY(GameSettings::instance().classic_rules);
         p.m.c->start();
         QVERIFY(p.live().classic_rules);
@@ -494,13 +494,12 @@ private slots:
             QJsonObject o = p.record();
             o["ai_strength"] = int(d);
             QVERIFY(SaveGames::write_slot(1, o));
-            QVERIFY(SaveGames::resume_from_title(1));
-            const std::optional<MatchState> pending = SaveGames::take_pending_resume();
+            const std::optional<MatchState> pending = SaveGames::resume_from_title(1, GameSettings::instance());
             QVERIFY(pending);
             QCOMPARE(pending->ai_strength, d);
             p.m.c->resume(*pending);
             QCOMPARE(p.live().ai_strength, d);
-            QCOMPARE(SaveGames::_build_save_data().value("ai_strength"), QJsonValue(int(d)));
+            QCOMPARE(SaveGames::build_save_data(p.live()).value("ai_strength"), QJsonValue(int(d)));
         }
     }
 
@@ -515,8 +514,9 @@ private slots:
         QVERIFY(SaveGames::write_slot(3, o));
         const MatchState saved = s;
         p.m.c->start();
-        QVERIFY(SaveGames::resume_from_title(3));
-        p.m.c->resume(*SaveGames::take_pending_resume());
+        const std::optional<MatchState> resumed3 = SaveGames::resume_from_title(3, GameSettings::instance());
+        QVERIFY(resumed3);
+        p.m.c->resume(*resumed3);
         QVERIFY(p.live() == saved);
         QVERIFY(p.m.c->unit_select());
         QCOMPARE(p.m.view.count("show_unit_select"), 1);
@@ -626,8 +626,9 @@ private slots:
 
         // 继续 on the autosave and on the slot: the settlement, with its winner.
         for (int slot : {SaveGames::AUTOSAVE, 2}) {
-            QVERIFY(SaveGames::resume_from_title(slot));
-            const MatchState saved = *SaveGames::take_pending_resume();
+            const std::optional<MatchState> resumed = SaveGames::resume_from_title(slot, GameSettings::instance());
+            QVERIFY(resumed);
+            const MatchState saved = *resumed;
             p.m.c->start(); // another match in between (it writes the autosave of its own round 1)
             p.m.view.clear();
             p.m.c->resume(saved);
@@ -640,8 +641,9 @@ private slots:
             QCOMPARE(p.m.view.count("show_dice_roll"), 0);
         }
         // The slot saved before the end is still round 9's turn.
-        QVERIFY(SaveGames::resume_from_title(1));
-        p.m.c->resume(*SaveGames::take_pending_resume());
+        const std::optional<MatchState> resumed4 = SaveGames::resume_from_title(1, GameSettings::instance());
+        QVERIFY(resumed4);
+        p.m.c->resume(*resumed4);
         QCOMPARE(p.live().round, 9);
         QCOMPARE(p.live().step, MatchStep::ACTING);
         QVERIFY(!p.m.c->match_over());
@@ -661,7 +663,7 @@ private slots:
         QCOMPARE(SaveGames::slot_label(SaveGames::AUTOSAVE),
                  QStringLiteral("自动存档 — 第1回合 政府方  2026-01-02T00:00:00"));
         QTest::ignoreMessage(QtInfoMsg, "[存档] 继续对局：自动存档，第1回合");
-        QVERIFY(SaveGames::resume_from_title(SaveGames::AUTOSAVE));
+        QVERIFY(SaveGames::resume_from_title(SaveGames::AUTOSAVE, GameSettings::instance()));
         // Its own file, never a slot's.
         QCOMPARE(QFileInfo(SaveGames::autosave_path()).fileName(), QStringLiteral("autosave.json"));
         QVERIFY(SaveGames::delete_slot(SaveGames::AUTOSAVE));

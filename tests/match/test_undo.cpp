@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(f.c->undo_refusal(), QString());
         f.c->_undo();
         Pacing::advance(5.0);
-        QCOMPARE(f.c->current_faction_turn, Faction::GOVERNMENT);
+        QCOMPARE(f.c->state().turn_holder, Faction::GOVERNMENT);
         QCOMPARE(f.c->state().points(Faction::GOVERNMENT), 1);
         QCOMPARE(f.c->undo_refusal(), QStringLiteral("本回合还没有可撤销的行军"));
     }
@@ -165,7 +165,7 @@ private slots:
     {
         MatchFixture f;
         government_board(f);
-        f.gm().set_phase(Phase::DRAW);
+        f.st().phase = Phase::DRAW;
         f.c->state().step = MatchStep::CHOOSING_CARD;
         QCOMPARE(f.c->undo_refusal(), QStringLiteral("现在没有可撤销的行军"));
     }

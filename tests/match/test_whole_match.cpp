@@ -55,7 +55,7 @@ private slots:
         QFETCH(quint64, seed);
         MatchFixture f(player, player_char, player == Faction::COUP ? "gov_krysh" : "coup_oleshko");
         RandomService::seed(seed);
-        f.c->ai_decide = AIPlayer::decide_action;
+        f.c->ai_decide = [&f](Faction side) { return AIChoice{AIPlayer::decide_action(f.st(), side)}; };
         schedule_events(events_from);
         QTest::failOnWarning(QRegularExpression("牌堆已空")); // no deck runs dry in nine rounds
         // Every popup stays until the driver closes it, as a player would.
@@ -74,8 +74,8 @@ private slots:
         QCOMPARE(r.stalls, 0);
 
         // The winner is the one the final board gives.
-        const bool combination = f.gm().check_coup_victory();
-        const bool radio = !combination && f.gm().controls(Faction::COUP, 4);
+        const bool combination = f.st().coup_holds_victory_set();
+        const bool radio = !combination && f.st().controls(Faction::COUP, 4);
         QCOMPARE(f.view.count("show_dice_roll") > 0, radio);
         if (!radio) QCOMPARE(r.coup_wins, combination);
         QCOMPARE(f.view.settlements[0].coup_wins, r.coup_wins);

@@ -7,7 +7,8 @@
 
 #include "core/character_database.h"
 #include "core/event_database.h"
-#include "core/game_manager.h"
+#include "board_setup.h"
+#include "core/match_state.h"
 #include "core/game_settings.h"
 #include "core/map_data.h"
 #include "core/pacing.h"
@@ -106,14 +107,6 @@ void Monkey::check()
     };
     if (!window_.current_screen() || !window_.current_screen()->isVisible()) fail(QStringLiteral("no screen shown"));
 
-    const auto &gm = GameManager::instance();
-    if (!gm.locations.empty() && int(gm.locations.size()) != MapData::LOCATION_COUNT)
-        fail(QStringLiteral("%1 locations").arg(gm.locations.size()));
-    for (const LocationState &loc : gm.locations)
-        if (loc.units < 0) fail(QStringLiteral("location %1 has %2 units").arg(loc.index).arg(loc.units));
-    for (Faction f : {Faction::GOVERNMENT, Faction::COUP})
-        if (gm.get_action_points(f) < 0) fail(QStringLiteral("%1 points below zero").arg(faction_display_name(f)));
-
     if (window_.current_id() != ScreenId::Match) return;
     const auto *screen = qobject_cast<MatchScreen *>(window_.current_screen());
     const MatchController *controller = screen ? screen->controller() : nullptr;
@@ -121,17 +114,24 @@ void Monkey::check()
         fail(QStringLiteral("match screen without its controller"));
         return;
     }
+    const MatchState &gm = controller->state();
+    if (!gm.locations.empty() && int(gm.locations.size()) != MapData::LOCATION_COUNT)
+        fail(QStringLiteral("%1 locations").arg(gm.locations.size()));
+    for (const LocationState &loc : gm.locations)
+        if (loc.units < 0) fail(QStringLiteral("location %1 has %2 units").arg(loc.index).arg(loc.units));
+    for (Faction f : {Faction::GOVERNMENT, Faction::COUP})
+        if (gm.points(f) < 0) fail(QStringLiteral("%1 points below zero").arg(faction_display_name(f)));
     ++match_steps;
-    furthest_round = std::max(furthest_round, controller->round_num);
+    furthest_round = std::max(furthest_round, controller->state().round);
     if (int(gm.locations.size()) != MapData::LOCATION_COUNT) fail(QStringLiteral("match without a board"));
     // Before the first reveal the manager still holds the last match's
     // points (a new board leaves them alone); the two records meet from the
     // action phase on.
-    if (gm.current_phase != Phase::ACTION) return;
+    if (gm.phase != Phase::ACTION) return;
     for (Faction f : {Faction::GOVERNMENT, Faction::COUP})
-        if (controller->remaining_of(f) != gm.get_action_points(f))
+        if (controller->remaining_of(f) != gm.points(f))
             fail(QStringLiteral("%1: remaining %2, manager %3")
                      .arg(faction_display_name(f))
                      .arg(controller->remaining_of(f))
-                     .arg(gm.get_action_points(f)));
+                     .arg(gm.points(f)));
 }

@@ -89,7 +89,9 @@ private slots:
         std::mt19937 setup_rng(seed);
         Monkey::random_setup(setup_rng);
         // A filled slot, so the load list has something to load (fails, read-only).
-        SaveGames::write_slot(1, SaveGames::_build_save_data());
+        MatchState filled;
+        filled.setup() = GameSettings::instance().setup();
+        SaveGames::write_slot(1, SaveGames::build_save_data(filled));
 
         MonkeyWindow window;
         window.resize(1280, 720);

@@ -57,7 +57,7 @@ private slots:
             seen_first += is_first;
             seen_second += is_second;
             GameSettings::instance().player_character_id.clear();
-            QVERIFY(SaveGames::_do_load_from_title(2));
+            QVERIFY(SaveGames::_do_load_from_title(2, GameSettings::instance()));
             QCOMPARE(GameSettings::instance().player_character_id,
                      is_first ? QStringLiteral("gov_krysh") : QStringLiteral("coup_druzhin"));
         }

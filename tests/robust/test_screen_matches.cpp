@@ -4,7 +4,8 @@
 #include <QTest>
 #include <random>
 
-#include "core/game_manager.h"
+#include "board_setup.h"
+#include "core/match_state.h"
 #include "core/pacing.h"
 #include "headless_match.h"
 #include "match/match_controller.h"
@@ -52,7 +53,7 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY2(r.settled, qPrintable(QStringLiteral("match %1 stopped in round %2").arg(match).arg(r.rounds)));
 
-            const auto &gm = GameManager::instance();
+            const MatchState &gm = screen->controller()->state();
             QCOMPARE(int(gm.locations.size()), 14);
             for (const LocationState &loc : gm.locations) QVERIFY(loc.units >= 0);
             const auto settlements = screen->findChildren<SettlementOverlay *>();

@@ -29,6 +29,7 @@ inline void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 struct RecordingHost : ScreenHost {
     QList<ScreenId> switches;
     void switch_to(ScreenId id) override { switches << id; }
+    void resume_match(const MatchState &) override { switches << ScreenId::Match; }
     void quit() override {}
 };
 
@@ -74,9 +75,9 @@ struct Match {
     // The player's 5 against the computer's 2: the player acts with 5 points.
     void play_into_action_phase()
     {
-        c().gov_hand = {5, 3, 2};
-        c().coup_hand = {2, 2, 2};
-        screen.show_hand(c().gov_hand);
+        c().state().hands[0] = {5, 3, 2};
+        c().state().hands[1] = {2, 2, 2};
+        screen.show_hand(c().state().hands[0]);
         RandomService::queue({0});
         click(centre_of(hud().card_buttons()[0]));
         Pacing::advance(2.0);

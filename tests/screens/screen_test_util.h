@@ -11,13 +11,24 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/match_state.h"
 #include "screens/screen_host.h"
 
 // Records what a screen asks of its window.
 struct FakeHost : ScreenHost {
     std::vector<ScreenId> switches;
     int quits = 0;
-    void switch_to(ScreenId id) override { switches.push_back(id); }
+    std::optional<MatchState> resumed; // the match the last switch continues; none: a new match
+    void switch_to(ScreenId id) override
+    {
+        switches.push_back(id);
+        resumed.reset();
+    }
+    void resume_match(const MatchState &saved) override
+    {
+        switches.push_back(ScreenId::Match);
+        resumed = saved;
+    }
     void quit() override { ++quits; }
 };
 

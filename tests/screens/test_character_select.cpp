@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(fx.screen->selected_index(), 2);
 
         const CharacterCard mine = fx.screen->characters()[2];
-        const CharacterCard *ai = CharacterDatabase::instance().get_character_by_id(ai_id);
+        const CharacterCard *ai = CharacterDatabase::get_character_by_id(ai_id);
         QVERIFY(ai);
         LogCapture log;
         RandomService::queue({ai_draw});

@@ -313,7 +313,7 @@ private slots:
         RandomService::queue({0, 0, 0, 0, 0, 0, 0});
         EventScheduleScreen::_ai_schedule_events(Faction::GOVERNMENT);
         auto &gs = GameSettings::instance();
-        const auto &pool = EventDatabase::instance().get_coup_events();
+        const auto &pool = EventDatabase::get_coup_events();
         // [0..7] -> swap(7,0) -> [7,1..6,0] -> swap(6,0) -> [6,1..5,7,0] ... ends [1,2,3,4,5,6,7,0].
         QCOMPARE(gs.ai_event_schedule.at(1), &pool[1]);
         QCOMPARE(gs.ai_event_schedule.at(2), &pool[2]);

@@ -403,7 +403,7 @@ private slots:
         c->ai_decide = [](Faction) { return AIAction{}; };
         const MatchState setup = c->state();
         c->_on_card_selected(0);
-        c->round_num = MatchState::LAST_ROUND;
+        c->state().round = MatchState::LAST_ROUND;
         c->_settle(true);
         GameSettings::instance().player_faction = Faction::GOVERNMENT; // as if a screen had written it
         GameSettings::instance().ai_strength = AIStrength::EASY;

@@ -188,9 +188,9 @@ private slots:
         for (int i = 0; i < 100 && !match->started(); ++i) QCoreApplication::processEvents();
         MatchController &c = *match->controller();
         const MatchState &st = c.state();
-        c.coup_hand = {5, 5, 5};
-        c.gov_hand = {2, 2, 2};
-        match->game_hud()->show_hand(c.coup_hand);
+        c.state().hands[1] = {5, 5, 5};
+        c.state().hands[0] = {2, 2, 2};
+        match->game_hud()->show_hand(c.state().hands[1]);
         RandomService::queue({0});
         kb.key(Qt::Key_1);
         Pacing::advance(2.0);

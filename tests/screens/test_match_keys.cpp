@@ -4,7 +4,8 @@
 
 #include "core/pacing.h"
 
-#include "core/game_manager.h"
+#include "board_setup.h"
+#include "core/match_state.h"
 #include "match_screen_fixture.h"
 #include "screens/title_panels.h"
 #include "test_registry.h"
@@ -13,7 +14,7 @@
 #include "ui/settings_panel.h"
 
 namespace {
-int ap() { return GameManager::instance().get_action_points(Faction::GOVERNMENT); }
+int ap(Match &m) { return m.c().state().points(Faction::GOVERNMENT); }
 bool focus_inside(QWidget *w)
 {
     QWidget *f = QApplication::focusWidget();
@@ -36,12 +37,12 @@ private slots:
         HudButton *confirm = m.hud().button(HudCommand::CONFIRM);
         confirm->setFocus(Qt::TabFocusReason);
         m.key(Qt::Key_Space);
-        QCOMPARE(ap(), 4);
+        QCOMPARE(ap(m), 4);
         QVERIFY(confirm->isHidden());
         for (int k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space}) m.key(k);
-        QCOMPARE(ap(), 4);
-        QCOMPARE(GameManager::instance().current_phase, Phase::ACTION);
-        QCOMPARE(m.c().current_faction_turn, Faction::GOVERNMENT);
+        QCOMPARE(ap(m), 4);
+        QCOMPARE(m.c().state().phase, Phase::ACTION);
+        QCOMPARE(m.c().state().turn_holder, Faction::GOVERNMENT);
     }
 
     // H asks for the hint in the player's turn: the line says it, and the
@@ -62,9 +63,9 @@ private slots:
     void a_march_from_the_keyboard()
     {
         Match m;
-        m.c().gov_hand = {5, 3, 2};
-        m.c().coup_hand = {2, 2, 2};
-        m.screen.show_hand(m.c().gov_hand);
+        m.c().state().hands[0] = {5, 3, 2};
+        m.c().state().hands[1] = {2, 2, 2};
+        m.screen.show_hand(m.c().state().hands[0]);
         RandomService::queue({0});
         m.key(Qt::Key_1);
         QCOMPARE(m.c().player_played(), 5);
@@ -104,8 +105,8 @@ private slots:
         QCOMPARE(m.c().pending_to(), target);
         QVERIFY(m.hud().button(HudCommand::CONFIRM)->isVisible());
         m.key(Qt::Key_Return); // 确 认
-        QCOMPARE(ap(), 4);
-        QCOMPARE(GameManager::instance().get_location(target)->controller, Faction::GOVERNMENT);
+        QCOMPARE(ap(m), 4);
+        QCOMPARE(m.c().state().location(target)->controller, Faction::GOVERNMENT);
         QVERIFY(m.sound.count(QStringLiteral("click")) >= 2);
     }
 
@@ -123,9 +124,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, played);
         Match m;
-        m.c().gov_hand = {5, 3, 2};
-        m.c().coup_hand = {2, 2, 2};
-        m.screen.show_hand(m.c().gov_hand);
+        m.c().state().hands[0] = {5, 3, 2};
+        m.c().state().hands[1] = {2, 2, 2};
+        m.screen.show_hand(m.c().state().hands[0]);
         RandomService::queue({0});
         m.key(key);
         QCOMPARE(m.c().player_played(), played);
@@ -186,8 +187,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, mods);
         Match m;
-        m.c().gov_hand = {5, 3, 2};
-        m.screen.show_hand(m.c().gov_hand);
+        m.c().state().hands[0] = {5, 3, 2};
+        m.screen.show_hand(m.c().state().hands[0]);
         m.hud().card_buttons()[0]->setFocus(Qt::TabFocusReason);
         m.key(key, Qt::KeyboardModifiers(mods));
         OverlayLayer *panel = OverlayLayer::top_of(&m.screen);
@@ -200,7 +201,7 @@ private slots:
         }
         m.key(Qt::Key_1);
         QCOMPARE(m.c().player_played(), 0);
-        QCOMPARE(GameManager::instance().current_phase, Phase::DRAW);
+        QCOMPARE(m.c().state().phase, Phase::DRAW);
         m.key(Qt::Key_Escape);
         QVERIFY(panel->is_closed());
         // The keyboard is the match's again, where it was.

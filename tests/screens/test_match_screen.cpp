@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/game_manager.h"
+#include "board_setup.h"
+#include "core/match_state.h"
 #include "core/game_settings.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
@@ -48,8 +49,8 @@ private slots:
         QVERIFY(m.screen.map_renderer()->has_fit());
         // The HUD lies over the map; the board is laid out and the hand is up.
         QCOMPARE(m.screen.childAt(m.node(0)), static_cast<QWidget *>(&m.hud()));
-        QCOMPARE(GameManager::instance().get_location(3)->units, 4);
-        QCOMPARE(GameManager::instance().current_phase, Phase::DRAW);
+        QCOMPARE(m.c().state().location(3)->units, 4);
+        QCOMPARE(m.c().state().phase, Phase::DRAW);
         QCOMPARE(int(m.hud().card_buttons().size()), 3);
         QVERIFY(m.screen.message_visible());
         QCOMPARE(m.screen.message_text(), QStringLiteral("第1回合 — 选择一张手牌打出"));
@@ -86,18 +87,18 @@ private slots:
     void a_round_played_by_clicking_the_hud_and_the_map()
     {
         Match m;
-        auto &gm = GameManager::instance();
-        m.c().gov_hand = {5, 3, 2};
-        m.c().coup_hand = {2, 2, 2};
-        m.screen.show_hand(m.c().gov_hand);
+        MatchState &gm = m.c().state();
+        m.c().state().hands[0] = {5, 3, 2};
+        m.c().state().hands[1] = {2, 2, 2};
+        m.screen.show_hand(m.c().state().hands[0]);
         RandomService::queue({0}); // the computer plays its first card
 
         m.click(m.centre_of(m.hud().card_buttons()[0]));
         QCOMPARE(m.c().player_played(), 5);
-        QCOMPARE(gm.current_phase, Phase::REVEAL);
+        QCOMPARE(gm.phase, Phase::REVEAL);
         Pacing::advance(2.0);
-        QCOMPARE(gm.current_phase, Phase::ACTION);
-        QCOMPARE(gm.get_action_points(Faction::GOVERNMENT), 5);
+        QCOMPARE(gm.phase, Phase::ACTION);
+        QCOMPARE(gm.points(Faction::GOVERNMENT), 5);
         QVERIFY(m.hud().button(HudCommand::MARCH)->isVisible());
 
         // March one unit from the palace to the empty park: origin and target
@@ -111,10 +112,10 @@ private slots:
         QCOMPARE(m.screen.map_renderer()->pending_target, 2);
         QVERIFY(m.hud().button(HudCommand::CONFIRM)->isVisible());
         m.click_button(HudCommand::CONFIRM);
-        QCOMPARE(gm.get_location(0)->units, 1);
-        QCOMPARE(gm.get_location(2)->controller, Faction::GOVERNMENT);
-        QCOMPARE(gm.get_location(2)->units, 1);
-        QCOMPARE(gm.get_action_points(Faction::GOVERNMENT), 4);
+        QCOMPARE(gm.location(0)->units, 1);
+        QCOMPARE(gm.location(2)->controller, Faction::GOVERNMENT);
+        QCOMPARE(gm.location(2)->units, 1);
+        QCOMPARE(gm.points(Faction::GOVERNMENT), 4);
         QCOMPARE(m.hud().gov_ap_label()->text(), QStringLiteral("政府 AP: 4"));
 
         // Ending the turn with 4 points left asks first, once; then it hands
@@ -125,11 +126,11 @@ private slots:
         QVERIFY(ask);
         QCOMPARE(ask->findChild<QLabel *>(QStringLiteral("ConfirmQuestion"))->text(),
                  QStringLiteral("还有 4 点行动点，确定结束？"));
-        QCOMPARE(gm.current_round, 1);
+        QCOMPARE(gm.round, 1);
         m.click(m.centre_of(ask->accept_button()));
         Pacing::advance(1.0);
-        QCOMPARE(gm.current_round, 2);
-        QCOMPARE(gm.current_phase, Phase::DRAW);
+        QCOMPARE(gm.round, 2);
+        QCOMPARE(gm.phase, Phase::DRAW);
         QCOMPARE(m.hud().turn_label()->text(), QStringLiteral("回合 2 / 9"));
         QVERIFY(m.hud().card_buttons().front()->isVisible());
         QVERIFY(m.sound.count(QStringLiteral("click")) >= 3);
@@ -140,9 +141,9 @@ private slots:
     void a_press_that_closes_a_popup_stays_the_popups()
     {
         Match m;
-        m.c().gov_hand = {5, 3, 2};
-        m.c().coup_hand = {2, 2, 2};
-        m.screen.show_hand(m.c().gov_hand);
+        m.c().state().hands[0] = {5, 3, 2};
+        m.c().state().hands[1] = {2, 2, 2};
+        m.screen.show_hand(m.c().state().hands[0]);
         RandomService::queue({0});
         m.click(m.centre_of(m.hud().card_buttons()[0]));
         Pacing::advance(2.0);
@@ -173,13 +174,13 @@ private slots:
     {
         Match m;
         m.play_into_action_phase();
-        GameSettings::instance().ai_event_schedule = {{2, EventDatabase::instance().find_event("coup_ambush")}};
+        GameSettings::instance().ai_event_schedule = {{2, EventDatabase::find_event("coup_ambush")}};
         m.c().state().ai_event_schedule = GameSettings::instance().ai_event_schedule;
-        auto &gm = GameManager::instance();
-        gm.set_location(0, Faction::GOVERNMENT, 4);
-        gm.set_location(4, Faction::COUP, 1);
-        gm.set_action_points(Faction::GOVERNMENT, 2);
-        gm.set_action_points(Faction::COUP, 0);
+        MatchState &gm = m.c().state();
+        BoardSetup::set(gm, 0, Faction::GOVERNMENT, 4);
+        BoardSetup::set(gm, 4, Faction::COUP, 1);
+        gm.points(Faction::GOVERNMENT) = 2;
+        gm.points(Faction::COUP) = 0;
         RandomService::queue({1, 6}); // a defeat: no unit choice
         m.c()._on_action_requested(HudCommand::ATTACK);
         m.c()._on_node_clicked(0);
@@ -192,13 +193,13 @@ private slots:
         for (const QLabel *l : combat->findChildren<QLabel *>()) texts << l->text();
         QVERIFY(texts.contains(QStringLiteral("政府方 总统府 → 广播电台")));
         Pacing::advance(60.0);
-        QCOMPARE(m.c().round_num, 1);
+        QCOMPARE(m.c().state().round, 1);
 
         m.click(m.node(7)); // on the popup: closes it, picks nothing
         QCoreApplication::processEvents();
         QVERIFY(!m.screen.popup_open() || qobject_cast<EventPopup *>(OverlayLayer::top_of(&m.screen)));
         Pacing::advance(2.5);
-        QCOMPARE(m.c().round_num, 2);
+        QCOMPARE(m.c().state().round, 2);
         QVERIFY(qobject_cast<EventPopup *>(OverlayLayer::top_of(&m.screen)));
         QVERIFY(!m.hud().card_buttons().front()->isVisible());
         Pacing::advance(60.0);
@@ -258,12 +259,12 @@ private slots:
         for (HudCommand t : {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE, HudCommand::END_TURN,
                              HudCommand::CONFIRM})
             QVERIFY(!m.hud().button(t)->isVisible());
-        const auto hand = m.c().gov_hand;
+        const auto hand = m.c().state().hands[0];
         const int clicks = m.sound.count(QStringLiteral("click"));
         m.click_button(HudCommand::PLAY_CARD);
         QCOMPARE(m.sound.count(QStringLiteral("click")), clicks + 1);
-        QCOMPARE(GameManager::instance().current_phase, Phase::DRAW);
-        QCOMPARE(m.c().gov_hand, hand);
+        QCOMPARE(m.c().state().phase, Phase::DRAW);
+        QCOMPARE(m.c().state().hands[0], hand);
         QVERIFY(m.hud().card_buttons().front()->isVisible());
     }
 
@@ -271,7 +272,7 @@ private slots:
     void overlay_buttons_reach_the_controller()
     {
         Match m;
-        auto &gm = GameManager::instance();
+        MatchState &gm = m.c().state();
         auto button = [&](const QString &text) -> QAbstractButton * {
             for (OverlayLayer *o : OverlayLayer::stack_of(&m.screen))
                 for (auto *b : o->findChildren<QAbstractButton *>())
@@ -290,9 +291,9 @@ private slots:
         press(QStringLiteral(" + "));
         press(QStringLiteral(" - "));
         press(QStringLiteral("确认"));
-        QCOMPARE(gm.get_location(1)->controller, Faction::GOVERNMENT);
-        QCOMPARE(gm.get_location(1)->units, 1);
-        QCOMPARE(gm.get_location(0)->units, 1);
+        QCOMPARE(gm.location(1)->controller, Faction::GOVERNMENT);
+        QCOMPARE(gm.location(1)->units, 1);
+        QCOMPARE(gm.location(0)->units, 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // Save into slot 3 from the HUD's button.
@@ -342,9 +343,9 @@ private slots:
         QTemporaryDir saves;
         SaveGames::set_data_dir_for_tests(saves.path());
         Match m;
-        m.c().gov_hand = {5, 3, 2};
-        m.c().coup_hand = {2, 2, 2};
-        m.screen.show_hand(m.c().gov_hand);
+        m.c().state().hands[0] = {5, 3, 2};
+        m.c().state().hands[1] = {2, 2, 2};
+        m.screen.show_hand(m.c().state().hands[0]);
         RandomService::queue({0});
         m.click(m.centre_of(m.hud().card_buttons()[0]));
         QVERIFY(m.c().has_unsaved_actions());
@@ -464,18 +465,18 @@ private slots:
             c->_on_card_selected(0);
             Pacing::run_until_idle();
             QTest::ignoreMessage(QtInfoMsg, "[存档] 已自动保存（第2回合）");
-            for (int i = 0; i < 4 && c->round_num == 1; ++i) {
+            for (int i = 0; i < 4 && c->state().round == 1; ++i) {
                 c->_close_popups(); // the player reads the round's event and closes it
                 if (!c->_is_ai()) c->_on_action_requested(HudCommand::END_TURN);
                 Pacing::run_until_idle();
             }
-            QCOMPARE(c->round_num, 2);
+            QCOMPARE(c->state().round, 2);
             QCOMPARE(SaveGames::entry(SaveGames::AUTOSAVE).label.left(11), QStringLiteral("自动存档 — 第2回合"));
             RandomService::queue({0});
             c->_on_card_selected(0);
             Pacing::run_until_idle();
             QVERIFY(c->has_unsaved_actions());
-            at_close = SaveRecord::at_sound_point(GameManager::instance().state());
+            at_close = SaveRecord::at_sound_point(c->state());
             QVERIFY(w.close()); // no question: the autosave holds the match
             QVERIFY(!ConfirmDialog::open_on(screen));
         }
@@ -494,11 +495,12 @@ private slots:
         QCoreApplication::processEvents(); // the switch waits for the click to finish
         auto *screen = qobject_cast<MatchScreen *>(w.current_screen());
         QVERIFY(screen);
-        QVERIFY(GameManager::instance().state().round == 2);
-        QCOMPARE(GameManager::instance().state().locations, at_close.locations);
-        QCOMPARE(GameManager::instance().state().hands, at_close.hands);
-        QCOMPARE(GameManager::instance().state().action_points, at_close.action_points);
-        QCOMPARE(GameManager::instance().state().step, at_close.step);
+        const MatchState &resumed = screen->controller()->state();
+        QVERIFY(resumed.round == 2);
+        QCOMPARE(resumed.locations, at_close.locations);
+        QCOMPARE(resumed.hands, at_close.hands);
+        QCOMPARE(resumed.action_points, at_close.action_points);
+        QCOMPARE(resumed.step, at_close.step);
         SaveGames::set_data_dir_for_tests(QString());
     }
 
@@ -514,7 +516,7 @@ private slots:
         QVERIFY(screen);
         QVERIFY(screen->started());
         QCOMPARE(screen->size(), QSize(1280, 720));
-        QCOMPARE(GameManager::instance().current_phase, Phase::DRAW);
+        QCOMPARE(screen->controller()->state().phase, Phase::DRAW);
     }
 };
 

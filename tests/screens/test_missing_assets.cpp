@@ -25,7 +25,9 @@ private slots:
         NoAssets none;
         QTemporaryDir saves;
         SaveGames::set_data_dir_for_tests(saves.path());
-        QVERIFY(SaveGames::write_slot(1, SaveGames::_build_save_data()));
+        MatchState none_begun;
+        none_begun.setup() = GameSettings::instance().setup();
+        QVERIFY(SaveGames::write_slot(1, SaveGames::build_save_data(none_begun)));
         FakeHost host;
         TitleScreen screen(host);
         screen.resize(1280, 720);

@@ -10,7 +10,8 @@
 
 #include "core/card_database.h"
 #include "core/event_database.h"
-#include "core/game_manager.h"
+#include "board_setup.h"
+#include "core/match_state.h"
 #include "core/map_data.h"
 #include "core/game_settings.h"
 #include "core/settings.h"
@@ -70,7 +71,9 @@ struct Fixture {
         const auto &gs = GameSettings::instance();
         if (gs.player_character_id.isEmpty() || gs.player_faction != Faction(player_faction))
             use_reachable_setup(Faction(player_faction));
-        QJsonObject r = SaveGames::_build_save_data();
+        MatchState none_begun;
+        none_begun.setup() = gs.setup();
+        QJsonObject r = SaveGames::build_save_data(none_begun);
         r["round"] = round;
         r["player_faction"] = player_faction;
         r["timestamp"] = QStringLiteral("2026-12-30T04:05:06");
@@ -214,9 +217,9 @@ private slots:
         QCOMPARE(headings, (QStringList{"【胜利条件】", "【回合流程】", "【行动类型】"}));
 
         const auto &map = MapData::instance();
-        for (const auto &combo : GameManager::coup_victory_combinations()) {
+        for (const PlaceSet &combo : MapData::COUP_VICTORY_SETS) {
             QStringList names;
-            for (int i : combo) names << map.get_location_name(i);
+            for (int i : combo.view()) names << map.get_location_name(i);
             QVERIFY2(text.contains(names.join('+')), qPrintable(names.join('+')));
         }
         for (const Tier tier : {Tier::A, Tier::B, Tier::C, Tier::D}) {
@@ -546,7 +549,7 @@ private slots:
         gs.player_character_id = QStringLiteral("coup_druzhin");
         gs.ai_character_id = QStringLiteral("gov_starov");
         use_reachable_setup(Faction::COUP, QStringLiteral("coup_druzhin"), QStringLiteral("gov_starov"));
-        const auto &coup = EventDatabase::instance().get_coup_events();
+        const auto &coup = EventDatabase::get_coup_events();
         gs.event_schedule = {{1, &coup[2]}, {2, &coup[0]}, {3, &coup[1]}, {4, &coup[3]}};
         fx.write_record(2, 5, 1);
         gs.player_faction = Faction::GOVERNMENT;
@@ -574,11 +577,11 @@ private slots:
         Pacing::set_scale(0);
         use_reachable_setup(Faction::GOVERNMENT);
         NullView view;
-        MatchController c(view);
+        MatchController c(view, GameSettings::instance());
         c.ai_decide = [](Faction) { return AIAction{}; };
         HeadlessMatch::drive(c, HeadlessMatch::HumanPlay::MARCHER, 9);
-        const MatchState saved = GameManager::instance().state();
-        QJsonObject r = SaveGames::_build_save_data();
+        const MatchState saved = c.state();
+        QJsonObject r = SaveGames::build_save_data(saved);
         QCOMPARE(r.value("version"), QJsonValue(2));
         r["timestamp"] = QStringLiteral("2026-12-30T04:05:07");
         QVERIFY(SaveGames::write_slot(1, r));
@@ -612,35 +615,36 @@ private slots:
 
         left_click(fx.in_list("ResumeButton_1"));
         QCOMPARE(fx.host.switches, std::vector<ScreenId>{ScreenId::Match});
-        std::optional<MatchState> pending = SaveGames::take_pending_resume();
+        // The title hands the saved match to the window, for the match screen.
+        std::optional<MatchState> pending = fx.host.resumed;
         QVERIFY(pending && *pending == SaveRecord::at_sound_point(saved));
 
         left_click(fx.in_list("RestartButton_1"));
         QCOMPARE(fx.host.switches.size(), size_t(2));
-        QVERIFY(!SaveGames::take_pending_resume());
+        QVERIFY(!fx.host.resumed);
         left_click(fx.in_list("SlotButton_2")); // the first version's row: a new match
         QCOMPARE(fx.host.switches.size(), size_t(3));
-        QVERIFY(!SaveGames::take_pending_resume());
+        QVERIFY(!fx.host.resumed);
         QCOMPARE(fx.sound.count("click"), clicks);
 
         left_click(go_on);
         QCOMPARE(fx.host.switches.size(), size_t(4));
-        pending = SaveGames::take_pending_resume();
+        pending = fx.host.resumed;
         QVERIFY(pending && pending->round == saved.round);
 
         // The command line's --load N and --continue take the same paths.
         QVERIFY(fx.screen->load_slot(1));
         QCOMPARE(fx.host.switches.size(), size_t(5));
-        pending = SaveGames::take_pending_resume();
+        pending = fx.host.resumed;
         QVERIFY(pending && *pending == SaveRecord::at_sound_point(saved));
         QVERIFY(fx.screen->load_slot(2)); // the first version: a new match with its setup
         QCOMPARE(fx.host.switches.size(), size_t(6));
-        QVERIFY(!SaveGames::take_pending_resume());
+        QVERIFY(!fx.host.resumed);
         QVERIFY(!fx.screen->load_slot(3)); // damaged
         QCOMPARE(fx.host.switches.size(), size_t(6));
         QVERIFY(fx.screen->continue_latest());
         QCOMPARE(fx.host.switches.size(), size_t(7));
-        pending = SaveGames::take_pending_resume();
+        pending = fx.host.resumed;
         QVERIFY(pending && pending->round == saved.round);
     }
 

@@ -53,7 +53,7 @@ private slots:
         if (ask) {
             QVERIFY(ask->findChild<QLabel *>(QStringLiteral("ConfirmQuestion"))->text().startsWith(QStringLiteral("还有 5 点行动点")));
             m.key(Qt::Key_Escape);
-            QCOMPARE(m.c().current_faction_turn, Faction::GOVERNMENT);
+            QCOMPARE(m.c().state().turn_holder, Faction::GOVERNMENT);
             QCOMPARE(m.c().state().points(Faction::GOVERNMENT), 5);
             m.click_button(HudCommand::END_TURN);
             QVERIFY(!ConfirmDialog::open_on(&m.screen));

@@ -177,7 +177,7 @@ private slots:
         case View::MatchSettlement:
             match->controller()->ai_decide = [](Faction) { return AIAction{}; };
             match->controller()->_on_card_selected(0);
-            match->controller()->round_num = MatchState::LAST_ROUND;
+            match->controller()->state().round = MatchState::LAST_ROUND;
             match->controller()->_settle(true);
             QVERIFY(OverlayLayer::top_of(match));
             break;

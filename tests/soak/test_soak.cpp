@@ -2,7 +2,8 @@
 #include <QTest>
 
 #include "checking_view.h"
-#include "core/game_manager.h"
+#include "board_setup.h"
+#include "core/match_state.h"
 #include "soak_run.h"
 #include "test_registry.h"
 #include "test_services.h"
@@ -77,9 +78,10 @@ private slots:
         QFETCH(int, units);
         QFETCH(int, gov_points);
         TestServices s;
-        auto &gm = GameManager::instance();
-        gm.initialize_game();
+        MatchState gm;
+        BoardSetup::fresh(gm);
         CheckingView view;
+        view.watch(gm);
         view.check("fresh");
         QVERIFY2(view.failures.isEmpty(), qPrintable(view.failures.join(QLatin1Char('\n'))));
         gm.locations[size_t(location)].units = units;

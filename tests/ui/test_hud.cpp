@@ -6,7 +6,8 @@
 
 #include "core/character_database.h"
 #include "core/event_database.h"
-#include "core/game_manager.h"
+#include "board_setup.h"
+#include "core/match_state.h"
 #include "core/map_data.h"
 #include "core/game_settings.h"
 #include "recording_sound.h"
@@ -21,13 +22,31 @@
 #include "ui/rich_label.h"
 
 namespace {
+// A HUD on its own match state, told of each change as the match screen
+// tells it (MatchScreen::refresh).
 struct ShownHud {
+    MatchState st;
     GameHud hud;
     ShownHud(int w = 1280, int h = 720)
     {
-        if (GameManager::exists()) MatchScreen::connect_hud(hud, GameManager::instance());
+        hud.set_state(&st);
         hud.resize(w, h);
         hud.show();
+    }
+    void set_phase(Phase p)
+    {
+        st.phase = p;
+        hud.on_phase_changed(p);
+    }
+    void set_points(Faction f, int points)
+    {
+        st.points(f) = points;
+        hud._update_display();
+    }
+    void set_location(int index, Faction controller, int units, bool neutral = false)
+    {
+        BoardSetup::set(st, index, controller, units, neutral);
+        hud.goal_panel()->refresh();
     }
     bool shown(HudCommand command) const { return hud.button(command)->isVisible(); }
 };
@@ -145,7 +164,7 @@ private slots:
         for (HudCommand t : ACTION_COMMANDS) QVERIFY(!v.shown(t));
         QVERIFY(!v.shown(HudCommand::CONFIRM));
 
-        GameManager::instance().set_phase(Phase(phase));
+        v.set_phase(Phase(phase));
         QCOMPARE(v.shown(HudCommand::PLAY_CARD), play);
         for (HudCommand t : {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE, HudCommand::END_TURN})
             QCOMPARE(v.shown(t), commands);
@@ -197,11 +216,11 @@ private slots:
         QFETCH(QString, label);
         TestServices s;
         ShownHud v;
-        auto &st = GameManager::instance().state();
+        auto &st = v.st;
         st.player_faction = Faction::COUP;
         st.turn_holder = Faction::COUP;
-        GameManager::instance().set_current_faction(Faction::GOVERNMENT);
-        GameManager::instance().set_phase(Phase(phase));
+        v.st.current_faction = Faction::GOVERNMENT;
+        v.set_phase(Phase(phase));
         QCOMPARE(v.hud.phase_label()->text(), label);
     }
 
@@ -212,7 +231,7 @@ private slots:
     {
         TestServices s;
         ShownHud v;
-        auto &st = GameManager::instance().state();
+        auto &st = v.st;
         const auto &events = EventDatabase::instance();
         // The catalogue's own cards: the match state keeps pointers to them.
         std::vector<const EventCard *> all;
@@ -242,7 +261,7 @@ private slots:
         };
 
         v.hud.update_event_log(event_text(1, shortest));
-        GameManager::instance().set_phase(Phase::DRAW);
+        v.set_phase(Phase::DRAW);
         v.hud.show_hand({4, 3, 2});
         const int width = v.hud.left_panel()->width();
         const QPoint save = where(HudCommand::SAVE);
@@ -251,7 +270,7 @@ private slots:
         QCOMPARE(where(HudCommand::SAVE), save);
         QVERIFY(v.hud.match_log()->height() > log_with_hand);
 
-        GameManager::instance().set_phase(Phase::ACTION);
+        v.set_phase(Phase::ACTION);
         const QPoint end_turn = where(HudCommand::END_TURN);
         v.hud.show_confirm_button(true);
         QCOMPARE(v.hud.left_panel()->width(), width);
@@ -259,10 +278,10 @@ private slots:
         QCOMPARE(v.hud.left_panel()->width(), width);
         QCOMPARE(where(HudCommand::END_TURN), end_turn);
         QVERIFY(v.hud.left_needed_height(width) <= 720);
-        GameManager::instance().set_phase(Phase::DRAW);
+        v.set_phase(Phase::DRAW);
         QCOMPARE(v.hud.left_panel()->width(), width);
         QCOMPARE(where(HudCommand::SAVE), save);
-        GameManager::instance().set_phase(Phase::ACTION);
+        v.set_phase(Phase::ACTION);
         QCOMPARE(where(HudCommand::END_TURN), end_turn);
     }
 
@@ -291,7 +310,7 @@ private slots:
         TestServices s;
         RecordingSound sound;
         ShownHud v;
-        GameManager::instance().set_phase(Phase(phase));
+        v.set_phase(Phase(phase));
         v.hud.show_confirm_button(true);
         QSignalSpy actions(&v.hud, &GameHud::action_requested);
         QSignalSpy confirm(&v.hud, &GameHud::confirm_requested);
@@ -346,8 +365,8 @@ private slots:
         QFETCH(QColor, color);
         TestServices s;
         RecordingSound sound;
-        GameManager::instance().state().player_faction = Faction(faction);
         ShownHud v;
+        v.st.player_faction = Faction(faction);
         v.hud.show_hand({4, 4});
         v.hud.show_hand({5, 3, 2}); // replaces the earlier cards
         const auto &cards = v.hud.card_buttons();
@@ -388,7 +407,7 @@ private slots:
             QCoreApplication::sendPostedEvents();
             return b->mapTo(&v.hud, QPoint(0, 0));
         };
-        GameManager::instance().set_phase(Phase::DRAW);
+        v.set_phase(Phase::DRAW);
         v.hud.show_hand({4, 3, 2});
         const QPoint save = where(HudCommand::SAVE);
         const QPoint menu = where(HudCommand::MENU);
@@ -396,7 +415,7 @@ private slots:
         QCOMPARE(where(HudCommand::SAVE), save);
         QCOMPARE(where(HudCommand::MENU), menu);
 
-        GameManager::instance().set_phase(Phase::ACTION);
+        v.set_phase(Phase::ACTION);
         v.hud.show_confirm_button(true);
         const QPoint end_turn = where(HudCommand::END_TURN);
         const int left_width = v.hud.left_panel()->width();
@@ -462,10 +481,10 @@ private slots:
         QFETCH(int, h);
         TestServices s;
         ShownHud v(w, h);
-        auto &gm = GameManager::instance();
-        gm.initialize_game();
-        for (auto [i, u] : MapData::instance().INITIAL_NEUTRAL) gm.set_location(i, Faction::NEUTRAL, u, true);
-        for (auto [i, u] : MapData::instance().INITIAL_GOVERNMENT) gm.set_location(i, Faction::GOVERNMENT, u);
+        auto &gm = v;
+        BoardSetup::fresh(gm.st);
+        for (auto [i, u] : MapData::INITIAL_NEUTRAL) gm.set_location(i, Faction::NEUTRAL, u, true);
+        for (auto [i, u] : MapData::INITIAL_GOVERNMENT) gm.set_location(i, Faction::GOVERNMENT, u);
         const GoalPanel *goal = v.hud.goal_panel();
         QCOMPARE(goal->set_lines(), (QStringList{"① ○总统府 + ○广播电台　0/2", "② ○广播电台 + ○陆军总部 + ○警察厅　0/3",
                                                  "③ ○总统府 + ○圆厅议会　0/2"}));
@@ -494,16 +513,16 @@ private slots:
     {
         TestServices s;
         ShownHud v;
-        auto &gm = GameManager::instance();
+        auto &gm = v;
         QCOMPARE(v.hud.turn_label()->text(), QStringLiteral("回合 1 / 9"));
         QCOMPARE(v.hud.phase_label()->text(), QStringLiteral("政府方 · 部署阶段"));
-        gm.set_action_points(Faction::COUP, 4);
+        gm.set_points(Faction::COUP, 4);
         QCOMPARE(v.hud.coup_ap_label()->text(), QStringLiteral("政变 AP: 4"));
         QCOMPARE(v.hud.gov_ap_label()->text(), QStringLiteral("政府 AP: 0"));
 
         // The side to move alone does not refresh; the next phase change does.
-        gm.current_round = 3;
-        gm.set_current_faction(Faction::COUP);
+        gm.st.round = 3;
+        gm.st.current_faction = Faction::COUP;
         QCOMPARE(v.hud.phase_label()->text(), QStringLiteral("政府方 · 部署阶段"));
         gm.set_phase(Phase::ACTION);
         QCOMPARE(v.hud.turn_label()->text(), QStringLiteral("回合 3 / 9"));
@@ -525,12 +544,12 @@ private slots:
         const auto &roster = CharacterDatabase::instance();
         const CharacterCard gov = longest(roster.get_government_characters());
         const CharacterCard coup = longest(roster.get_coup_characters());
-        std::vector<EventCard> events = EventDatabase::instance().get_coup_events();
-        for (const auto &e : EventDatabase::instance().get_government_events()) events.push_back(e);
+        std::vector<EventCard> events = EventDatabase::get_coup_events();
+        for (const auto &e : EventDatabase::get_government_events()) events.push_back(e);
         const EventCard ev = *std::max_element(events.begin(), events.end(), [](const auto &a, const auto &b) {
             return a.name.size() + a.description.size() < b.name.size() + b.description.size();
         });
-        GameManager::instance().set_phase(Phase::ACTION);
+        v.set_phase(Phase::ACTION);
         v.hud.show_confirm_button(true);
         v.hud.show_characters(gov.name, gov.title, gov.description, Faction::GOVERNMENT, coup.name, coup.title,
                               coup.description);

@@ -93,7 +93,7 @@ bool schedule_made_by_screens(const EventSchedule &schedule, Faction side)
     std::set<const EventCard *> seen;
     for (const auto &[round, card] : schedule) {
         if (round < first || round > first + 3 || !card) return false;
-        if (EventDatabase::instance().find_event(card->id) != card || card->faction != side) return false;
+        if (EventDatabase::find_event(card->id) != card || card->faction != side) return false;
         if (!seen.insert(card).second) return false;
     }
     return true;
@@ -253,15 +253,19 @@ Entry entry_for(const QByteArray &bytes)
 
 // The title screen enters the match at once: it must start and play its
 // first round from whatever the file held.
+// The match the last first round left, for the save that follows.
+MatchState g_played;
+
 void play_first_round(const std::optional<MatchState> &resumed = std::nullopt)
 {
     NullView view;
     QObject owner;
-    auto *controller = new MatchController(view, &owner);
+    auto *controller = new MatchController(view, GameSettings::instance(), &owner);
     if (resumed) controller->resume(*resumed);
     else controller->start();
     Pacing::run_until_idle(2000);
     Pacing::reset();
+    g_played = controller->state();
 }
 
 void put_entry(Entry kind, const QByteArray &bytes)
@@ -373,7 +377,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(label.startsWith(QStringLiteral("槽位 1 — ")) && label != empty);
     const bool shows_match = label != damaged;
     clear_setup();
-    const bool loads = SaveGames::load_from_bytes(1, bytes);
+    const bool loads = SaveGames::load_from_bytes(1, bytes, GameSettings::instance());
     check(loads == shows_match);
     check(!loads || setup_made_by_screens());
     const SetupCopy from_memory = SetupCopy::take();
@@ -381,11 +385,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A record that holds a match resumes it: one the rules reach, at a
     // point a save keeps, that a save writes back as the same match and that
     // plays on.
-    const bool resumes = SaveGames::load_from_bytes(1, bytes, true);
-    check(!resumes || loads);
     std::optional<MatchState> resumed;
+    const bool resumes = SaveGames::load_from_bytes(1, bytes, GameSettings::instance(), &resumed);
+    check(!resumes || loads);
+    check(resumes == resumed.has_value());
     if (resumes) {
-        resumed = SaveGames::take_pending_resume();
         check(resumed && match_made_by_rules(*resumed) && SaveRecord::at_sound_point(*resumed) == *resumed);
         QJsonObject again = SaveRecord::parse(bytes).record;
         check(log_flat(again));
@@ -407,19 +411,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(SaveGames::slot_file_exists(1));
     check(SaveGames::slot_label(1) == (kind == Entry::File ? label : damaged));
     clear_setup();
-    const bool loaded = SaveGames::_do_load_from_title(1);
+    const bool loaded = SaveGames::_do_load_from_title(1, GameSettings::instance());
     check(loaded == (kind == Entry::File && loads));
+    // Nothing played: the save keeps the setup record alone.
+    g_played = MatchState{};
+    g_played.setup() = GameSettings::instance().setup();
     if (loaded) {
         check(SetupCopy::take() == from_memory);
         play_first_round();
     }
-    check(SaveGames::resume_from_title(1) == (loaded && resumes));
-    check(SaveGames::take_pending_resume() == (loaded ? resumed : std::optional<MatchState>()));
+    check(SaveGames::resume_from_title(1, GameSettings::instance()) == (loaded ? resumed : std::optional<MatchState>()));
 
     // A save replaces whatever stands there, a folder excepted, and never
     // writes through a link; a save of a loaded match loads back as it.
     const SetupCopy before_save = SetupCopy::take();
-    const bool saved = SaveGames::write_slot(1, SaveGames::_build_save_data());
+    const bool saved = SaveGames::write_slot(1, SaveGames::build_save_data(g_played));
     check(saved == (kind != Entry::Folder));
     check(contents(w.outside) == outside_before);
     if (saved) {
@@ -427,7 +433,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (loaded) {
             check(SaveGames::slot_label(1) != damaged);
             clear_setup();
-            check(SaveGames::_do_load_from_title(1));
+            check(SaveGames::_do_load_from_title(1, GameSettings::instance()));
             check(SetupCopy::take() == before_save);
         }
     }

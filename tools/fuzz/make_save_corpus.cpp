@@ -11,9 +11,9 @@
 #include <QObject>
 #include <cstdio>
 
+#include "board_setup.h"
 #include "core/core_services.h"
 #include "core/event_database.h"
-#include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/log.h"
 #include "core/pacing.h"
@@ -38,14 +38,17 @@ void put(const QString &name, const QByteArray &bytes)
     ++g_written;
 }
 
+// The match last started or played, as its controller left it.
+MatchState g_match;
+
 QByteArray save_now()
 {
-    QJsonObject o = SaveGames::_build_save_data();
+    QJsonObject o = SaveGames::build_save_data(g_match);
     o.insert("timestamp", "2026-12-30T05:00:00");
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
-const EventCard *card(const char *id) { return EventDatabase::instance().find_event(QString::fromLatin1(id)); }
+const EventCard *card(const char *id) { return EventDatabase::find_event(QString::fromLatin1(id)); }
 
 // A real match: the setup screens' choices, then the controller's own start.
 QByteArray started_match(Faction player)
@@ -65,9 +68,10 @@ QByteArray started_match(Faction player)
 
     NullView view;
     QObject owner;
-    auto *c = new MatchController(view, &owner);
+    auto *c = new MatchController(view, GameSettings::instance(), &owner);
     c->start();
     Pacing::run_until_idle();
+    g_match = c->state();
     return save_now();
 }
 
@@ -103,8 +107,9 @@ QByteArray played_match(Faction player, int steps)
     started_match(player);
     NullView view;
     QObject owner;
-    auto *c = new MatchController(view, &owner);
+    auto *c = new MatchController(view, GameSettings::instance(), &owner);
     HeadlessMatch::drive(*c, HeadlessMatch::HumanPlay::SEARCH, steps);
+    g_match = c->state();
     return save_now();
 }
 
@@ -112,7 +117,7 @@ QByteArray played_match(Faction player, int steps)
 QByteArray unit_choice_match()
 {
     started_match(Faction::GOVERNMENT);
-    open_unit_choice(GameManager::instance().state());
+    open_unit_choice(g_match);
     return save_now();
 }
 }
@@ -141,12 +146,12 @@ int main(int argc, char *argv[])
         CoreServices s;
         coup = started_match(Faction::COUP);
         // Later in the same match: a changed board, effects, another phase.
-        auto &gm = GameManager::instance();
-        gm.current_round = 7;
-        gm.set_phase(Phase::ACTION);
-        gm.set_location(4, Faction::NEUTRAL, 1, true);
-        gm.set_location(5, Faction::COUP, 7);
-        gm.set_action_points(Faction::COUP, 4);
+        MatchState &gm = g_match;
+        gm.round = 7;
+        gm.phase = Phase::ACTION;
+        BoardSetup::set(gm, 4, Faction::NEUTRAL, 1, true);
+        BoardSetup::set(gm, 5, Faction::COUP, 7);
+        gm.points(Faction::COUP) = 4;
         gm.event_effects[EffectKind::DICE_BONUS] = EffectRecord{Faction::COUP, 2, std::nullopt, false};
         gm.event_effects[EffectKind::ATTACK_COST] = EffectRecord{Faction::GOVERNMENT, 1, true, std::nullopt};
         late = save_now();

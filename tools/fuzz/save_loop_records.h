@@ -2,8 +2,8 @@
 
 #include <QJsonObject>
 
+#include "board_setup.h"
 #include "core/event_database.h"
-#include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "match/save_games.h"
 
@@ -13,15 +13,14 @@
 namespace SaveLoopRecords {
 inline QJsonObject build(bool second)
 {
-    auto &gm = GameManager::instance();
+    MatchState gm;
     auto &settings = GameSettings::instance();
     const auto &events = EventDatabase::instance();
-    gm.initialize_game();
-    gm.current_round = second ? 7 : 3;
-    for (int i = 0; i < 14; ++i)
-        gm.set_location(i, Faction((i + gm.current_round) % 3), second ? 9 + i : i % 3);
-    gm.set_action_points(Faction::GOVERNMENT, second ? 5 : 2);
-    gm.set_action_points(Faction::COUP, second ? 1 : 4);
+    BoardSetup::fresh(gm);
+    gm.round = second ? 7 : 3;
+    for (int i = 0; i < 14; ++i) BoardSetup::set(gm, i, Faction((i + gm.round) % 3), second ? 9 + i : i % 3);
+    gm.points(Faction::GOVERNMENT) = second ? 5 : 2;
+    gm.points(Faction::COUP) = second ? 1 : 4;
     settings.player_faction = second ? Faction::COUP : Faction::GOVERNMENT;
     settings.player_character_id = second ? QStringLiteral("coup_druzhin") : QStringLiteral("gov_krysh");
     settings.ai_character_id = second ? QStringLiteral("gov_starov") : QStringLiteral("coup_sharov");
@@ -35,7 +34,8 @@ inline QJsonObject build(bool second)
         (second ? settings.event_schedule : settings.ai_event_schedule)[1 + k] = c;
         (second ? settings.ai_event_schedule : settings.event_schedule)[6 + k] = g;
     }
-    QJsonObject record = SaveGames::_build_save_data();
+    gm.setup() = settings.setup();
+    QJsonObject record = SaveGames::build_save_data(gm);
     if (second) record.insert(QStringLiteral("padding"), QString(4096, QLatin1Char('x')));
     return record;
 }

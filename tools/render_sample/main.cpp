@@ -39,7 +39,6 @@
 #include "core/core_services.h"
 #include "core/fonts.h"
 #include "core/game_settings.h"
-#include "core/game_manager.h"
 #include "core/log.h"
 #include "core/map_data.h"
 #include "core/pacing.h"
@@ -87,7 +86,8 @@ void fill_longest_texts(MatchScreen &screen)
     const LongestTexts t = longest_texts();
     const CharacterCard &gov = t.government, &coup = t.coup;
     const EventCard &ev = t.event;
-    GameManager::instance().set_phase(Phase::ACTION);
+    screen.controller()->state().phase = Phase::ACTION;
+    screen.refresh(ViewUpdate{.locations = {}, .panels = true, .log = false});
     screen.show_confirm_button(true);
     screen.show_characters(coup.name, coup.title, coup.description, Faction::COUP, gov.name, gov.title,
                            gov.description);
@@ -110,7 +110,7 @@ bool save_tooltip(MatchScreen &screen, int index, const QString &file)
 
 bool players_turn(MatchController &c)
 {
-    return GameManager::instance().current_phase == Phase::ACTION && !c._is_ai() && !c.waiting_for_popup() &&
+    return c.state().phase == Phase::ACTION && !c._is_ai() && !c.waiting_for_popup() &&
            !c.unit_select();
 }
 
@@ -118,14 +118,14 @@ bool players_turn(MatchController &c)
 // player clicks it, before 确认.
 bool choose_attack(MatchController &c, MapRenderer &map)
 {
-    const auto &gm = GameManager::instance();
+    const MatchState &gm = c.state();
     const Faction me = c.player_faction();
     int best_from = -1, best_to = -1, best_units = 0;
     for (int from = 0; from < MapData::LOCATION_COUNT; ++from) {
-        if (!gm.controls(me, from) || gm.get_location(from)->units <= best_units) continue;
-        for (int to : MapData::instance().get_neighbors(from)) {
+        if (!gm.controls(me, from) || gm.location(from)->units <= best_units) continue;
+        for (int to : MapData::get_neighbors(from)) {
             if (gm.controls(me, to)) continue;
-            best_from = from, best_to = to, best_units = gm.get_location(from)->units;
+            best_from = from, best_to = to, best_units = gm.location(from)->units;
             break;
         }
     }
@@ -190,8 +190,8 @@ bool render(int w, int h, const QString &dir, Variant variant)
         break;
     case Variant::Popup: break;
     case Variant::Attack:
-        play_until([&] { return c.round_num >= ROUND && players_turn(c); });
-        shown = c.round_num == ROUND && choose_attack(c, *map);
+        play_until([&] { return c.state().round >= ROUND && players_turn(c); });
+        shown = c.state().round == ROUND && choose_attack(c, *map);
         break;
     case Variant::Computer: {
         // Its first attack from round 5 on, pictured during its pause (the
@@ -200,7 +200,7 @@ bool render(int w, int h, const QString &dir, Variant variant)
         bool marked = false;
         c.ai_decide = [&](Faction side) {
             const AIChoice choice = decide(side);
-            if (!marked && c.round_num >= ROUND && choice.action.type == Action::ATTACK) {
+            if (!marked && c.state().round >= ROUND && choice.action.type == Action::ATTACK) {
                 marked = true;
                 Pacing::wait(screen, 0.01, [&] {
                     QCoreApplication::processEvents(); // the panels laid out for the computer's turn

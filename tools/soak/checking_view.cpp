@@ -1,11 +1,16 @@
 #include "checking_view.h"
 
-#include "core/game_manager.h"
 #include "core/map_data.h"
 #include "core/pacing.h"
 #include "match/match_controller.h"
 
-void CheckingView::update_display()
+void CheckingView::attach(const MatchController *controller)
+{
+    controller_ = controller;
+    state_ = controller ? &controller->state() : nullptr;
+}
+
+void CheckingView::refresh(const ViewUpdate &)
 {
     check("refresh", false);
     Pacing::wait(&waits_, 0.0, [this] { check("after refresh"); });
@@ -34,10 +39,11 @@ void CheckingView::show_settlement(const SettlementInfo &info)
 void CheckingView::check(const char *where, bool with_points)
 {
     ++checks;
-    const auto &gm = GameManager::instance();
+    if (!state_) return;
+    const MatchState &gm = *state_;
     const auto fail = [&](const QString &what) {
         // One line per broken rule is enough to find the match again by its seed.
-        if (failures.size() < 20) failures << QStringLiteral("%1 (round %2, at %3)").arg(what).arg(gm.current_round).arg(where);
+        if (failures.size() < 20) failures << QStringLiteral("%1 (round %2, at %3)").arg(what).arg(gm.round).arg(where);
     };
     if (int(gm.locations.size()) != MapData::LOCATION_COUNT)
         fail(QStringLiteral("%1 locations").arg(gm.locations.size()));
@@ -49,7 +55,7 @@ void CheckingView::check(const char *where, bool with_points)
         if (c < 0 || c > 2) fail(QStringLiteral("location %1 has controller %2").arg(i).arg(c));
     }
     for (Faction f : {Faction::GOVERNMENT, Faction::COUP}) {
-        const int points = gm.get_action_points(f);
+        const int points = gm.points(f);
         if (points < 0) fail(QStringLiteral("%1 has %2 points").arg(faction_display_name(f)).arg(points));
         if (with_points && controller_ && controller_->remaining_of(f) != points)
             fail(QStringLiteral("%1: remaining %2, manager %3")
@@ -57,5 +63,5 @@ void CheckingView::check(const char *where, bool with_points)
                      .arg(controller_->remaining_of(f))
                      .arg(points));
     }
-    if (gm.current_round < 1 || gm.current_round > 9) fail(QStringLiteral("round %1").arg(gm.current_round));
+    if (gm.round < 1 || gm.round > 9) fail(QStringLiteral("round %1").arg(gm.round));
 }

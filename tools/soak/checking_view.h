@@ -6,6 +6,7 @@
 #include "null_view.h"
 
 class MatchController;
+struct MatchState;
 
 // A null view that checks the board every time the controller refreshes the
 // screen (after every action, every reveal, every round start) and records
@@ -17,9 +18,11 @@ class MatchController;
 // controller has handed control back.
 class CheckingView : public NullView {
 public:
-    void attach(const MatchController *controller) { controller_ = controller; }
+    void attach(const MatchController *controller);
+    // The board alone, without a controller's own record of the points.
+    void watch(const MatchState &state) { state_ = &state; }
 
-    void update_display() override;
+    void refresh(const ViewUpdate &what) override;
     void show_hand(const std::vector<int> &hand) override;
     void show_dice_roll(const QString &line, const QColor &color) override;
     void show_settlement(const SettlementInfo &info) override;
@@ -36,5 +39,6 @@ public:
 
 private:
     const MatchController *controller_ = nullptr;
+    const MatchState *state_ = nullptr;
     QObject waits_; // context of the deferred checks
 };

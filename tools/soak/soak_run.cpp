@@ -10,7 +10,6 @@
 #include "checking_view.h"
 #include "core/character_database.h"
 #include "core/event_database.h"
-#include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/map_data.h"
 #include "core/pacing.h"
@@ -116,7 +115,7 @@ void play_one(std::uint64_t seed, int match_number, Totals &totals, const Levels
     AIOpponent::record_times(true);
     CheckingView view;
     QObject owner;
-    auto *controller = new MatchController(view, &owner);
+    auto *controller = new MatchController(view, GameSettings::instance(), &owner);
     view.attach(controller);
     const HeadlessMatch::Result r = HeadlessMatch::drive(*controller, HeadlessMatch::HumanPlay::SEARCH, 100000,
                                                           levels.of(setup.player_faction));
@@ -129,7 +128,7 @@ void play_one(std::uint64_t seed, int match_number, Totals &totals, const Levels
     if (!r.settled) fail(QStringLiteral("never settled (stopped in round %1)").arg(r.rounds));
     if (view.settlements != 1) fail(QStringLiteral("%1 settlements").arg(view.settlements));
     if (view.settlements >= 1 && view.settled_coup_wins != r.coup_wins) fail(QStringLiteral("settlement and result disagree"));
-    if (r.settled && GameManager::instance().current_round != 9) fail(QStringLiteral("settled in round %1").arg(GameManager::instance().current_round));
+    if (r.settled && controller->state().round != 9) fail(QStringLiteral("settled in round %1").arg(controller->state().round));
     if (Pacing::pending() != 0) fail(QStringLiteral("%1 waits left after the settlement").arg(Pacing::pending()));
 
     ++totals.matches;
