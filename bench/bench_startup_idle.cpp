@@ -156,14 +156,14 @@ int main(int argc, char *argv[])
     c->start();
     // The player is asked for a card, the round's event popup read and closed.
     if (!play_until(*c, [&] {
-            return gm.phase == Phase::DRAW && !c->_my_hand().empty() && !c->waiting_for_popup();
+            return gm.phase == Phase::DRAW && !c->player_hand().empty() && !c->waiting_for_popup();
         })) {
         fprintf(stderr, "the match never asked for a card\n");
         return 1;
     }
     idle("in a match, hand shown", seconds, counter);
     if (!play_until(*c, [&] {
-            return gm.phase == Phase::ACTION && !c->_is_ai() && !c->match_over() && !c->waiting_for_popup()
+            return gm.phase == Phase::ACTION && !c->ai_to_move() && !c->match_over() && !c->waiting_for_popup()
                    && !c->unit_select();
         })) {
         fprintf(stderr, "the player's action phase never came\n");

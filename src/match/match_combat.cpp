@@ -33,7 +33,7 @@ void MatchController::_show_unit_select(int atk_idx, int def_idx, int total, Fac
     view_.show_unit_select(atk_idx, def_idx, total, atk_faction);
 }
 
-void MatchController::_confirm_unit_select(int n)
+void MatchController::choose_units(int n)
 {
     if (!unit_select()) return;
     const Batch step(*this);

@@ -20,7 +20,7 @@ Action::Type command_type(HudCommand command)
 }
 }
 
-void MatchController::_on_action_requested(HudCommand command)
+void MatchController::give_command(HudCommand command)
 {
     const Batch step(*this);
     // Refused with its reason at any time, the computer's turn included.
@@ -28,7 +28,7 @@ void MatchController::_on_action_requested(HudCommand command)
         _undo();
         return;
     }
-    if (_is_ai() || match_over()) return;
+    if (ai_to_move() || match_over()) return;
     // A hint is no action: it leaves the turn and a result on the line as they are.
     if (command == HudCommand::HINT) {
         _on_hint_requested();
@@ -106,7 +106,7 @@ Action MatchController::_selected_action(int to) const
     return sel.kind == Action::INFLUENCE ? Action::influence(to, sel.from) : Action{sel.kind, sel.from, to, -1};
 }
 
-void MatchController::_on_node_clicked(int index)
+void MatchController::pick_place(int index)
 {
     if (!is_moving()) return;
     const Batch step(*this);
@@ -153,6 +153,14 @@ void MatchController::_on_node_clicked(int index)
     _refuse(index, why.isEmpty() ? MatchTexts::cancelled() : why);
 }
 
+void MatchController::cancel_selection()
+{
+    if (!is_moving()) return;
+    const Batch step(*this);
+    _clear_pending();
+    _show_msg(MatchTexts::cancelled());
+}
+
 bool MatchController::_can_start_from(int index) const
 {
     return Rules::check_origin(state_, player_faction(), index) == Refusal::NONE;
@@ -168,7 +176,7 @@ std::vector<int> MatchController::selection_candidates() const
     return origins;
 }
 
-void MatchController::_on_confirm_action()
+void MatchController::confirm()
 {
     if (pending_from() < 0 || pending_to() < 0) return;
     const Batch step(*this);
@@ -229,7 +237,7 @@ void MatchController::_show_outcome(const Outcome &o)
 QString MatchController::undo_refusal() const
 {
     if (match_over() || state_.phase != Phase::ACTION) return QStringLiteral("现在没有可撤销的行军");
-    if (_is_ai()) return QStringLiteral("回合已交给电脑，不能撤销");
+    if (ai_to_move()) return QStringLiteral("回合已交给电脑，不能撤销");
     if (undo_.empty() && undo_after_chance_) return QStringLiteral("进攻或施加影响之后，之前的行军不能撤销");
     if (state_.step != MatchStep::ACTING && !state_.selecting()) return QStringLiteral("现在没有可撤销的行军");
     if (undo_.empty()) return QStringLiteral("本回合还没有可撤销的行军");

@@ -42,26 +42,28 @@ public:
     bool write_autosave();
     bool autosave_each_round = false;
 
-    // Input forwarded by the match screen.
-    void _on_card_selected(int idx);
-    void _on_action_requested(HudCommand command);
-    void _on_node_clicked(int index);
-    void _on_confirm_action();
-    void _on_save_game();
-    void _on_return_menu();
-
-    // Overlay callbacks.
-    void _confirm_unit_select(int n);
+    // --- the player's inputs ----------------------------------------------------
+    // All the screen (or a test's driver) tells the match. Each is checked
+    // against the match as it stands: one that does not fit the moment does
+    // nothing, or says why on the message line.
+    void play_card(int hand_index);        // a card of the hand, in the card duel
+    void give_command(HudCommand command); // a HUD command (行军, 进攻, 撤销, 提示 ...)
+    void pick_place(int index);            // a place on the map: an origin, then a target
+    void confirm();                        // 确认 of the chosen action
+    void cancel_selection();               // Esc: the selection under way is dropped
+    void choose_units(int n);              // the units a total victory moves in
     // An event or combat popup was closed: the match goes on once none is open.
-    void _on_popup_closed();
+    void popup_closed();
     // Closes the open popups for the player (headless drivers) and goes on.
-    void _close_popups();
+    void close_popups();
+    void ask_save();          // 保存: the slot panel
+    void save_to(int slot);   // a slot of that panel
+    void leave();             // 主菜单
+    void settlement_return(); // 返回主菜单 on the settlement
+    void play_again();        // 再来一局: a new match with this one's setup
+
     // The match waits for the player to close a popup.
     bool waiting_for_popup() const { return !after_popups_.empty(); }
-    void _do_save(int slot);
-    void _on_settlement_return();
-    // 再来一局: a new match with this one's setup.
-    void _on_play_again();
 
     // Targets of the selection under way (what the map view highlights).
     const std::vector<int> &reachable_nodes() const { return reachable_; }
@@ -106,8 +108,8 @@ public:
     static QString faction_name(Faction f) { return faction_display_name(f); }
     Faction player_faction() const;
     Faction ai_faction() const;
-    std::vector<int> &_my_hand();
-    std::vector<int> &_ai_hand();
+    std::vector<int> &player_hand();
+    std::vector<int> &ai_hand();
 
     void _setup_initial_state();
     void _init_characters();
@@ -119,7 +121,7 @@ public:
     void _after_action();
     void _end_round();
     void _show_msg(const QString &msg);
-    bool _is_ai() const;
+    bool ai_to_move() const;
     Faction _other() const;
     void _clear_pending();
     // What the waiting side has left: its points, read where they are kept.

@@ -91,11 +91,11 @@ void MatchController::_autosave_end(const LogEntry &roll)
     if (SaveGames::write_autosave(SaveGames::build_save_data(end))) mark_saved();
 }
 
-void MatchController::_on_settlement_return() { view_.return_to_menu(); }
+void MatchController::settlement_return() { view_.return_to_menu(); }
 
-void MatchController::_on_return_menu() { view_.return_to_menu(); }
+void MatchController::leave() { view_.return_to_menu(); }
 
-void MatchController::_on_play_again()
+void MatchController::play_again()
 {
     if (!settled()) return;
     // The same sides, characters, strength, both event plans and deployment;
@@ -104,21 +104,21 @@ void MatchController::_on_play_again()
     view_.start_new_match();
 }
 
-void MatchController::_on_save_game()
+void MatchController::ask_save()
 {
     QStringList labels;
     for (int slot = 1; slot <= SaveGames::SAVE_SLOTS; ++slot) labels << SaveGames::slot_label(slot);
     view_.show_slot_panel(labels);
 }
 
-void MatchController::_do_save(int slot)
+void MatchController::save_to(int slot)
 {
     const Batch step(*this);
     // The computer's thinking stops for the save and starts again after it.
     AIOpponent::stop_thinking();
     const bool ok = SaveGames::write_slot(slot, SaveGames::build_save_data(state_));
     if (ok) mark_saved();
-    if (_is_ai() && state_.step == MatchStep::ACTING && !match_over())
+    if (ai_to_move() && state_.step == MatchStep::ACTING && !match_over())
         AIOpponent::think_ahead(state_.ai_strength, state_, state_.turn_holder);
     view_.show_toast(MatchTexts::save_result(slot, ok));
     view_.close_slot_panel();

@@ -61,7 +61,7 @@ QString MatchController::hint_text(const MatchState &s, Faction side, const Acti
 
 bool MatchController::hint_allowed() const
 {
-    return !_is_ai() && !match_over() && state_.phase == Phase::ACTION && state_.step != MatchStep::CHOOSING_UNITS
+    return !ai_to_move() && !match_over() && state_.phase == Phase::ACTION && state_.step != MatchStep::CHOOSING_UNITS
            && state_.points(player_faction()) > 0;
 }
 

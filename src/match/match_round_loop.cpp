@@ -70,8 +70,8 @@ MatchController::~MatchController() { AIOpponent::stop_thinking(); }
 Faction MatchController::player_faction() const { return state_.player_faction; }
 Faction MatchController::ai_faction() const { return opposing_side(player_faction()); }
 
-std::vector<int> &MatchController::_my_hand() { return state_.hand(player_faction()); }
-std::vector<int> &MatchController::_ai_hand() { return state_.hand(ai_faction()); }
+std::vector<int> &MatchController::player_hand() { return state_.hand(player_faction()); }
+std::vector<int> &MatchController::ai_hand() { return state_.hand(ai_faction()); }
 
 int MatchController::remaining_of(Faction f) const { return state_.points(f); }
 
@@ -126,8 +126,8 @@ void MatchController::resume(const MatchState &saved)
     note_log();
     switch (state_.step) {
     case MatchStep::CHOOSING_CARD:
-        if (!_my_hand().empty()) {
-            view_.show_hand(_my_hand());
+        if (!player_hand().empty()) {
+            view_.show_hand(player_hand());
             _say(QStringLiteral("第%1回合 — 选择一张手牌打出").arg(state_.round));
         }
         break;
@@ -184,18 +184,18 @@ void MatchController::_start_round()
     if (autosave_each_round) write_autosave();
     // The hand comes once the round's event has been read.
     _when_popups_closed([this] {
-        if (state_.step != MatchStep::CHOOSING_CARD || _my_hand().empty()) return;
-        view_.show_hand(_my_hand());
+        if (state_.step != MatchStep::CHOOSING_CARD || player_hand().empty()) return;
+        view_.show_hand(player_hand());
         _say(MatchTexts::round_prompt(state_.round));
     });
 }
 
-void MatchController::_on_card_selected(int idx)
+void MatchController::play_card(int idx)
 {
     // A stale notification outside the card duel would replay the reveal.
     if (state_.phase != Phase::DRAW || match_over()) return;
     const Batch step(*this);
-    auto &mine = _my_hand();
+    auto &mine = player_hand();
     if (idx < 0 || idx >= int(mine.size())) return;
     int &player_card = state_.played[slot(player_faction())];
     int &ai_card = state_.played[slot(ai_faction())];
@@ -203,7 +203,7 @@ void MatchController::_on_card_selected(int idx)
     player_card = mine[size_t(idx)];
     mine.erase(mine.begin() + idx);
 
-    auto &theirs = _ai_hand();
+    auto &theirs = ai_hand();
     if (theirs.empty()) {
         ai_card = 0;
     } else {
@@ -260,7 +260,7 @@ void MatchController::_continue_turn()
         else _end_round();
         return;
     }
-    if (_is_ai()) {
+    if (ai_to_move()) {
         _ai_do_one_action();
         return;
     }
@@ -310,7 +310,7 @@ void MatchController::_when_popups_closed(std::function<void()> next)
     after_popups_.push_back(std::move(next));
 }
 
-void MatchController::_on_popup_closed()
+void MatchController::popup_closed()
 {
     const Batch step(*this);
     while (!after_popups_.empty() && !view_.popup_open()) {
@@ -320,11 +320,11 @@ void MatchController::_on_popup_closed()
     }
 }
 
-void MatchController::_close_popups()
+void MatchController::close_popups()
 {
     const Batch step(*this);
     view_.close_popups();
-    _on_popup_closed();
+    popup_closed();
 }
 
 void MatchController::_show_result(const QString &text)
@@ -400,7 +400,7 @@ void MatchController::_show_msg(const QString &msg)
     });
 }
 
-bool MatchController::_is_ai() const { return state_.turn_holder != player_faction(); }
+bool MatchController::ai_to_move() const { return state_.turn_holder != player_faction(); }
 
 Faction MatchController::_other() const
 {

@@ -79,13 +79,13 @@ struct ViewUpdate {
 // overlays; tests use a recording view, headless runs a null view.
 //
 // Overlays that continue the match call back into the controller:
-//   unit selection "确认"      -> MatchController::_confirm_unit_select(n)
-//   slot panel slot button     -> MatchController::_do_save(slot)
-//   settlement "返回主菜单"    -> MatchController::_on_settlement_return()
-//   settlement "再来一局"      -> MatchController::_on_play_again()
+//   unit selection "确认"      -> MatchController::choose_units(n)
+//   slot panel slot button     -> MatchController::save_to(slot)
+//   settlement "返回主菜单"    -> MatchController::settlement_return()
+//   settlement "再来一局"      -> MatchController::play_again()
 // The event and combat popups stay until the player closes them, and the match
 // waits for that (popup_open); the view then calls
-// MatchController::_on_popup_closed(). The toast closes itself.
+// MatchController::popup_closed(). The toast closes itself.
 class MatchView {
 public:
     virtual ~MatchView() = default;

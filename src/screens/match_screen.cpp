@@ -38,7 +38,7 @@ MatchScreen::MatchScreen(ScreenHost &host, std::optional<MatchState> resume, QWi
 
     MatchController *c = controller_.get();
     connect(map_, &MapRenderer::node_clicked, c, [this](int index) {
-        controller_->_on_node_clicked(index);
+        controller_->pick_place(index);
         // The mouse and the keyboard share one selection: after a pick by
         // either, Enter confirms it rather than re-picking the keyboard's place.
         set_keyboard_node(-1);
@@ -48,10 +48,10 @@ MatchScreen::MatchScreen(ScreenHost &host, std::optional<MatchState> resume, QWi
         map_->update();
         keep_message_clear();
     });
-    connect(hud_, &GameHud::card_selected, c, &MatchController::_on_card_selected);
+    connect(hud_, &GameHud::card_selected, c, &MatchController::play_card);
     connect(hud_, &GameHud::action_requested, this, &MatchScreen::_on_command);
-    connect(hud_, &GameHud::confirm_requested, c, &MatchController::_on_confirm_action);
-    connect(hud_, &GameHud::save_requested, c, &MatchController::_on_save_game);
+    connect(hud_, &GameHud::confirm_requested, c, &MatchController::confirm);
+    connect(hud_, &GameHud::save_requested, c, &MatchController::ask_save);
     connect(hud_, &GameHud::menu_requested, this, &MatchScreen::_on_menu_pressed);
     connect(hud_, &GameHud::settings_requested, this, &MatchScreen::open_settings);
 }

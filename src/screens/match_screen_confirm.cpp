@@ -15,28 +15,28 @@ void MatchScreen::_on_command(HudCommand command)
     MatchController &c = *controller_;
     const MatchState &s = c.state();
     const int left = s.points(c.player_faction());
-    const bool ask = command == HudCommand::END_TURN && left > 0 && !c._is_ai() && s.phase == Phase::ACTION &&
+    const bool ask = command == HudCommand::END_TURN && left > 0 && !c.ai_to_move() && s.phase == Phase::ACTION &&
                      !c.match_over() && (!Settings::exists() || Settings::instance().confirm_end_turn());
     // Once a turn: a second press after 取消 ends it.
     const std::pair<int, Faction> turn{s.round, s.turn_holder};
     if (!ask || asked_end_turn_ == turn) {
-        c._on_action_requested(command);
+        c.give_command(command);
         return;
     }
     asked_end_turn_ = turn;
     auto *q = new ConfirmDialog(this, QStringLiteral("还有 %1 点行动点，确定结束？").arg(left),
                                 QStringLiteral("可在设置中关闭此询问。"), QStringLiteral("结束回合"));
-    connect(q, &ConfirmDialog::accepted, controller_.get(), [this] { controller_->_on_action_requested(HudCommand::END_TURN); });
+    connect(q, &ConfirmDialog::accepted, controller_.get(), [this] { controller_->give_command(HudCommand::END_TURN); });
 }
 
 void MatchScreen::_on_menu_pressed()
 {
     if (!controller_->has_unsaved_actions()) {
-        controller_->_on_return_menu();
+        controller_->leave();
         return;
     }
     auto *ask = new ConfirmDialog(this, QStringLiteral("返回主菜单？"), LOST, QStringLiteral("返回主菜单"));
-    connect(ask, &ConfirmDialog::accepted, controller_.get(), &MatchController::_on_return_menu);
+    connect(ask, &ConfirmDialog::accepted, controller_.get(), &MatchController::leave);
 }
 
 bool MatchScreen::ask_before_closing(std::function<void()> close)
@@ -55,13 +55,13 @@ bool MatchScreen::ask_before_closing(std::function<void()> close)
 void MatchScreen::_on_slot_chosen(int slot)
 {
     if (!SaveGames::slot_file_exists(slot)) {
-        controller_->_do_save(slot);
+        controller_->save_to(slot);
         return;
     }
     auto *ask = new ConfirmDialog(this, QStringLiteral("覆盖槽位 %1 的存档？").arg(slot), SaveGames::slot_label(slot),
                                   QStringLiteral("覆盖"));
     MatchController *c = controller_.get();
-    connect(ask, &ConfirmDialog::accepted, c, [c, slot] { c->_do_save(slot); });
+    connect(ask, &ConfirmDialog::accepted, c, [c, slot] { c->save_to(slot); });
     // Back to the slots, to pick another.
-    connect(ask, &ConfirmDialog::rejected, c, &MatchController::_on_save_game);
+    connect(ask, &ConfirmDialog::rejected, c, &MatchController::ask_save);
 }

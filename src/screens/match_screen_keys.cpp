@@ -85,8 +85,7 @@ void MatchScreen::keyPressEvent(QKeyEvent *e)
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     if (key == Qt::Key_Escape) {
         if (c.is_moving()) {
-            c._clear_pending();
-            c._show_msg(QStringLiteral("已取消"));
+            c.cancel_selection();
         } else {
             open_settings();
         }
@@ -110,7 +109,7 @@ void MatchScreen::keyPressEvent(QKeyEvent *e)
     } else if (key == Qt::Key_Z && ctrl) {
         // Greyed: the reason on the message line instead.
         if (c.undo_refusal().isEmpty()) press(hud_->button(HudCommand::UNDO));
-        else c._undo();
+        else c.give_command(HudCommand::UNDO);
     } else if (key == Qt::Key_F1) {
         open_rules();
     } else if (key == Qt::Key_Right || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Up) {

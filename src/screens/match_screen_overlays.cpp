@@ -23,7 +23,7 @@ void MatchScreen::watch_popup(OverlayLayer *popup)
 {
     // Queued: the match goes on after the closing press has been handled,
     // and never from inside the popup's own handler.
-    connect(popup, &OverlayLayer::closed, controller_.get(), &MatchController::_on_popup_closed,
+    connect(popup, &OverlayLayer::closed, controller_.get(), &MatchController::popup_closed,
             Qt::QueuedConnection);
 }
 
@@ -48,7 +48,7 @@ void MatchScreen::show_unit_select(int atk_idx, int def_idx, int total, Faction 
     close_unit_select();
     const auto name = [](int i) { return MapData::exists() ? MapData::get_location_name(i) : QString(); };
     unit_select_ = new UnitSelectDialog(this, name(atk_idx), name(def_idx), total);
-    connect(unit_select_, &UnitSelectDialog::confirmed, controller_.get(), &MatchController::_confirm_unit_select);
+    connect(unit_select_, &UnitSelectDialog::confirmed, controller_.get(), &MatchController::choose_units);
 }
 
 void MatchScreen::close_unit_select()
@@ -73,8 +73,8 @@ void MatchScreen::show_settlement(const SettlementInfo &info)
 {
     MatchHistory::record(controller_->state());
     auto *s = new SettlementOverlay(this, info);
-    connect(s, &SettlementOverlay::return_requested, controller_.get(), &MatchController::_on_settlement_return);
-    connect(s, &SettlementOverlay::again_requested, controller_.get(), &MatchController::_on_play_again);
+    connect(s, &SettlementOverlay::return_requested, controller_.get(), &MatchController::settlement_return);
+    connect(s, &SettlementOverlay::again_requested, controller_.get(), &MatchController::play_again);
 }
 
 void MatchScreen::show_slot_panel(const QStringList &labels)

@@ -25,14 +25,14 @@ int influence_origin(const MatchState &gm, Faction me, int target)
 // Button, origin, target, confirm. False when the controller did not take it.
 bool command(MatchController &c, HudCommand button, int from, int to)
 {
-    c._on_action_requested(button);
-    c._on_node_clicked(from);
-    c._on_node_clicked(to);
+    c.give_command(button);
+    c.pick_place(from);
+    c.pick_place(to);
     if (c.pending_to() != to) {
         c._clear_pending();
         return false;
     }
-    c._on_confirm_action();
+    c.confirm();
     return true;
 }
 
@@ -57,9 +57,9 @@ bool marcher_step(MatchController &c, Faction me)
     const MatchState &gm = c.state();
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
         if (!gm.controls(me, i) || gm.location(i)->units <= 0) continue;
-        c._on_action_requested(HudCommand::MARCH);
+        c.give_command(HudCommand::MARCH);
         if (!c.is_moving()) return false; // refused: too few points
-        c._on_node_clicked(i);
+        c.pick_place(i);
         if (c.reachable_nodes().empty()) {
             c._clear_pending();
             continue;
@@ -86,32 +86,32 @@ Result drive_until(MatchController &c, HumanPlay how, const std::function<bool()
 {
     Result r;
     const MatchState &gm = c.state();
-    const auto end_turn = [&] { c._on_action_requested(HudCommand::END_TURN); };
+    const auto end_turn = [&] { c.give_command(HudCommand::END_TURN); };
 
     for (int step = 0; step < max_steps; ++step) {
         Pacing::run_until_idle();
         if (stop && stop()) break;
         // The player reads each popup and closes it; the match waits till then.
         if (c.waiting_for_popup()) {
-            c._close_popups();
+            c.close_popups();
             continue;
         }
         if (c.match_over()) break;
         if (c.unit_select()) {
-            c._confirm_unit_select(std::max(1, c.unit_select()->total - 1));
+            c.choose_units(std::max(1, c.unit_select()->total - 1));
             continue;
         }
         if (gm.phase == Phase::DRAW) {
-            const auto &hand = c._my_hand();
+            const auto &hand = c.player_hand();
             if (hand.empty()) break; // nothing to play: the match cannot go on
             // The normal search plays its best card here, as it always has.
             const int card = how != HumanPlay::SEARCH       ? 0
                              : level == AIStrength::NORMAL ? best_card(hand)
                                                            : AIOpponent::choose_card(level, c.state(), c.player_faction(), hand);
-            c._on_card_selected(card);
+            c.play_card(card);
             continue;
         }
-        if (gm.phase != Phase::ACTION || c._is_ai()) break; // stuck: nothing waits for us
+        if (gm.phase != Phase::ACTION || c.ai_to_move()) break; // stuck: nothing waits for us
 
         const Faction me = c.player_faction();
         const int ap_before = gm.points(me);
@@ -122,10 +122,10 @@ Result drive_until(MatchController &c, HumanPlay how, const std::function<bool()
         if (done) ++r.human_actions;
         // A refused or empty action must not loop forever: give the turn up.
         const bool progressed = done && (gm.points(me) != ap_before || gm.free_marches_used != free_before
-                                         || c.unit_select() || c._is_ai());
+                                         || c.unit_select() || c.ai_to_move());
         if (!progressed) {
             if (done) ++r.stalls;
-            if (!c._is_ai() && gm.phase == Phase::ACTION && !c.unit_select()) end_turn();
+            if (!c.ai_to_move() && gm.phase == Phase::ACTION && !c.unit_select()) end_turn();
         }
     }
     Pacing::run_until_idle();

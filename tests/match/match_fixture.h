@@ -106,9 +106,9 @@ struct MatchFixture {
     // Button, origin click, target click, confirm.
     void command(HudCommand button, int from, int to)
     {
-        c->_on_action_requested(button);
-        c->_on_node_clicked(from);
-        c->_on_node_clicked(to);
-        c->_on_confirm_action();
+        c->give_command(button);
+        c->pick_place(from);
+        c->pick_place(to);
+        c->confirm();
     }
 };

@@ -129,13 +129,13 @@ private slots:
         QCOMPARE(f.st().points(C), 2);
         QCOMPARE(f.loc(0), LocationState(0, G, 3));
         QVERIFY(f.c->waiting_for_popup());
-        f.c->_on_popup_closed(); // a stray call with the popup still open does nothing
+        f.c->popup_closed(); // a stray call with the popup still open does nothing
         Pacing::advance(2.0);
         QCOMPARE(f.view.count("show_combat_popup"), 1);
 
         // Closed: the next attack comes after its usual pauses.
         f.view.close_popups();
-        f.c->_on_popup_closed();
+        f.c->popup_closed();
         QVERIFY(!f.c->waiting_for_popup());
         Pacing::advance(1.39);
         QCOMPARE(f.view.count("show_combat_popup"), 1);
@@ -148,12 +148,12 @@ private slots:
         // Its turn is over, but the player's turn waits for this popup too.
         QCOMPARE(f.c->state().turn_holder, C);
         f.view.close_popups();
-        f.c->_on_popup_closed();
+        f.c->popup_closed();
         QCOMPARE(f.c->state().turn_holder, G);
         QCOMPARE(f.view.message, QString("你的回合 — 行动点: 2"));
         // The last move stays marked until the player acts.
         QCOMPARE(f.view.move_mark, (std::pair<int, int>{2, 0}));
-        f.c->_on_action_requested(HudCommand::MARCH);
+        f.c->give_command(HudCommand::MARCH);
         QCOMPARE(f.view.move_mark, (std::pair<int, int>{-1, -1}));
     }
 

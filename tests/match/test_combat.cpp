@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(f.c->state().round, 1);
         QCOMPARE(f.view.count("close_unit_select"), 0);
 
-        f.c->_confirm_unit_select(chosen);
+        f.c->choose_units(chosen);
         QCOMPARE(f.loc(5), origin);
         QCOMPARE(f.loc(4), target);
         QVERIFY(f.view.saw_message(msg));
@@ -304,7 +304,7 @@ private slots:
         QVERIFY(f.view.saw_message(msg));
         Pacing::advance(0.01);
         QCOMPARE(f.c->state().round, 2);
-        f.c->_confirm_unit_select(1); // no dialog open: nothing
+        f.c->choose_units(1); // no dialog open: nothing
         QCOMPARE(f.loc(4).controller, target.controller);
     }
 };

@@ -55,7 +55,7 @@ private slots:
         f.action_phase(Faction::COUP, 3, ap);
         if (!effect.isEmpty())
             f.effect(*effect_kind_of(effect), own_record ? Faction::COUP : Faction::GOVERNMENT, effect == "attack_cost" ? 1 : 2);
-        f.c->_on_action_requested(action);
+        f.c->give_command(action);
         QCOMPARE(f.view.message, msg);
         QCOMPARE(f.c->is_moving(), started);
         QCOMPARE(f.st().points(Faction::COUP), ap); // the test pays nothing
@@ -99,7 +99,7 @@ private slots:
         standard_board(f);
         f.action_phase(Faction::COUP, 3, 3); // the computer's turn
         for (HudCommand a : {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE, HudCommand::END_TURN})
-            f.c->_on_action_requested(a);
+            f.c->give_command(a);
         QVERIFY(!f.c->is_moving());
         QCOMPARE(f.view.count("show_message"), 0);
         QCOMPARE(f.st().points(Faction::GOVERNMENT), 3);
@@ -109,14 +109,14 @@ private slots:
         f.st().phase = Phase::DRAW;
         for (HudCommand a : {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE, HudCommand::END_TURN,
                              HudCommand::PLAY_CARD})
-            f.c->_on_action_requested(a);
+            f.c->give_command(a);
         QVERIFY(!f.c->is_moving());
         QCOMPARE(f.view.count("show_message"), 0);
         QCOMPARE(f.st().points(Faction::GOVERNMENT), 3);
 
         // Map clicks with no selection under way change nothing.
         f.st().phase = Phase::ACTION;
-        f.c->_on_node_clicked(0);
+        f.c->pick_place(0);
         QCOMPARE(f.c->pending_from(), -1);
         QCOMPARE(f.view.count("set_reachable"), 0);
     }
@@ -127,7 +127,7 @@ private slots:
         standard_board(f);
         f.action_phase(Faction::GOVERNMENT, 0, 0);
         f.st().influence_used[0] = true;
-        f.c->_on_action_requested(HudCommand::INFLUENCE);
+        f.c->give_command(HudCommand::INFLUENCE);
         QCOMPARE(f.view.message, QString("本回合已使用过影响！"));
         QVERIFY(!f.c->is_moving());
     }
@@ -137,12 +137,12 @@ private slots:
         MatchFixture f(Faction::GOVERNMENT);
         standard_board(f);
         f.action_phase(Faction::GOVERNMENT, 1, 0);
-        f.c->_on_action_requested(HudCommand::MARCH);
-        f.c->_on_node_clicked(0);
-        f.c->_on_action_requested(HudCommand::ATTACK); // needs 2
+        f.c->give_command(HudCommand::MARCH);
+        f.c->pick_place(0);
+        f.c->give_command(HudCommand::ATTACK); // needs 2
         QCOMPARE(f.c->pending_action(), Action::MARCH);
         QCOMPARE(f.c->pending_from(), 0);
-        f.c->_on_action_requested(HudCommand::INFLUENCE); // passes: the old selection is dropped
+        f.c->give_command(HudCommand::INFLUENCE); // passes: the old selection is dropped
         QCOMPARE(f.c->pending_action(), Action::INFLUENCE);
         QCOMPARE(f.c->pending_from(), -1);
     }
@@ -167,8 +167,8 @@ private slots:
         MatchFixture f(Faction::GOVERNMENT);
         standard_board(f);
         f.action_phase(Faction::GOVERNMENT, 3, 0);
-        f.c->_on_action_requested(action);
-        f.c->_on_node_clicked(origin);
+        f.c->give_command(action);
+        f.c->pick_place(origin);
         QCOMPARE(f.c->pending_from(), origin);
         QCOMPARE(f.c->reachable_nodes(), targets);
         QCOMPARE(f.view.reachable, targets);
@@ -180,8 +180,8 @@ private slots:
         MatchFixture f(Faction::COUP);
         f.board({{8, Faction::COUP, 3}, {12, Faction::GOVERNMENT, 0}, {0, Faction::GOVERNMENT, 1}});
         f.action_phase(Faction::COUP, 0, 3);
-        f.c->_on_action_requested(HudCommand::ATTACK);
-        f.c->_on_node_clicked(8);
+        f.c->give_command(HudCommand::ATTACK);
+        f.c->pick_place(8);
         QCOMPARE(f.c->reachable_nodes(), (std::vector<int>{0, 10}));
     }
 
@@ -190,28 +190,28 @@ private slots:
         MatchFixture f(Faction::GOVERNMENT);
         standard_board(f);
         f.action_phase(Faction::GOVERNMENT, 3, 0);
-        f.c->_on_action_requested(HudCommand::MARCH);
+        f.c->give_command(HudCommand::MARCH);
 
         // Not an origin: foreign, neutral, empty own. Each says why and the
         // command stays chosen.
         for (int i : {4, 1, 8}) {
             f.view.clear();
-            f.c->_on_node_clicked(i);
+            f.c->pick_place(i);
             QCOMPARE(f.c->pending_from(), -1);
             QVERIFY(f.c->is_moving());
             QVERIFY2(f.view.message.startsWith(f.loc_name(i)), qPrintable(f.view.message));
         }
 
-        f.c->_on_node_clicked(0);
-        f.c->_on_node_clicked(2);
+        f.c->pick_place(0);
+        f.c->pick_place(2);
         QCOMPARE(f.c->pending_to(), 2);
         QCOMPARE(f.view.pending_target, 2);
         QVERIFY(f.view.confirm_shown);
-        f.c->_on_node_clicked(8); // another reachable target replaces it
+        f.c->pick_place(8); // another reachable target replaces it
         QCOMPARE(f.c->pending_to(), 8);
         QCOMPARE(f.view.pending_target, 8);
 
-        f.c->_on_node_clicked(0); // the origin itself: pick another origin
+        f.c->pick_place(0); // the origin itself: pick another origin
         QCOMPARE(f.view.message, QString("选择出发节点"));
         QVERIFY(f.c->is_moving());
         QCOMPARE(f.c->pending_from(), -1);
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(f.c->reachable_nodes().empty());
         f.c->_clear_pending(); // Esc
         QCOMPARE(f.c->pending_action(), Action::NONE);
-        f.c->_on_confirm_action(); // nothing pending: nothing happens
+        f.c->confirm(); // nothing pending: nothing happens
         QCOMPARE(f.st().points(Faction::GOVERNMENT), 3);
     }
 
@@ -232,13 +232,13 @@ private slots:
                  {7, Faction::COUP, 1}, {8, Faction::COUP, 1}, {12, Faction::COUP, 1}});
         f.action_phase(Faction::GOVERNMENT, 3, 0);
         // No origin has anywhere to go: the command says so as it is chosen.
-        f.c->_on_action_requested(HudCommand::MARCH);
+        f.c->give_command(HudCommand::MARCH);
         QCOMPARE(f.view.message, QString("没有可以行军的出发地"));
         QVERIFY(!f.c->is_moving());
         // With another origin that has, the boxed-in one says so when picked.
         f.set_location(10, Faction::GOVERNMENT, 1);
-        f.c->_on_action_requested(HudCommand::MARCH);
-        f.c->_on_node_clicked(0);
+        f.c->give_command(HudCommand::MARCH);
+        f.c->pick_place(0);
         QVERIFY(f.c->reachable_nodes().empty());
         QCOMPARE(f.view.count("set_reachable"), 0);
         QCOMPARE(f.view.message, QString("总统府没有可行军的目标"));
@@ -257,8 +257,8 @@ private slots:
         QVERIFY(f.view.saw_message("行军完成"));
         QCOMPARE(f.sound.count("march_0"), 1);
         // The emptied origin cannot start another march.
-        f.c->_on_action_requested(HudCommand::MARCH);
-        f.c->_on_node_clicked(5);
+        f.c->give_command(HudCommand::MARCH);
+        f.c->pick_place(5);
         QCOMPARE(f.c->pending_from(), -1);
     }
 
@@ -289,7 +289,7 @@ private slots:
         QCOMPARE(f.sound.count(cue), 1);
         QVERIFY(f.st().influence_used[0]);
         QCOMPARE(f.st().points(Faction::GOVERNMENT), 2);
-        f.c->_on_action_requested(HudCommand::INFLUENCE);
+        f.c->give_command(HudCommand::INFLUENCE);
         QCOMPARE(f.view.message, QString("本回合已使用过影响！"));
     }
 
@@ -314,8 +314,8 @@ private slots:
         f.c->start();
         standard_board(f);
         f.action_phase(Faction::GOVERNMENT, 3, 0);
-        f.c->_on_action_requested(HudCommand::MARCH);
-        f.c->_on_action_requested(HudCommand::END_TURN);
+        f.c->give_command(HudCommand::MARCH);
+        f.c->give_command(HudCommand::END_TURN);
         QVERIFY(!f.c->is_moving());
         QCOMPARE(f.c->remaining_of(Faction::GOVERNMENT), 0);
         QCOMPARE(f.c->state().round, 2); // the computer had nothing left either

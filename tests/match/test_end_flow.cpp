@@ -114,11 +114,11 @@ private slots:
             Pacing::run_until_idle();
             QCOMPARE(f.c->state().round, r);
             QCOMPARE(int(f.c->state().holdings.size()), r - 1);
-            f.c->_on_card_selected(0);
+            f.c->play_card(0);
             Pacing::run_until_idle();
             if (r == 3) f.set_location(2, C, 1); // the coup takes 国民公园
             if (r == 5) f.set_location(0, C, 1); // ... and 总统府 from the government
-            if (!f.c->_is_ai()) f.c->_on_action_requested(HudCommand::END_TURN);
+            if (!f.c->ai_to_move()) f.c->give_command(HudCommand::END_TURN);
             Pacing::run_until_idle();
         }
         QVERIFY(f.c->settled());
@@ -163,7 +163,7 @@ private slots:
         gs.player_character_id.clear();
         gs.coup_placement.clear();
         gs.ai_strength = AIStrength::EASY;
-        f.c->_on_play_again();
+        f.c->play_again();
         QCOMPARE(f.view.new_matches, 1);
         QCOMPARE(gs.player_faction, C);
         QCOMPARE(gs.player_character_id, QStringLiteral("coup_sharov"));
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(!f.c->settled());
         QCOMPARE(f.c->state().ai_strength, AIStrength::HARD);
         // Only from the settlement.
-        f.c->_on_play_again();
+        f.c->play_again();
         QCOMPARE(f.view.new_matches, 1);
     }
 
@@ -184,15 +184,15 @@ private slots:
     {
         MatchFixture f(G);
         f.c->start();
-        f.c->_on_return_menu();
+        f.c->leave();
         QCOMPARE(f.view.menu_returns, 1);
         coup_holds(f, {});
         f.c->_settle(false);
-        f.c->_on_settlement_return();
+        f.c->settlement_return();
         QCOMPARE(f.view.menu_returns, 2);
         // Under the settlement nothing of the round goes on.
-        f.c->_on_card_selected(0);
-        f.c->_on_action_requested(HudCommand::END_TURN);
+        f.c->play_card(0);
+        f.c->give_command(HudCommand::END_TURN);
         QCOMPARE(f.st().phase, Phase::DRAW);
         QCOMPARE(f.c->player_played(), 0);
         QCOMPARE(f.c->state().round, 1);
@@ -205,15 +205,15 @@ private slots:
         QTemporaryDir dir;
         SaveGames::set_data_dir_for_tests(dir.path());
         f.c->start();
-        f.c->_on_save_game();
+        f.c->ask_save();
         QVERIFY(f.view.slot_panel_open);
         QCOMPARE(f.view.slot_labels, (QStringList{"槽位 1 — 空", "槽位 2 — 空", "槽位 3 — 空"}));
 
-        f.c->_do_save(2);
+        f.c->save_to(2);
         QCOMPARE(f.view.toasts, QStringList{"槽位 2 保存成功！"});
         QVERIFY(!f.view.slot_panel_open);
         QVERIFY(SaveGames::slot_file_exists(2));
-        f.c->_on_save_game();
+        f.c->ask_save();
         QVERIFY(f.view.slot_labels[1].startsWith("槽位 2 — 第1回合 政变方  "));
 
         // A folder that cannot be made: the toast says so and the match goes on.
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         SaveGames::set_data_dir_for_tests(dir.filePath("file/sub"));
-        f.c->_do_save(1);
+        f.c->save_to(1);
         QCOMPARE(f.view.toasts.last(), QString("保存失败！"));
         QVERIFY(!f.view.slot_panel_open);
         QCOMPARE(f.st().phase, Phase::DRAW);

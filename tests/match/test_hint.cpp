@@ -30,7 +30,7 @@ private slots:
         f.action_phase(C, 0, 2);
         f.c->state().step = MatchStep::ACTING;
         const auto before = f.c->state();
-        f.c->_on_action_requested(HudCommand::HINT);
+        f.c->give_command(HudCommand::HINT);
         Pacing::run_until_idle();
         const QString line = f.view.message_text();
         QVERIFY2(line.startsWith(QStringLiteral("提示：国民公园 → 总统府 进攻（2点）")), qPrintable(line));
@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(f.c->state().locations, before.locations);
         QCOMPARE(f.c->state().action_points, before.action_points);
         QCOMPARE(f.c->state().log.size(), before.log.size());
-        f.c->_on_action_requested(HudCommand::HINT);
+        f.c->give_command(HudCommand::HINT);
         Pacing::run_until_idle();
         QCOMPARE(f.c->state().hints_used, 2);
     }
@@ -51,10 +51,10 @@ private slots:
         MatchFixture f(G);
         f.board({{0, G, 3}, {2, C, 4}, {12, G, 3}});
         f.action_phase(C, 0, 3);
-        f.c->_on_action_requested(HudCommand::HINT);
+        f.c->give_command(HudCommand::HINT);
         f.st().phase = Phase::DRAW;
         f.st().turn_holder = G;
-        f.c->_on_action_requested(HudCommand::HINT);
+        f.c->give_command(HudCommand::HINT);
         Pacing::run_until_idle();
         QCOMPARE(f.c->state().hints_used, 0);
         QVERIFY(!f.view.message_text().startsWith(QStringLiteral("提示")));

@@ -89,9 +89,9 @@ private slots:
         if (fx == "dice") f.effect(EffectKind::DICE_BONUS, G, 1);
         for (int d : dice) RandomService::queue_value(d);
         if (how == "combat") f.c->_do_combat(0, 4, G);
-        else if (how == "end_turn") f.c->_on_action_requested(HudCommand::END_TURN);
+        else if (how == "end_turn") f.c->give_command(HudCommand::END_TURN);
         else f.command(how == "march" ? HudCommand::MARCH : how == "attack" ? HudCommand::ATTACK : HudCommand::INFLUENCE, 0, 4);
-        if (choose >= 0) f.c->_confirm_unit_select(choose);
+        if (choose >= 0) f.c->choose_units(choose);
         QCOMPARE(int(f.st().log.size()), 1);
         QCOMPARE(f.st().log.back().round, 1);
         QCOMPARE(last_line(f), line);
@@ -193,7 +193,7 @@ private slots:
         f.c->start();
         const auto &log = f.st().log;
         const int before = int(log.size());
-        f.c->_on_card_selected(0);
+        f.c->play_card(0);
         QCOMPARE(int(log.size()), before + 1);
         const LogEntry &duel = log.back();
         QCOMPARE(duel.kind, LogKind::DUEL);

@@ -54,10 +54,10 @@ private slots:
         else if (record == EffectKind::ATTACK_BOOST) f.effect(*record, G, {}, false);
         else if (record == EffectKind::DICE_BONUS) f.effect(*record, G, 1);
         f.action_phase(G, 3, 0);
-        f.c->_on_action_requested(HudCommand::ATTACK);
-        f.c->_on_node_clicked(0);
+        f.c->give_command(HudCommand::ATTACK);
+        f.c->pick_place(0);
         QVERIFY(f.view.preview.isEmpty()); // nothing before the target
-        f.c->_on_node_clicked(4);
+        f.c->pick_place(4);
         const QStringList shown = RichLabel::strip_tags(f.view.preview).split('\n');
         for (const QString &line : lines)
             QVERIFY2(std::any_of(shown.begin(), shown.end(), [&](const QString &s) { return s.contains(line); }),
@@ -65,7 +65,7 @@ private slots:
         // Reading the odds spends nothing; the action then clears the preview.
         QCOMPARE(f.st().points(G), 3);
         RandomService::queue({3, 3});
-        f.c->_on_confirm_action();
+        f.c->confirm();
         QVERIFY(f.view.preview.isEmpty());
     }
 
@@ -112,9 +112,9 @@ private slots:
         const int from = cells[0].section(':', 0, 0).toInt(), to = cells[1].section(':', 0, 0).toInt();
         f.board({{from, player, cells[0].section(':', 1).toInt()}, {to, opposing_side(player), cells[1].section(':', 1).toInt()}});
         f.action_phase(player, 3, 3);
-        f.c->_on_action_requested(HudCommand::ATTACK);
-        f.c->_on_node_clicked(from);
-        f.c->_on_node_clicked(to);
+        f.c->give_command(HudCommand::ATTACK);
+        f.c->pick_place(from);
+        f.c->pick_place(to);
         const QString text = RichLabel::strip_tags(f.view.preview);
         const QStringList shown = text.split('\n');
         for (const QString &line : lines)
@@ -128,12 +128,12 @@ private slots:
         MatchFixture f(G);
         f.board({{0, G, 3}, {1, Faction::NEUTRAL, 2, true}, {4, C, 1}});
         f.action_phase(G, 3, 0);
-        f.c->_on_action_requested(HudCommand::INFLUENCE);
-        f.c->_on_node_clicked(0);
-        f.c->_on_node_clicked(1);
+        f.c->give_command(HudCommand::INFLUENCE);
+        f.c->pick_place(0);
+        f.c->pick_place(1);
         const QString shown = RichLabel::strip_tags(f.view.preview);
         QVERIFY2(shown.contains("成功率 50%（掷出 1–3）：圆厅议会 的 2 单位民兵归你"), qPrintable(shown));
-        f.c->_on_node_clicked(13); // not a target: said why, the choice stands
+        f.c->pick_place(13); // not a target: said why, the choice stands
         QVERIFY(!f.view.preview.isEmpty());
         QCOMPARE(f.view.message, QStringLiteral("陆军总部没有中立民兵，不能施加影响"));
         f.c->_clear_pending(); // Esc

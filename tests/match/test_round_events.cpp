@@ -199,7 +199,7 @@ private slots:
 
         f.c->state().hands[0] = {gov_card};
         f.c->state().hands[1] = {coup_card};
-        f.c->_on_card_selected(0);
+        f.c->play_card(0);
         QCOMPARE(f.st().points(G), gov_ap);
         QCOMPARE(f.st().points(C), coup_ap);
         QCOMPARE(f.c->remaining_of(G), gov_ap);
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(f.c->state().round, 2);
         f.c->state().hands[0] = {gov_card};
         f.c->state().hands[1] = {coup_card};
-        f.c->_on_card_selected(0);
+        f.c->play_card(0);
         QCOMPARE(f.st().points(G), gov_card);
         QCOMPARE(f.st().points(C), coup_card);
     }

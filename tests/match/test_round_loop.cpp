@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(int(f.c->state().hands[1].size()), 3);
 
         // A whole round with no actions: both hands come back to size.
-        f.c->_on_card_selected(0);
+        f.c->play_card(0);
         f.st().points(Faction::GOVERNMENT) = 0;
         f.st().points(Faction::COUP) = 0;
         f.c->_start_action_phase();
@@ -117,16 +117,16 @@ private slots:
         QFETCH(QString, msg);
         MatchFixture f(player);
         f.c->start();
-        f.c->_my_hand() = {5, p_card};
-        f.c->_ai_hand() = {4, a_card, 2};
+        f.c->player_hand() = {5, p_card};
+        f.c->ai_hand() = {4, a_card, 2};
         if (penalty_for >= 0) f.effect(EffectKind::ENEMY_CARD_PENALTY, Faction(penalty_for), 2);
         RandomService::queue({1}); // the computer's pick: position 1
-        f.c->_on_card_selected(1);
+        f.c->play_card(1);
 
         QCOMPARE(f.c->player_played(), p_card);
         QCOMPARE(f.c->ai_played(), a_card);
-        QCOMPARE(f.c->_my_hand(), std::vector<int>{5});
-        QCOMPARE(f.c->_ai_hand(), (std::vector<int>{4, 2}));
+        QCOMPARE(f.c->player_hand(), std::vector<int>{5});
+        QCOMPARE(f.c->ai_hand(), (std::vector<int>{4, 2}));
         QVERIFY(!f.view.hand_shown);
         QCOMPARE(f.st().phase, Phase::REVEAL);
         QCOMPARE(f.c->state().turn_holder, first);
@@ -142,12 +142,12 @@ private slots:
         MatchFixture f;
         f.c->start();
         const auto hand = f.c->state().hands[0];
-        f.c->_on_card_selected(-1);
-        f.c->_on_card_selected(int(hand.size()));
+        f.c->play_card(-1);
+        f.c->play_card(int(hand.size()));
         QCOMPARE(f.c->state().hands[0], hand);
         QCOMPARE(f.st().phase, Phase::DRAW);
-        f.c->_on_card_selected(0);
-        f.c->_on_card_selected(0); // the duel is over: no second reveal
+        f.c->play_card(0);
+        f.c->play_card(0); // the duel is over: no second reveal
         QCOMPARE(int(f.c->state().hands[0].size()), int(hand.size()) - 1);
     }
 
@@ -157,7 +157,7 @@ private slots:
         f.c->start();
         f.c->state().hands[0] = {4};
         f.c->state().hands[1] = {3};
-        f.c->_on_card_selected(0);
+        f.c->play_card(0);
         Pacing::advance(1.99);
         QCOMPARE(f.st().phase, Phase::REVEAL);
         Pacing::advance(0.01);
@@ -174,7 +174,7 @@ private slots:
         f.action_phase(Faction::GOVERNMENT, 3, 2);
         f.ai_script = {AIAction::march(3, 2), AIAction::march(3, 2)};
         f.c->state().round = 4;
-        f.c->_on_action_requested(HudCommand::END_TURN);
+        f.c->give_command(HudCommand::END_TURN);
         QCOMPARE(f.st().points(Faction::GOVERNMENT), 0);
         QCOMPARE(f.c->state().turn_holder, Faction::COUP);
         Pacing::advance(1.2);
@@ -196,7 +196,7 @@ private slots:
         f.action_phase(Faction::COUP, 0, 2);
         f.c->state().round = 2;
         QTest::ignoreMessage(QtInfoMsg, "[对局] 第3回合开始");
-        f.c->_on_action_requested(HudCommand::END_TURN);
+        f.c->give_command(HudCommand::END_TURN);
         QCOMPARE(f.c->state().round, 3);
         QCOMPARE(f.st().round, 3);
         QCOMPARE(f.view.message, QString("第3回合 — 选择一张手牌打出"));
@@ -215,7 +215,7 @@ private slots:
         Pacing::advance(10.0);
         QCOMPARE(f.view.message, QString("行军完成"));
         QVERIFY(f.view.message_shown);
-        f.c->_on_action_requested(HudCommand::MARCH);
+        f.c->give_command(HudCommand::MARCH);
         QCOMPARE(f.view.message, QString("选择出发节点"));
     }
 
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(f.view.count("show_hand"), 0);
         QVERIFY(!f.view.saw_message("第2回合 — 选择一张手牌打出"));
         f.view.close_popups();
-        f.c->_on_popup_closed();
+        f.c->popup_closed();
         QCOMPARE(f.view.count("show_hand"), 1);
         QCOMPARE(f.view.message, QString("第2回合 — 选择一张手牌打出"));
     }
@@ -273,7 +273,7 @@ private slots:
         f.action_phase(Faction::GOVERNMENT, 2, 0);
         f.command(HudCommand::MARCH, 0, 2);
         QCOMPARE(f.view.message, QString("行军完成"));
-        f.c->_on_action_requested(HudCommand::END_TURN);
+        f.c->give_command(HudCommand::END_TURN);
         QCOMPARE(f.c->state().round, 2);
     }
 
@@ -303,7 +303,7 @@ private slots:
         f.c->state().round = 9;
         f.action_phase(Faction::GOVERNMENT, 1, 0);
         f.view.clear();
-        f.c->_on_action_requested(HudCommand::END_TURN);
+        f.c->give_command(HudCommand::END_TURN);
         Pacing::run_until_idle();
         QCOMPARE(f.c->state().round, 9);
         QCOMPARE(int(f.view.settlements.size()), 1);
@@ -315,7 +315,7 @@ private slots:
     {
         MatchFixture f;
         f.c->start();
-        f.c->_on_card_selected(0);
+        f.c->play_card(0);
         QCOMPARE(f.st().phase, Phase::REVEAL);
         const int shown = f.view.count("refresh");
         f.c.reset();

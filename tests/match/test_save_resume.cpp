@@ -44,9 +44,9 @@ struct PlayedMatch {
         for (int i = 0; i < 4000 && !m.c->match_over(); ++i) {
             Pacing::run_until_idle();
             if (stop()) return;
-            if (m.c->unit_select()) m.c->_confirm_unit_select(1);
-            else if (live().phase == Phase::DRAW) m.c->_on_card_selected(0);
-            else if (!m.c->_is_ai()) m.c->_on_action_requested(HudCommand::END_TURN);
+            if (m.c->unit_select()) m.c->choose_units(1);
+            else if (live().phase == Phase::DRAW) m.c->play_card(0);
+            else if (!m.c->ai_to_move()) m.c->give_command(HudCommand::END_TURN);
         }
         Pacing::run_until_idle();
     }
@@ -57,7 +57,7 @@ struct PlayedMatch {
     // To the player's turn in the action phase of `round`.
     void play_to_turn(int round)
     {
-        play_until([&] { return live().round == round && live().step == MatchStep::ACTING && !m.c->_is_ai(); });
+        play_until([&] { return live().round == round && live().step == MatchStep::ACTING && !m.c->ai_to_move(); });
         QCOMPARE(live().round, round);
     }
     // From the player's turn in round 9: the coup holds `coup_holds` (one unit
@@ -68,7 +68,7 @@ struct PlayedMatch {
         for (int i = 0; i < SaveValues::LOCATIONS; ++i) m.set_location(i, Faction::GOVERNMENT, 1);
         for (int i : coup_holds) m.set_location(i, Faction::COUP, 1);
         m.c->ai_decide = [](Faction) { return AIChoice{}; };
-        m.c->_on_action_requested(HudCommand::END_TURN);
+        m.c->give_command(HudCommand::END_TURN);
         // The player's result stays up a moment before the turn passes.
         for (int i = 0; i < 400 && !m.c->match_over(); ++i) Pacing::advance(0.05);
     }
@@ -224,8 +224,8 @@ private slots:
         const int resumed_in = saved.round;
         for (int i = 0; i < 400 && p.live().round == resumed_in; ++i) {
             Pacing::run_until_idle();
-            if (p.live().phase == Phase::DRAW) p.m.c->_on_card_selected(0);
-            else if (!p.m.c->_is_ai()) p.m.c->_on_action_requested(HudCommand::END_TURN);
+            if (p.live().phase == Phase::DRAW) p.m.c->play_card(0);
+            else if (!p.m.c->ai_to_move()) p.m.c->give_command(HudCommand::END_TURN);
         }
         Pacing::run_until_idle();
         QCOMPARE(p.live().round, resumed_in + 1);

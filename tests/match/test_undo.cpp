@@ -25,11 +25,11 @@ class TestUndo : public QObject {
     {
         const QStringList w = step.split(' ');
         if (w[0] == "select") {
-            f.c->_on_action_requested(HudCommand::ATTACK);
+            f.c->give_command(HudCommand::ATTACK);
             return;
         }
         if (w[0] == "end") {
-            f.c->_on_action_requested(HudCommand::END_TURN);
+            f.c->give_command(HudCommand::END_TURN);
             return;
         }
         RandomService::queue({6, 1, 1});
@@ -37,7 +37,7 @@ class TestUndo : public QObject {
                                : w[0] == "attack" ? HudCommand::ATTACK
                                                   : HudCommand::INFLUENCE;
         f.command(cmd, w[1].toInt(), w[2].toInt());
-        f.c->_close_popups();
+        f.c->close_popups();
     }
 
 private slots:
@@ -73,7 +73,7 @@ private slots:
         }
         QCOMPARE(f.c->undo_refusal(), refusal);
         const size_t lines = f.c->state().log.size();
-        f.c->_on_action_requested(HudCommand::UNDO);
+        f.c->give_command(HudCommand::UNDO);
         if (!refusal.isEmpty()) {
             QCOMPARE(f.view.message, refusal); // said where the player looks
             QCOMPARE(f.c->state().log.size(), lines);

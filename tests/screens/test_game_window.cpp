@@ -402,7 +402,7 @@ private slots:
         MatchController *c = first->controller();
         c->ai_decide = [](Faction) { return AIAction{}; };
         const MatchState setup = c->state();
-        c->_on_card_selected(0);
+        c->play_card(0);
         c->state().round = MatchState::LAST_ROUND;
         c->_settle(true);
         GameSettings::instance().player_faction = Faction::GOVERNMENT; // as if a screen had written it

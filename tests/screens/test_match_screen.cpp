@@ -182,10 +182,10 @@ private slots:
         gm.points(Faction::GOVERNMENT) = 2;
         gm.points(Faction::COUP) = 0;
         RandomService::queue({1, 6}); // a defeat: no unit choice
-        m.c()._on_action_requested(HudCommand::ATTACK);
-        m.c()._on_node_clicked(0);
-        m.c()._on_node_clicked(4);
-        m.c()._on_confirm_action();
+        m.c().give_command(HudCommand::ATTACK);
+        m.c().pick_place(0);
+        m.c().pick_place(4);
+        m.c().confirm();
         QVERIFY(m.screen.popup_open());
         auto *combat = OverlayLayer::top_of(&m.screen);
         QVERIFY(qobject_cast<CombatPopup *>(combat));
@@ -424,7 +424,7 @@ private slots:
         QVERIFY(!screen->ask_before_closing([] {}));
 
         RandomService::queue({0});
-        screen->controller()->_on_card_selected(0);
+        screen->controller()->play_card(0);
         QVERIFY(!w.close());
         QVERIFY(w.isVisible());
         ConfirmDialog *ask = ConfirmDialog::open_on(screen);
@@ -462,18 +462,18 @@ private slots:
             QVERIFY(!c->has_unsaved_actions()); // 主菜单 counts the autosave as a save
             // Through round 1: the card, then both sides end their turns.
             RandomService::queue({0});
-            c->_on_card_selected(0);
+            c->play_card(0);
             Pacing::run_until_idle();
             QTest::ignoreMessage(QtInfoMsg, "[存档] 已自动保存（第2回合）");
             for (int i = 0; i < 4 && c->state().round == 1; ++i) {
-                c->_close_popups(); // the player reads the round's event and closes it
-                if (!c->_is_ai()) c->_on_action_requested(HudCommand::END_TURN);
+                c->close_popups(); // the player reads the round's event and closes it
+                if (!c->ai_to_move()) c->give_command(HudCommand::END_TURN);
                 Pacing::run_until_idle();
             }
             QCOMPARE(c->state().round, 2);
             QCOMPARE(SaveGames::entry(SaveGames::AUTOSAVE).label.left(11), QStringLiteral("自动存档 — 第2回合"));
             RandomService::queue({0});
-            c->_on_card_selected(0);
+            c->play_card(0);
             Pacing::run_until_idle();
             QVERIFY(c->has_unsaved_actions());
             at_close = SaveRecord::at_sound_point(c->state());

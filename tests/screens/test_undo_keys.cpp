@@ -26,10 +26,10 @@ private slots:
 
         const std::vector<LocationState> board = m.c().state().locations;
         const int points = m.c().state().points(Faction::GOVERNMENT);
-        m.c()._on_action_requested(HudCommand::MARCH);
-        m.c()._on_node_clicked(0);
-        m.c()._on_node_clicked(12);
-        m.c()._on_confirm_action();
+        m.c().give_command(HudCommand::MARCH);
+        m.c().pick_place(0);
+        m.c().pick_place(12);
+        m.c().confirm();
         QVERIFY(m.c().state().locations != board);
         QVERIFY(undo->isEnabled());
         m.key(Qt::Key_Z, Qt::ControlModifier);

@@ -160,7 +160,7 @@ private slots:
         w.enter(ScreenId::Match);
         auto *match = qobject_cast<MatchScreen *>(w.current_screen());
         QVERIFY(match && match->started());
-        if (view != View::MatchPopup) match->controller()->_close_popups();
+        if (view != View::MatchPopup) match->controller()->close_popups();
         Pacing::run_until_idle();
         QApplication::processEvents();
         const bool in_match = view >= View::Match;
@@ -176,7 +176,7 @@ private slots:
             break;
         case View::MatchSettlement:
             match->controller()->ai_decide = [](Faction) { return AIAction{}; };
-            match->controller()->_on_card_selected(0);
+            match->controller()->play_card(0);
             match->controller()->state().round = MatchState::LAST_ROUND;
             match->controller()->_settle(true);
             QVERIFY(OverlayLayer::top_of(match));
@@ -280,7 +280,7 @@ private slots:
         w.enter(ScreenId::Match);
         auto *match = qobject_cast<MatchScreen *>(w.current_screen());
         QVERIFY(match && match->started());
-        match->controller()->_close_popups();
+        match->controller()->close_popups();
         Pacing::run_until_idle();
         QApplication::processEvents();
         GameHud *hud = match->game_hud();

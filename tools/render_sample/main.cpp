@@ -110,7 +110,7 @@ bool save_tooltip(MatchScreen &screen, int index, const QString &file)
 
 bool players_turn(MatchController &c)
 {
-    return c.state().phase == Phase::ACTION && !c._is_ai() && !c.waiting_for_popup() &&
+    return c.state().phase == Phase::ACTION && !c.ai_to_move() && !c.waiting_for_popup() &&
            !c.unit_select();
 }
 
@@ -130,7 +130,7 @@ bool choose_attack(MatchController &c, MapRenderer &map)
         }
     }
     if (best_from < 0) return false;
-    c._on_action_requested(HudCommand::ATTACK);
+    c.give_command(HudCommand::ATTACK);
     map.press_location(best_from);
     map.press_location(best_to);
     return c.pending_to() == best_to;
@@ -171,7 +171,7 @@ bool render(int w, int h, const QString &dir, Variant variant)
         HeadlessMatch::drive_until(c, HeadlessMatch::HumanPlay::SEARCH, stop);
     };
     const auto round_one_hand = [&] {
-        c._close_popups();
+        c.close_popups();
         Pacing::run_until_idle();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
