@@ -115,6 +115,7 @@ install(CODE "execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment
   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/games/valdmora/libvaldmora_audio.so\")")
 # The game's asset search looks in <exe>/../share/valdmora/assets.
 install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/valdmora/assets OPTIONAL)
+install(FILES ${VALDMORA_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/valdmora/translations)
 install(FILES ${_shot_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/valdmora/screenshots)
 
 configure_file(${_pkg}/valdmora.desktop.in ${CMAKE_BINARY_DIR}/${VALDMORA_APP_ID}.desktop @ONLY)

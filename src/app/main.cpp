@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "core/core_services.h"
 #include "core/fonts.h"
+#include "core/language.h"
 #include "core/log.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
@@ -84,6 +85,9 @@ int main(int argc, char *argv[])
                                              : options.data_dir + QStringLiteral("/Valdmora.conf"));
     // Kept, as F11 keeps it.
     if (options.fullscreen) settings.set_fullscreen(*options.fullscreen);
+    // The language first: every screen says its texts in it. A change applies at once.
+    Language::apply(settings.language());
+    QObject::connect(&settings, &Settings::language_changed, [&settings] { Language::apply(settings.language()); });
     // The pace of the computer and of messages follows the speed preference at once.
     Pacing::set_scale(settings.pacing_scale());
     QObject::connect(&settings, &Settings::speed_changed, [&settings] { Pacing::set_scale(settings.pacing_scale()); });

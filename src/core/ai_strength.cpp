@@ -1,5 +1,7 @@
 #include "core/ai_strength.h"
 
+#include <QCoreApplication>
+
 QString ai_strength_key(AIStrength s)
 {
     switch (s) {
@@ -18,13 +20,15 @@ std::optional<AIStrength> ai_strength_from_key(const QString &key)
     return std::nullopt;
 }
 
-QString ai_strength_name(AIStrength s)
+const char *ai_strength_source(AIStrength s)
 {
     switch (s) {
-    case AIStrength::EASY: return QStringLiteral("简单");
-    case AIStrength::HARD: return QStringLiteral("困难");
-    case AIStrength::EXPERT: return QStringLiteral("专家");
+    case AIStrength::EASY: return QT_TRANSLATE_NOOP("AIStrength", "简单");
+    case AIStrength::HARD: return QT_TRANSLATE_NOOP("AIStrength", "困难");
+    case AIStrength::EXPERT: return QT_TRANSLATE_NOOP("AIStrength", "专家");
     case AIStrength::NORMAL: break;
     }
-    return QStringLiteral("普通");
+    return QT_TRANSLATE_NOOP("AIStrength", "普通");
 }
+
+QString ai_strength_name(AIStrength s) { return QCoreApplication::translate("AIStrength", ai_strength_source(s)); }

@@ -13,5 +13,6 @@ inline constexpr AIStrength ALL_STRENGTHS[] = {AIStrength::EASY, AIStrength::NOR
 // "easy", "normal", "hard", "expert": the settings file's and the balance tool's words.
 QString ai_strength_key(AIStrength s);
 std::optional<AIStrength> ai_strength_from_key(const QString &key);
-// "简单", "普通", "困难", "专家".
+// "简单", "普通", "困难", "专家" in the language in effect; _source: the untranslated text.
 QString ai_strength_name(AIStrength s);
+const char *ai_strength_source(AIStrength s);

@@ -1,11 +1,13 @@
 #include "core/faction.h"
 
+#include <QCoreApplication>
+
 QString faction_display_name(Faction f)
 {
     switch (f) {
-    case Faction::GOVERNMENT: return QStringLiteral("政府方");
-    case Faction::COUP: return QStringLiteral("政变方");
-    case Faction::NEUTRAL: return QStringLiteral("中立");
+    case Faction::GOVERNMENT: return QCoreApplication::translate("Faction", "政府方");
+    case Faction::COUP: return QCoreApplication::translate("Faction", "政变方");
+    case Faction::NEUTRAL: return QCoreApplication::translate("Faction", "中立");
     }
     return QString();
 }

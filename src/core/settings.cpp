@@ -15,7 +15,7 @@ const QString TAG = QStringLiteral("Settings");
 const char *const KEYS[] = {"sound/volume",       "sound/muted",   "game/speed",       "game/difficulty", "game/rules",
                             "display/fullscreen", "display/scale", "display/geometry",
                             "display/colorblind", "display/high_contrast", "display/large_text",
-                            "game/confirm_end_turn"};
+                            "game/confirm_end_turn", "display/language"};
 
 std::optional<bool> bool_from_text(const QString &text)
 {
@@ -233,6 +233,11 @@ void Settings::read_values(const QSettings &s)
             if (auto b = bool_from_text(*t)) confirm_end_turn_ = *b;
             else warn_value(QStringLiteral("game/confirm_end_turn"), *t, QStringLiteral("true"));
         }
+    if (s.contains(QLatin1String("display/language")))
+        if (auto t = text_of(s, "display/language", Language::key(Language::Choice::System))) {
+            if (auto c = Language::from_key(*t)) language_ = *c;
+            else warn_value(QStringLiteral("display/language"), *t, Language::key(Language::Choice::System));
+        }
     // An empty place is "none saved yet" (centred 1280 x 720), not a fault.
     if (auto t = text_of(s, "display/geometry", QString())) {
         if (t->trimmed().isEmpty()) placement_.reset();
@@ -259,6 +264,7 @@ void Settings::write_all()
     s.setValue(QStringLiteral("display/high_contrast"), high_contrast_);
     s.setValue(QStringLiteral("display/large_text"), large_text_);
     s.setValue(QStringLiteral("game/confirm_end_turn"), confirm_end_turn_);
+    s.setValue(QStringLiteral("display/language"), Language::key(language_));
     s.sync();
     // The game goes on with the new values; the player hears about it once.
     if (s.status() != QSettings::NoError && !write_warned_) {
@@ -362,4 +368,12 @@ void Settings::set_confirm_end_turn(bool on)
     if (on == confirm_end_turn_) return;
     confirm_end_turn_ = on;
     write_all();
+}
+
+void Settings::set_language(Language::Choice c)
+{
+    if (c == language_) return;
+    language_ = c;
+    write_all();
+    emit language_changed();
 }

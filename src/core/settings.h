@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/ai_strength.h"
+#include "core/language.h"
 #include "core/service.h"
 
 class QSettings;
@@ -81,6 +82,8 @@ public:
     bool large_text() const { return large_text_; }
     // 结束回合 with points left asks first (game/confirm_end_turn).
     bool confirm_end_turn() const { return confirm_end_turn_; }
+    // 语言 (display/language): the system's, 中文 or English; applies at once.
+    Language::Choice language() const { return language_; }
     static constexpr double LARGE_TEXT_FACTOR = 1.25;
 
     void set_volume(int volume); // clamped to 0..100
@@ -95,6 +98,7 @@ public:
     void set_high_contrast(bool on);
     void set_large_text(bool on);
     void set_confirm_end_turn(bool on);
+    void set_language(Language::Choice c);
 
     // slow x1.6, normal x1, fast x0.5, instant x0.15: every wait of the game
     // (messages, the computer's moves, popups, toasts) is multiplied by it.
@@ -116,6 +120,7 @@ signals:
     void scale_changed();
     void placement_changed();
     void display_aids_changed();
+    void language_changed();
 
 private:
     void read_all();
@@ -139,5 +144,6 @@ private:
     bool high_contrast_ = false;
     bool large_text_ = false;
     bool confirm_end_turn_ = true;
+    Language::Choice language_ = Language::Choice::System;
     bool write_warned_ = false;
 };

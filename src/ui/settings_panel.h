@@ -55,10 +55,13 @@ private:
     void add_display_rows();
     void add_match_rows();
     void refresh();
+    // Says every row and choice again in the language now in effect.
+    void retranslate();
 
     QGridLayout *rows_ = nullptr;
     Settings *settings_ = nullptr;
     QLabel *volume_label_ = nullptr;
     StyledButton *close_ = nullptr;
     std::vector<Choice> choices_;
+    std::vector<std::pair<QString, QLabel *>> row_labels_;
 };

@@ -1,5 +1,6 @@
 #include "test_services.h"
 
+#include "core/language.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
 
@@ -17,4 +18,6 @@ TestServices::~TestServices()
     Pacing::reset();
     RandomService::clear_queue();
     ui.reset();
+    // A case that switched the language leaves the next one in Chinese.
+    Language::apply_code(QStringLiteral("zh"));
 }
