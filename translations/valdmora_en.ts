@@ -21,6 +21,186 @@
     </message>
 </context>
 <context>
+    <name>CharacterCardPanel</name>
+    <message>
+        <source>点击翻开</source>
+        <translation>Click to turn over</translation>
+    </message>
+    <message>
+        <source>角色卡 %1</source>
+        <translation>Character card %1</translation>
+    </message>
+    <message>
+        <source>%1：%2%3</source>
+        <translation>%1: %2%3</translation>
+    </message>
+    <message>
+        <source>（已选择）</source>
+        <translation> (chosen)</translation>
+    </message>
+    <message>
+        <source>%1（未翻开，不可翻开）</source>
+        <translation>%1 (face down, cannot be turned over)</translation>
+    </message>
+    <message>
+        <source>%1（未翻开）</source>
+        <translation>%1 (face down)</translation>
+    </message>
+    <message>
+        <source>按回车或空格翻开；只能翻开一张</source>
+        <translation>Press Enter or Space to turn it over; only one card may be turned</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>[color=#ffcc44]能力：[/color]
+%1</source>
+        <translation>[color=#ffcc44]Ability:[/color]
+%1</translation>
+    </message>
+    <message>
+        <source>选择此角色</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>选择此角色：%1</source>
+        <translation>Choose this character: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterSelectScreen</name>
+    <message>
+        <source>选择你的角色 — %1</source>
+        <translation>Choose your character — %1</translation>
+    </message>
+    <message>
+        <source>三张牌只能翻开一张：翻开的就是你的角色，选定后点确认</source>
+        <translation>You may turn over only one of the three cards: the one you turn is your character. Choose it, then confirm</translation>
+    </message>
+    <message>
+        <source>确认选择</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>其余两张已锁定：点“选择此角色”，再点确认</source>
+        <translation>The other two are locked: click Choose, then Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>CoupMapPreview</name>
+    <message>
+        <source>开局兵力</source>
+        <translation>Starting forces</translation>
+    </message>
+    <message>
+        <source>政变方（由你部署）</source>
+        <translation>Coup (deployed by you)</translation>
+    </message>
+    <message>
+        <source>政府方</source>
+        <translation>Government</translation>
+    </message>
+    <message>
+        <source>中立民兵</source>
+        <translation>Neutral militia</translation>
+    </message>
+</context>
+<context>
+    <name>CoupPlacementScreen</name>
+    <message>
+        <source>政变方 — 部署阶段</source>
+        <translation>Coup — Deployment</translation>
+    </message>
+    <message>
+        <source>确认部署</source>
+        <translation>Confirm deployment</translation>
+    </message>
+    <message>
+        <source>%1 减少一个单位</source>
+        <translation>%1: one unit fewer</translation>
+    </message>
+    <message>
+        <source>%1 增加一个单位</source>
+        <translation>%1: one unit more</translation>
+    </message>
+    <message>
+        <source>%1 0 个单位</source>
+        <translation>%1: 0 units</translation>
+    </message>
+    <message>
+        <source>%1 %2 个单位</source>
+        <translation>%1: %2 units</translation>
+    </message>
+    <message>
+        <source>剩余单位: %1 / %2</source>
+        <translation>Units left: %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteButton</name>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>EventScheduleScreen</name>
+    <message>
+        <source>第%1回合</source>
+        <translation>Round %1</translation>
+    </message>
+    <message>
+        <source>%1 — 事件卡安排</source>
+        <translation>%1 — Event schedule</translation>
+    </message>
+    <message>
+        <source>拖动事件卡到回合槽位，或先点击卡牌再点击槽位；点击已安排的槽位可取回</source>
+        <translation>Drag event cards onto round slots, or click a card and then a slot; click a filled slot to take its card back</translation>
+    </message>
+    <message>
+        <source>抽到的事件卡：</source>
+        <translation>Event cards drawn:</translation>
+    </message>
+    <message>
+        <source>拖放到回合槽位：</source>
+        <translation>Drop onto a round slot:</translation>
+    </message>
+    <message>
+        <source>确认安排</source>
+        <translation>Confirm schedule</translation>
+    </message>
+    <message>
+        <source>事件卡：%1</source>
+        <translation>Event card: %1</translation>
+    </message>
+    <message>
+        <source>（空）</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>%1：空</source>
+        <translation>%1: empty</translation>
+    </message>
+    <message>
+        <source>先选中一张事件卡，再按回车放入此回合</source>
+        <translation>Pick up an event card first, then press Enter to place it on this round</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1（按回车取回；选中另一张卡时按回车交换）</source>
+        <translation>%1 (Enter takes it back; with another card picked up, Enter swaps them)</translation>
+    </message>
+</context>
+<context>
     <name>Faction</name>
     <message>
         <source>政府方</source>
@@ -33,6 +213,233 @@
     <message>
         <source>中立</source>
         <translation>Neutral</translation>
+    </message>
+</context>
+<context>
+    <name>FactionSelectScreen</name>
+    <message>
+        <source>政变方</source>
+        <translation>Coup</translation>
+    </message>
+    <message>
+        <source>夺取权力，颠覆秩序</source>
+        <translation>Seize power, overturn the order</translation>
+    </message>
+    <message>
+        <source>政府方</source>
+        <translation>Government</translation>
+    </message>
+    <message>
+        <source>守住政权，挫败政变</source>
+        <translation>Hold the state, defeat the coup</translation>
+    </message>
+    <message>
+        <source>选择你的阵营</source>
+        <translation>Choose your side</translation>
+    </message>
+    <message>
+        <source>选择阵营后将进入角色选择</source>
+        <translation>After choosing a side you pick your character</translation>
+    </message>
+    <message>
+        <source>%1：</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>你选%1时，对手电脑（%2）按各强度对普通强度电脑的实测胜率（每项 10000 局）。</source>
+        <translation>With you as the %1: the computer opponent&apos;s (%2) measured win rate at each strength against a Normal computer (10,000 matches each).</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>选择%1</source>
+        <translation>Choose %1</translation>
+    </message>
+    <message>
+        <source>对手电脑（%1）的胜率</source>
+        <translation>Computer opponent&apos;s (%1) win rate</translation>
+    </message>
+    <message>
+        <source>电脑强度</source>
+        <translation>Computer strength</translation>
+    </message>
+    <message>
+        <source>电脑强度 %1</source>
+        <translation>Computer strength %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>游戏规则</source>
+        <translation>Rules</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPanel</name>
+    <message>
+        <source>胜</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>负</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>中途退出</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>战绩</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>清空战绩</source>
+        <translation>Clear record</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>胜 %1 / %2 局</source>
+        <translation>%1 won of %2</translation>
+    </message>
+    <message>
+        <source>广播电台骰 %1 点</source>
+        <translation>Radio station die: %1</translation>
+    </message>
+    <message>
+        <source>政府方守住</source>
+        <translation>Government held out</translation>
+    </message>
+    <message>
+        <source>原战绩文件已损坏，已另存为 %1；新的记录从那时开始。</source>
+        <translation>The record file was damaged and has been kept as %1; a new record starts from then.</translation>
+    </message>
+    <message>
+        <source>还没有对局记录。打完一局或中途离开一局后，这里会记下它。</source>
+        <translation>No matches yet. Once you finish or leave a match, it is recorded here.</translation>
+    </message>
+    <message>
+        <source>共 %1 局&#x3000;胜 %2&#x3000;负 %3&#x3000;中途退出 %4&#x3000;&#x3000;当前连胜 %5&#x3000;最长连胜 %6</source>
+        <translation>%1 matches   won %2   lost %3   left %4      current streak %5   best streak %6</translation>
+    </message>
+    <message>
+        <source>按阵营与电脑强度</source>
+        <translation>By side and computer strength</translation>
+    </message>
+    <message>
+        <source>电脑%1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>你执%1</source>
+        <translation>You as %1</translation>
+    </message>
+    <message>
+        <source>按角色</source>
+        <translation>By character</translation>
+    </message>
+    <message>
+        <source>你的角色</source>
+        <translation>Your character</translation>
+    </message>
+    <message>
+        <source>阵营</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>胜率</source>
+        <translation>Win rate</translation>
+    </message>
+    <message>
+        <source>最近 %1 局</source>
+        <translation>Last %1 matches</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>对手</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>电脑</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>规则</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>决定于</source>
+        <translation>Decided by</translation>
+    </message>
+    <message>
+        <source>回合</source>
+        <translation>Rounds</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>经典</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>完整</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>清空全部战绩？</source>
+        <translation>Clear the whole record?</translation>
+    </message>
+    <message>
+        <source>%1 局的记录将被删除，无法恢复。</source>
+        <translation>The record of %1 matches will be deleted and cannot be restored.</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>战绩无法清空：文件无法写入。</source>
+        <translation>The record could not be cleared: its file cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanel</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>LoadSlotList</name>
+    <message>
+        <source>选择读取存档</source>
+        <translation>Load a saved game</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>重新开始</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -152,6 +559,180 @@
     <message>
         <source>音量 增大</source>
         <translation>Volume up</translation>
+    </message>
+</context>
+<context>
+    <name>TitleScreen</name>
+    <message>
+        <source>未找到中文字体，文字无法正常显示。请安装 fonts-noto-cjk，或在 设置 → 语言 中选择 English。</source>
+        <translation>No Chinese font was found, so Chinese text cannot be shown. Install fonts-noto-cjk, or choose English in Settings → Language.</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>继续游戏</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>开始游戏</source>
+        <translation>New Game</translation>
+    </message>
+    <message>
+        <source>游戏说明</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>读取存档</source>
+        <translation>Load Game</translation>
+    </message>
+    <message>
+        <source>战绩</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>创作声明</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>退出游戏</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>游戏规则</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>确定退出游戏？</source>
+        <translation>Quit the game?</translation>
+    </message>
+    <message>
+        <source>删除自动存档？</source>
+        <translation>Delete the autosave?</translation>
+    </message>
+    <message>
+        <source>删除槽位 %1 的存档？</source>
+        <translation>Delete the save in slot %1?</translation>
+    </message>
+    <message>
+        <source>%1
+删除后无法恢复。</source>
+        <translation>%1
+Once deleted it cannot be restored.</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>TitleTexts</name>
+    <message>
+        <source>【胜利条件】
+对局共9回合，第9回合结束后判定胜负。
+政变方控制下列任意一组地点即获胜：
+  ① %1
+  ② %2
+  ③ %3
+都未达成但政变方控制%4时掷一颗骰子：6点政变方获胜，否则政府方获胜。
+其余情况政府方获胜。占领的地点即使没有单位，也仍归占领方控制。
+
+【回合流程】
+1. 回合开始：本回合安排的事件立即生效，改变规则的效果持续到本回合结束。政变方的事件在第1–4回合，政府方的在第6–9回合，第5回合没有事件。
+2. 补牌：双方把手牌补到3张；玩家选择克雷什时，每回合补到4张。
+3. 对决：双方各打出一张力量牌（政变方3–5点，政府方2–4点）。点数高的一方先手，点数相同时政变方先手。打出的点数（加上事件的增减）就是本回合的行动点。
+4. 行动：先手方用完行动点或结束回合后，另一方再行动；双方都没有行动点时，本回合结束。
+
+【行动类型】
+• 行军（1点）：把1个单位从己方地点沿道路移到相邻的己方地点或没有单位的地点；进入没有单位的地点即占领该地点。
+• 施加影响（1点，每回合限一次）：选择与己方地点相邻、有单位的中立地点，掷一颗骰子：1–3成功，该地点连同其中的单位归己方；4–6失败，本回合的影响同样用掉。
+• 进攻（2点）：从己方地点进攻相邻的敌方或中立地点（%5不能被进攻）；守方没有单位时直接占领。
+  兵力比 = 出发地点的单位数 ÷ 守方单位数。兵力比≥2为A档，≥1.5为B档，≥1为C档，≥0.5为D档；不足0.5无法进攻。
+  双方各掷一颗骰子：进攻方大2点或以上为有利，小2点或以上为不利，其余为中性。
+  有利 / 中性 / 不利时的结果：A档 完胜 / 完胜 / 大胜；B档 大胜 / 小胜 / 僵持；C档 小胜 / 僵持 / 失败；D档 僵持 / 失败 / 失败。
+  完胜：守方全灭，进攻方自选进入的单位数，全部进入即放弃出发地（电脑方至多留1个）。
+  大胜：守方1个单位撤往相邻的己方地点（没有则损失，中立单位不撤退），其余全灭；进攻方1个单位进入。
+  小胜：进攻方损失1个单位；守方同样撤退1个单位，该地点变为无人的中立地点。
+  僵持：双方各损失1个单位。失败：进攻方损失1个单位。损失后至少留1个单位。
+• 结束回合：放弃本回合剩余的行动点。
+• 事件改变消耗与战斗：夜袭使政变方进攻只需1点；宵禁使政变方行军需2点；强行军、双线行军使本方行动点+2；暗流、封锁使政府方行动点-2（最低为0）；电波管制使政变方打出的牌少算2点（最低为1）；突袭使政变方本回合第一次进攻升高一档；巷战使政变方本回合进攻的骰子都算有利，精锐反击使政府方本回合第一次进攻的骰子算有利；城防使政府方防守时兵力多算1个单位。</source>
+        <translation>[Victory]
+A match lasts 9 rounds; the winner is decided after round 9.
+The coup wins by holding any one of these sets of places:
+  ① %1
+  ② %2
+  ③ %3
+If it holds none of them but holds %4, one die is rolled: on a 6 the coup wins, otherwise the government.
+In every other case the government wins. A place that was taken stays with its taker even without units.
+
+[Round]
+1. Start of the round: the round&apos;s scheduled event takes effect at once; effects that change the rules last until the end of the round. The coup&apos;s events fall on rounds 1–4, the government&apos;s on rounds 6–9; round 5 has none.
+2. Draw: both sides fill their hands to 3 cards; a player who chose Kresh fills to 4 every round.
+3. Duel: each side plays one strength card (coup 3–5, government 2–4). The higher card moves first; on a tie the coup does. The value played (with the event&apos;s change) is the side&apos;s action points for the round.
+4. Actions: once the side moving first has spent its points or ended its turn, the other side acts; when neither side has points left, the round ends.
+
+[Actions]
+• March (1 point): move 1 unit along a road from a place of yours to an adjacent place of yours or an empty place; entering an empty place takes it.
+• Influence (1 point, once a round): pick a neutral place with units next to a place of yours and roll one die: on 1–3 it succeeds, and the place with its units becomes yours; on 4–6 it fails, and the round&apos;s influence is spent all the same.
+• Attack (2 points): attack an adjacent enemy or neutral place from a place of yours (%5 cannot be attacked); a place without defenders is taken at once.
+  Force ratio = units in the place attacked from ÷ defending units. A ratio of 2 or more is tier A, 1.5 or more tier B, 1 or more tier C, 0.5 or more tier D; below 0.5 no attack is possible.
+  Each side rolls one die: the attacker 2 or more higher is favourable, 2 or more lower unfavourable, anything else neutral.
+  Results when favourable / neutral / unfavourable: tier A rout / rout / major victory; tier B major victory / minor victory / stalemate; tier C minor victory / stalemate / defeat; tier D stalemate / defeat / defeat.
+  Rout: the defenders are wiped out; the attacker chooses how many units move in, and moving all of them in gives up the place attacked from (the computer leaves at most 1).
+  Major victory: 1 defending unit retreats to an adjacent place of its side (with none, it is lost; neutral units do not retreat) and the rest are wiped out; 1 attacking unit moves in.
+  Minor victory: the attacker loses 1 unit; the defender likewise retreats 1 unit, and the place becomes an empty neutral place.
+  Stalemate: each side loses 1 unit. Defeat: the attacker loses 1 unit. A loss always leaves at least 1 unit.
+• End turn: give up the round&apos;s remaining action points.
+• Events change costs and combat: Night Raid makes the coup&apos;s attacks cost 1 point; Curfew makes the coup&apos;s marches cost 2 points; Forced March and Double March give their side +2 action points; Undercurrent and Blockade give the government −2 action points (not below 0); Radio Jamming counts the coup&apos;s card 2 points lower (not below 1); Surprise Strike raises the coup&apos;s first attack of the round by one tier; Street Fighting makes the dice of all the coup&apos;s attacks of the round favourable, Elite Counterattack those of the government&apos;s first attack; City Defences count the government&apos;s defenders as 1 unit more.</translation>
+    </message>
+    <message>
+        <source>【关于本游戏】
+《Valdmora v2.0》是一款以虚构故事为背景的桌面卡牌策略游戏。
+
+【制作团队】
+瓦尔德莫拉工作室
+
+【重要声明】
+1. 本游戏中的所有情节、事件与人物均为虚构，仅供娱乐。
+2. 游戏中出现的地点均为游戏设定，不代表任何现实中的政治立场或主张。
+3. 游戏中的阵营、势力与组织均为虚构，与任何现实中的政党、团体或组织无关。
+4. 游戏中的角色均为虚构，如有雷同，纯属巧合。
+
+【内容规范】
+本游戏不包含任何政治宣传、意识形态推广或敏感信息传播。
+游戏内容遵守相关法律法规，仅供娱乐休闲。
+
+【立场声明】
+本游戏不代表任何政治立场、观点或主张。
+本游戏的开发者不支持任何暴力、违法活动或政治极端主义。
+
+【版权声明】
+本游戏的内容、美术资源与程序代码均为制作团队原创或经授权使用。
+未经许可，禁止复制、修改或传播本游戏的任何部分。</source>
+        <translation>[About this game]
+&quot;Valdmora v2.0&quot; is a desktop card-and-strategy game set in a fictional story.
+
+[Made by]
+Valdmora Studio
+
+[Important]
+1. Every plot, event and person in this game is fictional and for entertainment only.
+2. The places in the game belong to its setting and stand for no political position or view in the real world.
+3. The sides, forces and organisations in the game are fictional and unrelated to any real party, group or organisation.
+4. The characters in the game are fictional; any resemblance is coincidental.
+
+[Content]
+This game contains no political propaganda, promotion of any ideology or spreading of sensitive information.
+Its content complies with the applicable laws and is meant for leisure only.
+
+[Position]
+This game represents no political position, view or claim.
+Its developers support no violence, unlawful activity or political extremism.
+
+[Copyright]
+The game&apos;s content, art and program code are the developers&apos; own work or used with permission.
+Copying, changing or passing on any part of this game without permission is prohibited.</translation>
     </message>
 </context>
 </TS>

@@ -45,7 +45,7 @@ CharacterCardPanel::CharacterCardPanel(QWidget *parent, const QColor &frame_tint
     col->addStretch(1);
     mark_ = ScreenUtil::label(QStringLiteral("?"), this, MARK_COLOR, 96, true);
     col->addWidget(mark_);
-    hint_ = ScreenUtil::label(QStringLiteral("点击翻开"), this, HINT_COLOR, 18);
+    hint_ = ScreenUtil::label(tr("点击翻开"), this, HINT_COLOR, 18);
     col->addWidget(hint_);
     col->addStretch(1);
     _restyle();
@@ -66,15 +66,15 @@ void CharacterCardPanel::set_picked(bool picked)
 
 void CharacterCardPanel::_name_for_access()
 {
-    const QString place = QStringLiteral("角色卡 %1").arg(position_ + 1);
+    const QString place = tr("角色卡 %1").arg(position_ + 1);
     if (is_revealed()) {
-        setAccessibleName(QStringLiteral("%1：%2%3").arg(place, character_name_,
-                                                       picked_ ? QStringLiteral("（已选择）") : QString()));
+        setAccessibleName(tr("%1：%2%3").arg(place, character_name_,
+                                                       picked_ ? tr("（已选择）") : QString()));
         return;
     }
-    setAccessibleName(inert_ ? QStringLiteral("%1（未翻开，不可翻开）").arg(place)
-                             : QStringLiteral("%1（未翻开）").arg(place));
-    setAccessibleDescription(inert_ ? QString() : QStringLiteral("按回车或空格翻开；只能翻开一张"));
+    setAccessibleName(inert_ ? tr("%1（未翻开，不可翻开）").arg(place)
+                             : tr("%1（未翻开）").arg(place));
+    setAccessibleDescription(inert_ ? QString() : tr("按回车或空格翻开；只能翻开一张"));
 }
 
 void CharacterCardPanel::set_frame_tint(const QColor &modulate)
@@ -139,7 +139,7 @@ StyledButton *CharacterCardPanel::reveal(const CharacterCard &card, const QColor
     setCursor(Qt::ArrowCursor);
     // Turned over for good: its pick button is the control now.
     set_keyboard_press(false);
-    character_name_ = QStringLiteral("%1（%2）").arg(card.name, card.title);
+    character_name_ = tr("%1（%2）").arg(card.name, card.title);
 
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(20, 22, 20, 20);
@@ -148,7 +148,7 @@ StyledButton *CharacterCardPanel::reveal(const CharacterCard &card, const QColor
     name->setObjectName(QStringLiteral("CharacterName"));
     name->setWordWrap(true);
     col->addWidget(name);
-    auto *title = ScreenUtil::label(QStringLiteral("（%1）").arg(card.title), this, title_color, 18);
+    auto *title = ScreenUtil::label(tr("（%1）").arg(card.title), this, title_color, 18);
     title->setObjectName(QStringLiteral("CharacterTitle"));
     col->addWidget(title);
     col->addWidget(separator(this));
@@ -162,15 +162,15 @@ StyledButton *CharacterCardPanel::reveal(const CharacterCard &card, const QColor
     // The setup record already holds the rules this match will be played by.
     const bool classic = GameSettings::exists() && GameSettings::instance().classic_rules;
     auto *ability =
-        new RichLabel(QStringLiteral("[color=#ffcc44]能力：[/color]\n%1").arg(card.ability_text(classic)), this);
+        new RichLabel(tr("[color=#ffcc44]能力：[/color]\n%1").arg(card.ability_text(classic)), this);
     ability->setFont(body);
     ability->setStyleSheet(QStringLiteral("color:#E8E8F0;"));
     col->addWidget(ability);
     col->addStretch(1);
 
-    pick_button_ = new StyledButton(QStringLiteral("选择此角色"), this, true);
+    pick_button_ = new StyledButton(tr("选择此角色"), this, true);
     pick_button_->setMinimumSize(180, 44);
-    pick_button_->setAccessibleName(QStringLiteral("选择此角色：") + card.name);
+    pick_button_->setAccessibleName(tr("选择此角色：%1").arg(card.name));
     col->addWidget(pick_button_, 0, Qt::AlignHCenter);
     // Widgets added to a shown panel would otherwise appear only on the next
     // pass of the event loop.

@@ -42,9 +42,9 @@ void CharacterSelectScreen::_build_ui()
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(GAP);
     outer->addStretch(1);
-    outer->addWidget(ScreenUtil::label(QStringLiteral("选择你的角色 — %1").arg(faction_name_), this,
+    outer->addWidget(ScreenUtil::label(tr("选择你的角色 — %1").arg(faction_name_), this,
                                        QColor(255, 255, 255), 36, true));
-    hint_ = ScreenUtil::label(QStringLiteral("三张牌只能翻开一张：翻开的就是你的角色，选定后点确认"), this,
+    hint_ = ScreenUtil::label(tr("三张牌只能翻开一张：翻开的就是你的角色，选定后点确认"), this,
                               QColor(170, 170, 190), 18);
     hint_->setObjectName(QStringLiteral("DrawHint"));
     outer->addWidget(hint_);
@@ -65,7 +65,7 @@ void CharacterSelectScreen::_build_ui()
     outer->addLayout(row);
     outer->addSpacing(10);
 
-    confirm_btn_ = ScreenUtil::confirm_button(QStringLiteral("确认选择"), this);
+    confirm_btn_ = ScreenUtil::confirm_button(tr("确认选择"), this);
     confirm_btn_->setMinimumSize(200, 48);
     connect(confirm_btn_, &StyledButton::clicked, this, &CharacterSelectScreen::_on_confirm);
     outer->addWidget(confirm_btn_, 0, Qt::AlignHCenter);
@@ -79,7 +79,7 @@ void CharacterSelectScreen::_on_card_pressed(int i)
     if (SFX::exists()) SFX::instance().play_click();
     revealed_[size_t(i)] = true;
     any_revealed_ = true;
-    hint_->setText(QStringLiteral("其余两张已锁定：点“选择此角色”，再点确认"));
+    hint_->setText(tr("其余两张已锁定：点“选择此角色”，再点确认"));
     for (int k = 0; k < 3; ++k) {
         if (k == i) continue;
         panels_[size_t(k)]->set_tint(0.4, 0.4, 0.4);

@@ -258,15 +258,17 @@ void CoupMapPreview::_draw_legend(QPainter &p)
 {
     // In the free strip left of the map image.
     const QPointF at(24, 76);
-    left_text(p, at, QStringLiteral("开局兵力"), 15, SAND);
+    left_text(p, at, tr("开局兵力"), 15, SAND);
     const std::pair<Faction, const char *> rows[] = {
-        {Faction::COUP, "政变方（由你部署）"}, {Faction::GOVERNMENT, "政府方"}, {Faction::NEUTRAL, "中立民兵"}};
+        {Faction::COUP, QT_TR_NOOP("政变方（由你部署）")},
+        {Faction::GOVERNMENT, QT_TR_NOOP("政府方")},
+        {Faction::NEUTRAL, QT_TR_NOOP("中立民兵")}};
     double y = at.y() + 30;
     for (const auto &[side, text] : rows) {
         const QPointF c(at.x() + 9, y - 5);
         disc(p, c, 9, force_fill(side));
         ring(p, c, 9, 1.0, DISC_RING);
-        left_text(p, QPointF(at.x() + 26, y), QString::fromUtf8(text), 13, LEGEND_TEXT);
+        left_text(p, QPointF(at.x() + 26, y), tr(text), 13, LEGEND_TEXT);
         y += 26;
     }
 }

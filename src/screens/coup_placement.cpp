@@ -46,7 +46,7 @@ void CoupPlacementScreen::_build_ui()
     top_bar_ = new FramedPanel(this, UITheme::border_style(QColor::fromRgbF(0, 0, 0, 0.85f)));
     auto *bar = new QHBoxLayout(top_bar_);
     bar->setContentsMargins(20, 0, 20, 0);
-    bar->addWidget(ScreenUtil::label(QStringLiteral("政变方 — 部署阶段"), top_bar_, UITheme::side_colors(Faction::COUP).light, 24,
+    bar->addWidget(ScreenUtil::label(tr("政变方 — 部署阶段"), top_bar_, UITheme::side_colors(Faction::COUP).light, 24,
                                      true, Qt::AlignLeft | Qt::AlignVCenter));
     bar->addStretch(1);
     remaining_label_ = ScreenUtil::label(QString(), top_bar_, QColor::fromRgbF(1, 0.9f, 0.3f), 22, true,
@@ -63,7 +63,7 @@ void CoupPlacementScreen::_build_ui()
     for (int i = 0; i < 3; ++i) row->addWidget(_make_entry_control(i));
     row->addStretch(1);
 
-    confirm_btn_ = ScreenUtil::confirm_button(QStringLiteral("确认部署"), this);
+    confirm_btn_ = ScreenUtil::confirm_button(tr("确认部署"), this);
     confirm_btn_->setMinimumSize(160, 32);
     connect(confirm_btn_, &StyledButton::clicked, this, &CoupPlacementScreen::_on_confirm);
 
@@ -88,12 +88,12 @@ QWidget *CoupPlacementScreen::_make_entry_control(int index)
     plus->setObjectName(QStringLiteral("Plus_%1").arg(index));
     // Heard with the place they change: the name is a separate label on screen.
     const QString place = MapData::entry_name(index);
-    minus->setAccessibleName(place + QStringLiteral(" 减少一个单位"));
-    plus->setAccessibleName(place + QStringLiteral(" 增加一个单位"));
+    minus->setAccessibleName(tr("%1 减少一个单位").arg(place));
+    plus->setAccessibleName(tr("%1 增加一个单位").arg(place));
     auto *count = ScreenUtil::label(QStringLiteral("0"), box, COUNT_COLOR, 22, true);
     count->setObjectName(QStringLiteral("Count_%1").arg(index));
     count->setMinimumWidth(36);
-    count->setAccessibleName(QStringLiteral("%1 0 个单位").arg(place));
+    count->setAccessibleName(tr("%1 0 个单位").arg(place));
     line->addWidget(minus);
     line->addWidget(count);
     line->addWidget(plus);
@@ -116,7 +116,7 @@ void CoupPlacementScreen::_adjust_units(int index, int delta)
     remaining_ = total_units_ - placed_[0] - placed_[1] - placed_[2];
     entry_labels_[size_t(index)]->setText(QString::number(next));
     entry_labels_[size_t(index)]->setAccessibleName(
-        QStringLiteral("%1 %2 个单位").arg(MapData::entry_name(index)).arg(next));
+        tr("%1 %2 个单位").arg(MapData::entry_name(index)).arg(next));
     _update_remaining_label();
     _update_confirm_style();
     preview_->set_counts(placed_);
@@ -124,7 +124,7 @@ void CoupPlacementScreen::_adjust_units(int index, int delta)
 
 void CoupPlacementScreen::_update_remaining_label()
 {
-    remaining_label_->setText(QStringLiteral("剩余单位: %1 / %2").arg(remaining_).arg(total_units_));
+    remaining_label_->setText(tr("剩余单位: %1 / %2").arg(remaining_).arg(total_units_));
 }
 
 void CoupPlacementScreen::_update_confirm_style() { ScreenUtil::set_confirm_enabled(confirm_btn_, remaining_ == 0); }

@@ -121,7 +121,7 @@ EventScheduleScreen::EventScheduleScreen(ScreenHost &host, QWidget *parent) : QW
     const bool coup = faction_ == Faction::COUP;
     faction_name_ = faction_display_name(coup ? Faction::COUP : Faction::GOVERNMENT);
     target_rounds_ = coup ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{6, 7, 8, 9};
-    for (int r : target_rounds_) round_labels_text_ << QStringLiteral("第%1回合").arg(r);
+    for (int r : target_rounds_) round_labels_text_ << tr("第%1回合").arg(r);
     const auto &db = EventDatabase::instance();
     events_pool_ = coup ? &db.get_coup_events() : &db.get_government_events();
     title_color_ = UITheme::side_colors(coup ? Faction::COUP : Faction::GOVERNMENT).light;
@@ -145,12 +145,12 @@ void EventScheduleScreen::_build_ui()
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(GAP);
     outer->addStretch(1);
-    outer->addWidget(ScreenUtil::label(QStringLiteral("%1 — 事件卡安排").arg(faction_name_), this, title_color_, 36, true));
+    outer->addWidget(ScreenUtil::label(tr("%1 — 事件卡安排").arg(faction_name_), this, title_color_, 36, true));
     outer->addWidget(
-        ScreenUtil::label(QStringLiteral("拖动事件卡到回合槽位，或先点击卡牌再点击槽位；点击已安排的槽位可取回"), this,
+        ScreenUtil::label(tr("拖动事件卡到回合槽位，或先点击卡牌再点击槽位；点击已安排的槽位可取回"), this,
                           QColor(170, 170, 190), 18));
     outer->addSpacing(6);
-    outer->addWidget(ScreenUtil::label(QStringLiteral("抽到的事件卡："), this, QColor(220, 220, 230), 20));
+    outer->addWidget(ScreenUtil::label(tr("抽到的事件卡："), this, QColor(220, 220, 230), 20));
 
     // The row sits on a holder of fixed height, so once its last card is placed
     // the slots and the confirm button stay where the player last saw them.
@@ -169,7 +169,7 @@ void EventScheduleScreen::_build_ui()
     outer->addWidget(card_row);
     outer->addSpacing(6);
 
-    outer->addWidget(ScreenUtil::label(QStringLiteral("拖放到回合槽位："), this, QColor(220, 220, 230), 20));
+    outer->addWidget(ScreenUtil::label(tr("拖放到回合槽位："), this, QColor(220, 220, 230), 20));
     auto *slot_row = new QHBoxLayout;
     slot_row->setSpacing(18);
     slot_row->addStretch(1);
@@ -182,7 +182,7 @@ void EventScheduleScreen::_build_ui()
     outer->addLayout(slot_row);
     outer->addSpacing(10);
 
-    confirm_btn_ = ScreenUtil::confirm_button(QStringLiteral("确认安排"), this);
+    confirm_btn_ = ScreenUtil::confirm_button(tr("确认安排"), this);
     confirm_btn_->setMinimumSize(200, 48);
     connect(confirm_btn_, &StyledButton::clicked, this, &EventScheduleScreen::_on_confirm);
     outer->addWidget(confirm_btn_, 0, Qt::AlignHCenter);
@@ -215,7 +215,7 @@ FramedPanel *EventScheduleScreen::_make_event_card(int index)
     auto *desc = ScreenUtil::label(ev->description, card, QColor(200, 200, 215), 13);
     desc->setWordWrap(true);
     col->addWidget(desc, 1);
-    card->setAccessibleName(QStringLiteral("事件卡：") + ev->name);
+    card->setAccessibleName(tr("事件卡：%1").arg(ev->name));
     card->setAccessibleDescription(ev->description);
     connect(card, &FramedPanel::pressed, this, [this, index] { _select_card(index); });
     return card;
@@ -236,7 +236,7 @@ FramedPanel *EventScheduleScreen::_make_round_slot(int round_index)
     col->setSpacing(4);
     col->addStretch(1);
     col->addWidget(ScreenUtil::label(round_labels_text_[round_index], slot, QColor(220, 220, 235), 20, true));
-    auto *name = ScreenUtil::label(QStringLiteral("（空）"), slot, EMPTY_SLOT_COLOR, 18);
+    auto *name = ScreenUtil::label(tr("（空）"), slot, EMPTY_SLOT_COLOR, 18);
     name->setObjectName(QStringLiteral("SlotEventName"));
     name->setWordWrap(true);
     slot_labels_.push_back(name);
@@ -249,8 +249,8 @@ FramedPanel *EventScheduleScreen::_make_round_slot(int round_index)
     col->addWidget(rule);
     col->addStretch(1);
     connect(slot, &FramedPanel::pressed, this, [this, round_index] { _assign_to_slot(round_index); });
-    slot->setAccessibleName(QStringLiteral("%1：空").arg(round_labels_text_[round_index]));
-    slot->setAccessibleDescription(QStringLiteral("先选中一张事件卡，再按回车放入此回合"));
+    slot->setAccessibleName(tr("%1：空").arg(round_labels_text_[round_index]));
+    slot->setAccessibleDescription(tr("先选中一张事件卡，再按回车放入此回合"));
     return slot;
 }
 
@@ -323,9 +323,9 @@ void EventScheduleScreen::_place(int card_index, int round_index)
     slot_rules_[size_t(round_index)]->setText(ev->description);
     slot_rules_[size_t(round_index)]->show();
     round_slots_[size_t(round_index)]->setAccessibleName(
-        QStringLiteral("%1：%2").arg(round_labels_text_[round_index], ev->name));
+        tr("%1：%2").arg(round_labels_text_[round_index], ev->name));
     round_slots_[size_t(round_index)]->setAccessibleDescription(
-        ev->description + QStringLiteral("（按回车取回；选中另一张卡时按回车交换）"));
+        tr("%1（按回车取回；选中另一张卡时按回车交换）").arg(ev->description));
     event_cards_[size_t(card_index)]->hide();
     selected_card_index_ = -1;
     _highlight_cards();
@@ -342,12 +342,12 @@ void EventScheduleScreen::_take_back(int round_index)
     event_schedule_.erase(it);
     fill_order_.erase(std::remove(fill_order_.begin(), fill_order_.end(), round), fill_order_.end());
     QLabel *name = slot_labels_[size_t(round_index)];
-    name->setText(QStringLiteral("（空）"));
+    name->setText(tr("（空）"));
     ScreenUtil::set_label_color(name, EMPTY_SLOT_COLOR);
     slot_rules_[size_t(round_index)]->clear();
     slot_rules_[size_t(round_index)]->hide();
-    round_slots_[size_t(round_index)]->setAccessibleName(QStringLiteral("%1：空").arg(round_labels_text_[round_index]));
-    round_slots_[size_t(round_index)]->setAccessibleDescription(QStringLiteral("先选中一张事件卡，再按回车放入此回合"));
+    round_slots_[size_t(round_index)]->setAccessibleName(tr("%1：空").arg(round_labels_text_[round_index]));
+    round_slots_[size_t(round_index)]->setAccessibleDescription(tr("先选中一张事件卡，再按回车放入此回合"));
     _update_confirm_style();
 }
 

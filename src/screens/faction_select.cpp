@@ -22,8 +22,11 @@ struct FactionCard {
 };
 FactionCard card_data(Faction f)
 {
-    if (f == Faction::COUP) return {"sprites/token_coup.png", "政变方", "夺取权力，颠覆秩序"};
-    return {"sprites/token_government.png", "政府方", "守住政权，挫败政变"};
+    if (f == Faction::COUP)
+        return {"sprites/token_coup.png", QT_TRANSLATE_NOOP("FactionSelectScreen", "政变方"),
+                QT_TRANSLATE_NOOP("FactionSelectScreen", "夺取权力，颠覆秩序")};
+    return {"sprites/token_government.png", QT_TRANSLATE_NOOP("FactionSelectScreen", "政府方"),
+            QT_TRANSLATE_NOOP("FactionSelectScreen", "守住政权，挫败政变")};
 }
 }
 
@@ -48,7 +51,7 @@ void FactionSelectScreen::_build_ui()
 {
     auto *outer = new QVBoxLayout(this);
     outer->addStretch(1);
-    auto *title = ScreenUtil::label(QStringLiteral("选择你的阵营"), this, QColor(255, 255, 255), 40, true);
+    auto *title = ScreenUtil::label(tr("选择你的阵营"), this, QColor(255, 255, 255), 40, true);
     outer->addWidget(title);
     outer->addSpacing(30);
 
@@ -63,7 +66,7 @@ void FactionSelectScreen::_build_ui()
     outer->addWidget(_make_strength_row(), 0, Qt::AlignHCenter);
     outer->addSpacing(18);
 
-    outer->addWidget(ScreenUtil::label(QStringLiteral("选择阵营后将进入角色选择"), this, QColor(170, 170, 190), 18));
+    outer->addWidget(ScreenUtil::label(tr("选择阵营后将进入角色选择"), this, QColor(170, 170, 190), 18));
     outer->addStretch(1);
 }
 
@@ -96,8 +99,8 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
     }
     col->addWidget(token, 0, Qt::AlignHCenter);
 
-    col->addWidget(ScreenUtil::label(QString::fromUtf8(data.name), card, color, 30, true));
-    auto *desc = ScreenUtil::label(QString::fromUtf8(data.description), card, QColor(220, 220, 230), 18);
+    col->addWidget(ScreenUtil::label(tr(data.name), card, color, 30, true));
+    auto *desc = ScreenUtil::label(tr(data.description), card, QColor(220, 220, 230), 18);
     desc->setWordWrap(true);
     col->addWidget(desc);
     // What each strength of the computer achieved against this side, by the
@@ -108,20 +111,20 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
         rates << QStringLiteral("%1 %2%").arg(ai_strength_name(d)).arg(measured_win_rate(d, f, classic), 0, 'f', 0);
     // The heading on a line of its own: the three figures then fit on one line
     // on the narrowest card instead of wrapping their last one.
-    auto *odds = ScreenUtil::label(QStringLiteral("%1：\n").arg(rates_heading(f)) + rates.join(QStringLiteral(" · ")),
+    auto *odds = ScreenUtil::label(tr("%1：").arg(rates_heading(f)) + QLatin1Char('\n') + rates.join(QStringLiteral(" · ")),
                                    card, QColor(190, 190, 205), 15);
     odds->setObjectName(QStringLiteral("StrengthRates"));
-    odds->setToolTip(QStringLiteral("你选%1时，对手电脑（%2）按各强度对普通强度电脑的实测胜率（每项 10000 局）。")
+    odds->setToolTip(tr("你选%1时，对手电脑（%2）按各强度对普通强度电脑的实测胜率（每项 10000 局）。")
                          .arg(faction_display_name(f), faction_display_name(opposing_side(f))));
     odds->setWordWrap(true);
     col->addWidget(odds);
     col->addStretch(1);
 
-    auto *btn = new StyledButton(QStringLiteral("选择"), card, true);
+    auto *btn = new StyledButton(tr("选择"), card, true);
     btn->setObjectName(QStringLiteral("ChooseFaction_%1").arg(faction_value(f)));
     // Heard as what it does: both cards' buttons read "选择" on screen.
-    btn->setAccessibleName(QStringLiteral("选择") + QString::fromUtf8(data.name));
-    btn->setAccessibleDescription(QString::fromUtf8(data.description));
+    btn->setAccessibleName(tr("选择%1").arg(tr(data.name)));
+    btn->setAccessibleDescription(tr(data.description));
     btn->setMinimumSize(160, 44);
     connect(btn, &StyledButton::clicked, this, [this, f] { _on_select(f); });
     col->addWidget(btn, 0, Qt::AlignHCenter);
@@ -130,7 +133,7 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
 
 QString FactionSelectScreen::rates_heading(Faction player_side)
 {
-    return QStringLiteral("对手电脑（%1）的胜率").arg(faction_display_name(opposing_side(player_side)));
+    return tr("对手电脑（%1）的胜率").arg(faction_display_name(opposing_side(player_side)));
 }
 
 double FactionSelectScreen::measured_win_rate(AIStrength strength, Faction player_side, bool classic)
@@ -170,14 +173,14 @@ QWidget *FactionSelectScreen::_make_strength_row()
     auto *line = new QHBoxLayout(box);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(12);
-    line->addWidget(ScreenUtil::label(QStringLiteral("电脑强度"), box, QColor(220, 220, 230), 20));
+    line->addWidget(ScreenUtil::label(tr("电脑强度"), box, QColor(220, 220, 230), 20));
     for (AIStrength d : ALL_STRENGTHS) {
         auto *b = new StyledButton(ai_strength_name(d), box);
         b->setObjectName(QStringLiteral("Strength_%1").arg(ai_strength_key(d)));
         b->setMinimumSize(96, 40);
         // A choice of three: the chosen one is checked for assistive technology.
         b->setCheckable(true);
-        b->setAccessibleName(QStringLiteral("电脑强度 ") + ai_strength_name(d));
+        b->setAccessibleName(tr("电脑强度 %1").arg(ai_strength_name(d)));
         connect(b, &StyledButton::clicked, this, [this, d] {
             strength_ = d;
             if (Settings::exists()) Settings::instance().set_difficulty(d);

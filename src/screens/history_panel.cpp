@@ -50,11 +50,11 @@ QColor side_color(Faction f) { return UITheme::side_colors(f).light; }
 QString result_text(MatchHistory::Result r)
 {
     switch (r) {
-    case MatchHistory::Result::WON: return QStringLiteral("胜");
-    case MatchHistory::Result::LOST: return QStringLiteral("负");
+    case MatchHistory::Result::WON: return HistoryPanel::tr("胜");
+    case MatchHistory::Result::LOST: return HistoryPanel::tr("负");
     case MatchHistory::Result::ABANDONED: break;
     }
-    return QStringLiteral("中途退出");
+    return HistoryPanel::tr("中途退出");
 }
 
 QColor result_color(MatchHistory::Result r)
@@ -83,7 +83,7 @@ HistoryPanel::HistoryPanel(QWidget *parent) : TitlePanelLayer(parent, 0.86, 0.88
     auto *col = new QVBoxLayout(panel);
     col->setContentsMargins(20, 12, 20, 12);
     col->setSpacing(10);
-    col->addWidget(ScreenUtil::label(QStringLiteral("战绩"), panel, GOLD, 26, true));
+    col->addWidget(ScreenUtil::label(tr("战绩"), panel, GOLD, 26, true));
     col->addWidget(TitlePanels::rule(panel));
     notice_ = ScreenUtil::label(QString(), panel, WARN, 16, false, Qt::AlignLeft | Qt::AlignVCenter);
     notice_->setObjectName(QStringLiteral("HistoryNotice"));
@@ -94,13 +94,13 @@ HistoryPanel::HistoryPanel(QWidget *parent) : TitlePanelLayer(parent, 0.86, 0.88
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    clear_ = new StyledButton(QStringLiteral("清空战绩"), panel);
+    clear_ = new StyledButton(tr("清空战绩"), panel);
     clear_->setObjectName(QStringLiteral("ClearHistory"));
     clear_->setMinimumSize(160, 40);
     connect(clear_, &StyledButton::clicked, this, &HistoryPanel::ask_clear);
     buttons->addWidget(clear_);
     buttons->addSpacing(20);
-    auto *close = new StyledButton(QStringLiteral("关闭"), panel);
+    auto *close = new StyledButton(tr("关闭"), panel);
     close->setObjectName(QStringLiteral("CloseHistory"));
     close->setMinimumSize(160, 40);
     connect(close, &StyledButton::clicked, this, &OverlayLayer::close_overlay);
@@ -117,7 +117,7 @@ HistoryPanel::HistoryPanel(QWidget *parent) : TitlePanelLayer(parent, 0.86, 0.88
 QString HistoryPanel::tally_text(const MatchHistory::Tally &t)
 {
     if (t.played == 0) return QStringLiteral("—");
-    return QStringLiteral("胜 %1 / %2 局").arg(t.won).arg(t.played);
+    return tr("胜 %1 / %2 局").arg(t.won).arg(t.played);
 }
 
 QString HistoryPanel::decided_text(const MatchHistory::Entry &e)
@@ -128,8 +128,8 @@ QString HistoryPanel::decided_text(const MatchHistory::Entry &e)
         for (int s : e.victory_sets) sets << MatchEnd::combination_texts().value(s);
         return sets.join(QLatin1Char('\n'));
     }
-    if (e.radio_roll > 0) return QStringLiteral("广播电台骰 %1 点").arg(e.radio_roll);
-    return QStringLiteral("政府方守住");
+    if (e.radio_roll > 0) return tr("广播电台骰 %1 点").arg(e.radio_roll);
+    return tr("政府方守住");
 }
 
 void HistoryPanel::fill()
@@ -137,7 +137,7 @@ void HistoryPanel::fill()
     const std::vector<MatchHistory::Entry> &entries = loaded_.book.entries;
     QStringList notes;
     if (!loaded_.book.set_aside.isEmpty())
-        notes << QStringLiteral("原战绩文件已损坏，已另存为 %1；新的记录从那时开始。").arg(loaded_.book.set_aside);
+        notes << tr("原战绩文件已损坏，已另存为 %1；新的记录从那时开始。").arg(loaded_.book.set_aside);
     if (!loaded_.problem.isEmpty()) notes << loaded_.problem;
     notice_->setText(notes.join(QLatin1Char('\n')));
     notice_->setVisible(!notes.isEmpty());
@@ -150,7 +150,7 @@ void HistoryPanel::fill()
     v->setSpacing(6);
     recent_ = nullptr;
     if (entries.empty()) {
-        auto *none = ScreenUtil::label(QStringLiteral("还没有对局记录。打完一局或中途离开一局后，这里会记下它。"), content,
+        auto *none = ScreenUtil::label(tr("还没有对局记录。打完一局或中途离开一局后，这里会记下它。"), content,
                                        BODY, 18, false, Qt::AlignLeft | Qt::AlignTop);
         none->setObjectName(QStringLiteral("HistoryEmpty"));
         none->setWordWrap(true);
@@ -161,7 +161,7 @@ void HistoryPanel::fill()
     }
     const MatchHistory::Stats st = MatchHistory::stats(entries, RECENT);
 
-    auto *summary = cell(QStringLiteral("共 %1 局　胜 %2　负 %3　中途退出 %4　　当前连胜 %5　最长连胜 %6")
+    auto *summary = cell(tr("共 %1 局　胜 %2　负 %3　中途退出 %4　　当前连胜 %5　最长连胜 %6")
                              .arg(st.total.played)
                              .arg(st.total.won)
                              .arg(st.total.played - st.total.won - st.abandoned)
@@ -174,16 +174,16 @@ void HistoryPanel::fill()
     v->addWidget(summary);
 
     // Side by computer strength.
-    v->addWidget(section(QStringLiteral("按阵营与电脑强度"), content));
+    v->addWidget(section(tr("按阵营与电脑强度"), content));
     auto *sides = new QWidget(content);
     sides->setObjectName(QStringLiteral("SideStrengthTable"));
     QGridLayout *g = grid_in(sides);
     QStringList heads{QString()};
-    for (AIStrength s : ALL_STRENGTHS) heads << QStringLiteral("电脑%1").arg(ai_strength_name(s));
+    for (AIStrength s : ALL_STRENGTHS) heads << tr("电脑%1").arg(ai_strength_name(s));
     heading_row(g, sides, heads);
     int row = 1;
     for (Faction f : {Faction::GOVERNMENT, Faction::COUP}) {
-        g->addWidget(cell(QStringLiteral("你执%1").arg(faction_display_name(f)), sides, side_color(f), true), row, 0);
+        g->addWidget(cell(tr("你执%1").arg(faction_display_name(f)), sides, side_color(f), true), row, 0);
         int c = 1;
         for (AIStrength s : ALL_STRENGTHS) {
             const auto it = st.by_side_strength.find({f, s});
@@ -196,11 +196,11 @@ void HistoryPanel::fill()
     v->addWidget(sides);
 
     // By the player's character, the most played first.
-    v->addWidget(section(QStringLiteral("按角色"), content));
+    v->addWidget(section(tr("按角色"), content));
     auto *chars = new QWidget(content);
     chars->setObjectName(QStringLiteral("CharacterTable"));
     g = grid_in(chars);
-    heading_row(g, chars, {QStringLiteral("你的角色"), QStringLiteral("阵营"), QStringLiteral("战绩"), QStringLiteral("胜率")});
+    heading_row(g, chars, {tr("你的角色"), tr("阵营"), tr("战绩"), tr("胜率")});
     std::vector<std::pair<QString, MatchHistory::Tally>> by_char(st.by_character.begin(), st.by_character.end());
     std::stable_sort(by_char.begin(), by_char.end(),
                      [](const auto &a, const auto &b) { return a.second.played > b.second.played; });
@@ -217,14 +217,14 @@ void HistoryPanel::fill()
     v->addWidget(chars);
 
     // The last matches, newest first.
-    v->addWidget(section(QStringLiteral("最近 %1 局").arg(st.recent.size()), content));
+    v->addWidget(section(tr("最近 %1 局").arg(st.recent.size()), content));
     recent_ = new QWidget(content);
     recent_->setObjectName(QStringLiteral("RecentTable"));
     g = grid_in(recent_);
     heading_row(g, recent_,
-                {QStringLiteral("日期"), QStringLiteral("阵营"), QStringLiteral("你的角色"), QStringLiteral("对手"),
-                 QStringLiteral("电脑"), QStringLiteral("规则"), QStringLiteral("结果"), QStringLiteral("决定于"),
-                 QStringLiteral("回合"), QStringLiteral("提示")});
+                {tr("日期"), tr("阵营"), tr("你的角色"), tr("对手"),
+                 tr("电脑"), tr("规则"), tr("结果"), tr("决定于"),
+                 tr("回合"), tr("提示")});
     row = 1;
     for (const MatchHistory::Entry &e : st.recent) {
         int c = 0;
@@ -233,7 +233,7 @@ void HistoryPanel::fill()
         g->addWidget(cell(character_name(e.character), recent_), row, c++);
         g->addWidget(cell(character_name(e.opponent), recent_), row, c++);
         g->addWidget(cell(ai_strength_name(e.strength), recent_), row, c++);
-        g->addWidget(cell(e.classic ? QStringLiteral("经典") : QStringLiteral("完整"), recent_), row, c++);
+        g->addWidget(cell(e.classic ? tr("经典") : tr("完整"), recent_), row, c++);
         g->addWidget(cell(result_text(e.result), recent_, result_color(e.result), true), row, c++);
         QLabel *decided = cell(decided_text(e), recent_);
         decided->setWordWrap(true);
@@ -251,12 +251,12 @@ void HistoryPanel::fill()
 void HistoryPanel::ask_clear()
 {
     const int n = int(loaded_.book.entries.size());
-    auto *ask = new ConfirmDialog(parentWidget(), QStringLiteral("清空全部战绩？"),
-                                  QStringLiteral("%1 局的记录将被删除，无法恢复。").arg(n), QStringLiteral("清空"));
+    auto *ask = new ConfirmDialog(parentWidget(), tr("清空全部战绩？"),
+                                  tr("%1 局的记录将被删除，无法恢复。").arg(n), tr("清空"));
     connect(ask, &ConfirmDialog::accepted, this, [this] {
         const bool ok = MatchHistory::clear();
         loaded_ = MatchHistory::load();
-        if (!ok && loaded_.problem.isEmpty()) loaded_.problem = QStringLiteral("战绩无法清空：文件无法写入。");
+        if (!ok && loaded_.problem.isEmpty()) loaded_.problem = tr("战绩无法清空：文件无法写入。");
         fill();
     });
 }

@@ -102,7 +102,7 @@ InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &
     scroll->setWidget(content_);
     col->addWidget(scroll, 1);
 
-    auto *close = new StyledButton(QStringLiteral("关闭"), panel);
+    auto *close = new StyledButton(tr("关闭"), panel);
     close->setMinimumSize(200, 40);
     connect(close, &StyledButton::clicked, this, &OverlayLayer::close_overlay);
     col->addWidget(close, 0, Qt::AlignHCenter);
@@ -115,12 +115,12 @@ void InfoPanel::keyPressEvent(QKeyEvent *e)
     if (!TitlePanels::scroll_key(scroll_, e->key())) TitlePanelLayer::keyPressEvent(e);
 }
 
-DeleteButton::DeleteButton(QWidget *parent) : StyledButton(QStringLiteral("删除"), parent)
+DeleteButton::DeleteButton(QWidget *parent) : StyledButton(tr("删除"), parent)
 {
     set_click_cue(false);
     setFixedSize(60, 30);
     image_ = ScreenUtil::load_image(QStringLiteral("ui/btn_delete.png"));
-    auto *word = ScreenUtil::label(QStringLiteral("删除"), this, QColor(255, 255, 255), 13);
+    auto *word = ScreenUtil::label(tr("删除"), this, QColor(255, 255, 255), 13);
     word->setGeometry(rect());
     word->setAttribute(Qt::WA_TransparentForMouseEvents);
     // A button's child inherits its button-text role, which would draw the
@@ -151,7 +151,7 @@ LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, Sl
     auto *col = new QVBoxLayout(panel);
     col->setContentsMargins(20, 18, 20, 18);
     col->setSpacing(14);
-    col->addWidget(ScreenUtil::label(QStringLiteral("选择读取存档"), panel, GOLD, 26, true));
+    col->addWidget(ScreenUtil::label(tr("选择读取存档"), panel, GOLD, 26, true));
     col->addWidget(rule(panel));
     for (const SlotRow &r : rows) {
         auto *line = new QHBoxLayout;
@@ -176,8 +176,8 @@ LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, Sl
             line->addWidget(b, 0, Qt::AlignVCenter);
         };
         // A first-version record holds only the setup: it can only start anew.
-        if (r.resumable) choice(QStringLiteral("继续"), QStringLiteral("ResumeButton_%1"), actions.resume);
-        if (r.usable) choice(QStringLiteral("重新开始"), QStringLiteral("RestartButton_%1"), actions.restart);
+        if (r.resumable) choice(tr("继续"), QStringLiteral("ResumeButton_%1"), actions.resume);
+        if (r.usable) choice(tr("重新开始"), QStringLiteral("RestartButton_%1"), actions.restart);
         if (r.file_exists) {
             auto *del = new DeleteButton(panel);
             del->setObjectName(QStringLiteral("DeleteButton_%1").arg(r.slot));
@@ -187,7 +187,7 @@ LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, Sl
         col->addLayout(line);
     }
     col->addStretch(1);
-    auto *cancel = new StyledButton(QStringLiteral("取消"), panel);
+    auto *cancel = new StyledButton(tr("取消"), panel);
     cancel->setMinimumSize(160, 36);
     connect(cancel, &StyledButton::clicked, this, &OverlayLayer::close_overlay);
     col->addWidget(cancel, 0, Qt::AlignHCenter);

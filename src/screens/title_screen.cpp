@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/fonts.h"
 #include "core/game_settings.h"
+#include "core/language.h"
 #include "core/log.h"
 #include "core/settings.h"
 #include "match/save_games.h"
@@ -29,6 +31,7 @@ const QEvent::Type BACKGROUND_READY = QEvent::Type(QEvent::registerEventType());
 constexpr int TITLE_PX = 72, BUTTON_H = 68, GAP = 12, MENU_W = 320;
 // The menu's height at full size with 继续游戏, margins included.
 constexpr double MENU_FULL_H = 720;
+bool font_warned = false; // once a run
 }
 
 TitleScreen::TitleScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), host_(host)
@@ -41,8 +44,17 @@ TitleScreen::TitleScreen(ScreenHost &host, QWidget *parent) : QWidget(parent), h
     if (!awaiting_background_) background_ = TitleBackground::take();
     _build_ui();
     // Said once, on the first title of the run.
-    if (const QString notice = Settings::instance().take_notice(); !notice.isEmpty())
-        _show_info(QStringLiteral("设置"), notice);
+    QStringList notices;
+    if (const QString notice = Settings::instance().take_notice(); !notice.isEmpty()) notices << notice;
+    // Chinese needs a CJK font; without one the warning comes in English as
+    // well, the one language the window can still show.
+    if (Language::is_chinese() && Fonts::cjk_family().isEmpty() && !font_warned) {
+        font_warned = true;
+        notices << tr("未找到中文字体，文字无法正常显示。请安装 fonts-noto-cjk，或在 设置 → 语言 中选择 English。") +
+                       QStringLiteral("\nNo Chinese font was found: install fonts-noto-cjk, or choose English in "
+                                      "Settings → Language.");
+    }
+    if (!notices.isEmpty()) _show_info(tr("设置"), notices.join(QStringLiteral("\n\n")));
 }
 
 QString TitleScreen::_get_save_path(int slot) { return SaveGames::_get_save_path(slot); }
@@ -57,22 +69,22 @@ void TitleScreen::_build_ui()
     outer->addWidget(ScreenUtil::label(QStringLiteral("VALDMORA"), this, QColor::fromRgbF(0.6f, 0.6f, 0.7f), 18));
     // A match to pick up comes first.
     if (SaveGames::most_recent_resumable() >= 0)
-        outer->addWidget(_make_menu_button(QStringLiteral("继续游戏"), [this] { _on_continue_pressed(); }), 0,
+        outer->addWidget(_make_menu_button(QT_TR_NOOP("继续游戏"), [this] { _on_continue_pressed(); }), 0,
                          Qt::AlignHCenter);
     using Entry = std::pair<const char *, void (TitleScreen::*)()>;
     // A row of one button, or of two sharing its width (the menu keeps its height).
     const std::vector<std::vector<Entry>> menu{
-        {{"开始游戏", &TitleScreen::_on_start_pressed}},
-        {{"游戏说明", &TitleScreen::_on_rules_pressed}},
-        {{"读取存档", &TitleScreen::_on_load_pressed}, {"战  绩", &TitleScreen::_on_history_pressed}},
-        {{"设  置", &TitleScreen::_on_settings_pressed}},
-        {{"创作声明", &TitleScreen::_on_disclaimer_pressed}},
-        {{"退出游戏", &TitleScreen::_on_exit_pressed}},
+        {{QT_TR_NOOP("开始游戏"), &TitleScreen::_on_start_pressed}},
+        {{QT_TR_NOOP("游戏说明"), &TitleScreen::_on_rules_pressed}},
+        {{QT_TR_NOOP("读取存档"), &TitleScreen::_on_load_pressed}, {QT_TR_NOOP("战绩"), &TitleScreen::_on_history_pressed}},
+        {{QT_TR_NOOP("设置"), &TitleScreen::_on_settings_pressed}},
+        {{QT_TR_NOOP("创作声明"), &TitleScreen::_on_disclaimer_pressed}},
+        {{QT_TR_NOOP("退出游戏"), &TitleScreen::_on_exit_pressed}},
     };
     for (const std::vector<Entry> &row : menu) {
         const int width = row.size() == 1 ? MENU_W : (MENU_W - GAP) / 2;
         if (row.size() == 1) {
-            outer->addWidget(_make_menu_button(QString::fromUtf8(row[0].first),
+            outer->addWidget(_make_menu_button(row[0].first,
                                                [this, fn = row[0].second] { (this->*fn)(); }, width),
                              0, Qt::AlignHCenter);
             continue;
@@ -81,7 +93,7 @@ void TitleScreen::_build_ui()
         line->setSpacing(GAP);
         line->addStretch(1);
         for (const auto &[text, fn] : row)
-            line->addWidget(_make_menu_button(QString::fromUtf8(text), [this, fn = fn] { (this->*fn)(); }, width));
+            line->addWidget(_make_menu_button(text, [this, fn = fn] { (this->*fn)(); }, width));
         line->addStretch(1);
         outer->addLayout(line);
     }
@@ -92,9 +104,12 @@ void TitleScreen::_build_ui()
     version_->adjustSize();
 }
 
-StyledButton *TitleScreen::_make_menu_button(const QString &text, std::function<void()> callback, int width)
+StyledButton *TitleScreen::_make_menu_button(const char *source, std::function<void()> callback, int width)
 {
-    auto *b = new StyledButton(text, this);
+    auto *b = new StyledButton(QString(), this);
+    Language::keep(b, [b, source] { b->setText(tr(source)); });
+    // The two-character labels of the half-width row and 设置 stand letter-spaced in Chinese.
+    if (QString::fromUtf8(source).size() == 2) b->set_letter_spacing(2);
     b->setMinimumSize(width, BUTTON_H);
     b->setProperty("menu_width", width);
     b->set_font_size(24);
@@ -147,14 +162,14 @@ bool TitleScreen::load_slot(int slot)
     }
     return _load_slot(slot, e.resumable);
 }
-void TitleScreen::_on_rules_pressed() { _show_info(QStringLiteral("游戏规则"), TitleTexts::rules()); }
+void TitleScreen::_on_rules_pressed() { _show_info(tr("游戏规则"), TitleTexts::rules()); }
 void TitleScreen::_on_load_pressed() { _show_load_slots(); }
 void TitleScreen::_on_history_pressed() { history_ = new HistoryPanel(this); }
 void TitleScreen::_on_settings_pressed() { settings_ = new SettingsPanel(this); }
-void TitleScreen::_on_disclaimer_pressed() { _show_info(QStringLiteral("创作声明"), TitleTexts::statement()); }
+void TitleScreen::_on_disclaimer_pressed() { _show_info(tr("创作声明"), TitleTexts::statement()); }
 void TitleScreen::_on_exit_pressed()
 {
-    auto *ask = new ConfirmDialog(this, QStringLiteral("确定退出游戏？"));
+    auto *ask = new ConfirmDialog(this, tr("确定退出游戏？"));
     connect(ask, &ConfirmDialog::accepted, this, [this] { host_.quit(); });
 }
 
@@ -195,11 +210,8 @@ bool TitleScreen::_load_slot(int slot, bool resume)
 
 void TitleScreen::_delete_save_slot(int slot)
 {
-    const QString which =
-        slot == SaveGames::AUTOSAVE ? QStringLiteral("自动存档") : QStringLiteral("槽位 %1 的存档").arg(slot);
-    auto *ask = new ConfirmDialog(this, QStringLiteral("删除%1？").arg(which),
-                                  SaveGames::slot_label(slot) + QStringLiteral("\n删除后无法恢复。"),
-                                  QStringLiteral("删除"));
+    const QString question = slot == SaveGames::AUTOSAVE ? tr("删除自动存档？") : tr("删除槽位 %1 的存档？").arg(slot);
+    auto *ask = new ConfirmDialog(this, question, tr("%1\n删除后无法恢复。").arg(SaveGames::slot_label(slot)), tr("删除"));
     connect(ask, &ConfirmDialog::accepted, this, [this, slot] { _do_delete_slot(slot); });
 }
 

@@ -45,7 +45,8 @@ protected:
 
 private:
     void _build_ui();
-    StyledButton *_make_menu_button(const QString &text, std::function<void()> callback, int width = 320);
+    // `source`: the label untranslated (QT_TR_NOOP), said again on every change of language.
+    StyledButton *_make_menu_button(const char *source, std::function<void()> callback, int width = 320);
     void _on_start_pressed();
     void _on_rules_pressed();
     void _on_load_pressed();

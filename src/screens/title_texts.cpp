@@ -1,5 +1,7 @@
 #include "screens/title_texts.h"
 
+#include <QCoreApplication>
+
 #include "core/map_data.h"
 
 namespace TitleTexts {
@@ -8,7 +10,7 @@ QString rules()
     // Every figure here is the match's own: keep it in step with src/match and src/core.
     // The places are the map's own.
     const auto &sets = MapData::COUP_VICTORY_SETS;
-    return QStringLiteral(
+    return QCoreApplication::translate("TitleTexts",
         "【胜利条件】\n"
         "对局共9回合，第9回合结束后判定胜负。\n"
         "政变方控制下列任意一组地点即获胜：\n"
@@ -53,7 +55,7 @@ QString rules()
 
 QString statement()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("TitleTexts",
         "【关于本游戏】\n"
         "《Valdmora v2.0》是一款以虚构故事为背景的桌面卡牌策略游戏。\n"
         "\n"

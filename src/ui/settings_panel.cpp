@@ -81,6 +81,7 @@ SettingsPanel::SettingsPanel(QWidget *parent) : OverlayLayer(parent, DRAW_ORDER,
     }
     connect(&Language::notifier(), &Language::Notifier::changed, this, &SettingsPanel::retranslate);
     retranslate();
+    refresh();
 }
 
 StyledButton *SettingsPanel::option(const QString &row, const QString &text, std::function<void(Settings &)> pick,

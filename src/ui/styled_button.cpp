@@ -45,6 +45,15 @@ void StyledButton::set_font_size(int px)
     updateGeometry();
 }
 
+void StyledButton::set_letter_spacing(double spaces)
+{
+    letter_spaces_ = spaces;
+    updateGeometry();
+    update();
+}
+
+QFont StyledButton::text_font() const { return UITheme::letter_spaced(font(), text(), letter_spaces_); }
+
 void StyledButton::set_brightness(double b)
 {
     brightness_ = b;
@@ -72,7 +81,7 @@ QColor StyledButton::current_text_color() const
 
 QSize StyledButton::sizeHint() const
 {
-    const QFontMetrics fm(font());
+    const QFontMetrics fm(text_font());
     const QSize ts = fm.size(Qt::TextShowMnemonic, text().isEmpty() ? QStringLiteral(" ") : text());
     return QSize(ts.width() + 40, ts.height() + 20).expandedTo(minimumSize());
 }
@@ -86,8 +95,11 @@ void StyledButton::paintEvent(QPaintEvent *)
     style.brightness *= brightness_;
     if (UITheme::exists()) UITheme::instance().paint_frame(p, rect(), style);
     p.setPen(current_text_color());
-    p.setFont(font());
-    p.drawText(rect().adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, text());
+    const QFont f = text_font();
+    p.setFont(f);
+    // The spacing follows the last character too: half of it back keeps the text centred.
+    const qreal half = f.letterSpacing() / 2;
+    p.drawText(QRectF(rect().adjusted(8, 4, -8, -4)).translated(half, 0), Qt::AlignCenter | Qt::TextWordWrap, text());
     paint_focus(p);
 }
 

@@ -24,6 +24,11 @@ public:
     const FrameStyle &frame(State state) const { return frames_[state]; }
     void set_text_colors(const QColor &normal, const QColor &hover, const QColor &disabled);
     void set_font_size(int px);
+    // Chinese labels stand letter-spaced by this many spaces' width between
+    // characters ("设  置" from the text "设置"); other languages are not spaced.
+    void set_letter_spacing(double spaces);
+    // The font the text is drawn in: font() with the letter spacing, if any.
+    QFont text_font() const;
     void set_click_cue(bool enabled) { click_cue_ = enabled; }
     bool click_cue() const { return click_cue_; }
     // A checkable button is one of a row of choices (a radio button to
@@ -66,4 +71,5 @@ private:
     bool default_choice_ = false;
     bool switch_ = false;
     double brightness_ = 1.0;
+    double letter_spaces_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/ui_theme.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <qdrawutil.h>
@@ -161,3 +162,14 @@ void UITheme::paint_frame(QPainter &p, const QRect &rect, const FrameStyle &styl
     qDrawBorderPixmap(&p, rect, m, pm);
 }
 
+
+QFont UITheme::letter_spaced(const QFont &font, const QString &text, double spaces)
+{
+    const bool chinese = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.script() == QChar::Script_Han || c.isSpace() || c.isPunct();
+    });
+    if (spaces <= 0 || !chinese) return font;
+    QFont f = font;
+    f.setLetterSpacing(QFont::AbsoluteSpacing, QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) * spaces);
+    return f;
+}

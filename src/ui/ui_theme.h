@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -82,6 +83,10 @@ public:
     // Each side's colours, the one table every screen takes them from.
     static const SideColors &side_colors(Faction f) { return SideColors::of(f); }
     static void paint_focus_ring(QPainter &p, const QRect &rect);
+    // `font` spaced by `spaces` widths of its space between the characters of
+    // a Chinese `text` (the look of a title's letter-spaced label); any other
+    // text, or 0 spaces: `font` as it is.
+    static QFont letter_spaced(const QFont &font, const QString &text, double spaces);
 
     // Draws a frame filling `rect`. The tinted image is made once per colour.
     void paint_frame(QPainter &p, const QRect &rect, const FrameStyle &style);

@@ -38,20 +38,9 @@ const QStringList PENDING = {
     QStringLiteral("src/match/save_games_match.cpp"),
     QStringLiteral("src/match/save_games_reach.cpp"),
     QStringLiteral("src/match/save_games_record.cpp"),
-    QStringLiteral("src/screens/character_card_panel.cpp"),
-    QStringLiteral("src/screens/character_select.cpp"),
-    QStringLiteral("src/screens/coup_map_preview.cpp"),
-    QStringLiteral("src/screens/coup_placement.cpp"),
-    QStringLiteral("src/screens/event_schedule.cpp"),
-    QStringLiteral("src/screens/faction_select.cpp"),
-    QStringLiteral("src/screens/game_window.cpp"),
-    QStringLiteral("src/screens/history_panel.cpp"),
     QStringLiteral("src/screens/match_screen.cpp"),
     QStringLiteral("src/screens/match_screen_confirm.cpp"),
     QStringLiteral("src/screens/match_screen_keys.cpp"),
-    QStringLiteral("src/screens/title_panels.cpp"),
-    QStringLiteral("src/screens/title_screen.cpp"),
-    QStringLiteral("src/screens/title_texts.cpp"),
     QStringLiteral("src/sound/audio_backend.cpp"),
     QStringLiteral("src/ui/accessible_widgets.cpp"),
     QStringLiteral("src/ui/game_hud.cpp"),
@@ -156,7 +145,12 @@ QList<Literal> literals_of(const QString &src)
             const QString text = unescape(src.mid(start, i - start));
             ++i;
             const qsizetype eol = src.indexOf(QLatin1Char('\n'), i);
-            const bool marked = src.mid(i, (eol < 0 ? n : eol) - i).contains(QLatin1String("// not translated"));
+            const qsizetype bol = src.lastIndexOf(QLatin1Char('\n'), start) + 1;
+            const QString whole_line = src.mid(bol, (eol < 0 ? n : eol) - bol);
+            // A name in its own language, or a continuation line of the log.
+            static const QRegularExpression log_stream(QStringLiteral("\\bq(Info|Warning|Debug|Critical)\\(\\)"));
+            const bool marked = src.mid(i, (eol < 0 ? n : eol) - i).contains(QLatin1String("// not translated")) ||
+                                log_stream.match(whole_line).hasMatch();
             if (last_was_literal && !found.isEmpty()) {
                 found.last().text += text;
                 found.last().marked = found.last().marked || marked;

@@ -67,7 +67,7 @@ struct Title {
     // Opens 战绩 by keyboard alone: arrows to its button, then Enter.
     HistoryPanel *open()
     {
-        auto *b = button(screen.get(), QStringLiteral("战  绩"));
+        auto *b = button(screen.get(), QStringLiteral("战绩"));
         for (int i = 0; i < 12 && QApplication::focusWidget() != b; ++i) key(Qt::Key_Down);
         if (QApplication::focusWidget() != b) return nullptr;
         key(Qt::Key_Return);

@@ -36,7 +36,7 @@
 #include "ui/styled_button.h"
 
 namespace {
-const QStringList MENU{"开始游戏", "游戏说明", "读取存档", "战  绩", "设  置", "创作声明", "退出游戏"};
+const QStringList MENU{"开始游戏", "游戏说明", "读取存档", "战绩", "设置", "创作声明", "退出游戏"};
 
 // A title screen over its own empty save folder.
 struct Fixture {
@@ -94,8 +94,8 @@ private slots:
             QVERIFY2(b, qPrintable(text));
             const int y = b->mapTo(fx.screen.get(), QPoint()).y();
             // 战绩 shares 读取存档's row and its width.
-            const bool paired = text == QStringLiteral("读取存档") || text == QStringLiteral("战  绩");
-            QVERIFY(text == QStringLiteral("战  绩") ? y == last_y : y > last_y);
+            const bool paired = text == QStringLiteral("读取存档") || text == QStringLiteral("战绩");
+            QVERIFY(text == QStringLiteral("战绩") ? y == last_y : y > last_y);
             last_y = y;
             QVERIFY(b->width() >= (paired ? 154 : 320) && b->height() >= 68);
             QCOMPARE(b->current_text_color(), TitleScreen::MENU_TEXT);
@@ -116,9 +116,9 @@ private slots:
         for (auto *l : fx.screen->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
             if (l->text() == QLatin1String("Valdmora") || l->text() == QLatin1String("VALDMORA")) column << l;
         for (const QString &text : MENU)
-            if (text != QStringLiteral("战  绩")) column << fx.menu(text);
+            if (text != QStringLiteral("战绩")) column << fx.menu(text);
         const QRect load = fx.menu(QStringLiteral("读取存档"))->geometry();
-        const QRect record = fx.menu(QStringLiteral("战  绩"))->geometry();
+        const QRect record = fx.menu(QStringLiteral("战绩"))->geometry();
         QCOMPARE(record.top(), load.top());
         QCOMPARE(record.left() - load.right() - 1, 12);
         QCOMPARE(record.right() - load.left() + 1, fx.menu(QStringLiteral("开始游戏"))->width());
@@ -332,7 +332,7 @@ private slots:
     void settings_entry_opens_the_settings_panel()
     {
         Fixture fx;
-        left_click(fx.menu(QStringLiteral("设  置")));
+        left_click(fx.menu(QStringLiteral("设置")));
         SettingsPanel *panel = fx.screen->settings_panel();
         QVERIFY(panel && panel->isVisible());
         QVERIFY(!fx.screen->info_panel());

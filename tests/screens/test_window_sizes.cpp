@@ -200,7 +200,7 @@ private slots:
             w.enter(ScreenId::Title);
             QApplication::processEvents();
             QVERIFY(button(w.current_screen(), QStringLiteral("继续游戏")));
-            const char *opens = view == View::TitleRules ? "游戏说明" : view == View::TitleLoad ? "读取存档" : "设  置";
+            const char *opens = view == View::TitleRules ? "游戏说明" : view == View::TitleLoad ? "读取存档" : "设置";
             if (view != View::Title) {
                 press(button(w.current_screen(), QString::fromUtf8(opens)));
                 QVERIFY(OverlayLayer::top_of(w.current_screen()));

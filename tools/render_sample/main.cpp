@@ -38,6 +38,7 @@
 #include "core/assets.h"
 #include "core/core_services.h"
 #include "core/fonts.h"
+#include "core/language.h"
 #include "core/game_settings.h"
 #include "core/log.h"
 #include "core/map_data.h"
@@ -289,14 +290,14 @@ bool render_setup_screens(int w, int h, const QString &out)
     auto *title = qobject_cast<TitleScreen *>(window.current_screen());
     const auto panel_shot = [&](const char *button, const char *name) {
         for (auto *b : title->findChildren<StyledButton *>())
-            if (b->text() == QString::fromUtf8(button)) press(b);
+            if (b->text() == QCoreApplication::translate("TitleScreen", button)) press(b);
         shot(name);
         if (OverlayLayer *top = OverlayLayer::top_of(title)) top->close_overlay();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     panel_shot("游戏说明", "title_rules");
     panel_shot("读取存档", "title_load");
-    panel_shot("设  置", "title_settings");
+    panel_shot("设置", "title_settings");
 
     // The government's roster, and of it the card with the longest ability turned over.
     RandomService::seed(SEED);
@@ -352,6 +353,8 @@ int main(int argc, char *argv[])
     Pacing::set_scale(0.0); // nothing moves on by itself; the driver runs the clock
     UiServices ui;
     Fonts::apply_app_font();
+    // VALDMORA_LANGUAGE=en draws every picture in English (the second run too).
+    if (const QString lang = qEnvironmentVariable("VALDMORA_LANGUAGE"); !lang.isEmpty()) Language::apply_code(lang);
     const bool ratio_pass = argc > 3 && QString::fromLatin1(argv[3]) == QLatin1String("--ratio-pass");
     if (ratio_pass) g_ratio_suffix = QStringLiteral("@%1x").arg(qApp->devicePixelRatio());
     std::vector<std::pair<int, int>> sizes{{1280, 720}, {1920, 1080}, {1024, 600}, {1366, 728}};
@@ -363,8 +366,9 @@ int main(int argc, char *argv[])
                           Variant::Units, Variant::Settlement})
             ok = render(w, h, out, v) && ok;
         ok = render_faction_screen(w, h, out) && ok;
-        // The first pictures, of the two sizes the game was drawn for, stay as they were.
-        if (ratio_pass || w < 1280 || w == 1366) ok = render_setup_screens(w, h, out) && ok;
+        // The first pictures, of the two sizes the game was drawn for, stay as they were;
+        // a translation is looked at in every size.
+        if (ratio_pass || w < 1280 || w == 1366 || !Language::is_chinese()) ok = render_setup_screens(w, h, out) && ok;
     }
     if (!ratio_pass) {
         // A second run: the device-pixel ratio is fixed when the program starts.
