@@ -103,6 +103,8 @@ out=$("${nodisplay[@]}" "$usr/games/valdmora" --version) || fail "--version exit
 rc=0; "${nodisplay[@]}" "$usr/games/valdmora" --no-such-option 2>"$work/err" || rc=$?
 [[ $rc -eq 2 ]] && grep -q 'no-such-option' "$work/err" || fail "an unknown option gave $rc: $(cat "$work/err")"
 
+[[ -f "$usr/share/valdmora/translations/valdmora_en.qm" ]] || fail "the English translation is not installed"
+
 # The installed game must run from the package alone: no build tree beside it
 # and a data folder of its own. Killed by timeout (124) is the good outcome.
 export QT_QPA_PLATFORM=offscreen QT_MEDIA_BACKEND=gstreamer XDG_DATA_HOME=$work/data
@@ -111,7 +113,8 @@ export QT_QPA_PLATFORM=offscreen QT_MEDIA_BACKEND=gstreamer XDG_DATA_HOME=$work/
 trace=()
 if strace -o /dev/null true 2>/dev/null; then trace=(strace -f -qq -e trace=openat -o "$work/trace"); fi
 rc=0
-( cd "$work" && "${trace[@]}" timeout 5 "$usr/games/valdmora" >"$work/stdout" 2>"$work/stderr" ) || rc=$?
+# In English (the system's language), so it reads its translation too.
+( cd "$work" && LANGUAGE=en LANG=en_US.UTF-8 "${trace[@]}" timeout 5 "$usr/games/valdmora" >"$work/stdout" 2>"$work/stderr" ) || rc=$?
 if [[ $rc -ne 124 ]]; then
     cat "$work/stdout" "$work/stderr"
     fail "installed game exited with $rc before the timeout"
@@ -126,6 +129,9 @@ if [[ ${#trace[@]} -gt 0 && -d "$source_dir/assets/ui" ]]; then
     stray=$(grep -v "^$usr/share/valdmora/assets/" <<<"$opened" || true)
     [[ -z "$stray" ]] || fail "the installed game read assets outside the package: $stray"
     grep -q "/ui/bg_title.png$" <<<"$opened" || fail "the title background was not read from the package"
+    qm=$(grep -v ENOENT "$work/trace" | grep -o '"[^"]*valdmora_en.qm"' | tr -d '"' | sort -u)
+    [[ -n "$qm" && "$(realpath -m "$qm")" == "$(realpath -m "$usr/share/valdmora/translations/valdmora_en.qm")" ]] \
+        || fail "the English translation was not read from the package: ${qm:-none}"
     module=$(grep -v ENOENT "$work/trace" | grep -o '"[^"]*libvaldmora_audio.so"' | tr -d '"' | sort -u)
     [[ "$module" == "$usr/games/../lib/games/valdmora/libvaldmora_audio.so" ]] \
         || fail "the sound module was not loaded from the package: ${module:-none}"
