@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include "core/match_state.h"
-#include "match/hud_command.h"
 #include "match/match_view.h"
 #include "screens/screen_host.h"
 
@@ -16,16 +13,26 @@ class MapRenderer;
 class GameHud;
 class MatchController;
 class OverlayLayer;
-class UnitSelectDialog;
-class DiceRollOverlay;
-class SlotPanel;
 class SettingsPanel;
 class PreviewPanel;
+class MatchLayout;
+class MatchDisplay;
+class MatchConfirms;
+class MatchInputs;
+class MatchOverlays;
+class MatchKeys;
 
 // The screen a match is played on: the map view at the bottom, the HUD over it
-// (draw order 1) and the match controller's overlays above (10 to 16). It is
-// the controller's view and forwards the player's input to its handlers. The
-// match starts when the screen is first shown, so the map fit and the HUD
+// (draw order 1) and the overlays above (10 to 16). It owns the match's
+// controller and is its view, handing each part of that to the class whose
+// job it is:
+//   MatchLayout    where the map, the HUD and the preview stand
+//   MatchDisplay   the match as the map and the HUD show it
+//   MatchOverlays  the layers over the screen and their stacking
+//   MatchKeys      the keys and the commands they are bound to
+//   MatchConfirms  the questions before something is lost
+//   MatchInputs    the player's inputs, handed to the match
+// The match starts when the screen is first shown, so the map fit and the HUD
 // layout see the window's real size.
 class MatchScreen : public QWidget, public MatchView {
     Q_OBJECT
@@ -91,51 +98,30 @@ public:
     // The rules text over the match (F1).
     OverlayLayer *open_rules();
     // The location the keyboard points at in the selection under way; -1 for none.
-    int keyboard_node() const { return key_node_; }
+    int keyboard_node() const;
     PreviewPanel *preview_panel() const { return preview_; }
 
 protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
-    // Esc, Enter, 1-4, Ctrl+S, F1, and the arrows and Tab through a selection's choices.
     void keyPressEvent(QKeyEvent *e) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     void start_match();
-    // The message line keeps off the map's highlighted places.
-    void keep_message_clear();
-    // The event and combat popups the match waits for.
-    void watch_popup(OverlayLayer *popup);
-    QList<OverlayLayer *> open_popups() const;
-    // The preview between the side panels, clear of the selection's places.
-    void place_preview();
-    // Moves the keyboard's pointer to the next (or previous) of the
-    // selection's choices, in reading order. False when there is no selection.
-    bool step_selection(bool forward);
-    void set_keyboard_node(int index);
-    QString reachable_words() const;
-    // 主菜单: asks first when leaving would lose actions since the last save.
-    void _on_menu_pressed();
-    // A HUD command; 结束回合 with points left asks first, once a turn.
-    void _on_command(HudCommand command);
-    // A slot of the save panel: a filled one is overwritten only when confirmed.
-    void _on_slot_chosen(int slot);
 
     ScreenHost &host_;
     std::optional<MatchState> resume_;
     MapRenderer *map_ = nullptr;
     GameHud *hud_ = nullptr;
-    std::unique_ptr<MatchController> controller_;
-    QPointer<UnitSelectDialog> unit_select_;
-    QPointer<DiceRollOverlay> dice_roll_;
-    QPointer<SlotPanel> slot_panel_;
-    QPointer<SettingsPanel> settings_;
     PreviewPanel *preview_ = nullptr;
+    std::unique_ptr<MatchController> controller_;
+    std::unique_ptr<MatchLayout> layout_;
+    std::unique_ptr<MatchDisplay> display_;
+    std::unique_ptr<MatchConfirms> confirms_;
+    std::unique_ptr<MatchInputs> inputs_;
+    std::unique_ptr<MatchOverlays> overlays_;
+    std::unique_ptr<MatchKeys> keys_;
     bool started_ = false;
     bool leaving_ = false;
-    std::pair<int, Faction> asked_end_turn_{0, Faction::NEUTRAL}; // the turn 结束回合 last asked in
-    int key_node_ = -1;
-    Phase shown_phase_ = Phase::SETUP; // the phase the HUD's buttons are set for
-    QPointer<OverlayLayer> rules_;
 };
