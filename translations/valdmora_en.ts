@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>CharacterCard</name>
+    <message>
+        <source>%1（经典规则下不生效）</source>
+        <translation>%1 (not in effect under classic rules)</translation>
+    </message>
+</context>
+<context>
     <name>CharacterCardPanel</name>
     <message>
         <source>点击翻开</source>
@@ -71,6 +78,105 @@
     <message>
         <source>选择此角色：%1</source>
         <translation>Choose this character: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CharacterDatabase</name>
+    <message>
+        <source>康斯坦丁·沃伊诺夫</source>
+        <translation>Konstantin Voinov</translation>
+    </message>
+    <message>
+        <source>铁腕将军</source>
+        <translation>Iron-Fisted General</translation>
+    </message>
+    <message>
+        <source>秩序高于一切。我不谈判，我下令。</source>
+        <translation>Order above all. I do not negotiate; I command.</translation>
+    </message>
+    <message>
+        <source>进攻%1和%2计算战力比时，视为政府方单位+1</source>
+        <translation>Attacking %1 or %2, the government counts 1 unit more in the force ratio</translation>
+    </message>
+    <message>
+        <source>尼古拉·克雷什</source>
+        <translation>Nikolai Kresh</translation>
+    </message>
+    <message>
+        <source>资深文官</source>
+        <translation>Senior Administrator</translation>
+    </message>
+    <message>
+        <source>枪炮决定战场，粮草决定胜负。</source>
+        <translation>Guns decide the battle; supplies decide the war.</translation>
+    </message>
+    <message>
+        <source>每回合摸牌阶段，可将手牌补充至4张（原为3张）</source>
+        <translation>Refills the hand to 4 cards in every draw (instead of 3)</translation>
+    </message>
+    <message>
+        <source>彼得·斯塔罗夫</source>
+        <translation>Pyotr Starov</translation>
+    </message>
+    <message>
+        <source>前朝老臣</source>
+        <translation>Old Regime Minister</translation>
+    </message>
+    <message>
+        <source>我在这座城市活了六十年，每一块砖都认得我。</source>
+        <translation>I have lived in this city for sixty years; every brick knows me.</translation>
+    </message>
+    <message>
+        <source>若%1和%2的政府方单位受到攻击，计算战力比时，视为政府方单位数+1</source>
+        <translation>Government units attacked at %1 or %2 count as 1 unit more in the force ratio</translation>
+    </message>
+    <message>
+        <source>伊万·沙罗夫</source>
+        <translation>Ivan Sharov</translation>
+    </message>
+    <message>
+        <source>少壮派军官</source>
+        <translation>Young Officer</translation>
+    </message>
+    <message>
+        <source>等他们反应过来，我们已经站在%1的台阶上了。</source>
+        <translation>By the time they react, we will be standing on the steps of the %1.</translation>
+    </message>
+    <message>
+        <source>每回合有1次行军不消耗行动点</source>
+        <translation>1 march every round costs no action point</translation>
+    </message>
+    <message>
+        <source>米哈伊尔·德鲁任</source>
+        <translation>Mikhail Druzhin</translation>
+    </message>
+    <message>
+        <source>沙场老将</source>
+        <translation>Battle-Hardened Veteran</translation>
+    </message>
+    <message>
+        <source>年轻人看棋盘上的棋子，老人看对手手里的牌。</source>
+        <translation>The young watch the pieces on the board; the old watch the cards in the other&apos;s hand.</translation>
+    </message>
+    <message>
+        <source>开局时可以多放置两个政变方单位</source>
+        <translation>Deploys two more coup units at the start</translation>
+    </message>
+    <message>
+        <source>瓦西里·奥列什科</source>
+        <translation>Vasily Oleshko</translation>
+    </message>
+    <message>
+        <source>草根头领</source>
+        <translation>Street Leader</translation>
+    </message>
+    <message>
+        <source>我在这条街上卖过烟，现在他们叫我将军。</source>
+        <translation>I used to sell cigarettes on this street; now they call me General.</translation>
+    </message>
+    <message>
+        <source>政变方控制的%1和%2中，从这两个区域发起进攻时，战力比档位升高一档</source>
+        <translation>Attacks from %1 or %2, while the coup holds them, are one force-ratio tier higher</translation>
     </message>
 </context>
 <context>
@@ -147,6 +253,129 @@
     <message>
         <source>删除</source>
         <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>EventDatabase</name>
+    <message>
+        <source>突袭</source>
+        <translation>Surprise Strike</translation>
+    </message>
+    <message>
+        <source>本回合第一次进攻的战力比档位升高一档</source>
+        <translation>Your first attack this round is one force-ratio tier higher</translation>
+    </message>
+    <message>
+        <source>强行军</source>
+        <translation>Forced March</translation>
+    </message>
+    <message>
+        <source>本回合行动点+2</source>
+        <translation>+2 action points this round</translation>
+    </message>
+    <message>
+        <source>广场渗透</source>
+        <translation>Square Infiltration</translation>
+    </message>
+    <message>
+        <source>%1的所有中立单位立即归政变方控制；若%1没有中立单位，则政变方在任一己方区域增加1个单位</source>
+        <translation>All neutral units in %1 join the coup at once; if %1 has no neutral units, the coup gains 1 unit in one of its places</translation>
+    </message>
+    <message>
+        <source>暗流</source>
+        <translation>Undercurrent</translation>
+    </message>
+    <message>
+        <source>政府方本回合可用行动点-2（最低为0）</source>
+        <translation>The government has −2 action points this round (not below 0)</translation>
+    </message>
+    <message>
+        <source>夜袭</source>
+        <translation>Night Raid</translation>
+    </message>
+    <message>
+        <source>本回合政变方发起进攻的消耗改为1行动点（原为2行动点）</source>
+        <translation>The coup&apos;s attacks cost 1 action point this round (instead of 2)</translation>
+    </message>
+    <message>
+        <source>策反</source>
+        <translation>Subversion</translation>
+    </message>
+    <message>
+        <source>选择一个与己方控制区域相邻的中立区域，其中立单位立即转化为己方；若无此类区域，则政变方在任一己方区域增加1个单位</source>
+        <translation>A neutral place next to one of the coup&apos;s places comes over to the coup with its units at once; if there is none, the coup gains 1 unit in one of its places</translation>
+    </message>
+    <message>
+        <source>巷战</source>
+        <translation>Street Fighting</translation>
+    </message>
+    <message>
+        <source>本回合政变方所有进攻的骰子都算有利</source>
+        <translation>The dice of every coup attack this round count as favourable</translation>
+    </message>
+    <message>
+        <source>封锁</source>
+        <translation>Blockade</translation>
+    </message>
+    <message>
+        <source>广播动员</source>
+        <translation>Broadcast Mobilisation</translation>
+    </message>
+    <message>
+        <source>政府方在%1增加3个单位</source>
+        <translation>The government gains 3 units at %1</translation>
+    </message>
+    <message>
+        <source>精锐反击</source>
+        <translation>Elite Counterattack</translation>
+    </message>
+    <message>
+        <source>本回合政府方第一次进攻的骰子算有利</source>
+        <translation>The dice of the government&apos;s first attack this round count as favourable</translation>
+    </message>
+    <message>
+        <source>双线行军</source>
+        <translation>Double March</translation>
+    </message>
+    <message>
+        <source>首都集结</source>
+        <translation>Capital Rally</translation>
+    </message>
+    <message>
+        <source>%1增加2个政府方单位（若失去对%1的控制则不生效）</source>
+        <translation>%1 gains 2 government units (no effect if the government no longer holds %1)</translation>
+    </message>
+    <message>
+        <source>宵禁</source>
+        <translation>Curfew</translation>
+    </message>
+    <message>
+        <source>政变方本回合所有行军消耗改为2行动点（原为1行动点）</source>
+        <translation>Every coup march costs 2 action points this round (instead of 1)</translation>
+    </message>
+    <message>
+        <source>城防</source>
+        <translation>City Defences</translation>
+    </message>
+    <message>
+        <source>本回合政府方防守任意区域时，计算战力比视为己方单位数+1</source>
+        <translation>This round the government&apos;s defenders count as 1 unit more in the force ratio, wherever they defend</translation>
+    </message>
+    <message>
+        <source>电波管制</source>
+        <translation>Radio Jamming</translation>
+    </message>
+    <message>
+        <source>政变方本回合打出的力量牌点数-2（最低为1）</source>
+        <translation>The coup&apos;s strength card counts 2 points less this round (not below 1)</translation>
+    </message>
+    <message>
+        <source>紧急征兵</source>
+        <translation>Emergency Draft</translation>
+    </message>
+    <message>
+        <source>政府方在己方控制的任意两个不同区域各增加1个单位（每个区域最多1个）</source>
+        <translation>The government gains 1 unit in each of two different places it holds (at most 1 per place)</translation>
     </message>
 </context>
 <context>
@@ -440,6 +669,69 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MapData</name>
+    <message>
+        <source>总统府</source>
+        <translation>Presidential Palace</translation>
+    </message>
+    <message>
+        <source>圆厅议会</source>
+        <translation>Rotunda Parliament</translation>
+    </message>
+    <message>
+        <source>国民公园</source>
+        <translation>National Park</translation>
+    </message>
+    <message>
+        <source>皮亚港</source>
+        <translation>Pia Harbour</translation>
+    </message>
+    <message>
+        <source>广播电台</source>
+        <translation>Radio Station</translation>
+    </message>
+    <message>
+        <source>纳诺机场</source>
+        <translation>Nano Airport</translation>
+    </message>
+    <message>
+        <source>警察厅</source>
+        <translation>Police Headquarters</translation>
+    </message>
+    <message>
+        <source>独立广场</source>
+        <translation>Independence Square</translation>
+    </message>
+    <message>
+        <source>大学城</source>
+        <translation>University Town</translation>
+    </message>
+    <message>
+        <source>老居民区</source>
+        <translation>Old Quarter</translation>
+    </message>
+    <message>
+        <source>一号桥梁</source>
+        <translation>Bridge One</translation>
+    </message>
+    <message>
+        <source>奥里亚南站</source>
+        <translation>Oria South Station</translation>
+    </message>
+    <message>
+        <source>戍卫营</source>
+        <translation>Garrison</translation>
+    </message>
+    <message>
+        <source>陆军总部</source>
+        <translation>Army Headquarters</translation>
+    </message>
+    <message>
+        <source>未知地点</source>
+        <translation>Unknown place</translation>
     </message>
 </context>
 <context>

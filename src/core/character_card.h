@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -52,12 +53,16 @@ struct CharacterCard {
     CharacterAbility ability{};
 
     // The family name alone ("沃伊诺夫" of "康斯坦丁·沃伊诺夫"), as short texts name the character.
-    QString short_name() const { return name.section(QChar(0x00B7), -1); }
+    // In a translation without the dot: the last word ("Voinov" of "Konstantin Voinov").
+    QString short_name() const
+    {
+        return name.contains(QChar(0x00B7)) ? name.section(QChar(0x00B7), -1) : name.section(QLatin1Char(' '), -1);
+    }
     // The card's ability text for a match by these rules: under 经典规则 an
     // ability that does not apply says so.
     QString ability_text(bool classic) const
     {
         if (!classic || ability.classic() == ability) return description;
-        return description + QStringLiteral("（经典规则下不生效）");
+        return QCoreApplication::translate("CharacterCard", "%1（经典规则下不生效）").arg(description);
     }
 };

@@ -124,6 +124,7 @@ QString apply_code(const QString &wanted)
     const QLocale system = QLocale::system();
     if (language_part(system.name()) == code) QLocale::setDefault(system);
     else QLocale::setDefault(code == CHINESE ? QLocale(QLocale::Chinese, QLocale::China) : QLocale(code));
+    emit notifier().words_changed();
     emit notifier().changed();
     return code;
 }

@@ -48,6 +48,8 @@ class Notifier : public QObject {
 public:
     using QObject::QObject;
 signals:
+    // First the catalogues' words, then everything on screen.
+    void words_changed();
     void changed();
 };
 Notifier &notifier();

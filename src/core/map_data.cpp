@@ -1,5 +1,6 @@
 #include "core/map_data.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/log.h"
@@ -14,20 +15,20 @@ struct Node {
 
 // index: name, neighbours (ascending), point on the map image
 constexpr std::array<Node, 14> NODES{{
-    {"总统府", {1, 2, 4, 7, 8, 12}, 6, 647, 421},
-    {"圆厅议会", {0, 2, 13}, 3, 654, 145},
-    {"国民公园", {0, 1, 3, 4, 5}, 5, 916, 207},
-    {"皮亚港", {2}, 1, 1193, 140},
-    {"广播电台", {0, 2, 5}, 3, 919, 420},
-    {"纳诺机场", {2, 4, 6}, 3, 1221, 435},
-    {"警察厅", {5, 7, 9}, 3, 1027, 826},
-    {"独立广场", {0, 6, 9}, 3, 802, 609},
-    {"大学城", {0, 10, 12}, 3, 365, 574},
-    {"老居民区", {6, 7, 10}, 3, 689, 819},
-    {"一号桥梁", {8, 9, 11}, 3, 404, 831},
-    {"奥里亚南站", {10}, 1, 401, 1015},
-    {"戍卫营", {0, 8, 13}, 3, 274, 372},
-    {"陆军总部", {1, 12}, 2, 374, 142},
+    {QT_TRANSLATE_NOOP("MapData", "总统府"), {1, 2, 4, 7, 8, 12}, 6, 647, 421},
+    {QT_TRANSLATE_NOOP("MapData", "圆厅议会"), {0, 2, 13}, 3, 654, 145},
+    {QT_TRANSLATE_NOOP("MapData", "国民公园"), {0, 1, 3, 4, 5}, 5, 916, 207},
+    {QT_TRANSLATE_NOOP("MapData", "皮亚港"), {2}, 1, 1193, 140},
+    {QT_TRANSLATE_NOOP("MapData", "广播电台"), {0, 2, 5}, 3, 919, 420},
+    {QT_TRANSLATE_NOOP("MapData", "纳诺机场"), {2, 4, 6}, 3, 1221, 435},
+    {QT_TRANSLATE_NOOP("MapData", "警察厅"), {5, 7, 9}, 3, 1027, 826},
+    {QT_TRANSLATE_NOOP("MapData", "独立广场"), {0, 6, 9}, 3, 802, 609},
+    {QT_TRANSLATE_NOOP("MapData", "大学城"), {0, 10, 12}, 3, 365, 574},
+    {QT_TRANSLATE_NOOP("MapData", "老居民区"), {6, 7, 10}, 3, 689, 819},
+    {QT_TRANSLATE_NOOP("MapData", "一号桥梁"), {8, 9, 11}, 3, 404, 831},
+    {QT_TRANSLATE_NOOP("MapData", "奥里亚南站"), {10}, 1, 401, 1015},
+    {QT_TRANSLATE_NOOP("MapData", "戍卫营"), {0, 8, 13}, 3, 274, 372},
+    {QT_TRANSLATE_NOOP("MapData", "陆军总部"), {1, 12}, 2, 374, 142},
 }};
 }
 
@@ -46,7 +47,7 @@ double MapFit::map_height() const { return MapData::MAP_IMG_H * scale; }
 MapData::MapData()
 {
     for (const Node &n : NODES) {
-        location_names << QString::fromUtf8(n.name);
+        location_names << QCoreApplication::translate("MapData", n.name);
         adjacency.emplace_back(n.nbr.begin(), n.nbr.begin() + n.nbr_count);
     }
     Log::info("MapData", QStringLiteral("地图数据已加载"));
@@ -54,8 +55,8 @@ MapData::MapData()
 
 QString MapData::get_location_name(int index)
 {
-    if (index < 0 || index >= LOCATION_COUNT) return QStringLiteral("未知地点");
-    return QString::fromUtf8(NODES[size_t(index)].name);
+    if (index < 0 || index >= LOCATION_COUNT) return QCoreApplication::translate("MapData", "未知地点");
+    return QCoreApplication::translate("MapData", NODES[size_t(index)].name);
 }
 
 QString MapData::set_names(const PlaceSet &set)

@@ -142,7 +142,8 @@ CoupMapPreview::Placement CoupMapPreview::_placement() const
     // confirm button. Names are 12 px, about 12 px a character.
     const double button_l = (w - button_.width()) / 2.0 - 8 * k, button_r = (w + button_.width()) / 2.0 + 8 * k;
     const double button_top = h - button_gap_ - button_.height();
-    const auto &names = MapData::instance().location_names;
+    QStringList names;
+    for (int i = 0; i < MapData::LOCATION_COUNT; ++i) names << MapData::name(i);
     const auto span = [&](double s, double &top, double &bottom) {
         top = 1e9, bottom = -1e9;
         const double ox = std::floor((w - BOX_W * s) / 2.0);
@@ -235,7 +236,8 @@ void CoupMapPreview::_draw_map(QPainter &p)
         ring(p, c, FORCE_RADIUS, 1.5, DISC_RING);
         centred_text(p, c, QString::number(f.units), 14, Qt::white, false);
     }
-    const auto &names = MapData::instance().location_names;
+    QStringList names;
+    for (int i = 0; i < MapData::LOCATION_COUNT; ++i) names << MapData::name(i);
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
         if (is_entry(i)) continue;
         const double below = force_at(i) ? FORCE_RADIUS : 14;

@@ -17,11 +17,7 @@ const QString SOURCE_DIR = QStringLiteral(VALDMORA_SOURCE_DIR);
 // Files whose texts have not moved into the translation system yet.
 const QStringList PENDING = {
     QStringLiteral("src/app/command_line.cpp"),
-    QStringLiteral("src/core/character_card.h"),
-    QStringLiteral("src/core/character_database.cpp"),
-    QStringLiteral("src/core/event_database.cpp"),
     QStringLiteral("src/core/log.cpp"),
-    QStringLiteral("src/core/map_data.cpp"),
     QStringLiteral("src/core/settings.cpp"),
     QStringLiteral("src/map/map_accessible.cpp"),
     QStringLiteral("src/map/map_renderer.h"),

@@ -147,7 +147,7 @@ private slots:
         QVERIFY(!mine.contains("经典规则"));
         QVERIFY(mine.startsWith("每回合摸牌阶段"));
         QCOMPARE(theirs.endsWith("（经典规则下不生效）"), classic);
-        QVERIFY(theirs.startsWith("每回合额外获得1次行军机会"));
+        QVERIFY(theirs.startsWith("每回合有1次行军不消耗行动点"));
     }
 };
 
