@@ -51,12 +51,12 @@ const QLoggingCategory &category_of(const QString &tag)
         {QStringLiteral("CharacterDatabase"), lc_core},
         {QStringLiteral("EventDatabase"), lc_core},
         {QStringLiteral("Settings"), lc_settings},
-        {QStringLiteral("存档"), lc_save},
-        {QStringLiteral("对局"), lc_match},
-        {QStringLiteral("事件"), lc_match},
-        {QStringLiteral("角色选择"), lc_setup},
-        {QStringLiteral("事件安排"), lc_setup},
-        {QStringLiteral("部署"), lc_setup},
+        {QStringLiteral("存档"), lc_save}, // not translated: a log tag
+        {QStringLiteral("对局"), lc_match}, // not translated: a log tag
+        {QStringLiteral("事件"), lc_match}, // not translated: a log tag
+        {QStringLiteral("角色选择"), lc_setup}, // not translated: a log tag
+        {QStringLiteral("事件安排"), lc_setup}, // not translated: a log tag
+        {QStringLiteral("部署"), lc_setup}, // not translated: a log tag
         {QStringLiteral("UITheme"), lc_ui},
         {QStringLiteral("Fonts"), lc_ui},
         {QStringLiteral("MapRenderer"), lc_ui},
