@@ -74,7 +74,7 @@ void CharacterCardPanel::_name_for_access()
     }
     setAccessibleName(inert_ ? tr("%1（未翻开，不可翻开）").arg(place)
                              : tr("%1（未翻开）").arg(place));
-    setAccessibleDescription(inert_ ? QString() : tr("按回车或空格翻开；只能翻开一张"));
+    setAccessibleDescription(inert_ ? tr("已锁定：三张牌只能翻开一张") : tr("按回车或空格翻开；只能翻开一张"));
 }
 
 void CharacterCardPanel::set_frame_tint(const QColor &modulate)
@@ -117,7 +117,8 @@ void CharacterCardPanel::_restyle()
     style.brightness = std::max(peak, 1.0);
     set_frame_style(style);
     if (mark_) ScreenUtil::set_label_color(mark_, scaled(MARK_COLOR, r, g, b));
-    if (hint_) ScreenUtil::set_label_color(hint_, scaled(HINT_COLOR, r, g, b));
+    // A locked card's words stay readable: they say why it no longer turns.
+    if (hint_) ScreenUtil::set_label_color(hint_, locked_ ? HINT_COLOR : scaled(HINT_COLOR, r, g, b));
 }
 
 void CharacterCardPanel::set_inert(bool inert)
@@ -128,6 +129,16 @@ void CharacterCardPanel::set_inert(bool inert)
     // Out of the keyboard's reach as well as the pointer's.
     if (inert) set_keyboard_press(false);
     _name_for_access();
+}
+
+void CharacterCardPanel::set_locked()
+{
+    if (!hint_) return;
+    // It says why it no longer turns, in place of the invitation to click.
+    hint_->setText(tr("已锁定\n只能翻开一张"));
+    hint_->setWordWrap(true);
+    locked_ = true;
+    _restyle();
 }
 
 StyledButton *CharacterCardPanel::reveal(const CharacterCard &card, const QColor &title_color)

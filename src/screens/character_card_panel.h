@@ -28,6 +28,8 @@ public:
     bool is_revealed() const { return pick_button_ != nullptr; }
     StyledButton *pick_button() const { return pick_button_; }
     void set_inert(bool inert);
+    // Face down for good: another card was turned over.
+    void set_locked();
     // Its place in the row (0-2), for the name a screen reader gives it.
     void set_position(int i);
     void set_picked(bool picked);
@@ -46,5 +48,6 @@ private:
     int position_ = 0;
     bool inert_ = false;
     bool picked_ = false;
+    bool locked_ = false;
     QString character_name_;
 };

@@ -1,8 +1,11 @@
 #include "screens/character_select.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/character_database.h"
 #include "core/game_settings.h"
@@ -18,6 +21,8 @@
 
 namespace {
 constexpr int GAP = 16;
+// What each locked card may give the turned one in width.
+constexpr int LOCKED_GIVE = 130;
 QColor face_down_tint(Faction f) { return UITheme::side_colors(f).back; }
 QColor title_color(Faction f) { return UITheme::side_colors(f).heading; }
 }
@@ -60,6 +65,8 @@ void CharacterSelectScreen::_build_ui()
         connect(panel, &FramedPanel::pressed, this, [this, i] { _on_card_pressed(i); });
         panels_[size_t(i)] = panel;
         row->addWidget(panel);
+        // The keyboard starts on the first card, its ring in sight.
+        if (i == 0) ScreenUtil::set_entry_focus(this, panel);
     }
     row->addStretch(1);
     outer->addLayout(row);
@@ -84,13 +91,17 @@ void CharacterSelectScreen::_on_card_pressed(int i)
         if (k == i) continue;
         panels_[size_t(k)]->set_tint(0.4, 0.4, 0.4);
         panels_[size_t(k)]->set_inert(true);
+        panels_[size_t(k)]->set_locked();
     }
     const Faction f = GameSettings::instance().player_faction;
     CharacterCardPanel *panel = panels_[size_t(i)];
-    const bool by_keyboard = panel->hasFocus();
+    // The keyboard may rest on any card (the first takes it on entry): it
+    // never stays on one that is locked now.
+    const bool by_keyboard = std::any_of(panels_.begin(), panels_.end(), [](auto *p) { return p->hasFocus(); });
     StyledButton *pick = panel->reveal(characters_[size_t(i)], title_color(f));
     connect(pick, &StyledButton::clicked, this, [this, i] { _on_pick(i); });
     panel->flash();
+    _layout_cards();
     // The keyboard goes on where the mouse would: to the card's pick button.
     if (by_keyboard) pick->setFocus(Qt::TabFocusReason);
 }
@@ -134,13 +145,53 @@ void CharacterSelectScreen::_on_confirm()
 void CharacterSelectScreen::resizeEvent(QResizeEvent *)
 {
     const double sq = ScreenUtil::squeeze(this);
-    if (sq == squeeze_) return;
+    const double text = UiScale::text_factor_of(this) * UiScale::factor_of(this);
+    if (sq == squeeze_ && text == text_scale_) return;
     squeeze_ = sq;
-    // The longest ability, revealed, still fits a card 50 px lower.
-    for (CharacterCardPanel *panel : panels_)
-        ScreenUtil::set_fixed_size(panel, QSize(CharacterCardPanel::WIDTH, ScreenUtil::squeezed(CharacterCardPanel::HEIGHT, 50, sq)));
+    text_scale_ = text;
     layout()->setSpacing(ScreenUtil::squeezed(GAP, 8, sq));
     UiScale::apply_one(this);
+    _layout_cards();
+}
+
+void CharacterSelectScreen::_layout_cards()
+{
+    // The longest ability, revealed, fits a card 50 px lower at the normal
+    // text size. Larger text may need more: the turned card then widens until
+    // its lines fit, and the two locked cards narrow by as much, so the row
+    // keeps its width.
+    const int height = ScreenUtil::squeezed(CharacterCardPanel::HEIGHT, 50, ScreenUtil::squeeze(this));
+    const auto place = [&](int wide) {
+        const int narrow = CharacterCardPanel::WIDTH - (wide - CharacterCardPanel::WIDTH) / 2;
+        for (CharacterCardPanel *panel : panels_)
+            ScreenUtil::set_fixed_size(panel, QSize(panel->is_revealed() ? wide : narrow, height));
+    };
+    const auto turned = std::find_if(panels_.begin(), panels_.end(), [](auto *p) { return p->is_revealed(); });
+    if (turned == panels_.end() || !(*turned)->layout()) {
+        place(CharacterCardPanel::WIDTH);
+        return;
+    }
+    // Its texts measured at the size they are drawn at.
+    for (QWidget *w : (*turned)->findChildren<QWidget *>()) w->ensurePolished();
+    const auto lines_fit = [&] {
+        (*turned)->layout()->activate();
+        for (QLabel *l : (*turned)->findChildren<QLabel *>())
+            if (l->wordWrap() && l->heightForWidth(l->width()) > l->height()) return false;
+        return true;
+    };
+    int wide = CharacterCardPanel::WIDTH;
+    for (place(wide); !lines_fit() && wide < CharacterCardPanel::WIDTH + 2 * LOCKED_GIVE;) place(wide += 10);
+}
+
+void CharacterSelectScreen::keyPressEvent(QKeyEvent *e)
+{
+    // With no control holding the keyboard (the card picked by the mouse),
+    // Enter confirms the pick as the button would.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat() && confirm_btn_->isEnabled()) {
+        confirm_btn_->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void CharacterSelectScreen::paintEvent(QPaintEvent *)

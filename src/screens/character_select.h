@@ -31,12 +31,14 @@ protected:
     // A short window: lower cards and gaps, so the confirm button stays in it.
     void resizeEvent(QResizeEvent *) override;
     void paintEvent(QPaintEvent *) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void _build_ui();
     void _on_card_pressed(int i);
     void _on_pick(int i);
     void _on_confirm();
+    void _layout_cards();
 
     ScreenHost &host_;
     QPixmap background_;
@@ -47,6 +49,7 @@ private:
     int selected_index_ = -1;
     std::array<CharacterCardPanel *, 3> panels_{};
     StyledButton *confirm_btn_ = nullptr;
-    double squeeze_ = 0.0;
+    double squeeze_ = -1.0;
+    double text_scale_ = 0.0;
     QLabel *hint_ = nullptr;
 };

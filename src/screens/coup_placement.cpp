@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "core/character_database.h"
@@ -46,8 +47,9 @@ void CoupPlacementScreen::_build_ui()
     top_bar_ = new FramedPanel(this, UITheme::border_style(QColor::fromRgbF(0, 0, 0, 0.85f)));
     auto *bar = new QHBoxLayout(top_bar_);
     bar->setContentsMargins(20, 0, 20, 0);
-    bar->addWidget(ScreenUtil::label(tr("政变方 — 部署阶段"), top_bar_, UITheme::side_colors(Faction::COUP).light, 24,
-                                     true, Qt::AlignLeft | Qt::AlignVCenter));
+    title_label_ = ScreenUtil::label(tr("政变方 — 部署阶段"), top_bar_, UITheme::side_colors(Faction::COUP).light, 24,
+                                     true, Qt::AlignLeft | Qt::AlignVCenter);
+    bar->addWidget(title_label_);
     bar->addStretch(1);
     remaining_label_ = ScreenUtil::label(QString(), top_bar_, QColor::fromRgbF(1, 0.9f, 0.3f), 22, true,
                                          Qt::AlignRight | Qt::AlignVCenter);
@@ -100,6 +102,8 @@ QWidget *CoupPlacementScreen::_make_entry_control(int index)
     col->addLayout(line);
     connect(minus, &StyledButton::clicked, this, [this, index] { _adjust_units(index, -1); });
     connect(plus, &StyledButton::clicked, this, [this, index] { _adjust_units(index, +1); });
+    // The keyboard starts on the first entry point's +, its ring in sight.
+    if (index == 0) ScreenUtil::set_entry_focus(this, plus);
     minus_buttons_[size_t(index)] = minus;
     plus_buttons_[size_t(index)] = plus;
     entry_labels_[size_t(index)] = count;
@@ -150,7 +154,12 @@ void CoupPlacementScreen::resizeEvent(QResizeEvent *) { _layout(); }
 void CoupPlacementScreen::_layout()
 {
     const int w = width(), h = height();
-    const int top_h = UiScale::px(this, TOP_BAR_H), bottom_h = UiScale::px(this, BOTTOM_H);
+    // The bar holds its title's glyphs inside the frame's 10 px a side, larger text too.
+    const int top_h = std::max(UiScale::px(this, TOP_BAR_H), title_label_->font().pixelSize() + 20);
+    // Larger text: the entry points' names and buttons ask for more.
+    const int bottom_h = UiScale::text_factor_of(this) > 1.0
+                             ? std::max(UiScale::px(this, BOTTOM_H), bottom_panel_->sizeHint().height())
+                             : UiScale::px(this, BOTTOM_H);
     // The map area takes everything above the bottom panel; its preview box
     // is 1280 x 620 (at the interface scale) centred in it, and shrinks in a
     // smaller area.

@@ -49,5 +49,6 @@ private:
     std::array<StyledButton *, 3> minus_buttons_{};
     std::array<StyledButton *, 3> plus_buttons_{};
     QLabel *remaining_label_ = nullptr;
+    QLabel *title_label_ = nullptr;
     StyledButton *confirm_btn_ = nullptr;
 };

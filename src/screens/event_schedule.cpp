@@ -33,7 +33,12 @@ const QColor UNSELECTED_CARD_TINT = QColor::fromRgbF(0.15f, 0.15f, 0.3f, 0.9f);
 const QColor SLOT_TINT = UITheme::SLOT_TINT;
 const QColor SLOT_DRAG_OVER_TINT = QColor::fromRgbF(0.45f, 0.42f, 0.2f, 0.95f);
 const QColor RULE_TEXT_COLOR = QColor(200, 200, 215);
+const char *const MOUSE_HINT = QT_TRANSLATE_NOOP("EventScheduleScreen", "拖动事件卡到回合槽位，或先点击卡牌再点击槽位；点击已安排的槽位可取回");
+const char *const KEYS_HINT = QT_TRANSLATE_NOOP("EventScheduleScreen", "键盘：Tab 或方向键选择，回车或空格拿起卡牌、放入槽位或取回");
+// Both in one line, for larger text in a short window.
+const char *const SHORT_HINT = QT_TRANSLATE_NOOP("EventScheduleScreen", "拖动或点击卡牌再点槽位；键盘：Tab/方向键选择，回车放入或取回");
 constexpr int CARD_W = 220, CARD_H = 170;
+constexpr int TITLE_PX = 36;
 // A filled slot holds the round, the event's name and up to five lines of its rule.
 constexpr int SLOT_H = 196;
 constexpr int GAP = 14;
@@ -145,12 +150,18 @@ void EventScheduleScreen::_build_ui()
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(GAP);
     outer->addStretch(1);
-    outer->addWidget(ScreenUtil::label(tr("%1 — 事件卡安排").arg(faction_name_), this, title_color_, 36, true));
-    outer->addWidget(
-        ScreenUtil::label(tr("拖动事件卡到回合槽位，或先点击卡牌再点击槽位；点击已安排的槽位可取回"), this,
-                          QColor(170, 170, 190), 18));
+    title_ = ScreenUtil::label(tr("%1 — 事件卡安排").arg(faction_name_), this, title_color_, TITLE_PX, true);
+    outer->addWidget(title_);
+    mouse_hint_ = ScreenUtil::label(tr(MOUSE_HINT), this, QColor(170, 170, 190), 18);
+    mouse_hint_->setWordWrap(true);
+    outer->addWidget(mouse_hint_);
+    keys_hint_ = ScreenUtil::label(tr(KEYS_HINT), this, QColor(170, 170, 190), 18);
+    keys_hint_->setObjectName(QStringLiteral("KeysHint"));
+    keys_hint_->setWordWrap(true);
+    outer->addWidget(keys_hint_);
     outer->addSpacing(6);
-    outer->addWidget(ScreenUtil::label(tr("抽到的事件卡："), this, QColor(220, 220, 230), 20));
+    headings_.push_back(ScreenUtil::label(tr("抽到的事件卡："), this, QColor(220, 220, 230), 20));
+    outer->addWidget(headings_.back());
 
     // The row sits on a holder of fixed height, so once its last card is placed
     // the slots and the confirm button stay where the player last saw them.
@@ -164,12 +175,15 @@ void EventScheduleScreen::_build_ui()
         auto *card = _make_event_card(i);
         event_cards_.push_back(card);
         cards->addWidget(card);
+        // The keyboard starts on the first card, its ring in sight.
+        if (i == 0) ScreenUtil::set_entry_focus(this, card);
     }
     cards->addStretch(1);
     outer->addWidget(card_row);
     outer->addSpacing(6);
 
-    outer->addWidget(ScreenUtil::label(tr("拖放到回合槽位："), this, QColor(220, 220, 230), 20));
+    headings_.push_back(ScreenUtil::label(tr("拖放到回合槽位："), this, QColor(220, 220, 230), 20));
+    outer->addWidget(headings_.back());
     auto *slot_row = new QHBoxLayout;
     slot_row->setSpacing(18);
     slot_row->addStretch(1);
@@ -377,16 +391,40 @@ void EventScheduleScreen::_on_confirm()
 void EventScheduleScreen::resizeEvent(QResizeEvent *)
 {
     const double sq = ScreenUtil::squeeze(this);
-    if (sq == squeeze_) return;
+    const double text = UiScale::text_factor_of(this);
+    if (sq == squeeze_ && text == text_factor_) return;
     squeeze_ = sq;
-    const int card_h = ScreenUtil::squeezed(CARD_H, CARD_GIVE, sq);
-    card_row_->setFixedHeight(card_h);
-    UiScale::apply_one(card_row_);
-    for (FramedPanel *card : event_cards_) ScreenUtil::set_fixed_size(card, QSize(CARD_W, card_h));
-    for (FramedPanel *slot : round_slots_)
-        ScreenUtil::set_fixed_size(slot, QSize(CARD_W, ScreenUtil::squeezed(SLOT_H, SLOT_GIVE, sq)));
-    layout()->setSpacing(ScreenUtil::squeezed(GAP, GAP_GIVE, sq));
-    UiScale::apply_one(this);
+    text_factor_ = text;
+    // `tight`: one line of help, a smaller title and the least gaps, which
+    // leave the cards `extra` px more for their rules.
+    const auto fit = [this](double give, bool headings, bool tight = false, int extra = 0) {
+        for (QLabel *h : headings_) h->setVisible(headings);
+        mouse_hint_->setText(tr(tight ? SHORT_HINT : MOUSE_HINT));
+        keys_hint_->setVisible(!tight);
+        QFont f = title_->font();
+        f.setPixelSize(tight ? TITLE_PX - 8 : TITLE_PX);
+        title_->setFont(f);
+        const int card_h = ScreenUtil::squeezed(CARD_H, CARD_GIVE, give) + extra;
+        card_row_->setFixedHeight(card_h);
+        UiScale::apply_one(card_row_);
+        for (FramedPanel *card : event_cards_) ScreenUtil::set_fixed_size(card, QSize(CARD_W, card_h));
+        for (FramedPanel *slot : round_slots_)
+            ScreenUtil::set_fixed_size(slot, QSize(CARD_W, ScreenUtil::squeezed(SLOT_H, SLOT_GIVE, give)));
+        layout()->setSpacing(ScreenUtil::squeezed(GAP, GAP_GIVE, tight ? 1.0 : give));
+        UiScale::apply_one(this);
+        layout()->activate();
+        return layout()->totalHeightForWidth(width()) <= height();
+    };
+    // At the normal text size the cards and slots give up height with the
+    // window. Larger text needs their lines: first the two headings go (the
+    // cards and slots say what they are), then the two lines of help become
+    // one, and only then the heights.
+    if (fit(sq, true) || text == 1.0) return;
+    if (fit(0.0, false)) return;
+    for (int extra : {24, 16, 8, 0})
+        if (fit(0.0, false, true, extra)) return;
+    // As little height as the window asks for, in tenths.
+    for (int tenth = 0; tenth <= 10 && !fit(sq * tenth / 10.0, false, true);) ++tenth;
 }
 
 void EventScheduleScreen::paintEvent(QPaintEvent *)

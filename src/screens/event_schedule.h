@@ -78,5 +78,10 @@ private:
     std::vector<QLabel *> slot_rules_;
     StyledButton *confirm_btn_ = nullptr;
     QWidget *card_row_ = nullptr;
-    double squeeze_ = 0.0;
+    double squeeze_ = -1.0;
+    double text_factor_ = 0.0;
+    std::vector<QLabel *> headings_;
+    QLabel *mouse_hint_ = nullptr;
+    QLabel *title_ = nullptr;
+    QLabel *keys_hint_ = nullptr;
 };

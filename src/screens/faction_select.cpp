@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 
 #include "core/game_settings.h"
@@ -53,7 +54,12 @@ void FactionSelectScreen::_build_ui()
     outer->addStretch(1);
     auto *title = ScreenUtil::label(tr("选择你的阵营"), this, QColor(255, 255, 255), 40, true);
     outer->addWidget(title);
-    outer->addSpacing(30);
+    const auto gap = [&](int h) {
+        auto *sp = new QSpacerItem(0, h, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        outer->addSpacerItem(sp);
+        gaps_.push_back({sp, h});
+    };
+    gap(30);
 
     auto *row = new QHBoxLayout;
     row->setSpacing(48);
@@ -62,9 +68,9 @@ void FactionSelectScreen::_build_ui()
     row->addWidget(_make_card(Faction::COUP));
     row->addStretch(1);
     outer->addLayout(row);
-    outer->addSpacing(24);
+    gap(24);
     outer->addWidget(_make_strength_row(), 0, Qt::AlignHCenter);
-    outer->addSpacing(18);
+    gap(18);
 
     outer->addWidget(ScreenUtil::label(tr("选择阵营后将进入角色选择"), this, QColor(170, 170, 190), 18));
     outer->addStretch(1);
@@ -98,6 +104,8 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
         token->setStyleSheet(QStringLiteral("background:%1;").arg(ScreenUtil::css(color)));
     }
     col->addWidget(token, 0, Qt::AlignHCenter);
+    tokens_.push_back(token);
+    card_columns_.push_back(col);
 
     col->addWidget(ScreenUtil::label(tr(data.name), card, color, 30, true));
     auto *desc = ScreenUtil::label(tr(data.description), card, QColor(220, 220, 230), 18);
@@ -128,6 +136,8 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
     btn->setMinimumSize(160, 44);
     connect(btn, &StyledButton::clicked, this, [this, f] { _on_select(f); });
     col->addWidget(btn, 0, Qt::AlignHCenter);
+    // The keyboard starts on the first side's choice, its ring in sight.
+    if (!ScreenUtil::entry_focus(this)) ScreenUtil::set_entry_focus(this, btn);
     return card;
 }
 
@@ -217,6 +227,28 @@ void FactionSelectScreen::_on_select(Faction f)
     // A new match is set up: it plays by the rules the player prefers now.
     setup.classic_rules = Settings::exists() && Settings::instance().rules() == Settings::RuleSet::Classic;
     host_.switch_to(ScreenId::CharacterSelect);
+}
+
+void FactionSelectScreen::resizeEvent(QResizeEvent *)
+{
+    // Larger text in a window under 720 px: the emblems and the gaps give up
+    // what the lines need; in a taller window, or at the normal size, nothing moves.
+    const double tight = ScreenUtil::squeeze(this) * std::clamp((UiScale::text_factor_of(this) - 1.0) / 0.25, 0.0, 1.0);
+    if (tight == tight_) return;
+    tight_ = tight;
+    for (QWidget *token : tokens_) {
+        const int side = ScreenUtil::squeezed(96, 40, tight);
+        ScreenUtil::set_fixed_size(token, QSize(side, side));
+    }
+    for (QLayout *col : card_columns_) {
+        col->setSpacing(ScreenUtil::squeezed(14, 8, tight));
+        const int edge = ScreenUtil::squeezed(24, 10, tight);
+        col->setContentsMargins(edge, edge, edge, ScreenUtil::squeezed(20, 8, tight));
+    }
+    for (auto [sp, h] : gaps_) sp->changeSize(0, ScreenUtil::squeezed(h, h / 2, tight), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout()->invalidate();
+    UiScale::apply_one(this);
+    for (QLayout *col : card_columns_) UiScale::apply_one(col->parentWidget());
 }
 
 void FactionSelectScreen::paintEvent(QPaintEvent *)

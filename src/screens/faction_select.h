@@ -8,6 +8,8 @@
 #include "core/ai_strength.h"
 #include "core/faction.h"
 
+class QLayout;
+class QSpacerItem;
 class ScreenHost;
 class StyledButton;
 
@@ -28,6 +30,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
 
 private:
     void _build_ui();
@@ -40,4 +43,9 @@ private:
     QPixmap background_;
     AIStrength strength_ = AIStrength::NORMAL;
     std::vector<std::pair<AIStrength, StyledButton *>> strength_buttons_;
+    // What gives up height for larger text in a short window.
+    std::vector<QWidget *> tokens_;
+    std::vector<QLayout *> card_columns_;
+    std::vector<std::pair<QSpacerItem *, int>> gaps_;
+    double tight_ = 0.0;
 };

@@ -1,4 +1,5 @@
 #include "screens/game_window.h"
+#include "screens/screen_util.h"
 
 #include <utility>
 
@@ -225,7 +226,9 @@ void GameWindow::enter(ScreenId id)
     // The screen holds the keyboard whenever nothing in it does (a button
     // that hides hands the focus to the window).
     setFocusProxy(screen_);
-    screen_->setFocus();
+    QWidget *first = ScreenUtil::entry_focus(screen_);
+    if (first && first->isVisibleTo(screen_)) first->setFocus(Qt::TabFocusReason);
+    else screen_->setFocus();
     // A popup the screen opened while it was being built (the first round's
     // event) keeps the keyboard: the screen's focus must not take it away.
     if (OverlayLayer *top = OverlayLayer::top_of(screen_)) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 
@@ -86,6 +88,16 @@ void set_confirm_enabled(StyledButton *btn, bool enabled)
     // button style: gold whatever the pointer does.
     btn->set_text_colors(UITheme::text_gold, UITheme::text_gold, UITheme::text_disabled);
     btn->setEnabled(enabled);
+}
+
+void set_entry_focus(QWidget *screen, QWidget *control)
+{
+    screen->setProperty("entry_focus", QVariant::fromValue(QPointer<QObject>(control)));
+}
+
+QWidget *entry_focus(const QWidget *screen)
+{
+    return qobject_cast<QWidget *>(screen->property("entry_focus").value<QPointer<QObject>>().data());
 }
 
 void arrows_move_focus(QWidget *screen) { screen->installEventFilter(new ArrowFocus(screen)); }

@@ -24,6 +24,11 @@ QPixmap load_image(const QString &relative);
 StyledButton *confirm_button(const QString &text, QWidget *parent);
 void set_confirm_enabled(StyledButton *btn, bool enabled);
 
+// The control a screen's keyboard starts on, focused (its ring shown) as the
+// screen is entered; none: the screen itself holds the keyboard.
+void set_entry_focus(QWidget *screen, QWidget *control);
+QWidget *entry_focus(const QWidget *screen);
+
 // The arrows step the keyboard focus through the screen's controls as Tab and
 // Shift+Tab do (Right/Down forward, Left/Up back).
 void arrows_move_focus(QWidget *screen);

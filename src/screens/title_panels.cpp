@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "screens/screen_util.h"
 #include "ui/styled_button.h"
@@ -120,12 +121,18 @@ DeleteButton::DeleteButton(QWidget *parent) : StyledButton(tr("删除"), parent)
     set_click_cue(false);
     setFixedSize(60, 30);
     image_ = ScreenUtil::load_image(QStringLiteral("ui/btn_delete.png"));
-    auto *word = ScreenUtil::label(tr("删除"), this, QColor(255, 255, 255), 13);
+    auto *word = word_ = ScreenUtil::label(tr("删除"), this, QColor(255, 255, 255), 13);
     word->setGeometry(rect());
     word->setAttribute(Qt::WA_TransparentForMouseEvents);
     // A button's child inherits its button-text role, which would draw the
     // word dark on the red image.
     word->setForegroundRole(QPalette::WindowText);
+}
+
+void DeleteButton::resizeEvent(QResizeEvent *e)
+{
+    StyledButton::resizeEvent(e);
+    if (word_) word_->setGeometry(rect());
 }
 
 void DeleteButton::paintEvent(QPaintEvent *)
@@ -162,7 +169,9 @@ LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, Sl
         slot->set_font_size(16);
         slot->setMinimumHeight(44);
         slot->setMinimumWidth(1); // the label may wrap; the row decides the width
-        slot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // As high as its label's lines need (it may wrap), no higher.
+        slot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+        slot->set_wraps(true);
         const int n = r.slot;
         connect(slot, &StyledButton::clicked, this, [load = actions.load, n] { load(n); });
         line->addWidget(slot, 1);
@@ -192,4 +201,13 @@ LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, Sl
     connect(cancel, &StyledButton::clicked, this, &OverlayLayer::close_overlay);
     col->addWidget(cancel, 0, Qt::AlignHCenter);
     set_content(panel);
+    // Larger text in a short window: the panel grows to hold its rows (a slot's
+    // label may take two lines), as far as the window allows.
+    for (QWidget *w : panel->findChildren<QWidget *>()) w->ensurePolished();
+    const double k = UiScale::factor_of(parent);
+    const int need = col->totalHeightForWidth(panel->width());
+    if (need > panel->height()) {
+        panel->setFixedHeight(int(std::min(need, int(parent->height() * 0.96)) / k));
+        UiScale::apply_one(panel);
+    }
 }

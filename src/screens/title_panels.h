@@ -67,9 +67,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    // The word covers the button at whatever size the interface scale gives it.
+    void resizeEvent(QResizeEvent *) override;
 
 private:
     QPixmap image_;
+    QLabel *word_ = nullptr;
 };
 
 struct SlotRow {

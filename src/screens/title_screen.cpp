@@ -125,10 +125,14 @@ void TitleScreen::_fit_menu()
     // the title, the buttons and the gaps alike.
     const double k = UiScale::factor_of(this);
     const double squeeze = std::clamp((MENU_FULL_H - height() / k) / 130.0, 0.0, 1.0);
-    if (squeeze == menu_squeeze_) return;
+    const double text = UiScale::text_factor_of(this);
+    if (squeeze == menu_squeeze_ && text == menu_text_) return;
     menu_squeeze_ = squeeze;
+    menu_text_ = text;
     QFont f = title_->font();
-    f.setPixelSize(int(std::lround(TITLE_PX - 20 * squeeze)));
+    // The name is the game's emblem, not text to read: larger text leaves it
+    // as it is, and the menu keeps its room.
+    f.setPixelSize(int(std::lround((TITLE_PX - 20 * squeeze) / text)));
     title_->setFont(f);
     for (StyledButton *b : menu_buttons_) {
         b->setMinimumSize(b->property("menu_width").toInt(), int(std::lround(BUTTON_H - 14 * squeeze)));

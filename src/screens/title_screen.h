@@ -74,6 +74,7 @@ private:
     QLabel *title_ = nullptr;
     std::vector<StyledButton *> menu_buttons_;
     double menu_squeeze_ = 0.0;
+    double menu_text_ = 1.0;
     QPointer<InfoPanel> info_;
     QPointer<LoadSlotList> load_list_;
     QPointer<SettingsPanel> settings_;

@@ -1,6 +1,7 @@
 #include "ui/styled_button.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -87,6 +88,14 @@ QSize StyledButton::sizeHint() const
 }
 
 QSize StyledButton::minimumSizeHint() const { return sizeHint(); }
+
+int StyledButton::heightForWidth(int width) const
+{
+    // The room paintEvent() gives the text, and the same 20 px of frame as sizeHint().
+    const QRect room(0, 0, std::max(1, width - 16), QWIDGETSIZE_MAX);
+    const QRect text = fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, this->text());
+    return std::max(sizeHint().height(), std::min(text.height() + 20, maximumHeight()));
+}
 
 void StyledButton::paintEvent(QPaintEvent *)
 {

@@ -49,6 +49,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // A button whose label may wrap (larger text, a small window) asks its
+    // layout for the height of its lines; others keep their one line.
+    void set_wraps(bool on) { wraps_ = on; }
+    bool hasHeightForWidth() const override { return wraps_; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -70,6 +75,7 @@ private:
     bool click_cue_ = true;
     bool default_choice_ = false;
     bool switch_ = false;
+    bool wraps_ = false;
     double brightness_ = 1.0;
     double letter_spaces_ = 0;
 };

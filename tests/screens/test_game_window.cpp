@@ -68,6 +68,36 @@ private slots:
         QCOMPARE(w.current_screen()->geometry(), w.rect());
     }
 
+    // Each setup screen starts the keyboard on its first control, its ring
+    // shown at once rather than after the first Tab.
+    void setup_screens_focus_their_first_control_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("faction") << int(ScreenId::FactionSelect) << QStringLiteral("ChooseFaction_0");
+        QTest::newRow("character draw") << int(ScreenId::CharacterSelect) << QStringLiteral("CharacterCard_0");
+        QTest::newRow("events") << int(ScreenId::EventSchedule) << QStringLiteral("EventCard_0");
+        QTest::newRow("deployment") << int(ScreenId::CoupPlacement) << QStringLiteral("Plus_0");
+    }
+    void setup_screens_focus_their_first_control()
+    {
+        QFETCH(int, screen);
+        QFETCH(QString, first);
+        TestServices s;
+        GameSettings::instance().player_faction = Faction::COUP;
+        GameSettings::instance().player_character_id = QStringLiteral("coup_druzhin");
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.enter(ScreenId(screen));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus->objectName(), first);
+        // Reached as by Tab: the reason the ring is drawn for.
+        QVERIFY(focus->hasFocus() && focus->isVisible());
+    }
+
     // F1 gives the rules on every screen, once, and the screen's keyboard back after.
     void f1_opens_the_rules_on_every_screen_data()
     {
@@ -87,6 +117,9 @@ private slots:
         w.show();
         QApplication::setActiveWindow(&w);
         w.enter(ScreenId(screen));
+        // The screen or the control it starts the keyboard on.
+        QWidget *before = QApplication::focusWidget();
+        QVERIFY(before == w.current_screen() || w.current_screen()->isAncestorOf(before));
         auto f1 = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); };
         f1();
         f1();
@@ -95,7 +128,7 @@ private slots:
         QVERIFY(panels[0]->content_label()->text().startsWith(QStringLiteral("【胜利条件】")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(panels[0]->is_closed());
-        QCOMPARE(QApplication::focusWidget(), w.current_screen());
+        QCOMPARE(QApplication::focusWidget(), before);
     }
 
     void a_pending_flash_dies_with_its_screen()

@@ -1,6 +1,7 @@
 // The setup screens by keyboard alone, and what a screen reader hears of them.
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include "core/game_settings.h"
@@ -137,6 +138,52 @@ private slots:
         fx.key(Qt::Key_Return);
         QCOMPARE(fx.host.switches, std::vector<ScreenId>{ScreenId::EventSchedule});
         QCOMPARE(GameSettings::instance().player_character_id, fx.screen->characters()[1].id);
+    }
+
+    // However the card was turned and picked, mouse or keys, the next Enter
+    // confirms; the locked cards say so and why, and keep no keyboard.
+    void character_draw_then_enter_data()
+    {
+        QTest::addColumn<bool>("flip_by_key");
+        QTest::addColumn<bool>("pick_by_key");
+        QTest::newRow("keys, keys") << true << true;
+        QTest::newRow("mouse, mouse") << false << false;
+        QTest::newRow("mouse, keys") << false << true;
+        QTest::newRow("keys, mouse") << true << false;
+    }
+    void character_draw_then_enter()
+    {
+        QFETCH(bool, flip_by_key);
+        QFETCH(bool, pick_by_key);
+        Fixture<CharacterSelectScreen> fx;
+        // On entry the keyboard rests on the first card (the window hands it over).
+        fx.screen->card_panel(0)->setFocus(Qt::TabFocusReason);
+        CharacterCardPanel *third = fx.screen->card_panel(2);
+        if (flip_by_key) {
+            QVERIFY(Fixture<CharacterSelectScreen>::tab_to(third));
+            fx.key(Qt::Key_Return);
+        } else {
+            left_click(third);
+        }
+        QVERIFY(third->is_revealed());
+        for (int i : {0, 1}) {
+            CharacterCardPanel *locked = fx.screen->card_panel(i);
+            QVERIFY(!locked->hasFocus());
+            const QLabel *words = locked->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+            bool says_locked = false;
+            for (const QLabel *l : locked->findChildren<QLabel *>()) says_locked |= l->text().contains(QStringLiteral("已锁定"));
+            QVERIFY(words && says_locked);
+            for (const QLabel *l : locked->findChildren<QLabel *>()) QVERIFY(!l->text().contains(QStringLiteral("点击翻开")));
+        }
+        if (pick_by_key) {
+            QVERIFY(Fixture<CharacterSelectScreen>::tab_to(third->pick_button()));
+            fx.key(Qt::Key_Return);
+        } else {
+            left_click(third->pick_button());
+        }
+        QCOMPARE(fx.screen->selected_index(), 2);
+        fx.key(Qt::Key_Return);
+        QCOMPARE(fx.host.switches, std::vector<ScreenId>{ScreenId::EventSchedule});
     }
 
     void character_press_action_reveals()

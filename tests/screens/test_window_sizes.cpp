@@ -13,6 +13,7 @@
 #include "ui/hud_buttons.h"
 #include "ui/match_log_panel.h"
 #include "ui/rich_label.h"
+#include "ui/styled_button.h"
 #include "core/game_settings.h"
 #include "core/pacing.h"
 #include "core/settings.h"
@@ -106,6 +107,16 @@ QString where_cut(const QWidget *w, const QWidget *window)
                                        : l->sizeHint().width() > l->width() + 1 || l->height() < l->font().pixelSize();
         if (cut) return QStringLiteral("the text of %1 is cut (%2 x %3)").arg(l->text().left(16)).arg(l->width()).arg(l->height());
     }
+    const auto *b = qobject_cast<const StyledButton *>(w);
+    // A button whose word is a label of its own is checked by that label.
+    if (b && !b->text().isEmpty() && !b->findChild<QLabel *>()) {
+        // The button paints its text inside its frame, wrapped where it must.
+        const QRect room = b->rect().adjusted(8, 4, -8, -4);
+        const QRect text = b->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, b->text());
+        if (text.width() > room.width() + 1 || text.height() > room.height() + b->fontMetrics().height() / 3)
+            return QStringLiteral("the text of button %1 is cut (%2 x %3 in %4 x %5)")
+                .arg(b->text()).arg(text.width()).arg(text.height()).arg(room.width()).arg(room.height());
+    }
     return {};
 }
 
@@ -134,6 +145,7 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<View>("view");
+        QTest::addColumn<bool>("large_text");
         const std::pair<View, const char *> views[] = {
             {View::Title, "title"},       {View::TitleRules, "rules"},   {View::TitleLoad, "load list"},
             {View::TitleSettings, "settings"}, {View::Faction, "faction"}, {View::Character, "characters"},
@@ -144,13 +156,21 @@ private slots:
         for (QSize size : {QSize(1024, 600), QSize(1280, 693), QSize(1366, 728), QSize(1280, 720), QSize(1920, 1080)})
             for (const auto &[view, name] : views)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3").arg(QLatin1String(name)).arg(size.width()).arg(size.height())))
-                    << size << view;
+                    << size << view << false;
+        // 大字体: text a quarter larger in the same window, the smallest window first.
+        for (QSize size : {QSize(1024, 600), QSize(1280, 720), QSize(1920, 1080)})
+            for (const auto &[view, name] : views)
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 %2x%3, large text").arg(QLatin1String(name)).arg(size.width()).arg(size.height())))
+                    << size << view << true;
     }
     void every_control_lies_inside_the_window()
     {
         QFETCH(QSize, size);
         QFETCH(View, view);
+        QFETCH(bool, large_text);
         TestServices s;
+        Settings::instance().set_large_text(large_text);
         // A match to continue, so the title shows its longest menu and the load list its autosave row.
         use_reachable_setup(Faction::GOVERNMENT, QStringLiteral("gov_starov"), QStringLiteral("coup_druzhin"));
         GameWindow w;

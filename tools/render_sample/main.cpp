@@ -22,6 +22,10 @@
 //   title_WxH.png, title_rules_WxH.png, title_load_WxH.png, title_settings_WxH.png
 //   character_WxH.png (face down), character_revealed_WxH.png (the longest text)
 //   events_WxH.png (two cards placed), coup_WxH.png (the deployment, half placed)
+// With display aids (any of --large-text, --high-contrast, --colour-blind
+// after the two folders) every picture, the title and setup screens at every
+// size included, takes the suffix _large, _contrast, _colourblind in that
+// order, and the title's 战绩 panel is drawn too (title_history_WxH.png).
 // Rounds are played by the tests' headless driver from a fixed seed, so the
 // same tree gives the same pictures. Settings and saves go to a scratch
 // XDG_DATA_HOME / XDG_CONFIG_HOME, never the player's own.
@@ -69,10 +73,12 @@ namespace {
 constexpr int ROUND = 5;
 // "@1.5x" in the pass at a device-pixel ratio other than 1.
 QString g_ratio_suffix;
+// "_large", "_contrast", "_colourblind": the display aids this run draws with.
+QString g_aids_suffix;
 
 QString picture(const QString &dir, const QString &name, int w, int h)
 {
-    return QStringLiteral("%1/%2_%3x%4%5.png").arg(dir, name).arg(w).arg(h).arg(g_ratio_suffix);
+    return QStringLiteral("%1/%2_%3x%4%5%6.png").arg(dir, name).arg(w).arg(h).arg(g_ratio_suffix, g_aids_suffix);
 }
 constexpr unsigned SEED = 7;
 
@@ -298,6 +304,7 @@ bool render_setup_screens(int w, int h, const QString &out)
     panel_shot("游戏说明", "title_rules");
     panel_shot("读取存档", "title_load");
     panel_shot("设置", "title_settings");
+    if (!g_aids_suffix.isEmpty()) panel_shot("战绩", "title_history");
 
     // The government's roster, and of it the card with the longest ability turned over.
     RandomService::seed(SEED);
@@ -355,7 +362,22 @@ int main(int argc, char *argv[])
     Fonts::apply_app_font();
     // VALDMORA_LANGUAGE=en draws every picture in English (the second run too).
     if (const QString lang = qEnvironmentVariable("VALDMORA_LANGUAGE"); !lang.isEmpty()) Language::apply_code(lang);
-    const bool ratio_pass = argc > 3 && QString::fromLatin1(argv[3]) == QLatin1String("--ratio-pass");
+    QStringList flags;
+    for (int i = 3; i < argc; ++i) flags << QString::fromLatin1(argv[i]);
+    const bool ratio_pass = flags.contains(QLatin1String("--ratio-pass"));
+    // Display aids: the window applies them as the settings panel would.
+    if (flags.contains(QLatin1String("--large-text"))) {
+        services.settings->set_large_text(true);
+        g_aids_suffix += QStringLiteral("_large");
+    }
+    if (flags.contains(QLatin1String("--high-contrast"))) {
+        services.settings->set_high_contrast(true);
+        g_aids_suffix += QStringLiteral("_contrast");
+    }
+    if (flags.contains(QLatin1String("--colour-blind"))) {
+        services.settings->set_colour_blind(true);
+        g_aids_suffix += QStringLiteral("_colourblind");
+    }
     if (ratio_pass) g_ratio_suffix = QStringLiteral("@%1x").arg(qApp->devicePixelRatio());
     std::vector<std::pair<int, int>> sizes{{1280, 720}, {1920, 1080}, {1024, 600}, {1366, 728}};
     // 1280 x 693: what a 1920 x 1080 screen at 150 % leaves inside a window.
@@ -367,8 +389,9 @@ int main(int argc, char *argv[])
             ok = render(w, h, out, v) && ok;
         ok = render_faction_screen(w, h, out) && ok;
         // The first pictures, of the two sizes the game was drawn for, stay as they were;
-        // a translation is looked at in every size.
-        if (ratio_pass || w < 1280 || w == 1366 || !Language::is_chinese()) ok = render_setup_screens(w, h, out) && ok;
+        // a translation and the display aids are looked at in every size.
+        if (ratio_pass || w < 1280 || w == 1366 || !Language::is_chinese() || !g_aids_suffix.isEmpty())
+            ok = render_setup_screens(w, h, out) && ok;
     }
     if (!ratio_pass) {
         // A second run: the device-pixel ratio is fixed when the program starts.
@@ -378,7 +401,9 @@ int main(int argc, char *argv[])
         again.setProcessEnvironment(env);
         again.setProcessChannelMode(QProcess::ForwardedChannels);
         again.start(QCoreApplication::applicationFilePath(),
-                    {out, argc > 2 ? QString::fromLocal8Bit(argv[2]) : Assets::root(), QStringLiteral("--ratio-pass")});
+                    QStringList{out, argc > 2 ? QString::fromLocal8Bit(argv[2]) : Assets::root(),
+                                QStringLiteral("--ratio-pass")} +
+                        flags);
         ok = again.waitForFinished(-1) && again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0 && ok;
     }
     return ok ? 0 : 1;
