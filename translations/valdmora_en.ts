@@ -79,6 +79,16 @@
         <source>选择此角色：%1</source>
         <translation>Choose this character: %1</translation>
     </message>
+    <message>
+        <source>已锁定：三张牌只能翻开一张</source>
+        <translation>Locked: only one of the three cards may be turned over</translation>
+    </message>
+    <message>
+        <source>已锁定
+只能翻开一张</source>
+        <translation>Locked
+Only one may be turned</translation>
+    </message>
 </context>
 <context>
     <name>CharacterDatabase</name>
@@ -427,6 +437,14 @@
     <message>
         <source>%1（按回车取回；选中另一张卡时按回车交换）</source>
         <translation>%1 (Enter takes it back; with another card picked up, Enter swaps them)</translation>
+    </message>
+    <message>
+        <source>键盘：Tab 或方向键选择，回车或空格拿起卡牌、放入槽位或取回</source>
+        <translation>Keyboard: Tab or the arrows choose; Enter or Space picks up a card, places it in a slot or takes it back</translation>
+    </message>
+    <message>
+        <source>拖动或点击卡牌再点槽位；键盘：Tab/方向键选择，回车放入或取回</source>
+        <translation>Drag, or click a card then a slot; keys: Tab/arrows choose, Enter places or takes back</translation>
     </message>
 </context>
 <context>
