@@ -107,7 +107,8 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
     tokens_.push_back(token);
     card_columns_.push_back(col);
 
-    col->addWidget(ScreenUtil::label(tr(data.name), card, color, 30, true));
+    // The side's light shade: its card colour reads below 4.5:1 on the card.
+    col->addWidget(ScreenUtil::label(tr(data.name), card, UITheme::side_colors(f).light, 30, true));
     auto *desc = ScreenUtil::label(tr(data.description), card, QColor(220, 220, 230), 18);
     desc->setWordWrap(true);
     col->addWidget(desc);

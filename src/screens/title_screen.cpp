@@ -99,7 +99,7 @@ void TitleScreen::_build_ui()
     }
     outer->addStretch(1);
 
-    version_ = ScreenUtil::label(QStringLiteral("v2.0"), this, QColor::fromRgbF(0.4f, 0.4f, 0.5f), 14, false,
+    version_ = ScreenUtil::label(QStringLiteral("v2.0"), this, QColor(0x8C, 0x8C, 0xA6), 14, false,
                                  Qt::AlignRight | Qt::AlignBottom);
     version_->adjustSize();
 }

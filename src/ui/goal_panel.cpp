@@ -9,7 +9,8 @@
 
 namespace {
 const QColor PANEL_TINT = QColor::fromRgbF(0.95f, 0.9f, 0.8f);
-const QColor NOT_HELD = QColor(0x9A, 0x9A, 0xAA);
+// Light enough for 4.5:1 on the panel over the brightest part of the map.
+const QColor NOT_HELD = QColor(0xB4, 0xB4, 0xC4);
 const QColor RULE_TEXT = QColor(0xC8, 0xC8, 0xD4);
 
 QLabel *plain(const QString &text, int px, const QColor &color, QWidget *parent)

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <algorithm>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include "ui/framed_panel.h"
 #include "ui/overlay_layer.h"
 #include "ui/ui_scale.h"
+#include "ui/contrast.h"
 
 // The window at the sizes players' screens give it, from a netbook up: every
 // screen, with its fullest content, keeps each visible control whole inside
@@ -138,6 +140,141 @@ void press(QWidget *w)
 }
 }
 
+
+// What a text's own glyphs read against what lies under each of them: the
+// window drawn with the text and again without it; the pixels that differ are
+// its glyphs. Each glyph pixel takes the ink of the strongest pixel near it
+// (an anti-aliased edge has a full-strength stroke beside it) and is measured
+// against the background under it. Returns the ratio that all but the worst
+// 3 % of its pixels reach, and how many pixels it has.
+std::pair<double, int> text_contrast(GameWindow &w, QWidget *text)
+{
+    const QRect r(text->mapTo(&w, QPoint()), text->size());
+    const QImage with = w.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    auto *label = qobject_cast<QLabel *>(text);
+    auto *button = qobject_cast<QAbstractButton *>(text);
+    const QString words = label ? label->text() : button->text();
+    // Cleared and put back before any layout pass can move a thing.
+    label ? label->setText(QString()) : button->setText(QString());
+    const QImage without = w.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    label ? label->setText(words) : button->setText(words);
+    const auto distance = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+    };
+    std::vector<double> ratios;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb under = without.pixel(x, y);
+            if (distance(with.pixel(x, y), under) < 24) continue;
+            QRgb ink = with.pixel(x, y);
+            int strongest = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= with.width() || ny >= with.height()) continue;
+                    const int d = distance(with.pixel(nx, ny), without.pixel(nx, ny));
+                    if (d > strongest) strongest = d, ink = with.pixel(nx, ny);
+                }
+            ratios.push_back(Contrast::ratio(QColor(ink), QColor(under)));
+        }
+    if (ratios.empty()) return {21.0, 0};
+    std::sort(ratios.begin(), ratios.end());
+    return {ratios[ratios.size() * 3 / 100], int(ratios.size())};
+}
+
+// The window brought to `view`, with its fullest content: a match set up
+// as the menu would, then the screen or overlay the view names.
+void open_view(GameWindow &w, View view)
+{
+    w.enter(ScreenId::Match);
+    auto *match = qobject_cast<MatchScreen *>(w.current_screen());
+    QVERIFY(match && match->started());
+    if (view != View::MatchPopup) match->controller()->close_popups();
+    Pacing::run_until_idle();
+    QApplication::processEvents();
+    const bool in_match = view >= View::Match;
+    if (!in_match) QVERIFY(match->controller()->write_autosave());
+
+    switch (view) {
+    case View::MatchPopup: QVERIFY(OverlayLayer::top_of(match)); break;
+    case View::MatchSlots:
+    case View::MatchSettings:
+        QTest::keyClick(match, view == View::MatchSlots ? Qt::Key_S : Qt::Key_Escape,
+                        view == View::MatchSlots ? Qt::ControlModifier : Qt::NoModifier);
+        QVERIFY(OverlayLayer::top_of(match));
+        break;
+    case View::MatchSettlement:
+        match->controller()->ai_decide = [](Faction) { return AIAction{}; };
+        match->controller()->play_card(0);
+        match->controller()->state().round = MatchState::LAST_ROUND;
+        match->controller()->_settle(true);
+        QVERIFY(OverlayLayer::top_of(match));
+        break;
+    case View::Match:
+    case View::MatchCharacters:
+    case View::MatchLog: {
+        GameHud *hud = match->game_hud();
+        show_longest_texts(hud);
+        hud->show_confirm_button(true);
+        // A drawer opens below 1280 x 720 only; above, the texts stay in the panels.
+        QTest::keyClick(match, view == View::MatchLog ? Qt::Key_L : Qt::Key_C);
+        if (view == View::Match) hud->close_drawers();
+        QCOMPARE(hud->drawer_open(), view != View::Match && hud->compact());
+        break;
+    }
+    case View::Title:
+    case View::TitleRules:
+    case View::TitleLoad:
+    case View::TitleSettings: {
+        w.enter(ScreenId::Title);
+        QApplication::processEvents();
+        QVERIFY(button(w.current_screen(), QStringLiteral("继续游戏")));
+        const char *opens = view == View::TitleRules ? "游戏说明" : view == View::TitleLoad ? "读取存档" : "设置";
+        if (view != View::Title) {
+            press(button(w.current_screen(), QString::fromUtf8(opens)));
+            QVERIFY(OverlayLayer::top_of(w.current_screen()));
+        }
+        break;
+    }
+    case View::Faction: w.enter(ScreenId::FactionSelect); break;
+    case View::Character:
+    case View::CharacterRevealed: {
+        w.enter(ScreenId::CharacterSelect);
+        auto *chars = qobject_cast<CharacterSelectScreen *>(w.current_screen());
+        QApplication::processEvents();
+        if (view == View::Character) break;
+        // The roster's longest ability, turned over and picked.
+        int longest = 0;
+        for (int i = 1; i < 3; ++i)
+            if (chars->characters()[size_t(i)].description.size() >
+                chars->characters()[size_t(longest)].description.size())
+                longest = i;
+        press(chars->card_panel(longest));
+        Pacing::run_until_idle();
+        QVERIFY(chars->card_panel(longest)->pick_button());
+        press(chars->card_panel(longest)->pick_button());
+        break;
+    }
+    case View::Events: {
+        w.enter(ScreenId::EventSchedule);
+        auto *events = qobject_cast<EventScheduleScreen *>(w.current_screen());
+        QApplication::processEvents();
+        // Two rules on their slots, the longest in the catalogue among them.
+        for (int i = 0; i < 2; ++i) {
+            press(events->event_card(i));
+            press(events->round_slot(i + 1));
+        }
+        QCOMPARE(events->event_schedule().size(), size_t(2));
+        break;
+    }
+    case View::Coup:
+        GameSettings::instance().player_faction = Faction::COUP;
+        GameSettings::instance().player_character_id = QStringLiteral("coup_druzhin");
+        w.enter(ScreenId::CoupPlacement);
+        break;
+    }
+}
+
 class TestWindowSizes : public QObject {
     Q_OBJECT
 private slots:
@@ -177,93 +314,8 @@ private slots:
         w.resize(size);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.enter(ScreenId::Match);
-        auto *match = qobject_cast<MatchScreen *>(w.current_screen());
-        QVERIFY(match && match->started());
-        if (view != View::MatchPopup) match->controller()->close_popups();
-        Pacing::run_until_idle();
-        QApplication::processEvents();
-        const bool in_match = view >= View::Match;
-        if (!in_match) QVERIFY(match->controller()->write_autosave());
-
-        switch (view) {
-        case View::MatchPopup: QVERIFY(OverlayLayer::top_of(match)); break;
-        case View::MatchSlots:
-        case View::MatchSettings:
-            QTest::keyClick(match, view == View::MatchSlots ? Qt::Key_S : Qt::Key_Escape,
-                            view == View::MatchSlots ? Qt::ControlModifier : Qt::NoModifier);
-            QVERIFY(OverlayLayer::top_of(match));
-            break;
-        case View::MatchSettlement:
-            match->controller()->ai_decide = [](Faction) { return AIAction{}; };
-            match->controller()->play_card(0);
-            match->controller()->state().round = MatchState::LAST_ROUND;
-            match->controller()->_settle(true);
-            QVERIFY(OverlayLayer::top_of(match));
-            break;
-        case View::Match:
-        case View::MatchCharacters:
-        case View::MatchLog: {
-            GameHud *hud = match->game_hud();
-            show_longest_texts(hud);
-            hud->show_confirm_button(true);
-            // A drawer opens below 1280 x 720 only; above, the texts stay in the panels.
-            QTest::keyClick(match, view == View::MatchLog ? Qt::Key_L : Qt::Key_C);
-            if (view == View::Match) hud->close_drawers();
-            QCOMPARE(hud->drawer_open(), view != View::Match && hud->compact());
-            break;
-        }
-        case View::Title:
-        case View::TitleRules:
-        case View::TitleLoad:
-        case View::TitleSettings: {
-            w.enter(ScreenId::Title);
-            QApplication::processEvents();
-            QVERIFY(button(w.current_screen(), QStringLiteral("继续游戏")));
-            const char *opens = view == View::TitleRules ? "游戏说明" : view == View::TitleLoad ? "读取存档" : "设置";
-            if (view != View::Title) {
-                press(button(w.current_screen(), QString::fromUtf8(opens)));
-                QVERIFY(OverlayLayer::top_of(w.current_screen()));
-            }
-            break;
-        }
-        case View::Faction: w.enter(ScreenId::FactionSelect); break;
-        case View::Character:
-        case View::CharacterRevealed: {
-            w.enter(ScreenId::CharacterSelect);
-            auto *chars = qobject_cast<CharacterSelectScreen *>(w.current_screen());
-            QApplication::processEvents();
-            if (view == View::Character) break;
-            // The roster's longest ability, turned over and picked.
-            int longest = 0;
-            for (int i = 1; i < 3; ++i)
-                if (chars->characters()[size_t(i)].description.size() >
-                    chars->characters()[size_t(longest)].description.size())
-                    longest = i;
-            press(chars->card_panel(longest));
-            Pacing::run_until_idle();
-            QVERIFY(chars->card_panel(longest)->pick_button());
-            press(chars->card_panel(longest)->pick_button());
-            break;
-        }
-        case View::Events: {
-            w.enter(ScreenId::EventSchedule);
-            auto *events = qobject_cast<EventScheduleScreen *>(w.current_screen());
-            QApplication::processEvents();
-            // Two rules on their slots, the longest in the catalogue among them.
-            for (int i = 0; i < 2; ++i) {
-                press(events->event_card(i));
-                press(events->round_slot(i + 1));
-            }
-            QCOMPARE(events->event_schedule().size(), size_t(2));
-            break;
-        }
-        case View::Coup:
-            GameSettings::instance().player_faction = Faction::COUP;
-            GameSettings::instance().player_character_id = QStringLiteral("coup_druzhin");
-            w.enter(ScreenId::CoupPlacement);
-            break;
-        }
+        open_view(w, view);
+        if (QTest::currentTestFailed()) return;
         QApplication::processEvents();
         QCOMPARE(w.size(), size);
         int seen = 0;
@@ -411,6 +463,66 @@ private slots:
         QFETCH(QSize, smallest);
         QFETCH(double, factor);
         QCOMPARE(UiScale::factor_for(window, percent, smallest), factor);
+    }
+
+    // Every text as drawn, on what lies under it (panels, pictures, the
+    // screens' backgrounds) in each theme, reads at 4.5:1 or more. Disabled
+    // controls and the locked cards of the draw are exempt, as WCAG has it.
+    void every_text_reads_on_its_own_background_data()
+    {
+        QTest::addColumn<View>("view");
+        QTest::addColumn<int>("theme");
+        const std::pair<View, const char *> views[] = {
+            {View::Title, "title"}, {View::TitleLoad, "load list"}, {View::TitleSettings, "settings"},
+            {View::Faction, "faction"}, {View::Character, "characters"}, {View::CharacterRevealed, "character revealed"},
+            {View::Events, "events"}, {View::Coup, "deployment"}, {View::Match, "match"},
+            {View::MatchPopup, "event popup"}, {View::MatchSlots, "save slots"}, {View::MatchSettlement, "settlement"}};
+        const char *themes[] = {"standard", "colour-blind", "high contrast"};
+        for (int t = 0; t < 3; ++t)
+            for (const auto &[view, name] : views)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(themes[t]))))
+                    << view << t;
+    }
+    void every_text_reads_on_its_own_background()
+    {
+        QFETCH(View, view);
+        QFETCH(int, theme);
+        TestServices s;
+        Settings::instance().set_colour_blind(theme == 1);
+        Settings::instance().set_high_contrast(theme == 2);
+        use_reachable_setup(Faction::GOVERNMENT, QStringLiteral("gov_starov"), QStringLiteral("coup_druzhin"));
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        open_view(w, view);
+        if (QTest::currentTestFailed()) return;
+        QApplication::processEvents();
+        // The topmost layer only: what an open overlay covers is not read.
+        const QWidget *top = nullptr;
+        for (OverlayLayer *o : w.findChildren<OverlayLayer *>())
+            if (o->isVisible() && !o->is_closed()) top = o;
+        int read = 0;
+        QStringList faint;
+        for (QWidget *c : w.findChildren<QWidget *>()) {
+            if (!c->isVisibleTo(&w) || !c->isEnabled() || (top && !top->isAncestorOf(c))) continue;
+            const auto *l = qobject_cast<QLabel *>(c);
+            const auto *b = qobject_cast<StyledButton *>(c);
+            if (!(l && !l->text().isEmpty() && l->pixmap().isNull()) && !(b && !b->text().isEmpty() && !b->findChild<QLabel *>()))
+                continue;
+            bool locked = false;
+            for (QWidget *p = c; p; p = p->parentWidget())
+                if (auto *card = qobject_cast<CharacterCardPanel *>(p)) locked = card->testAttribute(Qt::WA_TransparentForMouseEvents);
+            if (locked) continue;
+            const auto [ratio, pixels] = text_contrast(w, c);
+            if (pixels < 12) continue;
+            ++read;
+            if (ratio < Contrast::TEXT_MINIMUM)
+                faint << QStringLiteral("%1 \"%2\" %3:1").arg(QString::fromLatin1(c->metaObject()->className()),
+                                                            (l ? l->text() : b->text()).left(14)).arg(ratio, 0, 'f', 2) + QStringLiteral(" [%1 in %2] ").arg(c->objectName(), c->parentWidget()->objectName()) + (l ? l->text().mid(14, 120) : QString());
+        }
+        QVERIFY(read > 2);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
     }
 };
 
