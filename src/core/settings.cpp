@@ -15,7 +15,7 @@ const QString TAG = QStringLiteral("Settings");
 const char *const KEYS[] = {"sound/volume",       "sound/muted",   "game/speed",       "game/difficulty", "game/rules",
                             "display/fullscreen", "display/scale", "display/geometry",
                             "display/colorblind", "display/high_contrast", "display/large_text",
-                            "game/confirm_end_turn", "display/language"};
+                            "game/confirm_end_turn", "display/language", "game/tutorial_offered"};
 
 std::optional<bool> bool_from_text(const QString &text)
 {
@@ -238,6 +238,11 @@ void Settings::read_values(const QSettings &s)
             if (auto c = Language::from_key(*t)) language_ = *c;
             else warn_value(QStringLiteral("display/language"), *t, Language::key(Language::Choice::System));
         }
+    if (s.contains(QLatin1String("game/tutorial_offered")))
+        if (auto t = text_of(s, "game/tutorial_offered", QStringLiteral("false"))) {
+            if (auto b = bool_from_text(*t)) tutorial_offered_ = *b;
+            else warn_value(QStringLiteral("game/tutorial_offered"), *t, QStringLiteral("false"));
+        }
     // An empty place is "none saved yet" (centred 1280 x 720), not a fault.
     if (auto t = text_of(s, "display/geometry", QString())) {
         if (t->trimmed().isEmpty()) placement_.reset();
@@ -265,6 +270,7 @@ void Settings::write_all()
     s.setValue(QStringLiteral("display/large_text"), large_text_);
     s.setValue(QStringLiteral("game/confirm_end_turn"), confirm_end_turn_);
     s.setValue(QStringLiteral("display/language"), Language::key(language_));
+    s.setValue(QStringLiteral("game/tutorial_offered"), tutorial_offered_);
     s.sync();
     // The game goes on with the new values; the player hears about it once.
     if (s.status() != QSettings::NoError && !write_warned_) {
@@ -376,4 +382,11 @@ void Settings::set_language(Language::Choice c)
     language_ = c;
     write_all();
     emit language_changed();
+}
+
+void Settings::set_tutorial_offered(bool on)
+{
+    if (on == tutorial_offered_) return;
+    tutorial_offered_ = on;
+    write_all();
 }

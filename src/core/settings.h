@@ -84,6 +84,9 @@ public:
     bool confirm_end_turn() const { return confirm_end_turn_; }
     // 语言 (display/language): the system's, 中文 or English; applies at once.
     Language::Choice language() const { return language_; }
+    // The tutorial was offered before a first match and answered, or played
+    // (game/tutorial_offered): it is not offered again.
+    bool tutorial_offered() const { return tutorial_offered_; }
     static constexpr double LARGE_TEXT_FACTOR = 1.25;
 
     void set_volume(int volume); // clamped to 0..100
@@ -99,6 +102,7 @@ public:
     void set_large_text(bool on);
     void set_confirm_end_turn(bool on);
     void set_language(Language::Choice c);
+    void set_tutorial_offered(bool on);
 
     // slow x1.6, normal x1, fast x0.5, instant x0.15: every wait of the game
     // (messages, the computer's moves, popups, toasts) is multiplied by it.
@@ -145,5 +149,6 @@ private:
     bool large_text_ = false;
     bool confirm_end_turn_ = true;
     Language::Choice language_ = Language::Choice::System;
+    bool tutorial_offered_ = false;
     bool write_warned_ = false;
 };

@@ -25,6 +25,7 @@
 #include "screens/title_panels.h"
 #include "screens/title_screen.h"
 #include "screens/title_texts.h"
+#include "screens/tutorial_guide.h"
 #include "core/side_colors.h"
 #include "ui/overlay_layer.h"
 #include "ui/ui_scale.h"
@@ -326,6 +327,7 @@ QWidget *GameWindow::make_screen(ScreenId id)
     case ScreenId::EventSchedule: return new EventScheduleScreen(*this);
     case ScreenId::CoupPlacement: return new CoupPlacementScreen(*this);
     case ScreenId::Match: return new MatchScreen(*this, std::exchange(resume_, std::nullopt));
+    case ScreenId::Tutorial: return TutorialGuide::make_screen(*this);
     }
     // Not reached: every screen is built above.
     auto *w = new QWidget;

@@ -101,6 +101,10 @@ public:
     int keyboard_node() const;
     PreviewPanel *preview_panel() const { return preview_; }
 
+signals:
+    // The match changed and the screen has drawn it: once for each step of the match.
+    void refreshed();
+
 protected:
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;

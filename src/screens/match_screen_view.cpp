@@ -23,7 +23,11 @@ void MatchScreen::show_characters(const QString &p_name, const QString &p_title,
 }
 
 void MatchScreen::update_event_log(const QString &bbcode) { display_->update_event_log(bbcode); }
-void MatchScreen::refresh(const ViewUpdate &what) { display_->refresh(what); }
+void MatchScreen::refresh(const ViewUpdate &what)
+{
+    display_->refresh(what);
+    emit refreshed();
+}
 void MatchScreen::show_command(int action_type) { display_->show_command(action_type); }
 void MatchScreen::show_preview(const QString &bbcode) { display_->show_preview(bbcode); }
 void MatchScreen::clear_highlights() { display_->clear_highlights(); }

@@ -2,7 +2,8 @@
 
 struct MatchState;
 
-enum class ScreenId { Title, FactionSelect, CharacterSelect, EventSchedule, CoupPlacement, Match };
+// Tutorial: a match screen on the tutorial's fixed setup, with its steps.
+enum class ScreenId { Title, FactionSelect, CharacterSelect, EventSchedule, CoupPlacement, Match, Tutorial };
 
 // What a screen may ask of the window that holds it. The switch happens after
 // the current event is handled, so a screen may request it from its own slot.

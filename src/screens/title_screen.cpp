@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include "core/language.h"
 #include "core/log.h"
 #include "core/settings.h"
+#include "match/match_history.h"
 #include "match/save_games.h"
 #include "screens/screen_host.h"
 #include "screens/screen_util.h"
@@ -75,7 +77,7 @@ void TitleScreen::_build_ui()
     // A row of one button, or of two sharing its width (the menu keeps its height).
     const std::vector<std::vector<Entry>> menu{
         {{QT_TR_NOOP("开始游戏"), &TitleScreen::_on_start_pressed}},
-        {{QT_TR_NOOP("游戏说明"), &TitleScreen::_on_rules_pressed}},
+        {{QT_TR_NOOP("游戏说明"), &TitleScreen::_on_rules_pressed}, {QT_TR_NOOP("教程"), &TitleScreen::_on_tutorial_pressed}},
         {{QT_TR_NOOP("读取存档"), &TitleScreen::_on_load_pressed}, {QT_TR_NOOP("战绩"), &TitleScreen::_on_history_pressed}},
         {{QT_TR_NOOP("设置"), &TitleScreen::_on_settings_pressed}},
         {{QT_TR_NOOP("创作声明"), &TitleScreen::_on_disclaimer_pressed}},
@@ -142,7 +144,38 @@ void TitleScreen::_fit_menu()
     UiScale::apply_one(this);
 }
 
-void TitleScreen::_on_start_pressed() { host_.switch_to(ScreenId::FactionSelect); }
+void TitleScreen::_on_start_pressed()
+{
+    if (!tutorial_due()) {
+        host_.switch_to(ScreenId::FactionSelect);
+        return;
+    }
+    // Before the first match ever, once: either answer is kept.
+    auto *ask = new ConfirmDialog(this, QStringLiteral("第一次玩？先来一局教程吧"),
+                                  QStringLiteral("教程是一局真正的对局，一步一步教你出牌、行军、进攻和施加影响，"
+                                                 "每一步都可以跳过。\n以后也可以从主菜单的「教  程」进入。"),
+                                  QStringLiteral("开始教程"), QStringLiteral("直接开始"));
+    connect(ask, &ConfirmDialog::accepted, this, [this] { _on_tutorial_pressed(); });
+    connect(ask, &ConfirmDialog::rejected, this, [this] {
+        Settings::instance().set_tutorial_offered(true);
+        host_.switch_to(ScreenId::FactionSelect);
+    });
+}
+
+bool TitleScreen::tutorial_due()
+{
+    if (Settings::instance().tutorial_offered()) return false;
+    // A player with a match behind them (a save, the record) is no newcomer.
+    for (int slot = SaveGames::AUTOSAVE; slot <= SaveGames::SAVE_SLOTS; ++slot)
+        if (SaveGames::slot_file_exists(slot)) return false;
+    return !QFileInfo::exists(MatchHistory::path());
+}
+
+void TitleScreen::_on_tutorial_pressed()
+{
+    Settings::instance().set_tutorial_offered(true);
+    host_.switch_to(ScreenId::Tutorial);
+}
 void TitleScreen::_on_continue_pressed() { continue_latest(); }
 bool TitleScreen::continue_latest()
 {

@@ -35,6 +35,8 @@ public:
     // cannot be used; the title then stays.
     bool continue_latest();
     bool load_slot(int slot);
+    // 开始游戏 offers the tutorial first: before the first match ever, until answered.
+    static bool tutorial_due();
 
 protected:
     bool event(QEvent *e) override;
@@ -48,6 +50,7 @@ private:
     // `source`: the label untranslated (QT_TR_NOOP), said again on every change of language.
     StyledButton *_make_menu_button(const char *source, std::function<void()> callback, int width = 320);
     void _on_start_pressed();
+    void _on_tutorial_pressed();
     void _on_rules_pressed();
     void _on_load_pressed();
     void _on_history_pressed();

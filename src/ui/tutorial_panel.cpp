@@ -1,0 +1,159 @@
+#include "ui/tutorial_panel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/accessible_widgets.h"
+#include "ui/styled_button.h"
+#include "ui/ui_scale.h"
+
+namespace {
+StyledButton *small_button(const QString &text, QWidget *parent)
+{
+    auto *b = new StyledButton(text, parent);
+    b->set_font_size(14);
+    b->setMinimumSize(76, 30);
+    return b;
+}
+
+QLabel *text_label(int px, const QColor &color, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setPixelSize(px);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+    return l;
+}
+}
+
+TutorialPanel::TutorialPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_style(UITheme::TINT_SELECTED))
+{
+    setObjectName(QStringLiteral("TutorialPanel"));
+    // Opaque, so the map beneath never blurs its words.
+    set_solid(true);
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(14, 8, 14, 10);
+    lay->setSpacing(4);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(6);
+    title_ = text_label(15, UITheme::text_gold, this);
+    title_->setWordWrap(false);
+    top->addWidget(title_, 1);
+    acknowledge_ = small_button(QStringLiteral("知道了"), this);
+    skip_ = small_button(QStringLiteral("跳过"), this);
+    end_ = small_button(QStringLiteral("结束教程"), this);
+    close_ = small_button(QStringLiteral("关闭"), this);
+    for (StyledButton *b : {acknowledge_, skip_, end_, close_}) top->addWidget(b);
+    lay->addLayout(top);
+    text_ = text_label(14, UITheme::text_primary, this);
+    lay->addWidget(text_);
+    acknowledge_->setAccessibleDescription(QStringLiteral("这一步读完了（Enter）"));
+    skip_->setAccessibleDescription(QStringLiteral("跳过这一步（N）"));
+    end_->setAccessibleDescription(QStringLiteral("结束教程，对局照常进行（Esc）"));
+    connect(acknowledge_, &StyledButton::clicked, this, &TutorialPanel::acknowledged);
+    connect(skip_, &StyledButton::clicked, this, &TutorialPanel::skipped);
+    connect(end_, &StyledButton::clicked, this, &TutorialPanel::ended);
+    connect(close_, &StyledButton::clicked, this, &TutorialPanel::closed);
+    hide();
+}
+
+void TutorialPanel::show_step(const QString &title, const QString &text, bool reading, bool finished)
+{
+    title_->setText(title);
+    text_->setText(text);
+    acknowledge_->setVisible(reading && !finished);
+    skip_->setVisible(!finished);
+    end_->setVisible(!finished);
+    close_->setVisible(finished);
+    setAccessibleName(title);
+    // Heard unasked, as each new step comes: the panel's words are its description.
+    Accessibility::announce(this, title + QStringLiteral("：") + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    show();
+}
+
+QString TutorialPanel::title() const { return title_->text(); }
+QString TutorialPanel::text() const { return text_->text(); }
+
+TutorialPointer::TutorialPointer(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TutorialPointer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TutorialPointer::point_at(const std::vector<Ring> &rings, QRect from)
+{
+    if (rings == rings_ && from == from_) return;
+    rings_ = rings;
+    from_ = from;
+    update();
+}
+
+void TutorialPointer::paintEvent(QPaintEvent *)
+{
+    if (rings_.empty()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double k = UiScale::factor_of(this);
+    const QColor gold = UITheme::FOCUS_RING;
+    const QColor shade(0, 0, 0, 200);
+    // Dark beneath gold: the mark reads on the bright parts of the map too.
+    const auto stroke = [&](const QPainterPath &path) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(shade, 7 * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        p.setPen(QPen(gold, 3.5 * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+    };
+    for (const Ring &r : rings_) {
+        QPainterPath path;
+        const QRectF box = QRectF(r.rect).adjusted(-4 * k, -4 * k, 4 * k, 4 * k);
+        if (r.round) path.addEllipse(box);
+        else path.addRoundedRect(box, 8 * k, 8 * k);
+        stroke(path);
+    }
+    if (!from_.isValid()) return;
+    // From the panel's edge to the first ring's, with a head at the ring.
+    const QRectF target = QRectF(rings_.front().rect).adjusted(-8 * k, -8 * k, 8 * k, 8 * k);
+    const QPointF a = QRectF(from_).center(), b = target.center();
+    const auto edge = [](const QRectF &box, QPointF inside, QPointF toward) {
+        // Where the line from `inside` toward `toward` leaves the box.
+        const QLineF line(inside, toward);
+        double t = 1.0;
+        const double dx = line.dx(), dy = line.dy();
+        if (dx > 0) t = std::min(t, (box.right() - inside.x()) / dx);
+        if (dx < 0) t = std::min(t, (box.left() - inside.x()) / dx);
+        if (dy > 0) t = std::min(t, (box.bottom() - inside.y()) / dy);
+        if (dy < 0) t = std::min(t, (box.top() - inside.y()) / dy);
+        return line.pointAt(std::clamp(t, 0.0, 1.0));
+    };
+    const QPointF start = edge(QRectF(from_), a, b);
+    const QPointF end = edge(target, b, a);
+    const QLineF shaft(start, end);
+    if (shaft.length() < 12 * k) return;
+    QPainterPath arrow;
+    arrow.moveTo(start);
+    arrow.lineTo(end);
+    const double head = 14 * k;
+    QLineF side1 = QLineF(end, start);
+    side1.setLength(head);
+    QLineF side2 = side1;
+    side1.setAngle(side1.angle() + 28);
+    side2.setAngle(side2.angle() - 28);
+    arrow.moveTo(side1.p2());
+    arrow.lineTo(end);
+    arrow.lineTo(side2.p2());
+    stroke(arrow);
+}
