@@ -16,7 +16,8 @@ namespace {
 enum class Condition { Normal, NoAssets, NoAudio, ReadOnlyData };
 
 constexpr ScreenId ALL_SCREENS[] = {ScreenId::Title,         ScreenId::FactionSelect, ScreenId::CharacterSelect,
-                                    ScreenId::EventSchedule, ScreenId::CoupPlacement, ScreenId::Match};
+                                    ScreenId::EventSchedule, ScreenId::CoupPlacement, ScreenId::Match,
+                                    ScreenId::Tutorial};
 
 // Something was drawn: a screen that falls back to nothing shows one colour.
 bool drew_something(const QImage &img)

@@ -36,7 +36,9 @@
 #include "ui/styled_button.h"
 
 namespace {
-const QStringList MENU{"开始游戏", "游戏说明", "读取存档", "战绩", "设置", "创作声明", "退出游戏"};
+const QStringList MENU{"开始游戏", "游戏说明", "教程", "读取存档", "战绩", "设置", "创作声明", "退出游戏"};
+// The second of a row of two.
+bool second_of_row(const QString &text) { return text == QStringLiteral("战绩") || text == QStringLiteral("教程"); }
 
 // A title screen over its own empty save folder.
 struct Fixture {
@@ -48,6 +50,8 @@ struct Fixture {
     explicit Fixture(QSize size = QSize(1280, 720))
     {
         SaveGames::set_data_dir_for_tests(saves.path());
+        // The tutorial's offer before a first match has tests of its own.
+        Settings::instance().set_tutorial_offered(true);
         screen = std::make_unique<TitleScreen>(host);
         screen->resize(size);
         screen->show();
@@ -93,9 +97,9 @@ private slots:
             auto *b = static_cast<StyledButton *>(fx.menu(text));
             QVERIFY2(b, qPrintable(text));
             const int y = b->mapTo(fx.screen.get(), QPoint()).y();
-            // 战绩 shares 读取存档's row and its width.
-            const bool paired = text == QStringLiteral("读取存档") || text == QStringLiteral("战绩");
-            QVERIFY(text == QStringLiteral("战绩") ? y == last_y : y > last_y);
+            // 战绩 shares 读取存档's row and its width, 教程 游戏说明's.
+            const bool paired = text == QStringLiteral("读取存档") || text == QStringLiteral("游戏说明") || second_of_row(text);
+            QVERIFY(second_of_row(text) ? y == last_y : y > last_y);
             last_y = y;
             QVERIFY(b->width() >= (paired ? 154 : 320) && b->height() >= 68);
             QCOMPARE(b->current_text_color(), TitleScreen::MENU_TEXT);
@@ -116,12 +120,17 @@ private slots:
         for (auto *l : fx.screen->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
             if (l->text() == QLatin1String("Valdmora") || l->text() == QLatin1String("VALDMORA")) column << l;
         for (const QString &text : MENU)
-            if (text != QStringLiteral("战绩")) column << fx.menu(text);
+            if (!second_of_row(text)) column << fx.menu(text);
         const QRect load = fx.menu(QStringLiteral("读取存档"))->geometry();
         const QRect record = fx.menu(QStringLiteral("战绩"))->geometry();
         QCOMPARE(record.top(), load.top());
         QCOMPARE(record.left() - load.right() - 1, 12);
         QCOMPARE(record.right() - load.left() + 1, fx.menu(QStringLiteral("开始游戏"))->width());
+        const QRect rules = fx.menu(QStringLiteral("游戏说明"))->geometry();
+        const QRect tutorial = fx.menu(QStringLiteral("教程"))->geometry();
+        QCOMPARE(tutorial.top(), rules.top());
+        QCOMPARE(tutorial.left() - rules.right() - 1, 12);
+        QCOMPARE(tutorial.right() - rules.left() + 1, fx.menu(QStringLiteral("开始游戏"))->width());
         std::sort(column.begin(), column.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
         QCOMPARE(column.size(), 8);
         for (int i = 1; i < column.size(); ++i)
@@ -305,9 +314,7 @@ private slots:
 
         // The menu from the keyboard: the arrows move the ring, Enter presses.
         QCOMPARE(QApplication::focusWidget(), fx.screen.get()); // where it was
-        key(Qt::Key_Down);
-        key(Qt::Key_Down);
-        key(Qt::Key_Down);
+        for (int i = 0; i < 4; ++i) key(Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), fx.menu(QStringLiteral("读取存档")));
         key(Qt::Key_Return);
         QPointer<LoadSlotList> list = fx.screen->load_list();

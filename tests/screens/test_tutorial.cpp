@@ -195,6 +195,10 @@ private slots:
         QCOMPARE(s.player_faction, Faction::COUP);
         QCOMPARE(s.hand(Faction::COUP), (std::vector<int>{5, 4, 3}));
         QCOMPARE(s.hand(Faction::GOVERNMENT), (std::vector<int>{2, 2, 2}));
+        // The whole of both decks as the tutorial deals them, the rest of the match too.
+        QVERIFY(std::equal(s.decks[1].begin(), s.decks[1].end(), Tutorial::COUP_DECK.begin() + 3));
+        QVERIFY(std::equal(s.decks[0].begin(), s.decks[0].end(), Tutorial::GOVERNMENT_DECK.begin() + 3));
+        QCOMPARE(s.decks[1].size() + 3, Tutorial::COUP_DECK.size());
 
         QCOMPARE(t.step(), Tutorial::EVENT);
         check_panel(t);
@@ -417,7 +421,7 @@ private slots:
         left_click(button(&title, QStringLiteral("开始游戏")));
         QVERIFY(!ConfirmDialog::open_on(&title));
         QCOMPARE(host.switches, std::vector<ScreenId>{ScreenId::FactionSelect});
-        left_click(button(&title, QStringLiteral("教  程")));
+        left_click(button(&title, QStringLiteral("教程")));
         QCOMPARE(host.switches.back(), ScreenId::Tutorial);
     }
 
