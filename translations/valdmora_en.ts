@@ -935,6 +935,28 @@ Once deleted it cannot be restored.</translation>
         <source>删除</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>教程</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>第一次玩？先来一局教程吧</source>
+        <translation>First time here? Try the tutorial</translation>
+    </message>
+    <message>
+        <source>教程是一局真正的对局，一步一步教你出牌、行军、进攻和施加影响，每一步都可以跳过。
+以后也可以从主菜单的「教程」进入。</source>
+        <translation>The tutorial is a real match that shows you, step by step, how to play a card, march, attack and influence; every step can be skipped.
+You can also start it later from Tutorial on the main menu.</translation>
+    </message>
+    <message>
+        <source>开始教程</source>
+        <translation>Start tutorial</translation>
+    </message>
+    <message>
+        <source>直接开始</source>
+        <translation>Just play</translation>
+    </message>
 </context>
 <context>
     <name>TitleTexts</name>
@@ -1043,6 +1065,177 @@ Its developers support no violence, unlawful activity or political extremism.
 [Copyright]
 The game&apos;s content, art and program code are the developers&apos; own work or used with permission.
 Copying, changing or passing on any part of this game without permission is prohibited.</translation>
+    </message>
+</context>
+<context>
+    <name>Tutorial</name>
+    <message>
+        <source>事件</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>出牌</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>行军</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>进攻</source>
+        <translation>Attack</translation>
+    </message>
+    <message>
+        <source>施加影响</source>
+        <translation>Influence</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Goals</translation>
+    </message>
+    <message>
+        <source>结束回合</source>
+        <translation>End turn</translation>
+    </message>
+    <message>
+        <source>电脑回合</source>
+        <translation>Computer's turn</translation>
+    </message>
+    <message>
+        <source>教程完成</source>
+        <translation>Tutorial complete</translation>
+    </message>
+    <message>
+        <source>教程 %1/%2 · %3</source>
+        <translation>Tutorial %1/%2 · %3</translation>
+    </message>
+    <message>
+        <source>行动类型</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>胜利条件</source>
+        <translation>Victory</translation>
+    </message>
+    <message>
+        <source>回合流程</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>回合开始时翻开事件：读完效果，按「继续」。</source>
+        <translation>Each round opens with its event: read it, then press [Continue].</translation>
+    </message>
+    <message>
+        <source>强行军：本回合行动点+2</source>
+        <translation>Forced March: +2 action points this round</translation>
+    </message>
+    <message>
+        <source>打出一张手牌（点击或按数字键），看比牌。</source>
+        <translation>Play a card (click it or press its number) and watch the duel.</translation>
+    </message>
+    <message>
+        <source>点数大者先行动</source>
+        <translation>The higher card moves first</translation>
+    </message>
+    <message>
+        <source>按「行 军」，点出发地和目的地，再按「确 认」。</source>
+        <translation>Press [March], click an origin and a destination, then [Confirm].</translation>
+    </message>
+    <message>
+        <source>每次1个单位，花1点</source>
+        <translation>One unit at a time, 1 point</translation>
+    </message>
+    <message>
+        <source>按「进 攻」，选出发地和目标，看过胜率再确认。</source>
+        <translation>Press [Attack], pick an origin and a target, read the odds, confirm.</translation>
+    </message>
+    <message>
+        <source>花2点，兵力比越大越稳</source>
+        <translation>2 points; the higher the ratio, the safer</translation>
+    </message>
+    <message>
+        <source>按「施加影响」，选相邻的中立地点，再确认。</source>
+        <translation>Press [Influence], pick a neutral place next to yours, confirm.</translation>
+    </message>
+    <message>
+        <source>掷1–3成功，每回合一次</source>
+        <translation>A roll of 1–3 wins it; once a round</translation>
+    </message>
+    <message>
+        <source>目标面板：第9回合结束时占住任意一组即获胜。</source>
+        <translation>The goal panel: hold any one set after round 9 and you win.</translation>
+    </message>
+    <message>
+        <source>读完按「知道了」</source>
+        <translation>Press [Got it] when read</translation>
+    </message>
+    <message>
+        <source>按「结束回合」，剩下的点数作废，轮到电脑。</source>
+        <translation>Press [End turn]: points left are lost, the computer moves.</translation>
+    </message>
+    <message>
+        <source>问你时再按「结束回合」</source>
+        <translation>When asked, press [End turn] again</translation>
+    </message>
+    <message>
+        <source>电脑在行动：每一步和理由都记在「战报」里。</source>
+        <translation>The computer is moving: each move and its reason is in the log.</translation>
+    </message>
+    <message>
+        <source>它的回合结束，教程就完成了</source>
+        <translation>When its turn ends, so does the tutorial</translation>
+    </message>
+    <message>
+        <source>教程完成！对局照常进行下去。
+规则随时按 F1 查看</source>
+        <translation>Tutorial complete! The match goes on as usual.
+Press F1 for the rules at any time</translation>
+    </message>
+    <message>
+        <source> · 详见 F1「%1」</source>
+        <translation> · More: F1 [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialGuide</name>
+    <message>
+        <source>教程已结束，对局照常进行</source>
+        <translation>Tutorial ended; the match goes on</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialPanel</name>
+    <message>
+        <source>知道了</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>跳过</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>结束教程</source>
+        <translation>End tutorial</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>这一步读完了（Enter）</source>
+        <translation>Done reading this step (Enter)</translation>
+    </message>
+    <message>
+        <source>跳过这一步（N）</source>
+        <translation>Skip this step (N)</translation>
+    </message>
+    <message>
+        <source>结束教程，对局照常进行（Esc）</source>
+        <translation>End the tutorial; the match goes on (Esc)</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
     </message>
 </context>
 </TS>

@@ -186,9 +186,11 @@ void Tutorial::end()
 
 QString Tutorial::title() const
 {
-    static const char *const names[] = {"事件", "出牌", "行军", "进攻", "施加影响", "目标", "结束回合", "电脑回合"};
-    if (!running()) return QStringLiteral("教程完成");
-    return QStringLiteral("教程 %1/%2 · %3").arg(int(step_) + 1).arg(STEP_COUNT).arg(QString::fromUtf8(names[step_]));
+    static const char *const names[] = {QT_TR_NOOP("事件"),     QT_TR_NOOP("出牌"), QT_TR_NOOP("行军"),
+                                        QT_TR_NOOP("进攻"),     QT_TR_NOOP("施加影响"), QT_TR_NOOP("目标"),
+                                        QT_TR_NOOP("结束回合"), QT_TR_NOOP("电脑回合")};
+    if (!running()) return tr("教程完成");
+    return tr("教程 %1/%2 · %3").arg(int(step_) + 1).arg(STEP_COUNT).arg(tr(names[step_]));
 }
 
 QString Tutorial::text() const { return text(step_); }
@@ -198,9 +200,9 @@ QString Tutorial::section(Step step)
     switch (step) {
     case MARCH:
     case ATTACK:
-    case INFLUENCE: return QStringLiteral("行动类型");
-    case GOALS: return QStringLiteral("胜利条件");
-    default: return QStringLiteral("回合流程");
+    case INFLUENCE: return tr("行动类型");
+    case GOALS: return tr("胜利条件");
+    default: return tr("回合流程");
     }
 }
 
@@ -210,41 +212,41 @@ QString Tutorial::text(Step step)
     QString first, second;
     switch (step) {
     case EVENT:
-        first = QStringLiteral("回合开始时翻开事件：读完效果，按「继续」。");
-        second = QStringLiteral("强行军：本回合行动点+2");
+        first = tr("回合开始时翻开事件：读完效果，按「继续」。");
+        second = tr("强行军：本回合行动点+2");
         break;
     case CARD:
-        first = QStringLiteral("打出一张手牌（点击或按数字键），看比牌。");
-        second = QStringLiteral("点数大者先行动");
+        first = tr("打出一张手牌（点击或按数字键），看比牌。");
+        second = tr("点数大者先行动");
         break;
     case MARCH:
-        first = QStringLiteral("按「行 军」，点出发地和目的地，再按「确 认」。");
-        second = QStringLiteral("每次1个单位，花1点");
+        first = tr("按「行 军」，点出发地和目的地，再按「确 认」。");
+        second = tr("每次1个单位，花1点");
         break;
     case ATTACK:
-        first = QStringLiteral("按「进 攻」，选出发地和目标，看过胜率再确认。");
-        second = QStringLiteral("花2点，兵力比越大越稳");
+        first = tr("按「进 攻」，选出发地和目标，看过胜率再确认。");
+        second = tr("花2点，兵力比越大越稳");
         break;
     case INFLUENCE:
-        first = QStringLiteral("按「施加影响」，选相邻的中立地点，再确认。");
-        second = QStringLiteral("掷1–3成功，每回合一次");
+        first = tr("按「施加影响」，选相邻的中立地点，再确认。");
+        second = tr("掷1–3成功，每回合一次");
         break;
     case GOALS:
-        first = QStringLiteral("目标面板：第9回合结束时占住任意一组即获胜。");
-        second = QStringLiteral("读完按「知道了」");
+        first = tr("目标面板：第9回合结束时占住任意一组即获胜。");
+        second = tr("读完按「知道了」");
         break;
     case END_TURN:
-        first = QStringLiteral("按「结束回合」，剩下的点数作废，轮到电脑。");
-        second = QStringLiteral("问你时再按「结束回合」");
+        first = tr("按「结束回合」，剩下的点数作废，轮到电脑。");
+        second = tr("问你时再按「结束回合」");
         break;
     case COMPUTER_TURN:
-        first = QStringLiteral("电脑在行动：每一步和理由都记在「战报」里。");
-        second = QStringLiteral("它的回合结束，教程就完成了");
+        first = tr("电脑在行动：每一步和理由都记在「战报」里。");
+        second = tr("它的回合结束，教程就完成了");
         break;
     case DONE:
-        return QStringLiteral("教程完成！对局照常进行下去。\n规则随时按 F1 查看");
+        return tr("教程完成！对局照常进行下去。\n规则随时按 F1 查看");
     }
-    return first + QLatin1Char('\n') + second + QStringLiteral(" · 详见 F1「%1」").arg(section(step));
+    return first + QLatin1Char('\n') + second + tr(" · 详见 F1「%1」").arg(section(step));
 }
 
 Action Tutorial::suggestion(const MatchState &s, Action::Type type, int origin)

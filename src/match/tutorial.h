@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct TutorialMark {
 // except the one step that only asks the player to read. 跳过 moves on to the
 // next step, end() stops the tutorial; the match goes on either way.
 class Tutorial {
+    Q_DECLARE_TR_FUNCTIONS(Tutorial)
+
 public:
     enum Step { EVENT, CARD, MARCH, ATTACK, INFLUENCE, GOALS, END_TURN, COMPUTER_TURN, DONE };
     static constexpr int STEP_COUNT = DONE;

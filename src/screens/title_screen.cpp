@@ -151,10 +151,10 @@ void TitleScreen::_on_start_pressed()
         return;
     }
     // Before the first match ever, once: either answer is kept.
-    auto *ask = new ConfirmDialog(this, QStringLiteral("第一次玩？先来一局教程吧"),
-                                  QStringLiteral("教程是一局真正的对局，一步一步教你出牌、行军、进攻和施加影响，"
-                                                 "每一步都可以跳过。\n以后也可以从主菜单的「教程」进入。"),
-                                  QStringLiteral("开始教程"), QStringLiteral("直接开始"));
+    auto *ask = new ConfirmDialog(this, tr("第一次玩？先来一局教程吧"),
+                                  tr("教程是一局真正的对局，一步一步教你出牌、行军、进攻和施加影响，"
+                                     "每一步都可以跳过。\n以后也可以从主菜单的「教程」进入。"),
+                                  tr("开始教程"), tr("直接开始"));
     connect(ask, &ConfirmDialog::accepted, this, [this] { _on_tutorial_pressed(); });
     connect(ask, &ConfirmDialog::rejected, this, [this] {
         Settings::instance().set_tutorial_offered(true);

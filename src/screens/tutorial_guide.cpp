@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/game_settings.h"
+#include "core/language.h"
 #include "core/random_service.h"
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
@@ -84,6 +85,11 @@ TutorialGuide::TutorialGuide(MatchScreen &screen) : QObject(&screen), screen_(sc
     connect(hud, &GameHud::confirm_requested, this, &TutorialGuide::sync);
     connect(screen.map_renderer(), &MapRenderer::node_clicked, this, &TutorialGuide::sync);
     screen.installEventFilter(this);
+    // The step's words again in the new language.
+    connect(&Language::notifier(), &Language::Notifier::changed, this, [this] {
+        shown_step_ = -1;
+        sync();
+    });
 }
 
 Tutorial::Screen TutorialGuide::facts() const
@@ -144,7 +150,7 @@ void TutorialGuide::end()
     // Ended by the player: no closing words, nothing in the way; a screen
     // reader hears that it is over.
     finished_closed_ = true;
-    Accessibility::announce(panel_, QStringLiteral("教程已结束，对局照常进行"));
+    Accessibility::announce(panel_, tr("教程已结束，对局照常进行"));
     show_state();
 }
 
@@ -172,8 +178,9 @@ QRect TutorialGuide::rect_of(const TutorialMark &mark, bool *round) const
         OverlayLayer *top = OverlayLayer::top_of(&screen_);
         if (!top) return {};
         if (auto *ask = qobject_cast<ConfirmDialog *>(top)) return rect_in(ask->accept_button(), &screen_);
+        // The popup's 继续: its default button.
         for (StyledButton *b : top->findChildren<StyledButton *>())
-            if (b->text() == QStringLiteral("继续") && b->isVisible()) return rect_in(b, &screen_);
+            if (b->is_default_choice() && b->isVisible()) return rect_in(b, &screen_);
         return {};
     }
     case TutorialMark::HAND_CARD: {

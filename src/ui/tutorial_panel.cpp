@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/language.h"
 #include "ui/accessible_widgets.h"
 #include "ui/styled_button.h"
 #include "ui/ui_scale.h"
@@ -50,17 +51,23 @@ TutorialPanel::TutorialPanel(QWidget *parent) : FramedPanel(parent, UITheme::bor
     title_ = text_label(15, UITheme::text_gold, this);
     title_->setWordWrap(false);
     top->addWidget(title_, 1);
-    acknowledge_ = small_button(QStringLiteral("知道了"), this);
-    skip_ = small_button(QStringLiteral("跳过"), this);
-    end_ = small_button(QStringLiteral("结束教程"), this);
-    close_ = small_button(QStringLiteral("关闭"), this);
+    acknowledge_ = small_button(QString(), this);
+    skip_ = small_button(QString(), this);
+    end_ = small_button(QString(), this);
+    close_ = small_button(QString(), this);
     for (StyledButton *b : {acknowledge_, skip_, end_, close_}) top->addWidget(b);
     lay->addLayout(top);
     text_ = text_label(14, UITheme::text_primary, this);
     lay->addWidget(text_);
-    acknowledge_->setAccessibleDescription(QStringLiteral("这一步读完了（Enter）"));
-    skip_->setAccessibleDescription(QStringLiteral("跳过这一步（N）"));
-    end_->setAccessibleDescription(QStringLiteral("结束教程，对局照常进行（Esc）"));
+    Language::keep(this, [this] {
+        acknowledge_->setText(tr("知道了"));
+        skip_->setText(tr("跳过"));
+        end_->setText(tr("结束教程"));
+        close_->setText(tr("关闭"));
+        acknowledge_->setAccessibleDescription(tr("这一步读完了（Enter）"));
+        skip_->setAccessibleDescription(tr("跳过这一步（N）"));
+        end_->setAccessibleDescription(tr("结束教程，对局照常进行（Esc）"));
+    });
     connect(acknowledge_, &StyledButton::clicked, this, &TutorialPanel::acknowledged);
     connect(skip_, &StyledButton::clicked, this, &TutorialPanel::skipped);
     connect(end_, &StyledButton::clicked, this, &TutorialPanel::ended);
@@ -78,7 +85,7 @@ void TutorialPanel::show_step(const QString &title, const QString &text, bool re
     close_->setVisible(finished);
     setAccessibleName(title);
     // Heard unasked, as each new step comes: the panel's words are its description.
-    Accessibility::announce(this, title + QStringLiteral("：") + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    Accessibility::announce(this, title + tr("：") + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     show();
 }
 
