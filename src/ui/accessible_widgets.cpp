@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QMetaObject>
+#include <QTimer>
 
 #include <QLabel>
 
@@ -105,6 +106,8 @@ QAccessibleInterface *factory(const QString &class_name, QObject *object)
         if (auto *p = qobject_cast<FramedPanel *>(object)) return new AccessiblePanel(p);
     if (class_name == QLatin1String("StyledButton"))
         if (auto *b = qobject_cast<StyledButton *>(object)) return new AccessibleButton(b);
+    if (class_name == QLatin1String("Announcer"))
+        if (auto *a = qobject_cast<Announcer *>(object)) return new QAccessibleWidget(a, QAccessible::Notification);
     if (class_name == QLatin1String("OverlayLayer"))
         if (auto *l = qobject_cast<OverlayLayer *>(object)) return new AccessibleOverlay(l);
     return nullptr;
@@ -127,5 +130,33 @@ void announce(QWidget *source, const QString &text)
     source->setAccessibleDescription(text); // sends its own DescriptionChanged
     QAccessibleEvent alert(source, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+    if (QWidget *window = source->window(); window && window != source) Announcer::of(window)->say(text);
 }
+}
+
+Announcer::Announcer(QWidget *window) : QWidget(window)
+{
+    setObjectName(QStringLiteral("Announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+}
+
+void Announcer::say(const QString &text)
+{
+    // The message line and the 战报 often say the same at once: said once.
+    if (text == last_) return;
+    last_ = text;
+    QTimer::singleShot(0, this, [this] { last_.clear(); });
+    // Hidden and shown again: the bridge sends "showing" for a notification,
+    // which is what a reader speaks.
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+Announcer *Announcer::of(QWidget *window)
+{
+    if (auto *a = window->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly)) return a;
+    return new Announcer(window);
 }

@@ -7,6 +7,7 @@
 #include "match/match_texts.h"
 #include "test_registry.h"
 #include "test_services.h"
+#include "ui/accessible_widgets.h"
 #include "ui/game_hud.h"
 #include "ui/match_log_panel.h"
 
@@ -39,6 +40,47 @@ private slots:
         QCOMPARE(said(hud.dice_label), QStringLiteral("选择目标节点"));
         hud.show_message(QStringLiteral("已取消"));
         QCOMPARE(said(hud.dice_label), QStringLiteral("已取消"));
+    }
+
+    // The text is also shown by the window's announcer, a notification that
+    // appears anew each time: the bridge tells a reader of its showing (the
+    // offscreen platform has no bridge, so the showing itself is counted).
+    void the_window_announcer_shows_each_text_as_a_notification()
+    {
+        TestServices s;
+        QWidget window;
+        auto *line = new QLabel(&window);
+        window.show();
+        struct CountShows : QObject {
+            int shows = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                shows += e->type() == QEvent::Show;
+                return false;
+            }
+        } count;
+        Accessibility::announce(line, QStringLiteral("AI: 纳诺机场 进攻 广播电台"));
+        const auto announcers = window.findChildren<Announcer *>();
+        QCOMPARE(announcers.size(), 1);
+        Announcer *a = announcers[0];
+        a->installEventFilter(&count);
+        Accessibility::announce(line, QStringLiteral("AI 完胜！占领 广播电台"));
+        QCOMPARE(count.shows, 1);
+        QVERIFY(a->isVisible());
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(a);
+        QCOMPARE(i->role(), QAccessible::Notification);
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("AI 完胜！占领 广播电台"));
+        // One announcer a window, out of the pointer's and the keyboard's way;
+        // the same words from two widgets at once are said once, later again.
+        Accessibility::announce(line, QStringLiteral("已取消"));
+        Accessibility::announce(line, QStringLiteral("已取消"));
+        QCOMPARE(window.findChildren<Announcer *>().size(), 1);
+        QCOMPARE(count.shows, 2);
+        QCoreApplication::processEvents();
+        Accessibility::announce(line, QStringLiteral("已取消"));
+        QCOMPARE(count.shows, 3);
+        QCOMPARE(a->focusPolicy(), Qt::NoFocus);
+        QVERIFY(a->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
     void new_record_lines_are_announced_once()
