@@ -13,10 +13,10 @@
 namespace {
 QString owner_text(const LocationState &loc)
 {
-    if (loc.has_neutral_units) return QStringLiteral("中立，民兵 %1 个单位").arg(loc.units);
+    if (loc.has_neutral_units) return MapRenderer::tr("中立，民兵 %1 个单位").arg(loc.units);
     if (loc.controller == Faction::NEUTRAL)
-        return loc.units > 0 ? QStringLiteral("中立，%1 个单位").arg(loc.units) : QStringLiteral("中立，无人驻守");
-    return QStringLiteral("%1 %2 个单位").arg(faction_display_name(loc.controller)).arg(loc.units);
+        return loc.units > 0 ? MapRenderer::tr("中立，%1 个单位").arg(loc.units) : MapRenderer::tr("中立，无人驻守");
+    return MapRenderer::tr("%1 %2 个单位").arg(faction_display_name(loc.controller)).arg(loc.units);
 }
 
 // One place of the map. It has no object of its own: it reads the map view
@@ -85,12 +85,12 @@ private:
         QStringList parts{MapData::exists() ? MapData::get_location_name(index_) : QString::number(index_)};
         if (const MatchState *st = map_->state())
             if (const LocationState *loc = st->location(index_)) parts << owner_text(*loc);
-        if (map_->pending_target == index_) parts << QStringLiteral("已选为目标");
-        else if (map_->selected_node == index_) parts << QStringLiteral("已选中");
+        if (map_->pending_target == index_) parts << tr("已选为目标");
+        else if (map_->selected_node == index_) parts << tr("已选中");
         else if (std::find(map_->reachable_nodes.begin(), map_->reachable_nodes.end(), index_) !=
                  map_->reachable_nodes.end())
-            parts << map_->reachable_label;
-        return parts.join(QStringLiteral("，"));
+            parts << (map_->reachable_label.isEmpty() ? MapRenderer::tr("可选择") : map_->reachable_label);
+        return parts.join(tr("，"));
     }
     // The tooltip's lines as plain text: roads and the place's part in the rules.
     QString description() const
@@ -100,7 +100,7 @@ private:
         tip.remove(tags);
         QStringList lines = tip.split(QLatin1Char('\n'));
         if (!lines.isEmpty()) lines.removeFirst(); // the name, already said
-        return lines.join(QStringLiteral("；"));
+        return lines.join(tr("；"));
     }
 
     QPointer<MapRenderer> map_;
@@ -121,8 +121,8 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) return QStringLiteral("城市地图");
-        if (t == QAccessible::Description) return QStringLiteral("%1 个地点").arg(ids_.size());
+        if (t == QAccessible::Name) return tr("城市地图");
+        if (t == QAccessible::Description) return tr("%1 个地点").arg(ids_.size());
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return int(ids_.size()); }

@@ -51,7 +51,7 @@ public:
     int refused_node = -1;
     // What a screen reader says of a place among reachable_nodes (the screen
     // sets it to the command's verb, "可进攻" ...).
-    QString reachable_label = QStringLiteral("可选择");
+    QString reachable_label; // empty: 可选择
 
     // The board to draw: the live match, read only. Without one only the map
     // and its roads show. location_changed(i) redraws what location i covers.

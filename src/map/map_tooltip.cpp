@@ -24,14 +24,14 @@ QString coloured(const QColor &c, const QString &text) { return QStringLiteral("
 QString holder_line(const LocationState &loc)
 {
     if (loc.has_neutral_units)
-        return QStringLiteral("控制：%1 · 民兵 %2（可施加影响或进攻）")
+        return MapRenderer::tr("控制：%1 · 民兵 %2（可施加影响或进攻）")
             .arg(coloured(NEUTRAL_TEXT, faction_display_name(Faction::NEUTRAL)))
             .arg(loc.units);
     if (loc.controller == Faction::NEUTRAL)
-        return QStringLiteral("控制：%1 · %2")
+        return MapRenderer::tr("控制：%1 · %2")
             .arg(coloured(NEUTRAL_TEXT, faction_display_name(Faction::NEUTRAL)),
-                 loc.units > 0 ? QStringLiteral("%1 单位").arg(loc.units) : QStringLiteral("无人驻守，行军进入即占领"));
-    return QStringLiteral("控制：%1 · %2 单位")
+                 loc.units > 0 ? MapRenderer::tr("%1 单位").arg(loc.units) : MapRenderer::tr("无人驻守，行军进入即占领"));
+    return MapRenderer::tr("控制：%1 · %2 单位")
         .arg(coloured(UITheme::side_colors(loc.controller).light, faction_display_name(loc.controller)))
         .arg(loc.units);
 }
@@ -46,21 +46,21 @@ QString MapRenderer::tooltip_text(int index) const
 
     QStringList roads;
     for (int n : MapData::neighbors_view(index)) roads << map.get_location_name(n);
-    lines << QStringLiteral("道路：%1").arg(roads.join(QStringLiteral("、")));
+    lines << tr("道路：%1").arg(roads.join(tr("、")));
 
     QStringList roles;
     const std::vector<int> sets = victory_sets_of(index);
     if (!sets.empty()) {
         QStringList marks;
         for (int set : sets) marks << GoalPanel::set_mark(set);
-        roles << QStringLiteral("政变方胜利目标（第 %1 组）").arg(marks.join(QStringLiteral("、")));
+        roles << tr("政变方胜利目标（第 %1 组）").arg(marks.join(tr("、")));
     }
     if (index == MapData::RADIO_STATION_INDEX)
-        roles << QStringLiteral("第%1回合结束时政变方未达成任何一组而控制此地，掷骰 6 点即胜")
+        roles << tr("第%1回合结束时政变方未达成任何一组而控制此地，掷骰 6 点即胜")
                      .arg(MatchState::LAST_ROUND);
     for (int entry : MapData::COUP_ENTRY_POINTS)
-        if (entry == index) roles << QStringLiteral("政变方的入场点：开局在此部署");
-    if (map.is_garrison(index)) roles << QStringLiteral("%1不能被进攻").arg(map.get_location_name(index));
+        if (entry == index) roles << tr("政变方的入场点：开局在此部署");
+    if (map.is_garrison(index)) roles << tr("%1不能被进攻").arg(map.get_location_name(index));
     for (const QString &r : roles) lines << coloured(ROLE_TEXT, QStringLiteral("• ") + r);
     return lines.join(QLatin1Char('\n'));
 }

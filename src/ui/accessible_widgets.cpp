@@ -96,7 +96,7 @@ public:
         for (QLabel *l : widget()->findChildren<QLabel *>())
             if (l->isVisibleTo(widget()) && !l->text().trimmed().isEmpty()) lines << l->text().simplified();
         if (lines.isEmpty()) return QString();
-        return t == QAccessible::Name ? lines.first() : lines.join(QStringLiteral("；"));
+        return t == QAccessible::Name ? lines.first() : lines.join(tr("；"));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "ui/game_hud.h"
 
+#include "core/language.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
@@ -44,6 +46,19 @@ QLabel *make_label(const QString &text, int px, const QColor &color, QWidget *pa
     l->setPalette(pal);
     if (centred) l->setAlignment(Qt::AlignCenter);
     return l;
+}
+
+// A fixed label, said again on every change of language.
+QLabel *said(QLabel *l, const char *source)
+{
+    Language::keep(l, [l, source] { l->setText(GameHud::tr(source)); });
+    return l;
+}
+
+// The HUD's two-character commands stand letter-spaced in Chinese ("出 牌").
+bool spaced(HudCommand c)
+{
+    return c != HudCommand::INFLUENCE && c != HudCommand::END_TURN && c != HudCommand::MENU;
 }
 
 void set_text_color(QLabel *l, const QColor &c)
@@ -113,6 +128,10 @@ GameHud::GameHud(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("GameHUD"));
     build_left();
     build_right();
+    for (const auto &[command, b] : buttons_) {
+        if (spaced(command)) b->set_letter_spacing(1);
+        Language::keep(b, [b = b, command = command] { b->setText(label(command)); });
+    }
     build_drawers();
     goal_ = new GoalPanel(this);
 
@@ -162,9 +181,9 @@ void GameHud::build_left()
     left_stack_ = new QVBoxLayout(body);
     left_stack_->setContentsMargins(0, 0, 0, 0);
     left_stack_->setSpacing(8);
-    left_stack_->addWidget(make_label(QStringLiteral("角色信息"), 18, TITLE_COLOR, body));
+    left_stack_->addWidget(said(make_label(QString(), 18, TITLE_COLOR, body), QT_TR_NOOP("角色信息")));
     left_stack_->addWidget(make_separator(body));
-    left_stack_->addWidget(make_label(QStringLiteral("操作"), 18, TITLE_COLOR, body));
+    left_stack_->addWidget(said(make_label(QString(), 18, TITLE_COLOR, body), QT_TR_NOOP("操作")));
 
     for (const HudCommand command : {HudCommand::PLAY_CARD, HudCommand::MARCH, HudCommand::ATTACK,
                                      HudCommand::INFLUENCE, HudCommand::CONFIRM, HudCommand::END_TURN}) {
@@ -187,10 +206,10 @@ void GameHud::build_left()
     buttons_.emplace_back(HudCommand::UNDO, undo_);
     connect(undo_, &QAbstractButton::clicked, this, [this] { emit action_requested(HudCommand::UNDO); });
     undo_->hide();
-    show_undo(QStringLiteral("现在没有可撤销的行军"));
+    show_undo(tr("现在没有可撤销的行军"));
 
     left_stack_->addWidget(make_separator(body));
-    left_stack_->addWidget(make_label(QStringLiteral("事件记录"), 18, TITLE_COLOR, body));
+    left_stack_->addWidget(said(make_label(QString(), 18, TITLE_COLOR, body), QT_TR_NOOP("事件记录")));
     auto *log_panel = new FramedPanel(body, UITheme::border_style(INNER_TINT));
     log_panel_ = log_panel;
     log_panel->setObjectName(QStringLiteral("EventLogPanel"));
@@ -215,14 +234,14 @@ void GameHud::build_right()
     stack->addWidget(turn_label_);
     stack->addWidget(phase_label_);
     stack->addWidget(make_separator(body));
-    stack->addWidget(make_label(QStringLiteral("行动点"), 18, TITLE_COLOR, body));
+    stack->addWidget(said(make_label(QString(), 18, TITLE_COLOR, body), QT_TR_NOOP("行动点")));
     gov_ap_ = make_label(QString(), 20, side_text(Faction::GOVERNMENT), body);
     coup_ap_ = make_label(QString(), 20, side_text(Faction::COUP), body);
     stack->addWidget(gov_ap_);
     stack->addWidget(coup_ap_);
     stack->addWidget(make_separator(body));
 
-    hand_title_ = make_label(QStringLiteral("手牌 — 点击选择"), 16, TITLE_COLOR, body);
+    hand_title_ = said(make_label(QString(), 16, TITLE_COLOR, body), QT_TR_NOOP("手牌 — 点击选择"));
     hand_title_->hide();
     stack->addWidget(hand_title_);
     hand_list_ = new QWidget(body);
@@ -269,17 +288,17 @@ HudButton *GameHud::button(HudCommand command) const
 QString GameHud::label(HudCommand command)
 {
     switch (command) {
-    case HudCommand::PLAY_CARD: return QStringLiteral("出 牌");
-    case HudCommand::MARCH: return QStringLiteral("行 军");
-    case HudCommand::ATTACK: return QStringLiteral("进 攻");
-    case HudCommand::INFLUENCE: return QStringLiteral("施加影响");
-    case HudCommand::CONFIRM: return QStringLiteral("确 认");
-    case HudCommand::END_TURN: return QStringLiteral("结束回合");
-    case HudCommand::HINT: return QStringLiteral("提 示");
-    case HudCommand::UNDO: return QStringLiteral("撤 销");
-    case HudCommand::SAVE: return QStringLiteral("保 存");
-    case HudCommand::SETTINGS: return QStringLiteral("设 置");
-    case HudCommand::MENU: return QStringLiteral("主菜单");
+    case HudCommand::PLAY_CARD: return tr("出牌");
+    case HudCommand::MARCH: return tr("行军");
+    case HudCommand::ATTACK: return tr("进攻");
+    case HudCommand::INFLUENCE: return tr("施加影响");
+    case HudCommand::CONFIRM: return tr("确认");
+    case HudCommand::END_TURN: return tr("结束回合");
+    case HudCommand::HINT: return tr("提示");
+    case HudCommand::UNDO: return tr("撤销");
+    case HudCommand::SAVE: return tr("保存");
+    case HudCommand::SETTINGS: return tr("设置");
+    case HudCommand::MENU: return tr("主菜单");
     }
     return {};
 }
@@ -287,12 +306,12 @@ QString GameHud::label(HudCommand command)
 QString GameHud::phase_name(Phase p)
 {
     switch (p) {
-    case Phase::SETUP: return QStringLiteral("部署阶段");
-    case Phase::DRAW: return QStringLiteral("出牌阶段");
-    case Phase::REVEAL: return QStringLiteral("揭示阶段");
-    case Phase::ACTION: return QStringLiteral("行动阶段");
-    case Phase::EVENT: return QStringLiteral("事件阶段");
-    case Phase::GAME_OVER: return QStringLiteral("游戏结束");
+    case Phase::SETUP: return tr("部署阶段");
+    case Phase::DRAW: return tr("出牌阶段");
+    case Phase::REVEAL: return tr("揭示阶段");
+    case Phase::ACTION: return tr("行动阶段");
+    case Phase::EVENT: return tr("事件阶段");
+    case Phase::GAME_OVER: return tr("游戏结束");
     }
     return QString();
 }
@@ -326,7 +345,7 @@ void GameHud::_update_display()
 {
     if (!state_) return;
     const MatchState &st = *state_;
-    turn_label_->setText(QStringLiteral("回合 %1 / 9").arg(st.round));
+    turn_label_->setText(tr("回合 %1 / 9").arg(st.round));
     // Who is to act: the player picks a card in the duel, the winner of the
     // initiative opens the action phase, then whoever holds the turn.
     const Faction acting = st.phase == Phase::DRAW     ? st.player_faction
@@ -339,8 +358,8 @@ void GameHud::_update_display()
     set_text_color(phase_label_, side_text(gov ? Faction::GOVERNMENT : Faction::COUP));
     set_text_color(gov_ap_, side_text(Faction::GOVERNMENT));
     set_text_color(coup_ap_, side_text(Faction::COUP));
-    gov_ap_->setText(QStringLiteral("政府 AP: %1").arg(st.points(Faction::GOVERNMENT)));
-    coup_ap_->setText(QStringLiteral("政变 AP: %1").arg(st.points(Faction::COUP)));
+    gov_ap_->setText(tr("政府 AP: %1").arg(st.points(Faction::GOVERNMENT)));
+    coup_ap_->setText(tr("政变 AP: %1").arg(st.points(Faction::COUP)));
 }
 
 void GameHud::show_hand(const std::vector<int> &hand)
@@ -389,7 +408,7 @@ void GameHud::show_confirm_button(bool visible)
 
 QString GameHud::character_text(const QString &name, const QString &title, const QString &desc, const QColor &color)
 {
-    return QStringLiteral("[color=#%1]%2（%3）[/color]\n[color=#ffffff]%4[/color]").arg(hex6(color), name, title, desc);
+    return tr("[color=#%1]%2（%3）[/color]\n[color=#ffffff]%4[/color]").arg(hex6(color), name, title, desc);
 }
 
 void GameHud::show_characters(const QString &p_name, const QString &p_title, const QString &p_desc,
@@ -455,7 +474,7 @@ void GameHud::show_undo(const QString &refusal)
 {
     HudButton *b = button(HudCommand::UNDO);
     b->setEnabled(refusal.isEmpty());
-    b->setToolTip(refusal.isEmpty() ? QStringLiteral("撤销本回合最近一次行军（Ctrl+Z）") : refusal);
+    b->setToolTip(refusal.isEmpty() ? tr("撤销本回合最近一次行军（Ctrl+Z）") : refusal);
 }
 
 void GameHud::place_undo()

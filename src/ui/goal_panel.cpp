@@ -35,7 +35,7 @@ GoalPanel::GoalPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_styl
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(12, 6, 12, 6);
     v->setSpacing(1);
-    v->addWidget(plain(QStringLiteral("政变方胜利目标（第%1回合结束后判定）").arg(MatchState::LAST_ROUND), 14,
+    v->addWidget(plain(tr("政变方胜利目标（第%1回合结束后判定）").arg(MatchState::LAST_ROUND), 14,
                        UITheme::text_gold, this));
     for (size_t i = 0; i < MapData::COUP_VICTORY_SETS.size(); ++i) {
         auto *line = new RichLabel(QString(), this);
@@ -68,7 +68,7 @@ QString GoalPanel::end_rule()
 {
     const QString radio = MapData::exists() ? MapData::get_location_name(MapData::RADIO_STATION_INDEX)
                                             : QString();
-    return QStringLiteral("任一组全部控制即胜；都未达成而控制%1时掷骰，6点政变方胜；其余情况政府方胜。").arg(radio);
+    return tr("任一组全部控制即胜；都未达成而控制%1时掷骰，6点政变方胜；其余情况政府方胜。").arg(radio);
 }
 
 void GoalPanel::refresh()
@@ -85,9 +85,9 @@ void GoalPanel::refresh()
             const QString name = MapData::get_location_name(idx);
             places << (h ? coloured(held_color, QStringLiteral("●") + name) : coloured(NOT_HELD, QStringLiteral("○") + name));
         }
-        const QString status = held == sets[i].count ? coloured(held_color, QStringLiteral("已控制"))
+        const QString status = held == sets[i].count ? coloured(held_color, tr("已控制"))
                                                      : QStringLiteral("%1/%2").arg(held).arg(sets[i].count);
-        sets_[i]->set_bbcode(QStringLiteral("%1 %2　%3").arg(set_mark(int(i)), places.join(QStringLiteral(" + ")), status));
+        sets_[i]->set_bbcode(tr("%1 %2　%3").arg(set_mark(int(i)), places.join(QStringLiteral(" + ")), status));
     }
 }
 

@@ -81,11 +81,11 @@ void HoldingsChart::paintEvent(QPaintEvent *)
         p.setPen(QPen(c, 2.5));
         p.drawLine(QPointF(lx, y - fm.ascent() / 3), QPointF(lx + 16, y - fm.ascent() / 3));
         p.setPen(TICK_TEXT);
-        const QString name = QStringLiteral("%1控制的地点").arg(faction_display_name(sides[side]));
+        const QString name = tr("%1控制的地点").arg(faction_display_name(sides[side]));
         p.drawText(QPointF(lx + 22, y), name);
         lx += 22 + fm.horizontalAdvance(name) + 18;
     }
-    p.drawText(QPointF(lx, fm.ascent()), QStringLiteral("每回合结束时"));
+    p.drawText(QPointF(lx, fm.ascent()), tr("每回合结束时"));
 
     // Rounds without figures: no line, no dots, a dim note over their span.
     const auto unknown = [this](int round) { return !holdings_[size_t(round - 1)]; };
@@ -95,7 +95,7 @@ void HoldingsChart::paintEvent(QPaintEvent *)
         int last = round;
         while (last < rounds && unknown(last + 1)) ++last;
         const double step = r.width() / MatchState::LAST_ROUND; // between two rounds
-        const QString t = QStringLiteral("无记录");
+        const QString t = tr("无记录");
         const double w = fm.horizontalAdvance(t);
         const double first_x = point_of(round, 0).x(), last_x = point_of(last, 0).x();
         // Clear of the tick labels on the left and of the next round's figures.

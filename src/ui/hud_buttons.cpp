@@ -21,7 +21,7 @@ HudButton::HudButton(const QString &text, QWidget *parent) : StyledButton(text, 
 }
 
 CardButton::CardButton(int value, const QColor &faction_color, QWidget *parent)
-    : StyledButton(QStringLiteral("%1 点").arg(value), parent), value_(value)
+    : StyledButton(tr("%1 点").arg(value), parent), value_(value)
 {
     set_click_cue(false);
     const FrameStyle normal = UITheme::border_style(scaled(faction_color, 0.25, 0.9));

@@ -1,5 +1,7 @@
 #include "ui/match_log_panel.h"
 
+#include "core/language.h"
+
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -25,10 +27,11 @@ MatchLogPanel::MatchLogPanel(QWidget *parent) : FramedPanel(parent, UITheme::bor
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(4, 2, 4, 2);
     lay->setSpacing(2);
-    auto *title = new QLabel(QStringLiteral("战 报"), this);
+    auto *title = new QLabel(this);
     QFont tf = title->font();
     tf.setPixelSize(16);
     title->setFont(tf);
+    Language::keep(title, [title] { UITheme::set_spaced_text(title, tr("战报"), 1); });
     title->setAlignment(Qt::AlignCenter);
     QPalette pal = title->palette();
     pal.setColor(QPalette::WindowText, UITheme::text_primary);
@@ -100,5 +103,5 @@ void MatchLogPanel::set_entries(const std::vector<LogEntry> &log)
     while (common < before.size() && common < lines_.size() && before[common] == lines_[common]) ++common;
     constexpr qsizetype SAID_AT_MOST = 3;
     const QStringList fresh = lines_.mid(std::max(common, lines_.size() - SAID_AT_MOST));
-    if (!fresh.isEmpty()) Accessibility::announce(this, fresh.join(QStringLiteral("；")));
+    if (!fresh.isEmpty()) Accessibility::announce(this, fresh.join(tr("；")));
 }

@@ -37,8 +37,8 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &question, const QSt
     v->addWidget(make_separator(panel));
     auto *row = new QHBoxLayout;
     row->setSpacing(24);
-    accept_ = new StyledButton(accept_text, panel, true);
-    cancel_ = new StyledButton(cancel_text, panel);
+    accept_ = new StyledButton(accept_text.isEmpty() ? tr("确定") : accept_text, panel, true);
+    cancel_ = new StyledButton(cancel_text.isEmpty() ? tr("取消") : cancel_text, panel);
     for (StyledButton *b : {accept_, cancel_}) b->setMinimumSize(150, 44);
     row->addStretch(1);
     row->addWidget(accept_);

@@ -15,8 +15,8 @@ public:
     static constexpr double DIM = 0.7;
 
     ConfirmDialog(QWidget *parent, const QString &question, const QString &detail = QString(),
-                  const QString &accept_text = QStringLiteral("确定"),
-                  const QString &cancel_text = QStringLiteral("取消"));
+                  // Empty: 确定 and 取消.
+                  const QString &accept_text = QString(), const QString &cancel_text = QString());
 
     StyledButton *accept_button() const { return accept_; }
     StyledButton *cancel_button() const { return cancel_; }

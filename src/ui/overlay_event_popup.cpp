@@ -15,7 +15,7 @@ EventPopup::EventPopup(QWidget *parent, int round, const QString &name, const QS
     auto *v = new QVBoxLayout(column);
     v->setContentsMargins(36, 24, 36, 24);
     v->setSpacing(16);
-    v->addWidget(make_label(QStringLiteral("第 %1 回合").arg(round), 24, QColor::fromRgbF(0.9f, 0.9f, 0.95f), column));
+    v->addWidget(make_label(tr("第 %1 回合").arg(round), 24, QColor::fromRgbF(0.9f, 0.9f, 0.95f), column));
     const QColor side = UITheme::side_colors(coup_card ? Faction::COUP : Faction::GOVERNMENT).light;
     v->addWidget(make_label(name, 44, side, column));
     QLabel *text = make_label(desc, 20, QColor::fromRgbF(0.85f, 0.85f, 0.9f), column);
@@ -24,7 +24,7 @@ EventPopup::EventPopup(QWidget *parent, int round, const QString &name, const QS
     text->setMaximumWidth(620);
     v->addWidget(text, 0, Qt::AlignHCenter);
     v->addSpacing(12);
-    v->addWidget(make_label(QStringLiteral("点击任意处继续"), 16, QColor::fromRgbF(0.6f, 0.6f, 0.7f), column));
+    v->addWidget(make_label(tr("点击任意处继续"), 16, QColor::fromRgbF(0.6f, 0.6f, 0.7f), column));
     add_continue_button(v, column);
     set_content(column);
 }

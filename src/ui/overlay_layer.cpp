@@ -255,7 +255,7 @@ QLabel *OverlayLayer::make_label(const QString &text, int pixel_size, const QCol
 
 StyledButton *OverlayLayer::add_continue_button(QBoxLayout *layout, QWidget *parent)
 {
-    auto *b = new StyledButton(QStringLiteral("继续"), parent, true);
+    auto *b = new StyledButton(tr("继续"), parent, true);
     b->setMinimumSize(140, 40);
     b->set_default_choice(true);
     continue_button_ = b;

@@ -37,7 +37,9 @@ SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info
     columns->setSpacing(32);
     auto *result = new QVBoxLayout;
     result->setSpacing(14);
-    result->addWidget(make_label(QStringLiteral("游 戏 结 束"), 30, GOLD, panel));
+    auto *heading = make_label(QString(), 30, GOLD, panel);
+    UITheme::set_spaced_text(heading, tr("游戏结束"), 1);
+    result->addWidget(heading);
     result->addWidget(make_label(info.result_text, 40, winner, panel));
     result->addWidget(make_label(info.player_result, 34, info.player_won() ? UITheme::text_gold : LOSS, panel));
     QLabel *detail = make_label(info.detail_text, 20, TEXT, panel);
@@ -57,8 +59,8 @@ SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info
     v->addSpacing(6);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(24);
-    auto *again = new StyledButton(QStringLiteral("再来一局"), panel, true);
-    auto *back = new StyledButton(QStringLiteral("返回主菜单"), panel, true);
+    auto *again = new StyledButton(tr("再来一局"), panel, true);
+    auto *back = new StyledButton(tr("返回主菜单"), panel, true);
     for (StyledButton *b : {again, back}) b->setMinimumSize(200, 48);
     buttons->addStretch(1);
     buttons->addWidget(again);
@@ -112,7 +114,7 @@ QWidget *SettlementOverlay::make_report(const SettlementInfo &info, QWidget *par
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(8);
-    v->addWidget(make_label(QStringLiteral("对局报告"), 22, UITheme::text_gold, box));
+    v->addWidget(make_label(tr("对局报告"), 22, UITheme::text_gold, box));
     chart_ = new HoldingsChart(info.holdings, box);
     v->addWidget(chart_);
 

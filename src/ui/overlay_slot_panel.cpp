@@ -13,7 +13,7 @@ SlotPanel::SlotPanel(QWidget *parent, const QStringList &labels) : OverlayLayer(
     auto *v = new QVBoxLayout(panel);
     v->setContentsMargins(28, 22, 28, 22);
     v->setSpacing(14);
-    v->addWidget(make_label(QStringLiteral("选择保存槽位"), 26, QColor::fromRgbF(1, 0.84f, 0), panel));
+    v->addWidget(make_label(tr("选择保存槽位"), 26, QColor::fromRgbF(1, 0.84f, 0), panel));
     v->addWidget(make_separator(panel));
     for (int i = 0; i < labels.size(); ++i) {
         auto *slot = new StyledButton(labels[i], panel);
@@ -27,7 +27,7 @@ SlotPanel::SlotPanel(QWidget *parent, const QStringList &labels) : OverlayLayer(
         });
     }
     v->addSpacing(6);
-    auto *cancel = new StyledButton(QStringLiteral("取消"), panel);
+    auto *cancel = new StyledButton(tr("取消"), panel);
     cancel->setMinimumSize(160, 44);
     v->addWidget(cancel, 0, Qt::AlignHCenter);
     set_content(panel);

@@ -24,7 +24,7 @@ UnitSelectDialog::UnitSelectDialog(QWidget *parent, const QString &origin_name, 
     auto *v = new QVBoxLayout(panel);
     v->setContentsMargins(28, 20, 28, 20);
     v->setSpacing(16);
-    v->addWidget(make_label(QStringLiteral("完胜！选择进入 %1 的单位数（0~%2）").arg(target_name).arg(total_), 20,
+    v->addWidget(make_label(tr("完胜！选择进入 %1 的单位数（0~%2）").arg(target_name).arg(total_), 20,
                             QColor::fromRgbF(1, 0.84f, 0), panel));
 
     auto *row = new QHBoxLayout;
@@ -37,8 +37,8 @@ UnitSelectDialog::UnitSelectDialog(QWidget *parent, const QString &origin_name, 
     // Enter always confirms and never lowers the count.
     minus->setFocusPolicy(Qt::NoFocus);
     plus->setFocusPolicy(Qt::NoFocus);
-    minus->setAccessibleName(QStringLiteral("减少一个单位"));
-    plus->setAccessibleName(QStringLiteral("增加一个单位"));
+    minus->setAccessibleName(tr("减少一个单位"));
+    plus->setAccessibleName(tr("增加一个单位"));
     number_ = make_label(QString::number(chosen_), 32, QColor::fromRgbF(0.95f, 0.95f, 1), panel);
     number_->setMinimumWidth(60);
     row->addStretch();
@@ -49,7 +49,7 @@ UnitSelectDialog::UnitSelectDialog(QWidget *parent, const QString &origin_name, 
     v->addLayout(row);
 
     stays_ = make_label(QString(), 18, QColor::fromRgbF(0.9f, 0.9f, 0.95f), panel);
-    give_up_ = make_label(QStringLiteral("将放弃 %1").arg(origin_), 18, GIVE_UP_RED, panel);
+    give_up_ = make_label(tr("将放弃 %1").arg(origin_), 18, GIVE_UP_RED, panel);
     // The warning keeps its line while hidden: the buttons stay where they are.
     QSizePolicy keep = give_up_->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -58,7 +58,7 @@ UnitSelectDialog::UnitSelectDialog(QWidget *parent, const QString &origin_name, 
     v->addWidget(give_up_);
     set_chosen(chosen_);
 
-    auto *ok = new StyledButton(QStringLiteral("确认"), panel, true);
+    auto *ok = new StyledButton(tr("确认"), panel, true);
     ok->setMinimumSize(160, 44);
     ok->set_default_choice(true);
     v->addWidget(ok, 0, Qt::AlignHCenter);
@@ -82,8 +82,8 @@ void UnitSelectDialog::set_chosen(int n)
     chosen_ = std::clamp(n, 0, total_);
     number_->setText(QString::number(chosen_));
     const int left = total_ - chosen_;
-    number_->setAccessibleName(QStringLiteral("进入 %1 个单位，留守 %2 个").arg(chosen_).arg(left));
-    stays_->setText(QStringLiteral("留守 %1：%2 单位").arg(origin_).arg(left));
+    number_->setAccessibleName(tr("进入 %1 个单位，留守 %2 个").arg(chosen_).arg(left));
+    stays_->setText(tr("留守 %1：%2 单位").arg(origin_).arg(left));
     give_up_->setVisible(left <= 0);
 }
 

@@ -29,8 +29,8 @@ const char *const ASK_END = QT_TRANSLATE_NOOP("SettingsPanel", "结束回合确�
 const char *const LANGUAGE = QT_TRANSLATE_NOOP("SettingsPanel", "语言");
 const char *const ON = QT_TRANSLATE_NOOP("SettingsPanel", "开");
 const char *const OFF = QT_TRANSLATE_NOOP("SettingsPanel", "关");
-const char *const MINUS = "－";
-const char *const PLUS = "＋";
+const char *const MINUS = "－"; // not translated: a sign
+const char *const PLUS = "＋";  // not translated: a sign
 const char *const AID_NAMES[] = {QT_TRANSLATE_NOOP("SettingsPanel", "色盲友好"), QT_TRANSLATE_NOOP("SettingsPanel", "高对比度"),
                                  QT_TRANSLATE_NOOP("SettingsPanel", "大字体")};
 

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <qdrawutil.h>
 
 #include "core/assets.h"
@@ -172,4 +173,18 @@ QFont UITheme::letter_spaced(const QFont &font, const QString &text, double spac
     QFont f = font;
     f.setLetterSpacing(QFont::AbsoluteSpacing, QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')) * spaces);
     return f;
+}
+
+void UITheme::set_spaced_text(QLabel *label, const QString &text, double spaces)
+{
+    QFont plain = label->font();
+    plain.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const QFont f = letter_spaced(plain, text, spaces);
+    label->setFont(f);
+    label->setText(text);
+    const QMargins m = label->contentsMargins();
+    const int before = label->property("spaced_left").toInt();
+    const int now = int(std::lround(f.letterSpacing()));
+    label->setContentsMargins(m.left() - before + now, m.top(), m.right(), m.bottom());
+    label->setProperty("spaced_left", now);
 }

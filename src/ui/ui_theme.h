@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -87,6 +88,9 @@ public:
     // a Chinese `text` (the look of a title's letter-spaced label); any other
     // text, or 0 spaces: `font` as it is.
     static QFont letter_spaced(const QFont &font, const QString &text, double spaces);
+    // Sets a centred label's text, letter-spaced so in Chinese ("战 报" from
+    // "战报"), the spacing after its last character given back on the left.
+    static void set_spaced_text(QLabel *label, const QString &text, double spaces);
 
     // Draws a frame filling `rect`. The tinted image is made once per colour.
     void paint_frame(QPainter &p, const QRect &rect, const FrameStyle &style);

@@ -19,11 +19,9 @@ const QString SOURCE_DIR = QStringLiteral(VALDMORA_SOURCE_DIR);
 const QStringList PENDING = {
     QStringLiteral("src/app/command_line.cpp"),
     QStringLiteral("src/core/settings.cpp"),
-    QStringLiteral("src/map/"),
     QStringLiteral("src/match/"),
     QStringLiteral("src/screens/match_"),
     QStringLiteral("src/sound/audio_backend.cpp"),
-    QStringLiteral("src/ui/"),
 };
 bool is_pending(const QString &file)
 {

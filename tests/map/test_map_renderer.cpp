@@ -184,7 +184,7 @@ private slots:
         map->setGeometry(screen.rect());
         auto *panel = new QWidget(&screen); // a HUD panel lying over location 0
         panel->setGeometry(560, 340, 180, 160);
-        auto *button = new QPushButton(QStringLiteral("保 存"), panel);
+        auto *button = new QPushButton(QStringLiteral("保存"), panel);
         button->setGeometry(60, 60, 60, 30);
         map->set_button_area(panel);
         screen.show();

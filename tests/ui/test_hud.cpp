@@ -291,14 +291,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("action"); // false: a signal of its own
         QTest::addColumn<int>("phase");
-        QTest::newRow("出 牌") << HudCommand::PLAY_CARD << "出 牌" << true << int(Phase::DRAW);
-        QTest::newRow("行 军") << HudCommand::MARCH << "行 军" << true << int(Phase::ACTION);
-        QTest::newRow("进 攻") << HudCommand::ATTACK << "进 攻" << true << int(Phase::ACTION);
+        QTest::newRow("出牌") << HudCommand::PLAY_CARD << "出牌" << true << int(Phase::DRAW);
+        QTest::newRow("行军") << HudCommand::MARCH << "行军" << true << int(Phase::ACTION);
+        QTest::newRow("进攻") << HudCommand::ATTACK << "进攻" << true << int(Phase::ACTION);
         QTest::newRow("施加影响") << HudCommand::INFLUENCE << "施加影响" << true << int(Phase::ACTION);
         QTest::newRow("结束回合") << HudCommand::END_TURN << "结束回合" << true << int(Phase::ACTION);
-        QTest::newRow("确 认") << HudCommand::CONFIRM << "确 认" << false << int(Phase::ACTION);
-        QTest::newRow("保 存") << HudCommand::SAVE << "保 存" << false << int(Phase::SETUP);
-        QTest::newRow("设 置") << HudCommand::SETTINGS << "设 置" << false << int(Phase::SETUP);
+        QTest::newRow("确认") << HudCommand::CONFIRM << "确认" << false << int(Phase::ACTION);
+        QTest::newRow("保存") << HudCommand::SAVE << "保存" << false << int(Phase::SETUP);
+        QTest::newRow("设置") << HudCommand::SETTINGS << "设置" << false << int(Phase::SETUP);
         QTest::newRow("主菜单") << HudCommand::MENU << "主菜单" << false << int(Phase::SETUP);
     }
     void buttons_notify_after_the_click_cue()

@@ -91,7 +91,7 @@ private slots:
         TestServices s;
         Screen sc(0);
         StyledButton *b = kind == 0   ? new StyledButton(QStringLiteral("关闭"), &sc.window)
-                          : kind == 1 ? static_cast<StyledButton *>(new HudButton(QStringLiteral("行 军"), &sc.window))
+                          : kind == 1 ? static_cast<StyledButton *>(new HudButton(QStringLiteral("行军"), &sc.window))
                                       : new CardButton(4, QColor(50, 110, 230), &sc.window);
         b->setGeometry(20, 20, 200, 50);
         b->show();
@@ -122,7 +122,7 @@ private slots:
         Screen sc(0);
         auto *group = new QWidget(&sc.window);
         auto *v = new QVBoxLayout(group);
-        auto *confirm = new StyledButton(QStringLiteral("确 认"), group);
+        auto *confirm = new StyledButton(QStringLiteral("确认"), group);
         v->addWidget(confirm);
         auto *end_turn = new StyledButton(QStringLiteral("结束回合"), &sc.window);
         sc.window.layout()->addWidget(group);

@@ -67,7 +67,7 @@ private slots:
         CombatReport r;
         r.result = CombatResult::TOTAL_VICTORY;
         auto *combat = new CombatPopup(&win.w, r);
-        QCOMPARE(iface(combat)->text(QAccessible::Name), QStringLiteral("战 斗 结 算"));
+        QCOMPARE(iface(combat)->text(QAccessible::Name), QStringLiteral("战斗结算"));
         QCOMPARE(default_buttons(iface(combat)), QStringList{QStringLiteral("继续")});
         combat->close_overlay();
 

@@ -178,7 +178,7 @@ private slots:
         QWidget screen;
         screen.resize(1280, 720);
         auto *o = new SettlementOverlay(&screen, info);
-        QCOMPARE(label_texts(o).mid(0, 5), (QStringList{"游 戏 结 束", info.result_text, info.player_result,
+        QCOMPARE(label_texts(o).mid(0, 5), (QStringList{"游戏结束", info.result_text, info.player_result,
                                                          info.detail_text, info.counts_text}));
         QCOMPARE(text_color(label_with(o, info.result_text)), color);
         // The player's own result: gold for a win, plain for a loss.
