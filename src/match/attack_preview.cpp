@@ -1,5 +1,6 @@
 #include "match/attack_preview.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/character_database.h"
@@ -56,24 +57,24 @@ QString consequence(const MatchState &s, Faction side, int from, int to, CombatR
     const int a = odds.terms.atk_units;
     const QString origin = location_name(from), target = location_name(to);
     const int back = retreat_place(s, to, def.controller);
-    const QString retreat = def.controller == Faction::NEUTRAL ? QStringLiteral("民兵不撤退")
-                            : back < 0 ? QStringLiteral("守方无处可撤，损失1")
-                                       : QStringLiteral("守方1单位撤往%1").arg(location_name(back));
+    const QString retreat = def.controller == Faction::NEUTRAL ? QCoreApplication::translate("MatchTexts", "民兵不撤退")
+                            : back < 0 ? QCoreApplication::translate("MatchTexts", "守方无处可撤，损失1")
+                                       : QCoreApplication::translate("MatchTexts", "守方1单位撤往%1").arg(location_name(back));
     switch (r) {
     case CombatResult::TOTAL_VICTORY:
         if (side == s.player_faction)
-            return QStringLiteral("守方全歼，你选几个单位进入%1（0~%2）").arg(target).arg(a);
-        return QStringLiteral("守方全歼；%1，%2")
+            return QCoreApplication::translate("MatchTexts", "守方全歼，你选几个单位进入%1（0~%2）").arg(target).arg(a);
+        return QCoreApplication::translate("MatchTexts", "守方全歼；%1，%2")
             .arg(holds(target, side, std::max(1, a - 1)), holds(origin, side, a - std::max(1, a - 1)));
     case CombatResult::MAJOR_VICTORY:
-        return QStringLiteral("%1，%2；%3").arg(holds(target, side, 1), holds(origin, side, a - 1), retreat);
+        return QCoreApplication::translate("MatchTexts", "%1，%2；%3").arg(holds(target, side, 1), holds(origin, side, a - 1), retreat);
     case CombatResult::MINOR_VICTORY:
-        return QStringLiteral("%1 空出（中立），%2；%3").arg(target, holds(origin, side, std::max(1, a - 1)), retreat);
+        return QCoreApplication::translate("MatchTexts", "%1 空出（中立），%2；%3").arg(target, holds(origin, side, std::max(1, a - 1)), retreat);
     case CombatResult::STALEMATE:
-        return QStringLiteral("%1，%2")
+        return QCoreApplication::translate("MatchTexts", "%1，%2")
             .arg(holds(origin, side, std::max(1, a - 1)), holds(target, def.controller, std::max(1, odds.terms.def_standing - 1)));
     default:
-        return QStringLiteral("%1，%2 不变").arg(holds(origin, side, std::max(1, a - 1)), target);
+        return QCoreApplication::translate("MatchTexts", "%1，%2 不变").arg(holds(origin, side, std::max(1, a - 1)), target);
     }
 }
 
@@ -91,7 +92,7 @@ QString ratio_text(int a, int d) { return QString::number(double(a) / double(d),
 
 QString chance_text(int pairs)
 {
-    return QStringLiteral("%1%（%2/36）").arg(QString::number(pairs * 100.0 / 36.0, 'f', 1)).arg(pairs);
+    return QCoreApplication::translate("MatchTexts", "%1%（%2/36）").arg(QString::number(pairs * 100.0 / 36.0, 'f', 1)).arg(pairs);
 }
 
 QString attack_preview(const MatchState &s, Faction side, int from, int to)
@@ -105,55 +106,55 @@ QString attack_preview(const MatchState &s, Faction side, int from, int to)
     const int cost = Rules::cost(s, side, Action::ATTACK);
 
     QStringList lines;
-    lines << QStringLiteral("%1 %2 → %3  (%4 行动点)")
+    lines << QCoreApplication::translate("MatchTexts", "%1 %2 → %3  (%4 行动点)")
                  .arg(coloured(side_colour(side), faction_name(side)), origin, target)
                  .arg(cost);
-    QString attack = QStringLiteral("攻方战力 %1：%2单位").arg(t.atk_strength).arg(atk->units);
+    QString attack = QCoreApplication::translate("MatchTexts", "攻方战力 %1：%2单位").arg(t.atk_strength).arg(atk->units);
     if (t.attacker_ability) attack += QStringLiteral(" +1 %1").arg(ability_name(s, side));
     lines << attack;
-    QString defence = QStringLiteral("守方战力 %1：%2 %3单位")
+    QString defence = QCoreApplication::translate("MatchTexts", "守方战力 %1：%2 %3单位")
                           .arg(t.def_strength)
                           .arg(coloured(side_colour(def->controller), faction_name(def->controller)))
                           .arg(def->units);
-    if (t.defence_bonus) defence += QStringLiteral(" +%1 防御加成（事件）").arg(t.defence_bonus);
+    if (t.defence_bonus) defence += QCoreApplication::translate("MatchTexts", " +%1 防御加成（事件）").arg(t.defence_bonus);
     if (t.defender_ability) defence += QStringLiteral(" +1 %1").arg(ability_name(s, def->controller));
     lines << defence;
 
     if (t.occupies()) {
-        lines << QStringLiteral("无人防守：不掷骰，直接占领");
-        lines << QStringLiteral("%1，%2").arg(holds(target, side, 1), holds(origin, side, t.atk_units - 1));
+        lines << QCoreApplication::translate("MatchTexts", "无人防守：不掷骰，直接占领");
+        lines << QCoreApplication::translate("MatchTexts", "%1，%2").arg(holds(target, side, 1), holds(origin, side, t.atk_units - 1));
         return lines.join(QLatin1Char('\n'));
     }
     if (!t.fought()) {
-        lines << coloured(QLatin1String(RED), QStringLiteral("战力不足：比值 %1 低于 0.50，不会开战")
+        lines << coloured(QLatin1String(RED), QCoreApplication::translate("MatchTexts", "战力不足：比值 %1 低于 0.50，不会开战")
                                                   .arg(ratio_text(t.atk_strength, t.def_strength)));
-        lines << coloured(QLatin1String(RED), QStringLiteral("确认仍会花掉 %1 行动点").arg(cost));
+        lines << coloured(QLatin1String(RED), QCoreApplication::translate("MatchTexts", "确认仍会花掉 %1 行动点").arg(cost));
         return lines.join(QLatin1Char('\n'));
     }
     // Each raise named as it applies, in the fight's order.
     Tier tier = *t.base_tier;
-    QString tier_line = QStringLiteral("比值 %1 → %2档").arg(ratio_text(t.atk_strength, t.def_strength), tier_name(tier));
+    QString tier_line = QCoreApplication::translate("MatchTexts", "比值 %1 → %2档").arg(ratio_text(t.atk_strength, t.def_strength), tier_name(tier));
     if (t.ability_tier && Rules::raise_tier(tier) != tier) {
         tier = Rules::raise_tier(tier);
-        tier_line += QStringLiteral("，%1升至 %2档").arg(ability_name(s, side), tier_name(tier));
+        tier_line += QCoreApplication::translate("MatchTexts", "，%1升至 %2档").arg(ability_name(s, side), tier_name(tier));
     }
     if (t.boost) {
         if (Rules::raise_tier(tier) != tier) {
             tier = Rules::raise_tier(tier);
-            tier_line += QStringLiteral("，进攻加成（事件）升至 %1档").arg(tier_name(tier));
+            tier_line += QCoreApplication::translate("MatchTexts", "，进攻加成（事件）升至 %1档").arg(tier_name(tier));
         } else {
-            tier_line += QStringLiteral("，已是A档：进攻加成（事件）照样用掉");
+            tier_line += QCoreApplication::translate("MatchTexts", "，已是A档：进攻加成（事件）照样用掉");
         }
     }
     lines << tier_line;
-    if (t.dice_bonus > 0) lines << QStringLiteral("骰子加成（事件）：偏移 −%1").arg(t.dice_bonus);
-    lines << coloured(QLatin1String(DIM), QStringLiteral("两枚骰子：攻方减守方 ≥2 偏移0，−1~1 偏移1，≤−2 偏移2"));
+    if (t.dice_bonus > 0) lines << QCoreApplication::translate("MatchTexts", "骰子加成（事件）：偏移 −%1").arg(t.dice_bonus);
+    lines << coloured(QLatin1String(DIM), QCoreApplication::translate("MatchTexts", "两枚骰子：攻方减守方 ≥2 偏移0，−1~1 偏移1，≤−2 偏移2"));
 
     for (CombatResult r : {CombatResult::TOTAL_VICTORY, CombatResult::MAJOR_VICTORY, CombatResult::MINOR_VICTORY,
                            CombatResult::STALEMATE, CombatResult::DEFEAT}) {
         const int n = odds.count(r);
         if (n == 0) continue;
-        lines << QStringLiteral("%1 %2：%3")
+        lines << QCoreApplication::translate("MatchTexts", "%1 %2：%3")
                      .arg(coloured(result_colour(r), result_name(r)), chance_text(n), consequence(s, side, from, to, r, odds));
     }
     return lines.join(QLatin1Char('\n'));
@@ -163,7 +164,7 @@ QString influence_preview(const MatchState &s, Faction side, int target)
 {
     const LocationState *loc = s.location(target);
     if (!loc) return QString();
-    return QStringLiteral("%1 施加影响 → %2  (%3 行动点)\n成功率 50%（掷出 1–3）：%2 的 %4 单位民兵归你\n失败（4–6）：点数照付，本回合不能再施加影响")
+    return QCoreApplication::translate("MatchTexts", "%1 施加影响 → %2  (%3 行动点)\n成功率 50%（掷出 1–3）：%2 的 %4 单位民兵归你\n失败（4–6）：点数照付，本回合不能再施加影响")
         .arg(coloured(side_colour(side), faction_name(side)), location_name(target))
         .arg(Rules::cost(s, side, Action::INFLUENCE))
         .arg(loc->units);

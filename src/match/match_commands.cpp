@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "core/map_data.h"
 #include "core/random_service.h"
 #include "match/attack_preview.h"
@@ -236,11 +238,11 @@ void MatchController::_show_outcome(const Outcome &o)
 
 QString MatchController::undo_refusal() const
 {
-    if (match_over() || state_.phase != Phase::ACTION) return QStringLiteral("现在没有可撤销的行军");
-    if (ai_to_move()) return QStringLiteral("回合已交给电脑，不能撤销");
-    if (undo_.empty() && undo_after_chance_) return QStringLiteral("进攻或施加影响之后，之前的行军不能撤销");
-    if (state_.step != MatchStep::ACTING && !state_.selecting()) return QStringLiteral("现在没有可撤销的行军");
-    if (undo_.empty()) return QStringLiteral("本回合还没有可撤销的行军");
+    if (match_over() || state_.phase != Phase::ACTION) return QCoreApplication::translate("MatchController", "现在没有可撤销的行军");
+    if (ai_to_move()) return QCoreApplication::translate("MatchController", "回合已交给电脑，不能撤销");
+    if (undo_.empty() && undo_after_chance_) return QCoreApplication::translate("MatchController", "进攻或施加影响之后，之前的行军不能撤销");
+    if (state_.step != MatchStep::ACTING && !state_.selecting()) return QCoreApplication::translate("MatchController", "现在没有可撤销的行军");
+    if (undo_.empty()) return QCoreApplication::translate("MatchController", "本回合还没有可撤销的行军");
     return QString();
 }
 

@@ -1,5 +1,7 @@
 #include "match/match_end.h"
 
+#include <QCoreApplication>
+
 #include "core/combat_types.h"
 #include "core/map_data.h"
 
@@ -32,7 +34,7 @@ SettlementInfo settlement_info(const MatchState &gm, bool coup_wins)
 {
     SettlementInfo info;
     info.coup_wins = coup_wins;
-    info.result_text = coup_wins ? QStringLiteral("政变方胜利！") : QStringLiteral("政府方胜利！成功守住政权");
+    info.result_text = coup_wins ? QCoreApplication::translate("MatchEnd", "政变方胜利！") : QCoreApplication::translate("MatchEnd", "政府方胜利！成功守住政权");
 
     if (coup_wins) {
         QStringList held;
@@ -43,10 +45,10 @@ SettlementInfo settlement_info(const MatchState &gm, bool coup_wins)
             if (all) held.append(combination_texts().at(qsizetype(c)));
         }
         // No combination: the radio-station die gave the win.
-        info.detail_text = QStringLiteral("达成条件: %1")
-                               .arg(held.isEmpty() ? QStringLiteral("骰子判定") : held.join(QStringLiteral("；")));
+        info.detail_text = QCoreApplication::translate("MatchEnd", "达成条件: %1")
+                               .arg(held.isEmpty() ? QCoreApplication::translate("MatchEnd", "骰子判定") : held.join(QCoreApplication::translate("MatchEnd", "；")));
     } else {
-        info.detail_text = QStringLiteral("政变方未达成任何胜利条件");
+        info.detail_text = QCoreApplication::translate("MatchEnd", "政变方未达成任何胜利条件");
     }
 
     // Militia-flagged records never carry GOVERNMENT in play; the coup count
@@ -56,9 +58,9 @@ SettlementInfo settlement_info(const MatchState &gm, bool coup_wins)
         if (loc.controller == Faction::GOVERNMENT && !loc.has_neutral_units) ++gov;
         if (loc.controller == Faction::COUP) ++coup;
     }
-    info.counts_text = QStringLiteral("政府方: %1 区域  政变方: %2 区域").arg(gov).arg(coup);
+    info.counts_text = QCoreApplication::translate("MatchEnd", "政府方: %1 区域  政变方: %2 区域").arg(gov).arg(coup);
     info.hints_used = gm.hints_used;
-    info.hints_text = QStringLiteral("使用提示: %1 次").arg(gm.hints_used);
+    info.hints_text = QCoreApplication::translate("MatchEnd", "使用提示: %1 次").arg(gm.hints_used);
 
     info.player_faction = gm.player_faction;
     info.player_result = player_result(info.player_won());
@@ -67,7 +69,7 @@ SettlementInfo settlement_info(const MatchState &gm, bool coup_wins)
     return info;
 }
 
-QString player_result(bool player_won) { return player_won ? QStringLiteral("你赢了！") : QStringLiteral("你输了"); }
+QString player_result(bool player_won) { return player_won ? QCoreApplication::translate("MatchEnd", "你赢了！") : QCoreApplication::translate("MatchEnd", "你输了"); }
 
 std::array<SideReport, 2> side_reports(const std::vector<LogEntry> &log)
 {
@@ -103,34 +105,34 @@ std::vector<ReportRow> report_rows(const std::array<SideReport, 2> &sides)
     };
     auto dice = [](int sum, int fights) {
         if (fights == 0) return QStringLiteral("—");
-        return QStringLiteral("%1（期望 %2）").arg(sum).arg(figure(fights * DIE_MEAN));
+        return QCoreApplication::translate("MatchEnd", "%1（期望 %2）").arg(sum).arg(figure(fights * DIE_MEAN));
     };
     return {
-        row(QStringLiteral("行动"), [](const SideReport &r) { return QString::number(r.actions()); }),
-        row(QStringLiteral("行军 / 进攻 / 影响"),
+        row(QCoreApplication::translate("MatchEnd", "行动"), [](const SideReport &r) { return QString::number(r.actions()); }),
+        row(QCoreApplication::translate("MatchEnd", "行军 / 进攻 / 影响"),
             [](const SideReport &r) { return QStringLiteral("%1 / %2 / %3").arg(r.marches).arg(r.attacks).arg(r.influences); }),
-        row(QStringLiteral("进攻得手"),
+        row(QCoreApplication::translate("MatchEnd", "进攻得手"),
             [](const SideReport &r) { return QStringLiteral("%1 / %2").arg(r.attacks_won).arg(r.attacks); }),
-        row(QStringLiteral("影响成功"),
+        row(QCoreApplication::translate("MatchEnd", "影响成功"),
             [](const SideReport &r) {
                 if (r.influences == 0) return QStringLiteral("—");
-                return QStringLiteral("%1 / %2（期望 %3）")
+                return QCoreApplication::translate("MatchEnd", "%1 / %2（期望 %3）")
                     .arg(r.influences_won)
                     .arg(r.influences)
                     .arg(figure(r.influences * INFLUENCE_CHANCE));
             }),
-        row(QStringLiteral("进攻骰点数"), [&](const SideReport &r) { return dice(r.own_dice, r.fights); }),
-        row(QStringLiteral("守方骰点数"), [&](const SideReport &r) { return dice(r.defender_dice, r.fights); }),
+        row(QCoreApplication::translate("MatchEnd", "进攻骰点数"), [&](const SideReport &r) { return dice(r.own_dice, r.fights); }),
+        row(QCoreApplication::translate("MatchEnd", "守方骰点数"), [&](const SideReport &r) { return dice(r.defender_dice, r.fights); }),
     };
 }
 
 QString side_heading(Faction side, Faction player)
 {
-    return QStringLiteral("%1（%2）").arg(faction_display_name(side), side == player ? QStringLiteral("你") : QStringLiteral("电脑"));
+    return QCoreApplication::translate("MatchEnd", "%1（%2）").arg(faction_display_name(side), side == player ? QCoreApplication::translate("MatchEnd", "你") : QCoreApplication::translate("MatchEnd", "电脑"));
 }
 
 QString dice_note()
 {
-    return QStringLiteral("骰点数：该方进攻时双方所掷骰子的合计，每颗骰子期望 3.5 点；影响掷出 1–3 成功，期望成功一半。");
+    return QCoreApplication::translate("MatchEnd", "骰点数：该方进攻时双方所掷骰子的合计，每颗骰子期望 3.5 点；影响掷出 1–3 成功，期望成功一半。");
 }
 }

@@ -1,4 +1,6 @@
 #include "ai/ai_opponent.h"
+#include <QCoreApplication>
+
 #include "core/map_data.h"
 #include "core/pacing.h"
 #include "match/match_controller.h"
@@ -27,31 +29,31 @@ QString MatchController::hint_text(const MatchState &s, Faction side, const Acti
     const int cost = a.type == Action::END_TURN ? 0 : Rules::cost(s, side, a.type);
     switch (a.type) {
     case Action::ATTACK: {
-        move = QStringLiteral("%1 → %2 进攻").arg(place(a.from), place(a.to));
+        move = QCoreApplication::translate("MatchController", "%1 → %2 进攻").arg(place(a.from), place(a.to));
         const LocationState *to = s.location(a.to);
         const bool theirs = to && to->controller == opposing_side(side);
         if (in_a_victory_set(a.to))
-            why = (side == Faction::COUP ? QStringLiteral("集中兵力夺取%1") : QStringLiteral("集中兵力夺回%1")).arg(place(a.to));
+            why = (side == Faction::COUP ? QCoreApplication::translate("MatchController", "集中兵力夺取%1") : QCoreApplication::translate("MatchController", "集中兵力夺回%1")).arg(place(a.to));
         else
-            why = (theirs ? QStringLiteral("打击%1的守军") : QStringLiteral("拿下%1")).arg(place(a.to));
+            why = (theirs ? QCoreApplication::translate("MatchController", "打击%1的守军") : QCoreApplication::translate("MatchController", "拿下%1")).arg(place(a.to));
         break;
     }
     case Action::MARCH: {
-        move = QStringLiteral("%1 → %2 行军").arg(place(a.from), place(a.to));
+        move = QCoreApplication::translate("MatchController", "%1 → %2 行军").arg(place(a.from), place(a.to));
         const LocationState *to = s.location(a.to);
-        why = (to && to->units > 0 ? QStringLiteral("向%1集结兵力") : QStringLiteral("占据%1")).arg(place(a.to));
+        why = (to && to->units > 0 ? QCoreApplication::translate("MatchController", "向%1集结兵力") : QCoreApplication::translate("MatchController", "占据%1")).arg(place(a.to));
         break;
     }
     case Action::INFLUENCE:
-        move = QStringLiteral("影响%1").arg(place(a.target));
-        why = QStringLiteral("争取%1的中立力量").arg(place(a.target));
+        move = QCoreApplication::translate("MatchController", "影响%1").arg(place(a.target));
+        why = QCoreApplication::translate("MatchController", "争取%1的中立力量").arg(place(a.target));
         break;
     default:
-        move = QStringLiteral("结束回合");
-        why = QStringLiteral("保存实力，守住阵地");
+        move = QCoreApplication::translate("MatchController", "结束回合");
+        why = QCoreApplication::translate("MatchController", "保存实力，守住阵地");
         break;
     }
-    return QStringLiteral("提示：%1（%2点）— %3：胜率 %4% → %5%")
+    return QCoreApplication::translate("MatchController", "提示：%1（%2点）— %3：胜率 %4% → %5%")
         .arg(move)
         .arg(cost)
         .arg(why)
@@ -70,7 +72,7 @@ void MatchController::_on_hint_requested()
     if (!hint_allowed() || hint_pending_) return;
     ++state_.hints_used;
     hint_pending_ = true;
-    view_.show_message(QStringLiteral("提示：正在推演……"));
+    view_.show_message(QCoreApplication::translate("MatchController", "提示：正在推演……"));
     AIOpponent::ask_hint(state_, player_faction());
     _await_hint();
 }
@@ -86,7 +88,7 @@ void MatchController::_await_hint()
     const std::optional<AIOpponent::Hint> h = AIOpponent::take_hint(state_, me);
     // The turn has moved on since the press: that hint answers nothing now.
     if (!h || !hint_allowed()) {
-        if (view_.message_text() == QStringLiteral("提示：正在推演……")) view_.hide_message();
+        if (view_.message_text() == QCoreApplication::translate("MatchController", "提示：正在推演……")) view_.hide_message();
         return;
     }
     const Action &a = h->action;

@@ -1,5 +1,6 @@
 #include "match/match_history.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,7 @@
 #include "match/save_games_record.h"
 
 namespace {
-const QString TAG = QStringLiteral("战绩");
+const QString TAG = QStringLiteral("战绩"); // not translated: a log tag
 const QString FORMAT = QStringLiteral("valdmora-history");
 constexpr int VERSION = 1;
 // A save's own wait for another game's lock.
@@ -101,58 +102,58 @@ bool bad(QString *error, const QString &why)
 
 bool entry_of_json(const QJsonValue &v, MatchHistory::Entry &e, QString *error)
 {
-    if (!v.isObject()) return bad(error, QStringLiteral("条目不是对象"));
+    if (!v.isObject()) return bad(error, QCoreApplication::translate("MatchHistory", "条目不是对象"));
     const QJsonObject o = v.toObject();
     static const QRegularExpression id(QStringLiteral("^[0-9a-f]{32}$"));
-    if (!id.match(o.value("id").toString()).hasMatch()) return bad(error, QStringLiteral("\"id\" 无效"));
+    if (!id.match(o.value("id").toString()).hasMatch()) return bad(error, QCoreApplication::translate("MatchHistory", "\"id\" 无效"));
     e.id = o.value("id").toString();
     e.date = QDateTime::fromString(o.value("date").toString(), Qt::ISODate);
-    if (!e.date.isValid()) return bad(error, QStringLiteral("\"date\" 无效"));
+    if (!e.date.isValid()) return bad(error, QCoreApplication::translate("MatchHistory", "\"date\" 无效"));
     const auto side = side_of(o.value("side"));
-    if (!side) return bad(error, QStringLiteral("\"side\" 无效"));
+    if (!side) return bad(error, QCoreApplication::translate("MatchHistory", "\"side\" 无效"));
     e.side = *side;
     if (!name_ok(o.value("character")) || !name_ok(o.value("opponent")))
-        return bad(error, QStringLiteral("角色无效"));
+        return bad(error, QCoreApplication::translate("MatchHistory", "角色无效"));
     e.character = o.value("character").toString();
     e.opponent = o.value("opponent").toString();
     const auto strength = ai_strength_from_key(o.value("strength").toString());
-    if (!o.value("strength").isString() || !strength) return bad(error, QStringLiteral("\"strength\" 无效"));
+    if (!o.value("strength").isString() || !strength) return bad(error, QCoreApplication::translate("MatchHistory", "\"strength\" 无效"));
     e.strength = *strength;
     const QJsonValue rules = o.value("rules");
     if (rules != QJsonValue(QStringLiteral("full")) && rules != QJsonValue(QStringLiteral("classic")))
-        return bad(error, QStringLiteral("\"rules\" 无效"));
+        return bad(error, QCoreApplication::translate("MatchHistory", "\"rules\" 无效"));
     e.classic = rules == QJsonValue(QStringLiteral("classic"));
     const auto result = result_of(o.value("result"));
-    if (!result) return bad(error, QStringLiteral("\"result\" 无效"));
+    if (!result) return bad(error, QCoreApplication::translate("MatchHistory", "\"result\" 无效"));
     e.result = *result;
     // A finished match names its winner, and the player's result follows from it.
     if (e.result == MatchHistory::Result::ABANDONED) {
-        if (o.contains("winner")) return bad(error, QStringLiteral("中途退出的对局不应有胜者"));
+        if (o.contains("winner")) return bad(error, QCoreApplication::translate("MatchHistory", "中途退出的对局不应有胜者"));
         e.winner.reset();
     } else {
         e.winner = side_of(o.value("winner"));
         if (!e.winner || (*e.winner == e.side) != (e.result == MatchHistory::Result::WON))
-            return bad(error, QStringLiteral("\"winner\" 与 \"result\" 不符"));
+            return bad(error, QCoreApplication::translate("MatchHistory", "\"winner\" 与 \"result\" 不符"));
     }
     e.victory_sets.clear();
     if (o.contains("sets")) {
-        if (!o.value("sets").isArray()) return bad(error, QStringLiteral("\"sets\" 无效"));
+        if (!o.value("sets").isArray()) return bad(error, QCoreApplication::translate("MatchHistory", "\"sets\" 无效"));
         for (const QJsonValue &s : o.value("sets").toArray()) {
             const auto n = int_in(s, 0, int(MapData::COUP_VICTORY_SETS.size()) - 1);
             if (!n || std::find(e.victory_sets.begin(), e.victory_sets.end(), *n) != e.victory_sets.end())
-                return bad(error, QStringLiteral("\"sets\" 无效"));
+                return bad(error, QCoreApplication::translate("MatchHistory", "\"sets\" 无效"));
             e.victory_sets.push_back(*n);
         }
     }
     e.radio_roll = 0;
     if (o.contains("radio_roll")) {
         const auto roll = int_in(o.value("radio_roll"), 1, 6);
-        if (!roll) return bad(error, QStringLiteral("\"radio_roll\" 无效"));
+        if (!roll) return bad(error, QCoreApplication::translate("MatchHistory", "\"radio_roll\" 无效"));
         e.radio_roll = *roll;
     }
     const auto rounds = int_in(o.value("rounds"), 1, MatchState::LAST_ROUND);
     const auto hints = int_in(o.value("hints"), 0, MAX_HINTS);
-    if (!rounds || !hints) return bad(error, QStringLiteral("\"rounds\" 或 \"hints\" 无效"));
+    if (!rounds || !hints) return bad(error, QCoreApplication::translate("MatchHistory", "\"rounds\" 或 \"hints\" 无效"));
     e.rounds = *rounds;
     e.hints = *hints;
     e.extra = QJsonObject();
@@ -165,23 +166,23 @@ bool entry_of_json(const QJsonValue &v, MatchHistory::Entry &e, QString *error)
 std::optional<MatchHistory::Book> book_of(const QJsonObject &o, QString *error)
 {
     if (o.value("format") != QJsonValue(FORMAT)) {
-        bad(error, QStringLiteral("不是战绩文件"));
+        bad(error, QCoreApplication::translate("MatchHistory", "不是战绩文件"));
         return std::nullopt;
     }
     if (o.value("version") != QJsonValue(VERSION)) {
-        bad(error, QStringLiteral("版本不符"));
+        bad(error, QCoreApplication::translate("MatchHistory", "版本不符"));
         return std::nullopt;
     }
     MatchHistory::Book book;
     if (o.contains("set_aside")) {
         if (!o.value("set_aside").isString()) {
-            bad(error, QStringLiteral("\"set_aside\" 无效"));
+            bad(error, QCoreApplication::translate("MatchHistory", "\"set_aside\" 无效"));
             return std::nullopt;
         }
         book.set_aside = o.value("set_aside").toString();
     }
     if (!o.value("matches").isArray()) {
-        bad(error, QStringLiteral("缺少 \"matches\""));
+        bad(error, QCoreApplication::translate("MatchHistory", "缺少 \"matches\""));
         return std::nullopt;
     }
     QSet<QString> ids;
@@ -190,7 +191,7 @@ std::optional<MatchHistory::Book> book_of(const QJsonObject &o, QString *error)
         MatchHistory::Entry e;
         QString why;
         if (!entry_of_json(matches.at(i), e, &why) || ids.contains(e.id)) {
-            bad(error, QStringLiteral("第 %1 条: %2").arg(i + 1).arg(why.isEmpty() ? QStringLiteral("重复的对局") : why));
+            bad(error, QCoreApplication::translate("MatchHistory", "第 %1 条: %2").arg(i + 1).arg(why.isEmpty() ? QCoreApplication::translate("MatchHistory", "重复的对局") : why));
             return std::nullopt;
         }
         ids.insert(e.id);
@@ -233,7 +234,7 @@ bool read_locked(MatchHistory::Book &book, QString *problem)
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
         Log::warn(TAG, QStringLiteral("战绩文件损坏 (%1)，且无法移开: %2").arg(error, why));
-        *problem = QStringLiteral("战绩文件已损坏，且无法另存（%1）。").arg(why);
+        *problem = QCoreApplication::translate("MatchHistory", "战绩文件已损坏，且无法另存（%1）。").arg(why);
         return false;
     }
     Log::warn(TAG, QStringLiteral("战绩文件损坏 (%1)，已另存为 %2").arg(error, aside));
@@ -247,7 +248,7 @@ bool update(const std::function<void(MatchHistory::Book &)> &change, MatchHistor
 {
     const QString dir = SaveGames::data_dir();
     if (!QDir().mkpath(dir)) {
-        *problem = QStringLiteral("无法创建数据目录。");
+        *problem = QCoreApplication::translate("MatchHistory", "无法创建数据目录。");
         Log::warn(TAG, QStringLiteral("无法创建数据目录: ") + dir);
         return false;
     }
@@ -269,7 +270,7 @@ bool update(const std::function<void(MatchHistory::Book &)> &change, MatchHistor
         LOCK_TIMEOUT_MS, &reason);
     if (!readable) return false;
     if (!ok) {
-        *problem = QStringLiteral("战绩无法保存（%1）。").arg(reason);
+        *problem = QCoreApplication::translate("MatchHistory", "战绩无法保存（%1）。").arg(reason);
         Log::warn(TAG, QStringLiteral("无法写入战绩: %1 (%2)").arg(MatchHistory::path(), reason));
     }
     return ok;

@@ -1,4 +1,6 @@
 #include "ai/ai_opponent.h"
+#include <QCoreApplication>
+
 #include "core/character_database.h"
 #include "core/log.h"
 #include "core/map_data.h"
@@ -128,7 +130,7 @@ void MatchController::resume(const MatchState &saved)
     case MatchStep::CHOOSING_CARD:
         if (!player_hand().empty()) {
             view_.show_hand(player_hand());
-            _say(QStringLiteral("第%1回合 — 选择一张手牌打出").arg(state_.round));
+            _say(QCoreApplication::translate("MatchController", "第%1回合 — 选择一张手牌打出").arg(state_.round));
         }
         break;
     case MatchStep::CHOOSING_UNITS:

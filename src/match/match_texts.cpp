@@ -1,5 +1,7 @@
 #include "match/match_texts.h"
 
+#include <QCoreApplication>
+
 #include "ai/combat_resolver.h"
 #include "core/event_database.h"
 #include "core/map_data.h"
@@ -14,8 +16,8 @@ QString location_name(int index) { return MapData::get_location_name(index); }
 QString command_refusal(Refusal r, int cost)
 {
     switch (r) {
-    case Refusal::INFLUENCE_USED: return QStringLiteral("本回合已使用过影响！");
-    case Refusal::NOT_ENOUGH_POINTS: return QStringLiteral("需要 %1 行动点！").arg(cost);
+    case Refusal::INFLUENCE_USED: return QCoreApplication::translate("MatchTexts", "本回合已使用过影响！");
+    case Refusal::NOT_ENOUGH_POINTS: return QCoreApplication::translate("MatchTexts", "需要 %1 行动点！").arg(cost);
     default: return QString();
     }
 }
@@ -23,22 +25,22 @@ QString command_refusal(Refusal r, int cost)
 QString selection_prompt(Action::Type kind)
 {
     switch (kind) {
-    case Action::MARCH: return QStringLiteral("选择出发节点");
-    case Action::ATTACK: return QStringLiteral("选择攻击出发节点");
-    default: return QStringLiteral("选择影响出发节点");
+    case Action::MARCH: return QCoreApplication::translate("MatchTexts", "选择出发节点");
+    case Action::ATTACK: return QCoreApplication::translate("MatchTexts", "选择攻击出发节点");
+    default: return QCoreApplication::translate("MatchTexts", "选择影响出发节点");
     }
 }
 
-QString choose_target() { return QStringLiteral("选择目标节点"); }
-QString cancelled() { return QStringLiteral("已取消"); }
+QString choose_target() { return QCoreApplication::translate("MatchTexts", "选择目标节点"); }
+QString cancelled() { return QCoreApplication::translate("MatchTexts", "已取消"); }
 
 namespace {
 QString verb(Action::Type kind)
 {
     switch (kind) {
-    case Action::MARCH: return QStringLiteral("行军");
-    case Action::ATTACK: return QStringLiteral("进攻");
-    default: return QStringLiteral("影响");
+    case Action::MARCH: return QCoreApplication::translate("MatchTexts", "行军");
+    case Action::ATTACK: return QCoreApplication::translate("MatchTexts", "进攻");
+    default: return QCoreApplication::translate("MatchTexts", "影响");
     }
 }
 }
@@ -47,39 +49,39 @@ QString place_refusal(Refusal r, Action::Type kind, int from, int to)
 {
     const QString place = location_name(to >= 0 ? to : from);
     switch (r) {
-    case Refusal::NOT_HELD: return QStringLiteral("%1不是你控制的地点，不能作为出发地").arg(place);
-    case Refusal::NO_UNITS: return QStringLiteral("%1没有可派出的单位").arg(place);
+    case Refusal::NOT_HELD: return QCoreApplication::translate("MatchTexts", "%1不是你控制的地点，不能作为出发地").arg(place);
+    case Refusal::NO_UNITS: return QCoreApplication::translate("MatchTexts", "%1没有可派出的单位").arg(place);
     case Refusal::NOT_ADJACENT:
-        return QStringLiteral("%1与%2不相邻").arg(location_name(from), location_name(to));
-    case Refusal::TARGET_OCCUPIED: return QStringLiteral("%1有对方的单位，不能行军进入，请用进攻").arg(place);
+        return QCoreApplication::translate("MatchTexts", "%1与%2不相邻").arg(location_name(from), location_name(to));
+    case Refusal::TARGET_OCCUPIED: return QCoreApplication::translate("MatchTexts", "%1有对方的单位，不能行军进入，请用进攻").arg(place);
     case Refusal::OWN_TARGET:
-        return kind == Action::INFLUENCE ? QStringLiteral("%1已是你的地点").arg(place)
-                                         : QStringLiteral("%1是你自己的地点，不能进攻").arg(place);
-    case Refusal::GARRISON: return QStringLiteral("%1不能被进攻").arg(place);
-    case Refusal::NOT_NEUTRAL: return QStringLiteral("%1没有中立民兵，不能施加影响").arg(place);
-    case Refusal::INFLUENCE_USED: return QStringLiteral("本回合已使用过影响！");
-    case Refusal::NOT_ENOUGH_POINTS: return QStringLiteral("行动点不足，不能%1").arg(verb(kind));
-    case Refusal::UNKNOWN_LOCATION: return QStringLiteral("那里没有地点");
+        return kind == Action::INFLUENCE ? QCoreApplication::translate("MatchTexts", "%1已是你的地点").arg(place)
+                                         : QCoreApplication::translate("MatchTexts", "%1是你自己的地点，不能进攻").arg(place);
+    case Refusal::GARRISON: return QCoreApplication::translate("MatchTexts", "%1不能被进攻").arg(place);
+    case Refusal::NOT_NEUTRAL: return QCoreApplication::translate("MatchTexts", "%1没有中立民兵，不能施加影响").arg(place);
+    case Refusal::INFLUENCE_USED: return QCoreApplication::translate("MatchTexts", "本回合已使用过影响！");
+    case Refusal::NOT_ENOUGH_POINTS: return QCoreApplication::translate("MatchTexts", "行动点不足，不能%1").arg(verb(kind));
+    case Refusal::UNKNOWN_LOCATION: return QCoreApplication::translate("MatchTexts", "那里没有地点");
     default: return QString();
     }
 }
 
 QString no_targets(Action::Type kind, int from)
 {
-    return QStringLiteral("%1没有可%2的目标").arg(location_name(from), verb(kind));
+    return QCoreApplication::translate("MatchTexts", "%1没有可%2的目标").arg(location_name(from), verb(kind));
 }
 
-QString no_origins(Action::Type kind) { return QStringLiteral("没有可以%1的出发地").arg(verb(kind)); }
+QString no_origins(Action::Type kind) { return QCoreApplication::translate("MatchTexts", "没有可以%1的出发地").arg(verb(kind)); }
 QString undone(int from, int to)
 {
-    return QStringLiteral("已撤销行军：%1 → %2").arg(location_name(from), location_name(to));
+    return QCoreApplication::translate("MatchTexts", "已撤销行军：%1 → %2").arg(location_name(from), location_name(to));
 }
 
-QString round_prompt(int round) { return QStringLiteral("第%1回合 — 选择一张手牌打出").arg(round); }
+QString round_prompt(int round) { return QCoreApplication::translate("MatchTexts", "第%1回合 — 选择一张手牌打出").arg(round); }
 
 QString reveal(Faction me, int my_card, Faction them, int their_card, Faction first)
 {
-    return QStringLiteral("%1出%2点 %3出%4点 → %5先手")
+    return QCoreApplication::translate("MatchTexts", "%1出%2点 %3出%4点 → %5先手")
         .arg(faction_name(me))
         .arg(my_card)
         .arg(faction_name(them))
@@ -87,12 +89,12 @@ QString reveal(Faction me, int my_card, Faction them, int their_card, Faction fi
         .arg(faction_name(first));
 }
 
-QString your_turn(int points) { return QStringLiteral("你的回合 — 行动点: %1").arg(points); }
+QString your_turn(int points) { return QCoreApplication::translate("MatchTexts", "你的回合 — 行动点: %1").arg(points); }
 
 QString ai_intent(const Action &a)
 {
-    if (a.type == Action::ATTACK) return QStringLiteral("AI: %1 进攻 %2").arg(location_name(a.from), location_name(a.to));
-    if (a.type == Action::MARCH) return QStringLiteral("AI: %1 → %2").arg(location_name(a.from), location_name(a.to));
+    if (a.type == Action::ATTACK) return QCoreApplication::translate("MatchTexts", "电脑：%1 进攻 %2").arg(location_name(a.from), location_name(a.to));
+    if (a.type == Action::MARCH) return QCoreApplication::translate("MatchTexts", "电脑：%1 → %2").arg(location_name(a.from), location_name(a.to));
     return QString();
 }
 
@@ -101,15 +103,15 @@ QString combat_message(const Outcome &o, bool players)
 {
     const QString target = location_name(o.action.to);
     switch (o.result) {
-    case CombatResult::OCCUPY: return QStringLiteral("占领 %1").arg(target);
-    case CombatResult::FORBIDDEN: return QStringLiteral("战力不足");
+    case CombatResult::OCCUPY: return QCoreApplication::translate("MatchTexts", "占领 %1").arg(target);
+    case CombatResult::FORBIDDEN: return QCoreApplication::translate("MatchTexts", "战力不足");
     case CombatResult::TOTAL_VICTORY:
-        if (players) return QStringLiteral("完胜！%1单位占领 %2").arg(o.units_moved).arg(target);
-        return QStringLiteral("AI 完胜！占领 %1").arg(target);
-    case CombatResult::MAJOR_VICTORY: return QStringLiteral("大胜！占领 %1").arg(target);
-    case CombatResult::MINOR_VICTORY: return QStringLiteral("小胜！守方撤退");
-    case CombatResult::STALEMATE: return QStringLiteral("僵持");
-    case CombatResult::DEFEAT: return QStringLiteral("进攻失败");
+        if (players) return QCoreApplication::translate("MatchTexts", "完胜！%1单位占领 %2").arg(o.units_moved).arg(target);
+        return QCoreApplication::translate("MatchTexts", "电脑完胜！占领 %1").arg(target);
+    case CombatResult::MAJOR_VICTORY: return QCoreApplication::translate("MatchTexts", "大胜！占领 %1").arg(target);
+    case CombatResult::MINOR_VICTORY: return QCoreApplication::translate("MatchTexts", "小胜！守方撤退");
+    case CombatResult::STALEMATE: return QCoreApplication::translate("MatchTexts", "僵持");
+    case CombatResult::DEFEAT: return QCoreApplication::translate("MatchTexts", "进攻失败");
     }
     return QString();
 }
@@ -119,14 +121,14 @@ QString outcome_message(const Outcome &o, bool players)
 {
     if (!o.applied() || o.awaits_unit_choice) return QString();
     switch (o.action.type) {
-    case Action::MARCH: return players ? QStringLiteral("行军完成") : QString();
+    case Action::MARCH: return players ? QCoreApplication::translate("MatchTexts", "行军完成") : QString();
     case Action::ATTACK: return combat_message(o, players);
     case Action::INFLUENCE: {
         const QString name = location_name(o.action.target);
         if (players)
-            return o.influenced ? QStringLiteral("影响成功！（%1）占领 %2").arg(o.roll).arg(name)
-                                : QStringLiteral("影响失败（%1）").arg(o.roll);
-        return (o.influenced ? QStringLiteral("AI: 影响 %1 成功（%2）") : QStringLiteral("AI: 影响 %1 失败（%2）"))
+            return o.influenced ? QCoreApplication::translate("MatchTexts", "影响成功！（骰子 %1）占领 %2").arg(o.roll).arg(name)
+                                : QCoreApplication::translate("MatchTexts", "影响失败（骰子 %1）").arg(o.roll);
+        return (o.influenced ? QCoreApplication::translate("MatchTexts", "电脑：影响 %1 成功（骰子 %2）") : QCoreApplication::translate("MatchTexts", "电脑：影响 %1 失败（骰子 %2）"))
             .arg(name)
             .arg(o.roll);
     }
@@ -141,13 +143,13 @@ QString tier_name(Tier t) { return QString(QChar('A' + int(t))); }
 QString result_name(CombatResult r)
 {
     switch (r) {
-    case CombatResult::OCCUPY: return QStringLiteral("占领");
-    case CombatResult::FORBIDDEN: return QStringLiteral("禁止");
-    case CombatResult::TOTAL_VICTORY: return QStringLiteral("完胜");
-    case CombatResult::MAJOR_VICTORY: return QStringLiteral("大胜");
-    case CombatResult::MINOR_VICTORY: return QStringLiteral("小胜");
-    case CombatResult::STALEMATE: return QStringLiteral("僵持");
-    case CombatResult::DEFEAT: return QStringLiteral("失败");
+    case CombatResult::OCCUPY: return QCoreApplication::translate("MatchTexts", "占领");
+    case CombatResult::FORBIDDEN: return QCoreApplication::translate("MatchTexts", "禁止");
+    case CombatResult::TOTAL_VICTORY: return QCoreApplication::translate("MatchTexts", "完胜");
+    case CombatResult::MAJOR_VICTORY: return QCoreApplication::translate("MatchTexts", "大胜");
+    case CombatResult::MINOR_VICTORY: return QCoreApplication::translate("MatchTexts", "小胜");
+    case CombatResult::STALEMATE: return QCoreApplication::translate("MatchTexts", "僵持");
+    case CombatResult::DEFEAT: return QCoreApplication::translate("MatchTexts", "失败");
     }
     return QString();
 }
@@ -170,7 +172,7 @@ CombatReport combat_report(const Outcome &o)
 
 QString radio_roll_intro()
 {
-    return QStringLiteral("政变方控制%1！\n掷骰子判定...").arg(location_name(MapData::RADIO_STATION_INDEX));
+    return QCoreApplication::translate("MatchTexts", "政变方控制%1！\n掷骰子判定...").arg(location_name(MapData::RADIO_STATION_INDEX));
 }
 
 QString die_line(int die) { return QStringLiteral("🎲 %1").arg(die); }
@@ -179,38 +181,38 @@ QString radio_roll_result(int die, bool coup_wins)
 {
     return QStringLiteral("🎲 %1 — %2")
         .arg(die)
-        .arg(coup_wins ? QStringLiteral("政变方胜利！") : QStringLiteral("政府方胜利！"));
+        .arg(coup_wins ? QCoreApplication::translate("MatchTexts", "政变方胜利！") : QCoreApplication::translate("MatchTexts", "政府方胜利！"));
 }
 
 QString save_result(int slot, bool ok)
 {
-    return ok ? QStringLiteral("槽位 %1 保存成功！").arg(slot) : QStringLiteral("保存失败！");
+    return ok ? QCoreApplication::translate("MatchTexts", "槽位 %1 保存成功！").arg(slot) : QCoreApplication::translate("MatchTexts", "保存失败！");
 }
 
-QString log_heading(int round) { return QStringLiteral("—— 第%1回合 ——").arg(round); }
+QString log_heading(int round) { return QCoreApplication::translate("MatchTexts", "—— 第%1回合 ——").arg(round); }
 
 namespace {
 QString attack_line(const LogEntry &e)
 {
     const QString target = location_name(e.to);
-    QString line = QStringLiteral("%1 进攻 %2 → %3：").arg(faction_name(e.side), location_name(e.from), target);
+    QString line = QCoreApplication::translate("MatchTexts", "%1 进攻 %2 → %3：").arg(faction_name(e.side), location_name(e.from), target);
     const auto result = CombatResult(e.result);
-    if (result == CombatResult::OCCUPY) return line + QStringLiteral("无人防守，%1单位进入").arg(e.units);
-    line += QStringLiteral("战力 %1").arg(e.atk_strength);
-    if (e.atk_ability > 0) line += QStringLiteral("（含角色能力+%1）").arg(e.atk_ability);
-    line += QStringLiteral(" 对 %1").arg(e.def_strength);
-    if (e.def_bonus > 0) line += QStringLiteral("（含防御加成+%1）").arg(e.def_bonus);
-    if (e.def_ability > 0) line += QStringLiteral("（含角色能力+%1）").arg(e.def_ability);
-    if (result == CombatResult::FORBIDDEN) return line + QStringLiteral("，战力不足，未开战");
-    line += QStringLiteral("，%1级").arg(tier_name(Tier(e.tier)));
-    if (e.ability_tier) line += QStringLiteral("（角色能力升级）");
-    if (e.boosted) line += QStringLiteral("（进攻加成升级）");
-    line += QStringLiteral("，骰 %1:%2").arg(e.atk_die).arg(e.def_die);
-    if (e.dice_bonus > 0) line += QStringLiteral("（骰子加成-%1）").arg(e.dice_bonus);
+    if (result == CombatResult::OCCUPY) return line + QCoreApplication::translate("MatchTexts", "无人防守，%1单位进入").arg(e.units);
+    line += QCoreApplication::translate("MatchTexts", "战力 %1").arg(e.atk_strength);
+    if (e.atk_ability > 0) line += QCoreApplication::translate("MatchTexts", "（含角色能力+%1）").arg(e.atk_ability);
+    line += QCoreApplication::translate("MatchTexts", " 对 %1").arg(e.def_strength);
+    if (e.def_bonus > 0) line += QCoreApplication::translate("MatchTexts", "（含防御加成+%1）").arg(e.def_bonus);
+    if (e.def_ability > 0) line += QCoreApplication::translate("MatchTexts", "（含角色能力+%1）").arg(e.def_ability);
+    if (result == CombatResult::FORBIDDEN) return line + QCoreApplication::translate("MatchTexts", "，战力不足，未开战");
+    line += QCoreApplication::translate("MatchTexts", "，%1级").arg(tier_name(Tier(e.tier)));
+    if (e.ability_tier) line += QCoreApplication::translate("MatchTexts", "（角色能力升级）");
+    if (e.boosted) line += QCoreApplication::translate("MatchTexts", "（进攻加成升级）");
+    line += QCoreApplication::translate("MatchTexts", "，骰 %1:%2").arg(e.atk_die).arg(e.def_die);
+    if (e.dice_bonus > 0) line += QCoreApplication::translate("MatchTexts", "（骰子加成-%1）").arg(e.dice_bonus);
     line += QStringLiteral(" → %1").arg(result_name(result));
-    if (e.awaits_choice) return line + QStringLiteral("，待选择进入单位");
-    if (e.units > 0) line += QStringLiteral("，%1单位进入").arg(e.units);
-    if (e.retreat_to >= 0) line += QStringLiteral("，守军撤往 %1").arg(location_name(e.retreat_to));
+    if (e.awaits_choice) return line + QCoreApplication::translate("MatchTexts", "，待选择进入单位");
+    if (e.units > 0) line += QCoreApplication::translate("MatchTexts", "，%1单位进入").arg(e.units);
+    if (e.retreat_to >= 0) line += QCoreApplication::translate("MatchTexts", "，守军撤往 %1").arg(location_name(e.retreat_to));
     return line;
 }
 }
@@ -220,7 +222,7 @@ QString log_line(const LogEntry &e)
     const QString side = faction_name(e.side);
     switch (e.kind) {
     case LogKind::DUEL:
-        return QStringLiteral("拼点 政府方%1 : 政变方%2 → %3先手，行动点 %4 : %5")
+        return QCoreApplication::translate("MatchTexts", "拼点 政府方%1 : 政变方%2 → %3先手，行动点 %4 : %5")
             .arg(e.cards[0])
             .arg(e.cards[1])
             .arg(side)
@@ -230,33 +232,33 @@ QString log_line(const LogEntry &e)
         const EventCard *ev = EventDatabase::find_event(e.event_id);
         const QString name = ev ? ev->name : e.event_id;
         const QString desc = ev ? ev->description : QString();
-        return desc.isEmpty() ? QStringLiteral("事件【%1】（%2）").arg(name, side)
-                              : QStringLiteral("事件【%1】（%2）：%3").arg(name, side, desc);
+        return desc.isEmpty() ? QCoreApplication::translate("MatchTexts", "事件【%1】（%2）").arg(name, side)
+                              : QCoreApplication::translate("MatchTexts", "事件【%1】（%2）：%3").arg(name, side, desc);
     }
     case LogKind::MARCH:
-        return QStringLiteral("%1 行军 %2 → %3，%4单位%5")
+        return QCoreApplication::translate("MatchTexts", "%1 行军 %2 → %3，%4单位%5")
             .arg(side, location_name(e.from), location_name(e.to))
             .arg(e.units)
-            .arg(e.free_march ? QStringLiteral("（角色能力：免费行军）") : QString());
+            .arg(e.free_march ? QCoreApplication::translate("MatchTexts", "（角色能力：免费行军）") : QString());
     case LogKind::ATTACK: return attack_line(e);
     case LogKind::INFLUENCE:
-        return QStringLiteral("%1 影响 %2：骰 %3 → %4")
+        return QCoreApplication::translate("MatchTexts", "%1 影响 %2：骰 %3 → %4")
             .arg(side, location_name(e.to))
             .arg(e.roll)
-            .arg(e.success ? QStringLiteral("成功，归入己方") : QStringLiteral("失败"));
+            .arg(e.success ? QCoreApplication::translate("MatchTexts", "成功，归入己方") : QCoreApplication::translate("MatchTexts", "失败"));
     case LogKind::END_TURN:
-        return e.units > 0 ? QStringLiteral("%1 结束行动，放弃 %2 点").arg(side).arg(e.units)
-                           : QStringLiteral("%1 结束行动").arg(side);
+        return e.units > 0 ? QCoreApplication::translate("MatchTexts", "%1 结束行动，放弃 %2 点").arg(side).arg(e.units)
+                           : QCoreApplication::translate("MatchTexts", "%1 结束行动").arg(side);
     case LogKind::UNDO:
-        return QStringLiteral("%1 撤销行军 %2 → %3，%4单位退回%5")
+        return QCoreApplication::translate("MatchTexts", "%1 撤销行军 %2 → %3，%4单位退回%5")
             .arg(side, location_name(e.from), location_name(e.to))
             .arg(e.units)
-            .arg(e.free_march ? QStringLiteral("（免费行军返还）") : QString());
+            .arg(e.free_march ? QCoreApplication::translate("MatchTexts", "（免费行军返还）") : QString());
     case LogKind::RADIO_ROLL:
-        return QStringLiteral("%1判定：骰 %2 → %3")
+        return QCoreApplication::translate("MatchTexts", "%1判定：骰 %2 → %3")
             .arg(location_name(MapData::RADIO_STATION_INDEX))
             .arg(e.roll)
-            .arg(e.success ? QStringLiteral("政变方胜利") : QStringLiteral("政府方胜利"));
+            .arg(e.success ? QCoreApplication::translate("MatchTexts", "政变方胜利") : QCoreApplication::translate("MatchTexts", "政府方胜利"));
     }
     return QString();
 }
@@ -265,31 +267,31 @@ QString log_reason(const LogEntry &e)
 {
     const int at = e.reason.place;
     const auto about = [at](const QString &what) {
-        return at >= 0 ? QStringLiteral("（%1：%2）").arg(what, location_name(at)) : QStringLiteral("（%1）").arg(what);
+        return at >= 0 ? QCoreApplication::translate("MatchTexts", "（%1：%2）").arg(what, location_name(at)) : QCoreApplication::translate("MatchTexts", "（%1）").arg(what);
     };
     switch (e.reason.term) {
     case ReasonTerm::NONE: return QString();
-    case ReasonTerm::CONTROL: return QStringLiteral("（夺取控制权）");
+    case ReasonTerm::CONTROL: return QCoreApplication::translate("MatchTexts", "（夺取控制权）");
     case ReasonTerm::UNITS:
-        return e.kind == LogKind::INFLUENCE ? QStringLiteral("（收编民兵）") : QStringLiteral("（削弱敌方兵力）");
-    case ReasonTerm::KEY_LOCATION: return about(QStringLiteral("争夺要地"));
+        return e.kind == LogKind::INFLUENCE ? QCoreApplication::translate("MatchTexts", "（收编民兵）") : QCoreApplication::translate("MatchTexts", "（削弱敌方兵力）");
+    case ReasonTerm::KEY_LOCATION: return about(QCoreApplication::translate("MatchTexts", "争夺要地"));
     case ReasonTerm::GOAL:
-        return about(e.side == Faction::COUP ? QStringLiteral("逼近政变目标") : QStringLiteral("瓦解政变目标"));
-    case ReasonTerm::SUPPORT: return QStringLiteral("（巩固阵线）");
-    case ReasonTerm::THREAT: return about(QStringLiteral("削弱威胁"));
+        return about(e.side == Faction::COUP ? QCoreApplication::translate("MatchTexts", "逼近政变目标") : QCoreApplication::translate("MatchTexts", "瓦解政变目标"));
+    case ReasonTerm::SUPPORT: return QCoreApplication::translate("MatchTexts", "（巩固阵线）");
+    case ReasonTerm::THREAT: return about(QCoreApplication::translate("MatchTexts", "削弱威胁"));
     case ReasonTerm::NO_GAIN:
-        return e.kind == LogKind::ATTACK ? QStringLiteral("（牵制敌军）") : QStringLiteral("（调整部署）");
+        return e.kind == LogKind::ATTACK ? QCoreApplication::translate("MatchTexts", "（牵制敌军）") : QCoreApplication::translate("MatchTexts", "（调整部署）");
     }
     return QString();
 }
 
-QString no_event_log(int round) { return QStringLiteral("[color=#999999]第%1回合 — 无事件[/color]").arg(round); }
+QString no_event_log(int round) { return QCoreApplication::translate("MatchTexts", "[color=#999999]第%1回合 — 无事件[/color]").arg(round); }
 
 QString event_log(int round, const QString &name, const QString &desc, bool coup_card)
 {
-    return QStringLiteral("[color=%1]%2 第%3回合: %4[/color]\n[color=#ddddcc]%5[/color]")
+    return QCoreApplication::translate("MatchTexts", "[color=%1]%2 第%3回合: %4[/color]\n[color=#ddddcc]%5[/color]")
         .arg(SideColors::of(coup_card ? Faction::COUP : Faction::GOVERNMENT).markup.name(),
-             coup_card ? QStringLiteral("[政变]") : QStringLiteral("[政府]"))
+             coup_card ? QCoreApplication::translate("MatchTexts", "[政变]") : QCoreApplication::translate("MatchTexts", "[政府]"))
         .arg(round)
         .arg(name, desc);
 }

@@ -1,5 +1,6 @@
 #include "match/save_file_write.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,7 +18,7 @@
 #include "core/log.h"
 
 namespace {
-const QString TAG = QStringLiteral("存档");
+const QString TAG = QStringLiteral("存档"); // not translated: a log tag
 
 QString errno_text(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
@@ -73,7 +74,7 @@ public:
             ::close(fd_);
             fd_ = -1;
             if (clock.elapsed() >= timeout_ms) {
-                error_ = QStringLiteral("另一个游戏正在保存该槽位");
+                error_ = QCoreApplication::translate("SaveGames", "另一个游戏正在保存该槽位");
                 return;
             }
             QThread::msleep(5);
@@ -109,7 +110,7 @@ bool replace_file(const QString &path, const QByteArray &text, QString *reason)
     struct stat old {};
     const bool exists = ::lstat(target.constData(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) {
-        *reason = QStringLiteral("槽位处是文件夹");
+        *reason = QCoreApplication::translate("SaveGames", "槽位处是文件夹");
         return false;
     }
     QByteArray temp;

@@ -1,5 +1,8 @@
 #include "match/save_games.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,13 +16,21 @@
 #include "match/save_games_record.h"
 
 namespace {
+// A save's time as the player's language writes a date and time; a stamp
+// that does not read as one, as it is.
+QString shown_time(const QString &stamp)
+{
+    const QDateTime t = QDateTime::fromString(stamp, Qt::ISODate);
+    return t.isValid() ? QLocale().toString(t, QLocale::ShortFormat) : stamp;
+}
+
 QString g_dir_override;
 // A save takes milliseconds; another game's lock held longer than this is not
 // going away soon.
 constexpr int DEFAULT_LOCK_TIMEOUT_MS = 2000;
 int g_lock_timeout_ms = DEFAULT_LOCK_TIMEOUT_MS;
 
-const QString TAG = QStringLiteral("存档");
+const QString TAG = QStringLiteral("存档"); // not translated: a log tag
 
 bool valid_slot(int slot) { return slot >= 1 && slot <= SaveGames::SAVE_SLOTS; }
 // The slots and the autosave: what can be read, loaded and deleted.
@@ -42,7 +53,7 @@ QJsonObject schedule_to_json(const EventSchedule &schedule)
 
 QString name_of(int slot)
 {
-    return slot == SaveGames::AUTOSAVE ? QStringLiteral("自动存档") : QStringLiteral("槽位 %1").arg(slot);
+    return slot == SaveGames::AUTOSAVE ? QCoreApplication::translate("SaveGames", "自动存档") : QCoreApplication::translate("SaveGames", "槽位 %1").arg(slot);
 }
 
 std::optional<SaveRecord::Checked> checked_of(const SaveRecord::Read &r, QString *error)
@@ -60,23 +71,23 @@ SaveGames::Entry entry_of(int slot, const SaveRecord::Read &r)
     e.slot = slot;
     e.exists = r.status != SaveRecord::Status::Missing;
     if (!e.exists) {
-        e.label = QStringLiteral("%1 — 空").arg(name_of(slot));
+        e.label = QCoreApplication::translate("SaveGames", "%1 — 空").arg(name_of(slot));
         return e;
     }
     QString error;
     const std::optional<SaveRecord::Checked> c = checked_of(r, &error);
     if (!c) {
-        e.label = QStringLiteral("%1 — 存档损坏").arg(name_of(slot));
+        e.label = QCoreApplication::translate("SaveGames", "%1 — 存档损坏").arg(name_of(slot));
         return e;
     }
     e.usable = true;
     e.resumable = c->match.has_value();
     e.timestamp = c->timestamp;
-    e.label = QStringLiteral("%1 — 第%2回合 %3  %4")
+    e.label = QCoreApplication::translate("SaveGames", "%1 — 第%2回合 %3  %4")
                   .arg(name_of(slot))
                   .arg(c->round)
                   .arg(faction_display_name(c->setup.player_faction))
-                  .arg(c->timestamp);
+                  .arg(shown_time(c->timestamp));
     return e;
 }
 
@@ -109,8 +120,8 @@ bool take_record(int slot, const QString &path, const SaveRecord::Read &r, Match
         // for the match as for the setup record.
         if (!checked->setup.coup_placement) (*resumed)->coup_placement = setup.coup_placement;
         Log::info(TAG, slot == SaveGames::AUTOSAVE
-                           ? QStringLiteral("继续对局：自动存档，第%1回合").arg(checked->match->round)
-                           : QStringLiteral("继续对局：槽位 %1，第%2回合").arg(slot).arg(checked->match->round));
+                           ? QCoreApplication::translate("SaveGames", "继续对局：自动存档，第%1回合").arg(checked->match->round)
+                           : QCoreApplication::translate("SaveGames", "继续对局：槽位 %1，第%2回合").arg(slot).arg(checked->match->round));
     } else {
         Log::info(TAG, QStringLiteral("读取%1，重新开始").arg(name_of(slot)));
     }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <QCoreApplication>
+
 #include "match/save_games_record.h"
 #include "match/save_values.h"
 
@@ -356,11 +358,11 @@ std::optional<MatchState> match_of(const QJsonObject &o, const Setup &setup, QSt
     for (const Field &f : fields()) {
         if (!o.contains(f.key) && f.may_be_missing) continue;
         if (!o.contains(f.key)) {
-            fail(error, QStringLiteral("缺少 \"%1\"").arg(QLatin1String(f.key)));
+            fail(error, QCoreApplication::translate("SaveGames", "缺少 \"%1\"").arg(QLatin1String(f.key)));
             return std::nullopt;
         }
         if (!f.read(o.value(f.key), s)) {
-            fail(error, QStringLiteral("\"%1\" 的值无效").arg(QLatin1String(f.key)));
+            fail(error, QCoreApplication::translate("SaveGames", "\"%1\" 的值无效").arg(QLatin1String(f.key)));
             return std::nullopt;
         }
     }

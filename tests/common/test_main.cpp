@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +24,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Valdmora"));
+    // Dates and numbers as the game writes them in Chinese, whatever the machine's locale.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 
     QStringList args = app.arguments();
     QString only;

@@ -19,9 +19,13 @@ const QString SOURCE_DIR = QStringLiteral(VALDMORA_SOURCE_DIR);
 const QStringList PENDING = {
     QStringLiteral("src/app/command_line.cpp"),
     QStringLiteral("src/core/settings.cpp"),
-    QStringLiteral("src/match/"),
     QStringLiteral("src/screens/match_"),
     QStringLiteral("src/sound/audio_backend.cpp"),
+};
+// Files whose texts reach only the log: why a save is refused.
+const QStringList LOG_ONLY = {
+    QStringLiteral("src/match/save_games_reach.cpp"),
+    QStringLiteral("src/match/save_games_record.cpp"),
 };
 bool is_pending(const QString &file)
 {
@@ -241,6 +245,7 @@ private slots:
     {
         QFETCH(QString, file);
         if (is_pending(file)) QSKIP("texts not moved into the translation system yet");
+        if (LOG_ONLY.contains(file)) QSKIP("its texts go to the log only");
         QStringList bare;
         for (const Literal &l : literals_of(read(SOURCE_DIR + QLatin1Char('/') + file))) {
             if (!has_cjk(l.text) || l.marked) continue;

@@ -70,7 +70,7 @@ private slots:
         f.c->_continue_turn();
 
         Pacing::advance(0.6);
-        QCOMPARE(f.view.message, QString("AI: 皮亚港 → 国民公园"));
+        QCOMPARE(f.view.message, QString("电脑：皮亚港 → 国民公园"));
         QCOMPARE(f.loc(2).units, 0);
         Pacing::advance(0.6); // moved, then paid
         QCOMPARE(f.loc(3), LocationState(3, C, 2));
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(f.loc(2).units, 2);
         QCOMPARE(f.sound.count("march_0"), 2);
 
-        const QStringList marches = f.view.message_texts().filter("AI: 皮亚港 → 国民公园");
+        const QStringList marches = f.view.message_texts().filter("电脑：皮亚港 → 国民公园");
         QCOMPARE(marches.size(), 2);
         double first = -1, second = -1;
         for (const auto &m : f.view.messages) {
@@ -108,7 +108,7 @@ private slots:
         f.c->_continue_turn();
 
         Pacing::advance(0.6);
-        QCOMPARE(f.view.message, QString("AI: 纳诺机场 进攻 广播电台"));
+        QCOMPARE(f.view.message, QString("电脑：纳诺机场 进攻 广播电台"));
         // Origin and target marked on the map through the pause.
         QCOMPARE(f.view.move_mark, (std::pair<int, int>{5, 4}));
         Pacing::advance(0.79);
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(f.view.combats[0].def_u, 1);
         QCOMPARE(f.view.combats[0].sides, QString("政变方 纳诺机场 → 广播电台"));
         QCOMPARE(f.view.combats[0].units_in, 2);
-        QCOMPARE(f.view.message, QString("AI 完胜！占领 广播电台"));
+        QCOMPARE(f.view.message, QString("电脑完胜！占领 广播电台"));
         QCOMPARE(f.loc(4), LocationState(4, C, 2));
         QCOMPARE(f.st().points(C), 2); // paid after the fight
 
@@ -176,8 +176,8 @@ private slots:
         QTest::addColumn<LocationState>("after");
         QTest::addColumn<QString>("msg");
         QTest::addColumn<QString>("cue");
-        QTest::newRow("success") << 2 << LocationState(2, C, 2) << "AI: 影响 国民公园 成功（2）" << "influence_success";
-        QTest::newRow("failure") << 4 << LocationState(2, N, 2, true) << "AI: 影响 国民公园 失败（4）" << "influence_fail";
+        QTest::newRow("success") << 2 << LocationState(2, C, 2) << "电脑：影响 国民公园 成功（骰子 2）" << "influence_success";
+        QTest::newRow("failure") << 4 << LocationState(2, N, 2, true) << "电脑：影响 国民公园 失败（骰子 4）" << "influence_fail";
     }
     void influence()
     {

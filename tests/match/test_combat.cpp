@@ -35,7 +35,7 @@ private slots:
         QTest::addColumn<LocationState>("target");
         QTest::addColumn<int>("retreat_to"); // units on 0 afterwards
         QTest::addColumn<QString>("msg");
-        const QString took = "AI 完胜！占领 广播电台";
+        const QString took = "电脑完胜！占领 广播电台";
         QTest::newRow("A 0 完胜: 3 of 4 enter") << 4 << 2 << 6 << 1 << Tier::A << 0 << CombatResult::TOTAL_VICTORY << LocationState(5, C, 1)
                                             << LocationState(4, C, 3) << 1 << took;
         QTest::newRow("A 1 完胜 at exactly 2.0") << 2 << 1 << 3 << 3 << Tier::A << 1 << CombatResult::TOTAL_VICTORY << LocationState(5, C, 1)

@@ -268,9 +268,9 @@ private slots:
         QTest::addColumn<LocationState>("after");
         QTest::addColumn<QString>("msg");
         QTest::addColumn<QString>("cue");
-        QTest::newRow("3 succeeds") << 3 << LocationState(1, Faction::GOVERNMENT, 2) << "影响成功！（3）占领 圆厅议会"
+        QTest::newRow("3 succeeds") << 3 << LocationState(1, Faction::GOVERNMENT, 2) << "影响成功！（骰子 3）占领 圆厅议会"
                                     << "influence_success";
-        QTest::newRow("4 fails") << 4 << LocationState(1, Faction::NEUTRAL, 2, true) << "影响失败（4）"
+        QTest::newRow("4 fails") << 4 << LocationState(1, Faction::NEUTRAL, 2, true) << "影响失败（骰子 4）"
                                  << "influence_fail";
     }
     void influence()

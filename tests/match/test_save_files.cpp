@@ -142,7 +142,7 @@ private slots:
             QVERIFY(SaveGames::write_slot(1, record));
             QVERIFY(is_regular(SaveGames::_get_save_path(1)));
             QCOMPARE(f.get_json(1), record);
-            QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 第8回合 政变方  2026-03-01T09:05:07"));
+            QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 第8回合 政变方  2026/3/1 09:05"));
         }
         QVERIFY(Targets::take(outside.path()) == before);
         // Nothing left beside the slot but what the case made.
@@ -170,7 +170,7 @@ private slots:
         for (const QString &name : stale) QVERIFY2(!dir.exists(name), qPrintable(name));
         for (const QString &name : kept) QVERIFY2(dir.exists(name), qPrintable(name));
         QVERIFY(QFileInfo(dir.filePath("save_slot_1.json.FoLdEr")).isDir());
-        QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 第4回合 政变方  2026-03-01T09:05:07"));
+        QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 第4回合 政变方  2026/3/1 09:05"));
     }
 
     // Another running game holding the slot's lock: this save waits, then

@@ -198,7 +198,7 @@ private slots:
         QTest::addColumn<QString>("label");
         const QString damaged = QStringLiteral("槽位 2 — 存档损坏");
         QTest::newRow("no file") << QByteArray() << QStringLiteral("槽位 2 — 空");
-        QTest::newRow("filled") << record_with("round", "7") << QStringLiteral("槽位 2 — 第7回合 政变方  2026-03-01T09:05:07");
+        QTest::newRow("filled") << record_with("round", "7") << QStringLiteral("槽位 2 — 第7回合 政变方  2026/3/1 09:05");
         QTest::newRow("empty object") << QByteArray("{}") << damaged;
         QTest::newRow("truncated") << QByteArray(j("{'round':7,'player_fa")) << damaged;
         QTest::newRow("not JSON") << QByteArray("save me") << damaged;
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(file.readAll(), old);
         QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{"save_slot_1.json"}); // no leftovers
         SaveGames::set_data_dir_for_tests(f.dir.path());
-        QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 第3回合 政变方  2026-03-01T09:05:07"));
+        QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 第3回合 政变方  2026/3/1 09:05"));
     }
 
     void delete_empties_the_slot()

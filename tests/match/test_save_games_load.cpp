@@ -33,7 +33,7 @@ private slots:
     {
         SaveFixture f;
         f.put(1, record_with());
-        QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 第4回合 政变方  2026-03-01T09:05:07"));
+        QCOMPARE(SaveGames::slot_label(1), QStringLiteral("槽位 1 — 第4回合 政变方  2026/3/1 09:05"));
         QVERIFY(SaveGames::_do_load_from_title(1, GameSettings::instance()));
         const auto &gs = GameSettings::instance();
         QCOMPARE(gs.player_faction, Faction::COUP);

@@ -661,7 +661,7 @@ private slots:
         QVERIFY(SaveGames::write_autosave(newer));
         QCOMPARE(SaveGames::most_recent_resumable(), SaveGames::AUTOSAVE);
         QCOMPARE(SaveGames::slot_label(SaveGames::AUTOSAVE),
-                 QStringLiteral("自动存档 — 第1回合 政府方  2026-01-02T00:00:00"));
+                 QStringLiteral("自动存档 — 第1回合 政府方  2026/1/2 00:00"));
         QTest::ignoreMessage(QtInfoMsg, "[存档] 继续对局：自动存档，第1回合");
         QVERIFY(SaveGames::resume_from_title(SaveGames::AUTOSAVE, GameSettings::instance()));
         // Its own file, never a slot's.

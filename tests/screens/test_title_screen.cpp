@@ -478,8 +478,8 @@ private slots:
         fx.write(2, "not json");
         fx.write_record(3, 4, 0);
         left_click(fx.menu(QStringLiteral("读取存档")));
-        const QString one = QStringLiteral("槽位 1 — 第7回合 政变方  2026-12-30T04:05:06");
-        const QString three = QStringLiteral("槽位 3 — 第4回合 政府方  2026-12-30T04:05:06");
+        const QString one = QStringLiteral("槽位 1 — 第7回合 政变方  2026/12/30 04:05");
+        const QString three = QStringLiteral("槽位 3 — 第4回合 政府方  2026/12/30 04:05");
         QCOMPARE(fx.in_list("SlotButton_1")->text(), one);
         // An unreadable file shows as damaged and can be deleted.
         QCOMPARE(fx.in_list("SlotButton_2")->text(), QStringLiteral("槽位 2 — 存档损坏"));
@@ -609,7 +609,7 @@ private slots:
         left_click(fx.menu(QStringLiteral("读取存档")));
         const int clicks = fx.sound.count("click");
         QCOMPARE(fx.in_list("SlotButton_0")->text(),
-                 QStringLiteral("自动存档 — 第%1回合 政府方  2026-12-30T04:05:06").arg(saved.round));
+                 QStringLiteral("自动存档 — 第%1回合 政府方  2026/12/30 04:05").arg(saved.round));
         QVERIFY(fx.in_list("SlotButton_0")->y() < fx.in_list("SlotButton_1")->y());
         for (int slot : {0, 1}) {
             QVERIFY(fx.in_list(QStringLiteral("ResumeButton_%1").arg(slot)));

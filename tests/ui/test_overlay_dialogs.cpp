@@ -124,7 +124,7 @@ private slots:
         QTest::addColumn<QString>("press");
         QTest::addColumn<int>("slot"); // 0: none
         QTest::newRow("slot 1") << "槽位 1 — 空" << 1;
-        QTest::newRow("slot 3, filled") << "槽位 3 — 第7回合 政变方  2026-03-01T09:05:07" << 3;
+        QTest::newRow("slot 3, filled") << "槽位 3 — 第7回合 政变方  2026/3/1 09:05" << 3;
         QTest::newRow("cancel") << "取消" << 0;
     }
     void slot_panel_choices()
@@ -135,7 +135,7 @@ private slots:
         RecordingSound sound;
         QWidget screen;
         screen.resize(1280, 720);
-        const QStringList labels{"槽位 1 — 空", "槽位 2 — 空", "槽位 3 — 第7回合 政变方  2026-03-01T09:05:07"};
+        const QStringList labels{"槽位 1 — 空", "槽位 2 — 空", "槽位 3 — 第7回合 政变方  2026/3/1 09:05"};
         QPointer<SlotPanel> p = new SlotPanel(&screen, labels);
         QCOMPARE(label_texts(p), QStringList{"选择保存槽位"});
         QStringList buttons;
