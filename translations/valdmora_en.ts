@@ -21,6 +21,20 @@
     </message>
 </context>
 <context>
+    <name>AccessibleOverlay</name>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>CardButton</name>
+    <message>
+        <source>%1 点</source>
+        <translation>%1 points</translation>
+    </message>
+</context>
+<context>
     <name>CharacterCard</name>
     <message>
         <source>%1（经典规则下不生效）</source>
@@ -209,6 +223,80 @@ Only one may be turned</translation>
     </message>
 </context>
 <context>
+    <name>CombatPopup</name>
+    <message>
+        <source>A档(≥2.0)</source>
+        <translation>Tier A (≥2.0)</translation>
+    </message>
+    <message>
+        <source>B档(≥1.5)</source>
+        <translation>Tier B (≥1.5)</translation>
+    </message>
+    <message>
+        <source>C档(≥1.0)</source>
+        <translation>Tier C (≥1.0)</translation>
+    </message>
+    <message>
+        <source>D档(&lt;1.0)</source>
+        <translation>Tier D (&lt;1.0)</translation>
+    </message>
+    <message>
+        <source>攻方无损失 | 守方全歼 | %1个单位进入</source>
+        <translation>Attacker: no loss | Defender: wiped out | %1 units move in</translation>
+    </message>
+    <message>
+        <source>攻方无损失 | 守方全歼 | 攻方选单位进入</source>
+        <translation>Attacker: no loss | Defender: wiped out | the attacker chooses who moves in</translation>
+    </message>
+    <message>
+        <source>攻方无损失 | 守方撤退 | 1个单位进入</source>
+        <translation>Attacker: no loss | Defender: retreats | 1 unit moves in</translation>
+    </message>
+    <message>
+        <source>攻方损失1 | 守方撤退</source>
+        <translation>Attacker: loses 1 | Defender: retreats</translation>
+    </message>
+    <message>
+        <source>攻方损失1 | 守方损失1</source>
+        <translation>Attacker: loses 1 | Defender: loses 1</translation>
+    </message>
+    <message>
+        <source>攻方损失1 | 守方无损失</source>
+        <translation>Attacker: loses 1 | Defender: no loss</translation>
+    </message>
+    <message>
+        <source>🎲 攻方: %1   🎲 守方: %2   差值: %3</source>
+        <translation>🎲 Attacker: %1   🎲 Defender: %2   Difference: %3</translation>
+    </message>
+    <message>
+        <source>战斗结算</source>
+        <translation>Combat Result</translation>
+    </message>
+    <message>
+        <source>攻方 %1 vs 守方 %2  →  %3</source>
+        <translation>Attacker %1 vs defender %2  →  %3</translation>
+    </message>
+    <message>
+        <source>骰子偏移: %1 (有利→0 / 中性→1 / 不利→2)</source>
+        <translation>Dice shift: %1 (favourable→0 / neutral→1 / unfavourable→2)</translation>
+    </message>
+    <message>
+        <source>点击任意处继续</source>
+        <translation>Click anywhere to continue</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CoupMapPreview</name>
     <message>
         <source>开局兵力</source>
@@ -389,6 +477,17 @@ Only one may be turned</translation>
     </message>
 </context>
 <context>
+    <name>EventPopup</name>
+    <message>
+        <source>第 %1 回合</source>
+        <translation>Round %1</translation>
+    </message>
+    <message>
+        <source>点击任意处继续</source>
+        <translation>Click anywhere to continue</translation>
+    </message>
+</context>
+<context>
     <name>EventScheduleScreen</name>
     <message>
         <source>第%1回合</source>
@@ -518,10 +617,154 @@ Only one may be turned</translation>
     </message>
 </context>
 <context>
+    <name>GameHud</name>
+    <message>
+        <source>角色信息</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>现在没有可撤销的行军</source>
+        <translation>No march to undo now</translation>
+    </message>
+    <message>
+        <source>事件记录</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>行动点</source>
+        <translation>Action points</translation>
+    </message>
+    <message>
+        <source>手牌 — 点击选择</source>
+        <translation>Hand — click to choose</translation>
+    </message>
+    <message>
+        <source>出牌</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>行军</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>进攻</source>
+        <translation>Attack</translation>
+    </message>
+    <message>
+        <source>施加影响</source>
+        <translation>Influence</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>结束回合</source>
+        <translation>End turn</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>主菜单</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>部署阶段</source>
+        <translation>Deployment</translation>
+    </message>
+    <message>
+        <source>出牌阶段</source>
+        <translation>Card phase</translation>
+    </message>
+    <message>
+        <source>揭示阶段</source>
+        <translation>Reveal</translation>
+    </message>
+    <message>
+        <source>行动阶段</source>
+        <translation>Action phase</translation>
+    </message>
+    <message>
+        <source>事件阶段</source>
+        <translation>Event phase</translation>
+    </message>
+    <message>
+        <source>游戏结束</source>
+        <translation>Game over</translation>
+    </message>
+    <message>
+        <source>回合 %1 / 9</source>
+        <translation>Round %1 / 9</translation>
+    </message>
+    <message>
+        <source>政府 AP: %1</source>
+        <translation>Government AP: %1</translation>
+    </message>
+    <message>
+        <source>政变 AP: %1</source>
+        <translation>Coup AP: %1</translation>
+    </message>
+    <message>
+        <source>[color=#%1]%2（%3）[/color]
+[color=#ffffff]%4[/color]</source>
+        <translation>[color=#%1]%2 (%3)[/color]
+[color=#ffffff]%4[/color]</translation>
+    </message>
+    <message>
+        <source>撤销本回合最近一次行军（Ctrl+Z）</source>
+        <translation>Undo this turn&apos;s latest march (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>角色信息 (C)</source>
+        <translation>Characters (C)</translation>
+    </message>
+    <message>
+        <source>战报 (L)</source>
+        <translation>Match log (L)</translation>
+    </message>
+</context>
+<context>
     <name>GameWindow</name>
     <message>
         <source>游戏规则</source>
         <translation>Rules</translation>
+    </message>
+</context>
+<context>
+    <name>GoalPanel</name>
+    <message>
+        <source>政变方胜利目标（第%1回合结束后判定）</source>
+        <translation>The coup&apos;s goals (decided after round %1)</translation>
+    </message>
+    <message>
+        <source>任一组全部控制即胜；都未达成而控制%1时掷骰，6点政变方胜；其余情况政府方胜。</source>
+        <translation>Holding every place of one set wins; holding none but %1, a die is rolled and a 6 wins for the coup; otherwise the government wins.</translation>
+    </message>
+    <message>
+        <source>已控制</source>
+        <translation>held</translation>
+    </message>
+    <message>
+        <source>%1 %2&#x3000;%3</source>
+        <translation>%1 %2   %3</translation>
     </message>
 </context>
 <context>
@@ -664,6 +907,21 @@ Only one may be turned</translation>
     </message>
 </context>
 <context>
+    <name>HoldingsChart</name>
+    <message>
+        <source>%1控制的地点</source>
+        <translation>Places held by the %1</translation>
+    </message>
+    <message>
+        <source>每回合结束时</source>
+        <translation>at the end of each round</translation>
+    </message>
+    <message>
+        <source>无记录</source>
+        <translation>no record</translation>
+    </message>
+</context>
+<context>
     <name>InfoPanel</name>
     <message>
         <source>关闭</source>
@@ -750,6 +1008,932 @@ Only one may be turned</translation>
     <message>
         <source>未知地点</source>
         <translation>Unknown place</translation>
+    </message>
+</context>
+<context>
+    <name>MapRenderer</name>
+    <message>
+        <source>中立，民兵 %1 个单位</source>
+        <translation>neutral, %1 militia units</translation>
+    </message>
+    <message>
+        <source>中立，%1 个单位</source>
+        <translation>neutral, %1 units</translation>
+    </message>
+    <message>
+        <source>中立，无人驻守</source>
+        <translation>neutral, unguarded</translation>
+    </message>
+    <message>
+        <source>%1 %2 个单位</source>
+        <translation>%1, %2 units</translation>
+    </message>
+    <message>
+        <source>可选择</source>
+        <translation>selectable</translation>
+    </message>
+    <message>
+        <source>控制：%1 · 民兵 %2（可施加影响或进攻）</source>
+        <translation>Held by: %1 · militia %2 (can be influenced or attacked)</translation>
+    </message>
+    <message>
+        <source>控制：%1 · %2</source>
+        <translation>Held by: %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 单位</source>
+        <translation>%1 units</translation>
+    </message>
+    <message>
+        <source>无人驻守，行军进入即占领</source>
+        <translation>unguarded, a march in takes it</translation>
+    </message>
+    <message>
+        <source>控制：%1 · %2 单位</source>
+        <translation>Held by: %1 · %2 units</translation>
+    </message>
+    <message>
+        <source>道路：%1</source>
+        <translation>Roads: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>政变方胜利目标（第 %1 组）</source>
+        <translation>A goal of the coup (set %1)</translation>
+    </message>
+    <message>
+        <source>第%1回合结束时政变方未达成任何一组而控制此地，掷骰 6 点即胜</source>
+        <translation>If the coup holds no full set at the end of round %1 but holds this place, a die roll of 6 wins</translation>
+    </message>
+    <message>
+        <source>政变方的入场点：开局在此部署</source>
+        <translation>A coup entry point: deployed here at the start</translation>
+    </message>
+    <message>
+        <source>%1不能被进攻</source>
+        <translation>%1 cannot be attacked</translation>
+    </message>
+</context>
+<context>
+    <name>MapViewAccessible</name>
+    <message>
+        <source>城市地图</source>
+        <translation>City map</translation>
+    </message>
+    <message>
+        <source>%1 个地点</source>
+        <translation>%1 places</translation>
+    </message>
+</context>
+<context>
+    <name>MatchController</name>
+    <message>
+        <source>现在没有可撤销的行军</source>
+        <translation>No march to undo now</translation>
+    </message>
+    <message>
+        <source>回合已交给电脑，不能撤销</source>
+        <translation>The turn has passed to the computer: nothing can be undone</translation>
+    </message>
+    <message>
+        <source>进攻或施加影响之后，之前的行军不能撤销</source>
+        <translation>After an attack or influence, earlier marches cannot be undone</translation>
+    </message>
+    <message>
+        <source>本回合还没有可撤销的行军</source>
+        <translation>No march to undo yet this turn</translation>
+    </message>
+    <message>
+        <source>%1 → %2 进攻</source>
+        <translation>%1 → %2 attack</translation>
+    </message>
+    <message>
+        <source>集中兵力夺取%1</source>
+        <translation>mass forces to take %1</translation>
+    </message>
+    <message>
+        <source>集中兵力夺回%1</source>
+        <translation>mass forces to retake %1</translation>
+    </message>
+    <message>
+        <source>打击%1的守军</source>
+        <translation>strike the defenders of %1</translation>
+    </message>
+    <message>
+        <source>拿下%1</source>
+        <translation>take %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2 行军</source>
+        <translation>%1 → %2 march</translation>
+    </message>
+    <message>
+        <source>向%1集结兵力</source>
+        <translation>gather forces at %1</translation>
+    </message>
+    <message>
+        <source>占据%1</source>
+        <translation>occupy %1</translation>
+    </message>
+    <message>
+        <source>影响%1</source>
+        <translation>influence %1</translation>
+    </message>
+    <message>
+        <source>争取%1的中立力量</source>
+        <translation>win over the neutrals of %1</translation>
+    </message>
+    <message>
+        <source>结束回合</source>
+        <translation>end turn</translation>
+    </message>
+    <message>
+        <source>保存实力，守住阵地</source>
+        <translation>keep your strength and hold your ground</translation>
+    </message>
+    <message>
+        <source>提示：%1（%2点）— %3：胜率 %4% → %5%</source>
+        <translation>Hint: %1 (%2 points) — %3: chance to win %4% → %5%</translation>
+    </message>
+    <message>
+        <source>提示：正在推演……</source>
+        <translation>Hint: thinking…</translation>
+    </message>
+    <message>
+        <source>第%1回合 — 选择一张手牌打出</source>
+        <translation>Round %1 — play a card from your hand</translation>
+    </message>
+</context>
+<context>
+    <name>MatchEnd</name>
+    <message>
+        <source>政变方胜利！</source>
+        <translation>The coup wins!</translation>
+    </message>
+    <message>
+        <source>政府方胜利！成功守住政权</source>
+        <translation>The government wins! The state holds</translation>
+    </message>
+    <message>
+        <source>达成条件: %1</source>
+        <translation>Goal reached: %1</translation>
+    </message>
+    <message>
+        <source>骰子判定</source>
+        <translation>decided by the die</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>政变方未达成任何胜利条件</source>
+        <translation>The coup reached none of its goals</translation>
+    </message>
+    <message>
+        <source>政府方: %1 区域  政变方: %2 区域</source>
+        <translation>Government: %1 places  Coup: %2 places</translation>
+    </message>
+    <message>
+        <source>使用提示: %1 次</source>
+        <translation>Hints used: %1</translation>
+    </message>
+    <message>
+        <source>你赢了！</source>
+        <translation>You won!</translation>
+    </message>
+    <message>
+        <source>你输了</source>
+        <translation>You lost</translation>
+    </message>
+    <message>
+        <source>%1（期望 %2）</source>
+        <translation>%1 (expected %2)</translation>
+    </message>
+    <message>
+        <source>行动</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>行军 / 进攻 / 影响</source>
+        <translation>marches / attacks / influence</translation>
+    </message>
+    <message>
+        <source>进攻得手</source>
+        <translation>Attacks won</translation>
+    </message>
+    <message>
+        <source>影响成功</source>
+        <translation>Influence won</translation>
+    </message>
+    <message>
+        <source>%1 / %2（期望 %3）</source>
+        <translation>%1 / %2 (expected %3)</translation>
+    </message>
+    <message>
+        <source>进攻骰点数</source>
+        <translation>Attack dice</translation>
+    </message>
+    <message>
+        <source>守方骰点数</source>
+        <translation>Defence dice</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>你</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>电脑</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>骰点数：该方进攻时双方所掷骰子的合计，每颗骰子期望 3.5 点；影响掷出 1–3 成功，期望成功一半。</source>
+        <translation>Dice: the total of the dice both sides rolled in that side&apos;s attacks, 3.5 expected per die; influence succeeds on 1–3, half the time on average.</translation>
+    </message>
+</context>
+<context>
+    <name>MatchHistory</name>
+    <message>
+        <source>条目不是对象</source>
+        <translation>an entry is not an object</translation>
+    </message>
+    <message>
+        <source>&quot;id&quot; 无效</source>
+        <translation>&quot;id&quot; is invalid</translation>
+    </message>
+    <message>
+        <source>&quot;date&quot; 无效</source>
+        <translation>&quot;date&quot; is invalid</translation>
+    </message>
+    <message>
+        <source>&quot;side&quot; 无效</source>
+        <translation>&quot;side&quot; is invalid</translation>
+    </message>
+    <message>
+        <source>角色无效</source>
+        <translation>a character is invalid</translation>
+    </message>
+    <message>
+        <source>&quot;strength&quot; 无效</source>
+        <translation>&quot;strength&quot; is invalid</translation>
+    </message>
+    <message>
+        <source>&quot;rules&quot; 无效</source>
+        <translation>&quot;rules&quot; is invalid</translation>
+    </message>
+    <message>
+        <source>&quot;result&quot; 无效</source>
+        <translation>&quot;result&quot; is invalid</translation>
+    </message>
+    <message>
+        <source>中途退出的对局不应有胜者</source>
+        <translation>a match left unfinished has no winner</translation>
+    </message>
+    <message>
+        <source>&quot;winner&quot; 与 &quot;result&quot; 不符</source>
+        <translation>&quot;winner&quot; does not match &quot;result&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;sets&quot; 无效</source>
+        <translation>&quot;sets&quot; is invalid</translation>
+    </message>
+    <message>
+        <source>&quot;radio_roll&quot; 无效</source>
+        <translation>&quot;radio_roll&quot; is invalid</translation>
+    </message>
+    <message>
+        <source>&quot;rounds&quot; 或 &quot;hints&quot; 无效</source>
+        <translation>&quot;rounds&quot; or &quot;hints&quot; is invalid</translation>
+    </message>
+    <message>
+        <source>不是战绩文件</source>
+        <translation>not a record file</translation>
+    </message>
+    <message>
+        <source>版本不符</source>
+        <translation>wrong version</translation>
+    </message>
+    <message>
+        <source>&quot;set_aside&quot; 无效</source>
+        <translation>&quot;set_aside&quot; is invalid</translation>
+    </message>
+    <message>
+        <source>缺少 &quot;matches&quot;</source>
+        <translation>&quot;matches&quot; is missing</translation>
+    </message>
+    <message>
+        <source>第 %1 条: %2</source>
+        <translation>entry %1: %2</translation>
+    </message>
+    <message>
+        <source>重复的对局</source>
+        <translation>a match twice</translation>
+    </message>
+    <message>
+        <source>战绩文件已损坏，且无法另存（%1）。</source>
+        <translation>The record file is damaged and could not be kept aside (%1).</translation>
+    </message>
+    <message>
+        <source>无法创建数据目录。</source>
+        <translation>The data folder could not be made.</translation>
+    </message>
+    <message>
+        <source>战绩无法保存（%1）。</source>
+        <translation>The record could not be saved (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>MatchLogPanel</name>
+    <message>
+        <source>战报</source>
+        <translation>Match log</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>MatchTexts</name>
+    <message>
+        <source>民兵不撤退</source>
+        <translation>militia do not retreat</translation>
+    </message>
+    <message>
+        <source>守方无处可撤，损失1</source>
+        <translation>the defender has nowhere to retreat and loses 1</translation>
+    </message>
+    <message>
+        <source>守方1单位撤往%1</source>
+        <translation>1 defending unit retreats to %1</translation>
+    </message>
+    <message>
+        <source>守方全歼，你选几个单位进入%1（0~%2）</source>
+        <translation>defenders wiped out; you choose how many units move into %1 (0–%2)</translation>
+    </message>
+    <message>
+        <source>守方全歼；%1，%2</source>
+        <translation>defenders wiped out; %1, %2</translation>
+    </message>
+    <message>
+        <source>%1，%2；%3</source>
+        <translation>%1, %2; %3</translation>
+    </message>
+    <message>
+        <source>%1 空出（中立），%2；%3</source>
+        <translation>%1 left empty (neutral), %2; %3</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1，%2 不变</source>
+        <translation>%1, %2 unchanged</translation>
+    </message>
+    <message>
+        <source>%1%（%2/36）</source>
+        <translation>%1% (%2/36)</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3  (%4 行动点)</source>
+        <translation>%1 %2 → %3  (%4 action points)</translation>
+    </message>
+    <message>
+        <source>攻方战力 %1：%2单位</source>
+        <translation>Attacking strength %1: %2 units</translation>
+    </message>
+    <message>
+        <source>守方战力 %1：%2 %3单位</source>
+        <translation>Defending strength %1: %2 %3 units</translation>
+    </message>
+    <message>
+        <source> +%1 防御加成（事件）</source>
+        <translation> +%1 defence bonus (event)</translation>
+    </message>
+    <message>
+        <source>无人防守：不掷骰，直接占领</source>
+        <translation>Undefended: no dice, taken at once</translation>
+    </message>
+    <message>
+        <source>战力不足：比值 %1 低于 0.50，不会开战</source>
+        <translation>Too weak: a ratio of %1 is below 0.50, no attack</translation>
+    </message>
+    <message>
+        <source>确认仍会花掉 %1 行动点</source>
+        <translation>Confirming still spends %1 action points</translation>
+    </message>
+    <message>
+        <source>比值 %1 → %2档</source>
+        <translation>Ratio %1 → tier %2</translation>
+    </message>
+    <message>
+        <source>，%1升至 %2档</source>
+        <translation>, %1 raises it to tier %2</translation>
+    </message>
+    <message>
+        <source>，进攻加成（事件）升至 %1档</source>
+        <translation>, the attack bonus (event) raises it to tier %1</translation>
+    </message>
+    <message>
+        <source>，已是A档：进攻加成（事件）照样用掉</source>
+        <translation>, already tier A: the attack bonus (event) is used up all the same</translation>
+    </message>
+    <message>
+        <source>骰子加成（事件）：偏移 −%1</source>
+        <translation>Dice bonus (event): shift −%1</translation>
+    </message>
+    <message>
+        <source>两枚骰子：攻方减守方 ≥2 偏移0，−1~1 偏移1，≤−2 偏移2</source>
+        <translation>Two dice: attacker minus defender ≥2 shift 0, −1 to 1 shift 1, ≤−2 shift 2</translation>
+    </message>
+    <message>
+        <source>%1 %2：%3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 施加影响 → %2  (%3 行动点)
+成功率 50%（掷出 1–3）：%2 的 %4 单位民兵归你
+失败（4–6）：点数照付，本回合不能再施加影响</source>
+        <translation>%1 influence → %2  (%3 action points)
+Success 50% (a roll of 1–3): the %4 militia units of %2 become yours
+Failure (4–6): the points are spent, and no more influence this round</translation>
+    </message>
+    <message>
+        <source>本回合已使用过影响！</source>
+        <translation>Influence already used this round!</translation>
+    </message>
+    <message>
+        <source>需要 %1 行动点！</source>
+        <translation>%1 action points needed!</translation>
+    </message>
+    <message>
+        <source>选择出发节点</source>
+        <translation>Choose where to march from</translation>
+    </message>
+    <message>
+        <source>选择攻击出发节点</source>
+        <translation>Choose where to attack from</translation>
+    </message>
+    <message>
+        <source>选择影响出发节点</source>
+        <translation>Choose where to influence from</translation>
+    </message>
+    <message>
+        <source>选择目标节点</source>
+        <translation>Choose the target</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>行军</source>
+        <translation>march</translation>
+    </message>
+    <message>
+        <source>进攻</source>
+        <translation>attack</translation>
+    </message>
+    <message>
+        <source>影响</source>
+        <translation>influence</translation>
+    </message>
+    <message>
+        <source>%1不是你控制的地点，不能作为出发地</source>
+        <translation>%1 is not yours: it cannot be the origin</translation>
+    </message>
+    <message>
+        <source>%1没有可派出的单位</source>
+        <translation>%1 has no unit to send</translation>
+    </message>
+    <message>
+        <source>%1与%2不相邻</source>
+        <translation>%1 and %2 are not adjacent</translation>
+    </message>
+    <message>
+        <source>%1有对方的单位，不能行军进入，请用进攻</source>
+        <translation>%1 holds enemy units: march in is not possible, attack instead</translation>
+    </message>
+    <message>
+        <source>%1已是你的地点</source>
+        <translation>%1 is already yours</translation>
+    </message>
+    <message>
+        <source>%1是你自己的地点，不能进攻</source>
+        <translation>%1 is your own place: it cannot be attacked</translation>
+    </message>
+    <message>
+        <source>%1不能被进攻</source>
+        <translation>%1 cannot be attacked</translation>
+    </message>
+    <message>
+        <source>%1没有中立民兵，不能施加影响</source>
+        <translation>%1 has no neutral militia to influence</translation>
+    </message>
+    <message>
+        <source>行动点不足，不能%1</source>
+        <translation>Not enough action points to %1</translation>
+    </message>
+    <message>
+        <source>那里没有地点</source>
+        <translation>There is no place there</translation>
+    </message>
+    <message>
+        <source>%1没有可%2的目标</source>
+        <translation>%1 has no target to %2</translation>
+    </message>
+    <message>
+        <source>没有可以%1的出发地</source>
+        <translation>No place to %1 from</translation>
+    </message>
+    <message>
+        <source>已撤销行军：%1 → %2</source>
+        <translation>March undone: %1 → %2</translation>
+    </message>
+    <message>
+        <source>第%1回合 — 选择一张手牌打出</source>
+        <translation>Round %1 — play a card from your hand</translation>
+    </message>
+    <message>
+        <source>%1出%2点 %3出%4点 → %5先手</source>
+        <translation>%1 plays %2, %3 plays %4 → %5 moves first</translation>
+    </message>
+    <message>
+        <source>你的回合 — 行动点: %1</source>
+        <translation>Your turn — action points: %1</translation>
+    </message>
+    <message>
+        <source>电脑：%1 进攻 %2</source>
+        <translation>Computer: %1 attacks %2</translation>
+    </message>
+    <message>
+        <source>电脑：%1 → %2</source>
+        <translation>Computer: %1 → %2</translation>
+    </message>
+    <message>
+        <source>占领 %1</source>
+        <translation>%1 taken</translation>
+    </message>
+    <message>
+        <source>战力不足</source>
+        <translation>Too weak</translation>
+    </message>
+    <message>
+        <source>完胜！%1单位占领 %2</source>
+        <translation>Rout! %1 units take %2</translation>
+    </message>
+    <message>
+        <source>电脑完胜！占领 %1</source>
+        <translation>Computer&apos;s rout! %1 taken</translation>
+    </message>
+    <message>
+        <source>大胜！占领 %1</source>
+        <translation>Major victory! %1 taken</translation>
+    </message>
+    <message>
+        <source>小胜！守方撤退</source>
+        <translation>Minor victory! The defender retreats</translation>
+    </message>
+    <message>
+        <source>僵持</source>
+        <translation>Stalemate</translation>
+    </message>
+    <message>
+        <source>进攻失败</source>
+        <translation>Attack failed</translation>
+    </message>
+    <message>
+        <source>行军完成</source>
+        <translation>March done</translation>
+    </message>
+    <message>
+        <source>影响成功！（骰子 %1）占领 %2</source>
+        <translation>Influence succeeded! (die: %1) %2 taken</translation>
+    </message>
+    <message>
+        <source>影响失败（骰子 %1）</source>
+        <translation>Influence failed (die: %1)</translation>
+    </message>
+    <message>
+        <source>电脑：影响 %1 成功（骰子 %2）</source>
+        <translation>Computer: influence on %1 succeeded (die: %2)</translation>
+    </message>
+    <message>
+        <source>电脑：影响 %1 失败（骰子 %2）</source>
+        <translation>Computer: influence on %1 failed (die: %2)</translation>
+    </message>
+    <message>
+        <source>占领</source>
+        <translation>Taken</translation>
+    </message>
+    <message>
+        <source>禁止</source>
+        <translation>Not possible</translation>
+    </message>
+    <message>
+        <source>完胜</source>
+        <translation>Rout</translation>
+    </message>
+    <message>
+        <source>大胜</source>
+        <translation>Major victory</translation>
+    </message>
+    <message>
+        <source>小胜</source>
+        <translation>Minor victory</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Defeat</translation>
+    </message>
+    <message>
+        <source>政变方控制%1！
+掷骰子判定...</source>
+        <translation>The coup holds %1!
+Rolling the die…</translation>
+    </message>
+    <message>
+        <source>政变方胜利！</source>
+        <translation>The coup wins!</translation>
+    </message>
+    <message>
+        <source>政府方胜利！</source>
+        <translation>The government wins!</translation>
+    </message>
+    <message>
+        <source>槽位 %1 保存成功！</source>
+        <translation>Saved to slot %1!</translation>
+    </message>
+    <message>
+        <source>保存失败！</source>
+        <translation>Save failed!</translation>
+    </message>
+    <message>
+        <source>—— 第%1回合 ——</source>
+        <translation>—— Round %1 ——</translation>
+    </message>
+    <message>
+        <source>%1 进攻 %2 → %3：</source>
+        <translation>%1 attacks %2 → %3: </translation>
+    </message>
+    <message>
+        <source>无人防守，%1单位进入</source>
+        <translation>undefended, %1 units move in</translation>
+    </message>
+    <message>
+        <source>战力 %1</source>
+        <translation>strength %1</translation>
+    </message>
+    <message>
+        <source>（含角色能力+%1）</source>
+        <translation> (character ability +%1)</translation>
+    </message>
+    <message>
+        <source> 对 %1</source>
+        <translation> vs %1</translation>
+    </message>
+    <message>
+        <source>（含防御加成+%1）</source>
+        <translation> (defence bonus +%1)</translation>
+    </message>
+    <message>
+        <source>，战力不足，未开战</source>
+        <translation>, too weak, no fight</translation>
+    </message>
+    <message>
+        <source>，%1级</source>
+        <translation>, tier %1</translation>
+    </message>
+    <message>
+        <source>（角色能力升级）</source>
+        <translation> (raised by a character ability)</translation>
+    </message>
+    <message>
+        <source>（进攻加成升级）</source>
+        <translation> (raised by the attack bonus)</translation>
+    </message>
+    <message>
+        <source>，骰 %1:%2</source>
+        <translation>, dice %1:%2</translation>
+    </message>
+    <message>
+        <source>（骰子加成-%1）</source>
+        <translation> (dice bonus −%1)</translation>
+    </message>
+    <message>
+        <source>，待选择进入单位</source>
+        <translation>, units to move in still to choose</translation>
+    </message>
+    <message>
+        <source>，%1单位进入</source>
+        <translation>, %1 units move in</translation>
+    </message>
+    <message>
+        <source>，守军撤往 %1</source>
+        <translation>, the defenders retreat to %1</translation>
+    </message>
+    <message>
+        <source>拼点 政府方%1 : 政变方%2 → %3先手，行动点 %4 : %5</source>
+        <translation>Duel: government %1 : coup %2 → %3 moves first, action points %4 : %5</translation>
+    </message>
+    <message>
+        <source>事件【%1】（%2）</source>
+        <translation>Event [%1] (%2)</translation>
+    </message>
+    <message>
+        <source>事件【%1】（%2）：%3</source>
+        <translation>Event [%1] (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1 行军 %2 → %3，%4单位%5</source>
+        <translation>%1 marches %2 → %3, %4 units%5</translation>
+    </message>
+    <message>
+        <source>（角色能力：免费行军）</source>
+        <translation> (character ability: free march)</translation>
+    </message>
+    <message>
+        <source>%1 影响 %2：骰 %3 → %4</source>
+        <translation>%1 influences %2: die %3 → %4</translation>
+    </message>
+    <message>
+        <source>成功，归入己方</source>
+        <translation>success, it joins them</translation>
+    </message>
+    <message>
+        <source>%1 结束行动，放弃 %2 点</source>
+        <translation>%1 ends its turn, giving up %2 points</translation>
+    </message>
+    <message>
+        <source>%1 结束行动</source>
+        <translation>%1 ends its turn</translation>
+    </message>
+    <message>
+        <source>%1 撤销行军 %2 → %3，%4单位退回%5</source>
+        <translation>%1 undoes the march %2 → %3, %4 units back%5</translation>
+    </message>
+    <message>
+        <source>（免费行军返还）</source>
+        <translation> (free march given back)</translation>
+    </message>
+    <message>
+        <source>%1判定：骰 %2 → %3</source>
+        <translation>%1 decides: die %2 → %3</translation>
+    </message>
+    <message>
+        <source>政变方胜利</source>
+        <translation>the coup wins</translation>
+    </message>
+    <message>
+        <source>政府方胜利</source>
+        <translation>the government wins</translation>
+    </message>
+    <message>
+        <source>（%1：%2）</source>
+        <translation> (%1: %2)</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>（夺取控制权）</source>
+        <translation> (to take control)</translation>
+    </message>
+    <message>
+        <source>（收编民兵）</source>
+        <translation> (to win the militia)</translation>
+    </message>
+    <message>
+        <source>（削弱敌方兵力）</source>
+        <translation> (to weaken the enemy)</translation>
+    </message>
+    <message>
+        <source>争夺要地</source>
+        <translation>contest a key place</translation>
+    </message>
+    <message>
+        <source>逼近政变目标</source>
+        <translation>close in on a coup goal</translation>
+    </message>
+    <message>
+        <source>瓦解政变目标</source>
+        <translation>break up a coup goal</translation>
+    </message>
+    <message>
+        <source>（巩固阵线）</source>
+        <translation> (to firm up the line)</translation>
+    </message>
+    <message>
+        <source>削弱威胁</source>
+        <translation>weaken a threat</translation>
+    </message>
+    <message>
+        <source>（牵制敌军）</source>
+        <translation> (to pin the enemy)</translation>
+    </message>
+    <message>
+        <source>（调整部署）</source>
+        <translation> (to redeploy)</translation>
+    </message>
+    <message>
+        <source>[color=#999999]第%1回合 — 无事件[/color]</source>
+        <translation>[color=#999999]Round %1 — no event[/color]</translation>
+    </message>
+    <message>
+        <source>[color=%1]%2 第%3回合: %4[/color]
+[color=#ddddcc]%5[/color]</source>
+        <translation>[color=%1]%2 Round %3: %4[/color]
+[color=#ddddcc]%5[/color]</translation>
+    </message>
+    <message>
+        <source>[政变]</source>
+        <translation>[Coup]</translation>
+    </message>
+    <message>
+        <source>[政府]</source>
+        <translation>[Gov]</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayLayer</name>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceAccessible</name>
+    <message>
+        <source>已选为目标</source>
+        <translation>chosen as the target</translation>
+    </message>
+    <message>
+        <source>已选中</source>
+        <translation>selected</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
+    <name>SaveGames</name>
+    <message>
+        <source>另一个游戏正在保存该槽位</source>
+        <translation>another game is saving this slot</translation>
+    </message>
+    <message>
+        <source>槽位处是文件夹</source>
+        <translation>a folder stands in the slot&apos;s place</translation>
+    </message>
+    <message>
+        <source>自动存档</source>
+        <translation>Autosave</translation>
+    </message>
+    <message>
+        <source>槽位 %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>%1 — 空</source>
+        <translation>%1 — empty</translation>
+    </message>
+    <message>
+        <source>%1 — 存档损坏</source>
+        <translation>%1 — damaged save</translation>
+    </message>
+    <message>
+        <source>%1 — 第%2回合 %3  %4</source>
+        <translation>%1 — round %2 %3  %4</translation>
+    </message>
+    <message>
+        <source>继续对局：自动存档，第%1回合</source>
+        <translation>Continuing: autosave, round %1</translation>
+    </message>
+    <message>
+        <source>继续对局：槽位 %1，第%2回合</source>
+        <translation>Continuing: slot %1, round %2</translation>
+    </message>
+    <message>
+        <source>缺少 &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 的值无效</source>
+        <translation>&quot;%1&quot; has an invalid value</translation>
     </message>
 </context>
 <context>
@@ -869,6 +2053,36 @@ Only one may be turned</translation>
     <message>
         <source>音量 增大</source>
         <translation>Volume up</translation>
+    </message>
+</context>
+<context>
+    <name>SettlementOverlay</name>
+    <message>
+        <source>游戏结束</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>再来一局</source>
+        <translation>Play again</translation>
+    </message>
+    <message>
+        <source>返回主菜单</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>对局报告</source>
+        <translation>Match report</translation>
+    </message>
+</context>
+<context>
+    <name>SlotPanel</name>
+    <message>
+        <source>选择保存槽位</source>
+        <translation>Choose a save slot</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1099,7 +2313,7 @@ Copying, changing or passing on any part of this game without permission is proh
     </message>
     <message>
         <source>电脑回合</source>
-        <translation>Computer's turn</translation>
+        <translation>Computer&apos;s turn</translation>
     </message>
     <message>
         <source>教程完成</source>
@@ -1236,6 +2450,37 @@ Press F1 for the rules at any time</translation>
     <message>
         <source>：</source>
         <translation>: </translation>
+    </message>
+</context>
+<context>
+    <name>UnitSelectDialog</name>
+    <message>
+        <source>完胜！选择进入 %1 的单位数（0~%2）</source>
+        <translation>Rout! Choose how many units move into %1 (0–%2)</translation>
+    </message>
+    <message>
+        <source>减少一个单位</source>
+        <translation>One unit fewer</translation>
+    </message>
+    <message>
+        <source>增加一个单位</source>
+        <translation>One unit more</translation>
+    </message>
+    <message>
+        <source>将放弃 %1</source>
+        <translation>%1 will be given up</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>进入 %1 个单位，留守 %2 个</source>
+        <translation>%1 units move in, %2 stay</translation>
+    </message>
+    <message>
+        <source>留守 %1：%2 单位</source>
+        <translation>Staying in %1: %2 units</translation>
     </message>
 </context>
 </TS>
