@@ -2,28 +2,6 @@
 #include "match/match_controller.h"
 #include "match/match_texts.h"
 
-bool MatchController::_do_combat(int atk_idx, int def_idx, Faction atk_faction)
-{
-    Outcome o;
-    o.action = Action::attack(atk_idx, def_idx);
-    o.side = atk_faction;
-    const Batch step(*this);
-    Rules::resolve_combat(state_, atk_idx, def_idx, atk_faction, RandomService::roll_die, o);
-    note(o.changes);
-    if (o.applied()) {
-        _record(MatchLog::from_outcome(state_.round, o));
-        _show_outcome(o);
-    }
-    return o.awaits_unit_choice;
-}
-
-void MatchController::_retreat(int def_idx, Faction def_faction)
-{
-    Changes changes;
-    Rules::retreat(state_, def_idx, def_faction, changes);
-    note(changes);
-}
-
 void MatchController::_show_combat_popup(const CombatReport &report) { view_.show_combat_popup(report); }
 
 void MatchController::_show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction)

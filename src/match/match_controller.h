@@ -15,13 +15,14 @@
 #include "core/rules.h"
 #include "match/hud_command.h"
 #include "match/match_view.h"
+#include "match/message_line.h"
 
 // The root of a match: it owns the match's state and plays it by the rules,
 // with no widgets. Every screen effect goes through the MatchView; the match
 // screen forwards input to the handlers.
 //
-// The state fields and the underscored steps stay public so that tests and
-// headless tools can set up a position and drive one step at a time.
+// Tests and headless tools reach a position the way a player or a saved
+// match does: through the inputs, or by resuming a state they set up.
 class MatchController : public QObject {
     Q_OBJECT
 public:
@@ -104,13 +105,28 @@ public:
     bool settled() const { return state_.step == MatchStep::SETTLED; }
     bool coup_won() const { return state_.coup_won; }
 
-    // --- round loop ----------------------------------------------------------
     static QString faction_name(Faction f) { return faction_display_name(f); }
     Faction player_faction() const;
     Faction ai_faction() const;
     std::vector<int> &player_hand();
     std::vector<int> &ai_hand();
+    // The computer holds the turn.
+    bool ai_to_move() const;
+    // What the waiting side has left: its points, read where they are kept.
+    int remaining_of(Faction f) const;
 
+    // Why 撤销 cannot take anything back now; "" when it can: the player's
+    // newest march of the turn under way, while nothing random has happened
+    // since (no attack, influence, duel or event) and the turn is still theirs.
+    QString undo_refusal() const;
+
+    // 提示 is offered only while the player holds the turn.
+    bool hint_allowed() const;
+    // "提示：大学城 → 总统府 进攻（2点）— 集中兵力夺取总统府：胜率 41% → 53%"
+    static QString hint_text(const MatchState &s, Faction side, const Action &a, double before, double after);
+
+private:
+    // --- round loop ----------------------------------------------------------
     void _setup_initial_state();
     void _init_characters();
     void _start_round();
@@ -121,37 +137,24 @@ public:
     void _after_action();
     void _end_round();
     void _show_msg(const QString &msg);
-    bool ai_to_move() const;
     Faction _other() const;
     void _clear_pending();
-    // What the waiting side has left: its points, read where they are kept.
-    int remaining_of(Faction f) const;
 
     // --- commands -------------------------------------------------------------
     // The HUD command's own test; shows why it is refused, when that is said.
     bool _check_command(Action::Type type);
     void _start_selection(Action::Type act);
-
-    // --- undo -------------------------------------------------------------------
-    // Why 撤销 cannot take anything back now; "" when it can: the player's
-    // newest march of the turn under way, while nothing random has happened
-    // since (no attack, influence, duel or event) and the turn is still theirs.
-    QString undo_refusal() const;
-    // Takes the newest such march back: the board, the points and a free
-    // march it used are as before it, and the record says so.
+    // Takes the newest march of the turn back: the board, the points and a
+    // free march it used are as before it, and the record says so.
     void _undo();
 
     // --- combat ---------------------------------------------------------------
-    // The fight of a paid attack; true when the player's unit choice is now open.
-    bool _do_combat(int atk_idx, int def_idx, Faction atk_faction);
-    void _retreat(int def_idx, Faction def_faction);
     void _show_combat_popup(const CombatReport &report);
     void _show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction);
 
     // --- round events ---------------------------------------------------------
     void _resolve_round_event(int r);
     void _apply_event(const EventCard &ev, bool is_player);
-    void _add_ap(Faction faction, int delta);
     void _show_event_popup(int r, const QString &name, const QString &desc, bool is_player);
     // The HUD's line for round r's event, without applying it.
     void _show_event_log(int r);
@@ -162,11 +165,7 @@ public:
     void _ai_decide_now(Faction side);
 
     // --- the hint (提示) ---------------------------------------------------------
-    // The player asks for the expert's choice: only while it holds the turn.
     void _on_hint_requested();
-    bool hint_allowed() const;
-    // "提示：大学城 → 总统府 进攻（2点）— 集中兵力夺取总统府：胜率 41% → 53%"
-    static QString hint_text(const MatchState &s, Faction side, const Action &a, double before, double after);
 
     // --- match end ----------------------------------------------------------------
     void _show_game_over();
@@ -175,7 +174,6 @@ public:
     // The autosave of the end the radio roll decided, as its die shows.
     void _autosave_end(const LogEntry &roll);
 
-private:
     // Changes reach the view in one refresh per step of the match: the
     // outermost handler or timer collects them and hands them on at its end.
     class Batch {
@@ -241,6 +239,7 @@ private:
     MatchView &view_;
     MatchSetup &setup_;
     MatchState state_;
+    MessageLine messages_{view_, this};
     ViewUpdate pending_;
     int batch_depth_ = 0;
     std::vector<int> reachable_;

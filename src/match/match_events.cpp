@@ -58,13 +58,6 @@ void MatchController::_apply_event(const EventCard &ev, bool is_player)
     note(changes);
 }
 
-void MatchController::_add_ap(Faction faction, int delta)
-{
-    Changes changes;
-    RoundEvents::add_points(state_, faction, delta, changes);
-    note(changes);
-}
-
 void MatchController::_show_event_popup(int r, const QString &name, const QString &desc, bool is_player)
 {
     const bool coup_player = player_faction() == Faction::COUP;

@@ -13,7 +13,7 @@
 #include <utility>
 
 namespace {
-constexpr double MESSAGE_LIFE = 2.5;
+constexpr double MESSAGE_LIFE = MessageLine::LIFE;
 constexpr double REVEAL_PAUSE = 2.0;
 
 size_t slot(Faction f) { return MatchState::side_slot(f); }
@@ -394,13 +394,7 @@ void MatchController::_record(const LogEntry &entry)
     note_log();
 }
 
-void MatchController::_show_msg(const QString &msg)
-{
-    view_.show_message(msg);
-    later(MESSAGE_LIFE, [this, msg] {
-        if (view_.message_text() == msg) view_.hide_message();
-    });
-}
+void MatchController::_show_msg(const QString &msg) { messages_.pass(msg); }
 
 bool MatchController::ai_to_move() const { return state_.turn_holder != player_faction(); }
 

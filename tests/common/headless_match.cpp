@@ -29,7 +29,7 @@ bool command(MatchController &c, HudCommand button, int from, int to)
     c.pick_place(from);
     c.pick_place(to);
     if (c.pending_to() != to) {
-        c._clear_pending();
+        c.cancel_selection();
         return false;
     }
     c.confirm();
@@ -61,7 +61,7 @@ bool marcher_step(MatchController &c, Faction me)
         if (!c.is_moving()) return false; // refused: too few points
         c.pick_place(i);
         if (c.reachable_nodes().empty()) {
-            c._clear_pending();
+            c.cancel_selection();
             continue;
         }
         return command(c, HudCommand::MARCH, i, c.reachable_nodes().front());

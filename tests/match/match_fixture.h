@@ -12,6 +12,7 @@
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "match/match_controller.h"
+#include "match_driver.h"
 #include "recording_sound.h"
 #include "recording_view.h"
 #include "test_services.h"
@@ -101,6 +102,24 @@ struct MatchFixture {
         r.used = used;
         r.first_only = first_only;
         st().event_effects[key] = r;
+    }
+
+    // The match goes on from the position as set up (MatchDriver).
+    void play_from_here() { MatchDriver::play_from_here(*c); }
+    void continue_turn() { MatchDriver::continue_turn(*c); }
+    void start_action_phase() { MatchDriver::start_action_phase(*c); }
+    void end_round() { MatchDriver::end_round(*c); }
+
+    // The computer carries `a` out from the position as it stands, through its
+    // own turn: the pause, the rules' check, the payment, the outcome shown.
+    // Returns once the record has the action's line, before the computer's
+    // next step.
+    void ai_does(const AIAction &a)
+    {
+        ai_script = {a};
+        const size_t lines = st().log.size();
+        continue_turn();
+        for (int i = 0; i < 400 && st().log.size() == lines; ++i) Pacing::advance(0.05);
     }
 
     // Button, origin click, target click, confirm.

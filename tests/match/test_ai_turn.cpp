@@ -39,7 +39,7 @@ private slots:
         f.board({{3, C, 1}, {5, C, 1}, {0, G, 2}, {4, N, 1, true}});
         f.st().influence_used[1] = true;
         if (real_search) f.c->ai_decide = [&f](Faction side) { return AIChoice{AIPlayer::decide_action(f.st(), side)}; };
-        f.c->_continue_turn();
+        f.continue_turn();
         Pacing::advance(0.59);
         QCOMPARE(f.st().points(C), 1);
         Pacing::advance(0.01);
@@ -67,7 +67,7 @@ private slots:
         f.board({{3, C, 3}, {0, G, 2}});
         if (!curfew.isEmpty()) f.effect(EffectKind::ENEMY_MARCH_COST, curfew == "enemy" ? G : C, 2);
         f.ai_script = {AIAction::march(3, 2), AIAction::march(3, 2)};
-        f.c->_continue_turn();
+        f.continue_turn();
 
         Pacing::advance(0.6);
         QCOMPARE(f.view.message, QString("电脑：皮亚港 → 国民公园"));
@@ -105,7 +105,7 @@ private slots:
         f.effect(EffectKind::DEFENSE_BONUS, G);
         f.ai_script = {AIAction::attack(5, 4), AIAction::attack(2, 0)};
         RandomService::queue({6, 1, 1, 6});
-        f.c->_continue_turn();
+        f.continue_turn();
 
         Pacing::advance(0.6);
         QCOMPARE(f.view.message, QString("电脑：纳诺机场 进攻 广播电台"));
@@ -164,7 +164,7 @@ private slots:
         f.board({{5, C, 1}, {4, G, 3}});
         f.effect(EffectKind::ATTACK_COST, C, 1);
         f.ai_script = {AIAction::attack(5, 4)};
-        f.c->_continue_turn();
+        f.continue_turn();
         Pacing::advance(1.4);
         QVERIFY(f.view.saw_message("战力不足"));
         QCOMPARE(f.st().points(C), 2);
@@ -190,7 +190,7 @@ private slots:
         f.board({{3, C, 2}, {2, N, 2, true}});
         f.ai_script = {AIAction::influence(2)};
         RandomService::queue({die});
-        f.c->_continue_turn();
+        f.continue_turn();
         Pacing::advance(1.19);
         QCOMPARE(f.loc(2), LocationState(2, N, 2, true));
         Pacing::advance(0.01);
@@ -207,7 +207,7 @@ private slots:
         coup_to_move(f, 2);
         f.board({{3, C, 2}});
         f.ai_script = {AIAction::march(3, 2)};
-        f.c->_continue_turn();
+        f.continue_turn();
         Pacing::advance(0.7);
         // The match goes with its controller; so does every wait of its turn.
         QCOMPARE(f.loc(2).units, 0);

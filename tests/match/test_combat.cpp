@@ -11,11 +11,12 @@ constexpr Faction C = Faction::COUP;
 constexpr Faction N = Faction::NEUTRAL;
 
 // The computer's coup attacks from 5 the government's 4; a defender that
-// retreats goes to 0 (4's first neighbour), held with 1 unit.
+// retreats goes to 0 (4's first neighbour), held with 1 unit. The coup has
+// points for a second action: the turn stays with it after the fight.
 void duel(MatchFixture &f, int atk_units, int def_units)
 {
     f.board({{5, C, atk_units}, {4, G, def_units}, {0, G, 1}});
-    f.action_phase(C, 0, 2);
+    f.action_phase(C, 0, 4);
 }
 }
 
@@ -77,7 +78,8 @@ private slots:
         MatchFixture f(G);
         duel(f, atk, def);
         RandomService::queue({atk_die, def_die});
-        QVERIFY(!f.c->_do_combat(5, 4, C));
+        f.ai_does(AIAction::attack(5, 4));
+        QVERIFY(!f.c->unit_select());
         QCOMPARE(f.loc(5), origin);
         QCOMPARE(f.loc(4), target);
         QCOMPARE(f.loc(0).units, retreat_to);
@@ -106,7 +108,8 @@ private slots:
         f.effect(EffectKind::ATTACK_BOOST, C, {}, false);
         f.effect(EffectKind::DICE_BONUS, C, 3, {}, true);
         RandomService::queue({6, 1});
-        QVERIFY(!f.c->_do_combat(5, 4, C));
+        f.ai_does(AIAction::attack(5, 4));
+        QVERIFY(!f.c->unit_select());
         QCOMPARE(f.view.message, QString("战力不足"));
         QCOMPARE(f.loc(5), LocationState(5, C, atk));
         QCOMPARE(f.loc(4), LocationState(4, G, def));
@@ -127,9 +130,11 @@ private slots:
         QFETCH(LocationState, target);
         MatchFixture f(G);
         f.board({{5, C, 1}, {4, target.controller, 0}});
+        f.action_phase(C, 0, 4);
         f.effect(EffectKind::ATTACK_BOOST, C, {}, false);
         f.effect(EffectKind::DICE_BONUS, C, 3, {}, true);
-        QVERIFY(!f.c->_do_combat(5, 4, C));
+        f.ai_does(AIAction::attack(5, 4));
+        QVERIFY(!f.c->unit_select());
         QCOMPARE(f.loc(5), LocationState(5, C, 0));
         QCOMPARE(f.loc(4), LocationState(4, C, 1));
         QCOMPARE(f.view.message, QString("占领 广播电台"));
@@ -145,25 +150,25 @@ private slots:
         duel(f, 3, 2); // B, and with the boost A
         f.effect(EffectKind::ATTACK_BOOST, C, {}, false);
         RandomService::queue({4, 3, 4, 3});
-        f.c->_do_combat(5, 4, C);
+        f.ai_does(AIAction::attack(5, 4));
         QCOMPARE(f.view.combats.back().tier, Tier::A);
         QCOMPARE(f.view.combats.back().result, CombatResult::TOTAL_VICTORY);
         QCOMPARE(f.st().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(true));
         duel(f, 3, 2);
-        f.c->_do_combat(5, 4, C); // used: no second raise
+        f.ai_does(AIAction::attack(5, 4)); // used: no second raise
         QCOMPARE(f.view.combats.back().tier, Tier::B);
 
         // A tier-A attack uses it up for nothing; the other side's boost is not ours.
         duel(f, 4, 2);
         f.effect(EffectKind::ATTACK_BOOST, C, {}, false);
         RandomService::queue({1, 6});
-        f.c->_do_combat(5, 4, C);
+        f.ai_does(AIAction::attack(5, 4));
         QCOMPARE(f.view.combats.back().tier, Tier::A);
         QCOMPARE(f.st().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(true));
         duel(f, 3, 2);
         f.effect(EffectKind::ATTACK_BOOST, G, {}, false);
         RandomService::queue({1, 6});
-        f.c->_do_combat(5, 4, C);
+        f.ai_does(AIAction::attack(5, 4));
         QCOMPARE(f.view.combats.back().tier, Tier::B);
         QCOMPARE(f.st().event_effects[EffectKind::ATTACK_BOOST].used, std::optional<bool>(false));
     }
@@ -174,7 +179,7 @@ private slots:
         duel(f, 1, 1); // C, boosted to B
         f.effect(EffectKind::ATTACK_BOOST, C, {}, false);
         RandomService::queue({6, 1});
-        f.c->_do_combat(5, 4, C);
+        f.ai_does(AIAction::attack(5, 4));
         QCOMPARE(f.view.combats.back().result, CombatResult::MAJOR_VICTORY);
         QCOMPARE(f.loc(5), LocationState(5, C, 0));
         QCOMPARE(f.loc(4), LocationState(4, C, 1));
@@ -195,12 +200,12 @@ private slots:
         duel(f, 2, 2);
         f.effect(EffectKind::DICE_BONUS, C, value, {}, first_only);
         RandomService::queue({1, 6, 1, 6}); // the worst shift, twice
-        f.c->_do_combat(5, 4, C);
+        f.ai_does(AIAction::attack(5, 4));
         QCOMPARE(f.view.combats.back().shift, 0);
         QCOMPARE(f.view.combats.back().diff, -5);
         QCOMPARE(bool(f.st().event_effects.count(EffectKind::DICE_BONUS)), !first_only);
         duel(f, 2, 2);
-        f.c->_do_combat(5, 4, C);
+        f.ai_does(AIAction::attack(5, 4));
         QCOMPARE(f.view.combats.back().shift, first_only ? 2 : 0);
     }
 
@@ -211,7 +216,7 @@ private slots:
         duel(f, 2, 0);
         f.effect(EffectKind::DEFENSE_BONUS, G);
         RandomService::queue({3, 3});
-        f.c->_do_combat(5, 4, C);
+        f.ai_does(AIAction::attack(5, 4));
         QCOMPARE(f.view.combats.back(), (CombatReport{3, 3, 0, Tier::A, 1, CombatResult::TOTAL_VICTORY, 2, 1,
                                                       "政变方 " + f.loc_name(5) + " → " + f.loc_name(4), f.loc(4).units}));
         QVERIFY(f.loc(4).units > 0);
@@ -219,15 +224,16 @@ private slots:
         // A stalemate writes the defence back with the bonus unit counted.
         duel(f, 2, 2);
         RandomService::queue({6, 1});
-        f.c->_do_combat(5, 4, C);
+        f.ai_does(AIAction::attack(5, 4));
         QCOMPARE(f.view.combats.back().tier, Tier::D);
         QCOMPARE(f.view.combats.back().result, CombatResult::STALEMATE);
         QCOMPARE(f.loc(4), LocationState(4, G, 2));
 
         // Only the named faction defends better.
         f.board({{4, C, 2}, {5, G, 2}});
+        f.action_phase(G, 4, 0);
         RandomService::queue({6, 1});
-        f.c->_do_combat(5, 4, G);
+        f.command(HudCommand::ATTACK, 5, 4);
         QCOMPARE(f.view.combats.back().def_u, 2);
     }
 
@@ -235,8 +241,9 @@ private slots:
     {
         MatchFixture f(G);
         f.board({{5, C, 2}, {4, N, 2, true}});
+        f.action_phase(C, 0, 4);
         RandomService::queue({2, 2});
-        f.c->_do_combat(5, 4, C);
+        f.ai_does(AIAction::attack(5, 4));
         QCOMPARE(f.loc(4), LocationState(4, N, 1, false));
     }
 
@@ -245,16 +252,17 @@ private slots:
         MatchFixture f(G);
         // 4's neighbours are 0, 2, 5: the first one held, even empty, takes the unit.
         f.board({{0, C, 3}, {2, G, 0}, {5, G, 4}});
-        f.c->_retreat(4, G);
+        Changes changes;
+        Rules::retreat(f.st(), 4, G, changes);
         QCOMPARE(f.loc(2), LocationState(2, G, 1));
         QCOMPARE(f.loc(5).units, 4);
 
         f.board({{0, C, 3}});
-        f.c->_retreat(4, G); // nowhere to go: lost
+        Rules::retreat(f.st(), 4, G, changes); // nowhere to go: lost
         for (int i = 0; i < 14; ++i) QCOMPARE(f.loc(i).units, i == 0 ? 3 : 0);
 
         f.board({{0, N, 3}});
-        f.c->_retreat(4, N); // militia never retreat
+        Rules::retreat(f.st(), 4, N, changes); // militia never retreat
         QCOMPARE(f.loc(0).units, 3);
     }
 

@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(f.c->pending_action(), Action::MARCH);
         QVERIFY(!f.view.confirm_shown);
         QVERIFY(f.c->reachable_nodes().empty());
-        f.c->_clear_pending(); // Esc
+        f.c->cancel_selection(); // Esc
         QCOMPARE(f.c->pending_action(), Action::NONE);
         f.c->confirm(); // nothing pending: nothing happens
         QCOMPARE(f.st().points(Faction::GOVERNMENT), 3);

@@ -47,7 +47,7 @@ private slots:
         MatchFixture f(G);
         coup_holds(f, held);
         if (die) RandomService::queue({die});
-        f.c->_show_game_over();
+        MatchDriver::decide(*f.c);
         Pacing::run_until_idle();
         QCOMPARE(f.view.count("show_dice_roll") > 0, die != 0);
         QCOMPARE(int(f.view.settlements.size()), 1);
@@ -73,7 +73,7 @@ private slots:
         MatchFixture f(G);
         coup_holds(f, {4});
         RandomService::queue({die, 1, 2, 3, 4, 5, 6, 1, 2}); // deciding, then eight flickers
-        f.c->_show_game_over();
+        MatchDriver::decide(*f.c);
         Pacing::advance(5.29);
         QVERIFY(f.view.settlements.empty());
         QVERIFY(f.view.dice_roll_open);
@@ -187,7 +187,7 @@ private slots:
         f.c->leave();
         QCOMPARE(f.view.menu_returns, 1);
         coup_holds(f, {});
-        f.c->_settle(false);
+        MatchDriver::settle(*f.c, false);
         f.c->settlement_return();
         QCOMPARE(f.view.menu_returns, 2);
         // Under the settlement nothing of the round goes on.

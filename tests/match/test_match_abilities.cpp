@@ -30,7 +30,7 @@ private slots:
         // Two marches 11 -> 10 with 2 points: the first is free, the second costs 1.
         if (player == G) {
             f.ai_script = {AIAction::march(11, 10), AIAction::march(11, 10)};
-            f.c->_continue_turn();
+            f.continue_turn();
         }
         for (int k = 1; k <= 2; ++k) {
             if (player == C) f.command(HudCommand::MARCH, 11, 10);
@@ -39,8 +39,8 @@ private slots:
             QCOMPARE(f.st().points(C), k == 1 ? 2 : 1);
         }
 
-        f.c->state().round = 2;
-        f.c->_start_round();
+        f.end_round();
+        QCOMPARE(f.c->state().round, 2);
         QVERIFY(f.st().has_free_march(C));
         QVERIFY(!f.st().has_free_march(G));
     }
@@ -118,7 +118,7 @@ private slots:
             f.command(HudCommand::ATTACK, from, to);
         } else {
             f.ai_script.push_back(AIAction::attack(from, to));
-            f.c->_continue_turn();
+            f.continue_turn();
             Pacing::advance(1.4);
         }
         QCOMPARE(int(f.view.combats.size()), 1);

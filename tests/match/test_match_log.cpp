@@ -28,7 +28,7 @@ private slots:
     // holds 纳诺机场 (5), where a retreating defender goes.
     void a_line_for_every_action_data()
     {
-        QTest::addColumn<QString>("how"); // a HUD command, or "combat" for a paid attack
+        QTest::addColumn<QString>("how"); // a HUD command
         QTest::addColumn<int>("atk");
         QTest::addColumn<int>("def");   // the coup's units on 4; 0: empty; -n: n militia
         QTest::addColumn<QString>("fx"); // "", "defence", "boost", "dice"
@@ -45,7 +45,7 @@ private slots:
                                         << "政府方 影响 广播电台：骰 4 → 失败" << QString();
         QTest::newRow("end turn") << "end_turn" << 2 << 0 << "" << QList<int>{} << -1 << "政府方 结束行动，放弃 3 点" << QString();
         QTest::newRow("undefended") << "attack" << 2 << 0 << "" << QList<int>{} << -1 << at + "无人防守，1单位进入" << QString();
-        QTest::newRow("too weak") << "combat" << 1 << 3 << "" << QList<int>{} << -1
+        QTest::newRow("too weak") << "attack" << 1 << 3 << "" << QList<int>{} << -1
                                   << at + "战力 1 对 3，战力不足，未开战" << QString();
         QTest::newRow("total victory, 2 move in") << "attack" << 4 << 2 << "" << QList<int>{6, 1} << 2
                                                   << at + "战力 4 对 2，A级，骰 6:1 → 完胜，2单位进入" << QString();
@@ -88,8 +88,7 @@ private slots:
         if (fx == "boost") f.effect(EffectKind::ATTACK_BOOST, G, {}, false);
         if (fx == "dice") f.effect(EffectKind::DICE_BONUS, G, 1);
         for (int d : dice) RandomService::queue_value(d);
-        if (how == "combat") f.c->_do_combat(0, 4, G);
-        else if (how == "end_turn") f.c->give_command(HudCommand::END_TURN);
+        if (how == "end_turn") f.c->give_command(HudCommand::END_TURN);
         else f.command(how == "march" ? HudCommand::MARCH : how == "attack" ? HudCommand::ATTACK : HudCommand::INFLUENCE, 0, 4);
         if (choose >= 0) f.c->choose_units(choose);
         QCOMPARE(int(f.st().log.size()), 1);
@@ -108,7 +107,7 @@ private slots:
         f.st().log.clear();
         f.ai_script = {Action::march(2, 3), Action::attack(5, 4)};
         RandomService::queue({6, 1});
-        f.c->_continue_turn();
+        f.continue_turn();
         Pacing::run_until_idle();
         QStringList lines;
         for (const LogEntry &e : f.st().log) lines << MatchTexts::log_line(e);
@@ -131,7 +130,7 @@ private slots:
             return AIOpponent::decide_explained(AIStrength::NORMAL, f.st(), side);
         };
         RandomService::queue({6, 1});
-        f.c->_continue_turn();
+        f.continue_turn();
         Pacing::run_until_idle();
         const auto &log = f.st().log;
         QCOMPARE(int(log.size()), 1);
@@ -232,7 +231,7 @@ private slots:
         f.board({{4, C, 1}});
         f.c->state().round = 9;
         RandomService::queue({die, 1, 2, 3, 4, 5, 6, 1, 2});
-        f.c->_show_game_over();
+        MatchDriver::decide(*f.c);
         Pacing::run_until_idle();
         QCOMPARE(f.st().log.back().kind, LogKind::RADIO_ROLL);
         QCOMPARE(f.st().log.back().round, 9);

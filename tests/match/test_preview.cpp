@@ -136,7 +136,7 @@ private slots:
         f.c->pick_place(13); // not a target: said why, the choice stands
         QVERIFY(!f.view.preview.isEmpty());
         QCOMPARE(f.view.message, QStringLiteral("陆军总部没有中立民兵，不能施加影响"));
-        f.c->_clear_pending(); // Esc
+        f.c->cancel_selection(); // Esc
         QVERIFY(f.view.preview.isEmpty());
     }
 };

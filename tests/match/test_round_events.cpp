@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "core/event_database.h"
+#include "core/round_events.h"
 #include "match_fixture.h"
 #include "test_registry.h"
 
@@ -21,6 +22,13 @@ void schedule(MatchFixture &f, const QString &id, int r, bool from_player)
     // A controller already built took the setup record when it was made.
     MatchState &st = f.st();
     (from_player ? st.event_schedule : st.ai_event_schedule)[r] = card(id);
+}
+
+// The card's effect on the board, as the round's start applies it.
+void apply_card(MatchFixture &f, const QString &id, bool from_player)
+{
+    Changes changes;
+    QVERIFY(RoundEvents::apply(f.st(), id, from_player ? f.me() : f.ai(), changes));
 }
 
 EffectRecord rec(Faction f, std::optional<int> value = {}, std::optional<bool> used = {},
@@ -85,7 +93,7 @@ private slots:
         f.c->start();
         const std::vector<LocationState> before = f.st().locations;
         schedule(f, id, 2, from_player);
-        f.c->_resolve_round_event(2);
+        f.end_round(); // round 2 starts with its event
 
         auto &fx = f.st().event_effects;
         QCOMPARE(int(fx.size()), key.isEmpty() ? 0 : 1);
@@ -110,30 +118,30 @@ private slots:
         f.c->start();
         // The square has lost its militia flag: the coup's lowest location gains instead.
         f.set_location(7, N, 1);
-        f.c->_apply_event(*card("coup_square_infiltration"), false);
+        apply_card(f, "coup_square_infiltration", false);
         QCOMPARE(f.loc(7), LocationState(7, N, 1));
         QCOMPARE(f.loc(3), LocationState(3, C, 5));
 
         // No militia next to the coup: the same fallback.
         f.board({{6, C, 0}, {9, C, 2}, {7, N, 1}});
-        f.c->_apply_event(*card("coup_subversion"), false);
+        apply_card(f, "coup_subversion", false);
         QCOMPARE(f.loc(6), LocationState(6, C, 1));
         QCOMPARE(f.loc(7), LocationState(7, N, 1));
 
         // Without a coup location both do nothing; nor do the government's cards
         // on locations it does not hold; the draft reaches as far as it can.
         f.board({{4, C, 2}, {12, C, 1}, {13, G, 1}, {0, N, 2, true}, {7, N, 1, true}});
-        f.c->_apply_event(*card("gov_broadcast"), true);
-        f.c->_apply_event(*card("gov_capital_rally"), true);
-        f.c->_apply_event(*card("gov_emergency_draft"), true);
+        apply_card(f, "gov_broadcast", true);
+        apply_card(f, "gov_capital_rally", true);
+        apply_card(f, "gov_emergency_draft", true);
         QCOMPARE(f.loc(4), LocationState(4, C, 2));
         QCOMPARE(f.loc(12), LocationState(12, C, 1));
         QCOMPARE(f.loc(13), LocationState(13, G, 2));
         QCOMPARE(f.loc(0), LocationState(0, N, 2, true));
         f.board({{4, G, 0}, {1, N, 2, true}});
-        f.c->_apply_event(*card("coup_square_infiltration"), false);
-        f.c->_apply_event(*card("coup_subversion"), false);
-        f.c->_apply_event(*card("gov_broadcast"), true);
+        apply_card(f, "coup_square_infiltration", false);
+        apply_card(f, "coup_subversion", false);
+        apply_card(f, "gov_broadcast", true);
         for (int i : {1, 7}) QCOMPARE(f.loc(i).controller, N);
         QCOMPARE(f.loc(7).units, 0);
         QCOMPARE(f.loc(4), LocationState(4, G, 3)); // held with 0 units still counts
@@ -144,7 +152,8 @@ private slots:
         MatchFixture f(G);
         f.c->start();
         f.effect(EffectKind::DEFENSE_BONUS, G);
-        f.c->_resolve_round_event(5);
+        f.st().round = 4;
+        f.end_round(); // round 5, with no event
         QVERIFY(f.st().event_effects.empty());
         QCOMPARE(f.view.event_log, QString("[color=#999999]第5回合 — 无事件[/color]"));
         QCOMPARE(f.view.count("show_event_popup"), 0);
@@ -156,7 +165,8 @@ private slots:
         f.c->start();
         schedule(f, "coup_night_raid", 3, true);
         schedule(f, "gov_curfew", 3, false);
-        f.c->_resolve_round_event(3);
+        f.st().round = 2;
+        f.end_round(); // round 3, with both cards
         QCOMPARE(int(f.st().event_effects.size()), 1);
         QVERIFY(f.st().event_effects.count(EffectKind::ATTACK_COST));
     }
@@ -210,7 +220,7 @@ private slots:
         // Next round the change is gone.
         f.st().points(G) = 0;
         f.st().points(C) = 0;
-        f.c->_start_action_phase();
+        f.start_action_phase();
         QCOMPARE(f.c->state().round, 2);
         f.c->state().hands[0] = {gov_card};
         f.c->state().hands[1] = {coup_card};
@@ -223,7 +233,8 @@ private slots:
     {
         MatchFixture f(G);
         f.st().points(C) = 1;
-        f.c->_add_ap(C, -2);
+        Changes changes;
+        RoundEvents::add_points(f.st(), C, -2, changes);
         QCOMPARE(f.st().points(C), 0);
         QCOMPARE(f.c->remaining_of(C), 0);
     }

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "core/event_database.h"
+#include "match/message_line.h"
 #include "match_fixture.h"
 #include "test_registry.h"
 
@@ -70,7 +71,7 @@ private slots:
         f.c->play_card(0);
         f.st().points(Faction::GOVERNMENT) = 0;
         f.st().points(Faction::COUP) = 0;
-        f.c->_start_action_phase();
+        f.start_action_phase();
         QCOMPARE(f.c->state().round, 2);
         QCOMPARE(int(f.c->state().hands[0].size()), gov_hand);
         QCOMPARE(int(f.c->state().hands[1].size()), 3);
@@ -280,18 +281,20 @@ private slots:
     void message_hides_only_its_own_text()
     {
         MatchFixture f;
-        f.c->_show_msg("a");
+        QObject waiting;
+        MessageLine line(f.view, &waiting);
+        line.pass("a");
         Pacing::advance(1.0);
-        f.c->_show_msg("b");
+        line.pass("b");
         Pacing::advance(1.5); // a's timer finds b and leaves it
         QVERIFY(f.view.message_shown);
         QCOMPARE(f.view.message, QString("b"));
         Pacing::advance(1.0);
         QVERIFY(!f.view.message_shown);
 
-        f.c->_show_msg("x");
+        line.pass("x");
         Pacing::advance(1.0);
-        f.c->_show_msg("x");
+        line.pass("x");
         Pacing::advance(1.5); // the first showing's timer hides the repeat
         QVERIFY(!f.view.message_shown);
     }

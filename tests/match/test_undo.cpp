@@ -99,10 +99,10 @@ private slots:
         const MatchState start = f.c->state();
         run(f, "march 0 8");
         run(f, "march 8 12");
-        f.c->_undo();
+        f.c->give_command(HudCommand::UNDO);
         QCOMPARE(f.c->state().log.back().from, 8);
         QCOMPARE(f.c->state().log.back().to, 12);
-        f.c->_undo();
+        f.c->give_command(HudCommand::UNDO);
         QCOMPARE(f.c->state().log.back().from, 0);
         QCOMPARE(f.c->state().locations, start.locations);
         QCOMPARE(f.c->state().points(Faction::GOVERNMENT), 3);
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(f.c->state().free_marches_used[1], 1);
         QCOMPARE(f.c->state().points(Faction::COUP), 2);
         QVERIFY(f.c->state().log.back().free_march);
-        f.c->_undo();
+        f.c->give_command(HudCommand::UNDO);
         QCOMPARE(f.c->state().free_marches_used[1], 0);
         QCOMPARE(f.c->state().points(Faction::COUP), 2);
         QVERIFY(MatchTexts::log_line(f.c->state().log.back()).contains(QStringLiteral("免费行军返还")));
@@ -139,7 +139,7 @@ private slots:
         government_board(f, 1);
         run(f, "march 0 8");
         QCOMPARE(f.c->undo_refusal(), QString());
-        f.c->_undo();
+        f.c->give_command(HudCommand::UNDO);
         Pacing::advance(5.0);
         QCOMPARE(f.c->state().turn_holder, Faction::GOVERNMENT);
         QCOMPARE(f.c->state().points(Faction::GOVERNMENT), 1);
@@ -153,7 +153,7 @@ private slots:
         government_board(f);
         const MatchState start = f.c->state();
         run(f, "march 0 8");
-        f.c->_undo();
+        f.c->give_command(HudCommand::UNDO);
         const QJsonObject saved = SaveGames::build_save_data(f.c->state());
         const QJsonObject before = SaveGames::build_save_data(start);
         QCOMPARE(saved.value("locations"), before.value("locations"));

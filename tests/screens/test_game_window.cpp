@@ -31,6 +31,7 @@
 #include "ui/styled_button.h"
 #include "test_registry.h"
 #include "test_services.h"
+#include "match_driver.h"
 
 namespace {
 // Runs the deferred switch without waiting real time.
@@ -437,7 +438,7 @@ private slots:
         const MatchState setup = c->state();
         c->play_card(0);
         c->state().round = MatchState::LAST_ROUND;
-        c->_settle(true);
+        MatchDriver::settle(*c, true);
         GameSettings::instance().player_faction = Faction::GOVERNMENT; // as if a screen had written it
         GameSettings::instance().ai_strength = AIStrength::EASY;
 

@@ -14,6 +14,7 @@
 #include "screens/history_panel.h"
 #include "screens/title_screen.h"
 #include "test_registry.h"
+#include "match_driver.h"
 #include "test_services.h"
 #include "ui/overlay_confirm.h"
 #include "ui/styled_button.h"
@@ -199,7 +200,7 @@ private slots:
             auto m = std::make_unique<Match>();
             m->c().resume(SaveRecord::at_sound_point(left));
             QCOMPARE(m->c().state().match_id, left.match_id);
-            m->c()._settle(false); // the government (the player) wins
+            MatchDriver::settle(m->c(), false); // the government (the player) wins
             all = MatchHistory::load().book.entries;
             QCOMPARE(all.size(), size_t(1));
             QCOMPARE(all[0].result, Result::WON);

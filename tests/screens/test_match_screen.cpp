@@ -23,6 +23,7 @@
 #include "screen_test_util.h"
 #include "screens/game_window.h"
 #include "screens/match_screen.h"
+#include "match_driver.h"
 #include "test_registry.h"
 #include "test_services.h"
 #include "ui/framed_panel.h"
@@ -160,8 +161,8 @@ private slots:
         QCOMPARE(m.c().pending_from(), 0);
 
         // A double click on a popup: its second click reaches nothing beneath.
-        m.c()._clear_pending();
-        m.c()._start_selection(Action::MARCH);
+        m.c().cancel_selection();
+        m.c().give_command(HudCommand::MARCH);
         m.screen.show_toast(QStringLiteral("槽位 1 保存成功！"));
         double_click_at(&m.screen, m.node(0));
         QCOMPARE(m.c().pending_from(), -1);
@@ -287,7 +288,7 @@ private slots:
 
         // Total victory from 0 (2 units) into 1: one unit stays, one enters
         // (where the choice starts), after a look at all and back.
-        m.c()._show_unit_select(0, 1, 2, Faction::GOVERNMENT);
+        MatchDriver::choosing_units(m.c(), 0, 1, 2, Faction::GOVERNMENT);
         press(QStringLiteral(" + "));
         press(QStringLiteral(" - "));
         press(QStringLiteral("确认"));

@@ -30,6 +30,7 @@
 #include "screens/match_screen.h"
 #include "screens/title_screen.h"
 #include "test_registry.h"
+#include "match_driver.h"
 #include "test_services.h"
 #include "ui/framed_panel.h"
 #include "ui/overlay_layer.h"
@@ -207,7 +208,7 @@ void open_view(GameWindow &w, View view)
         match->controller()->ai_decide = [](Faction) { return AIAction{}; };
         match->controller()->play_card(0);
         match->controller()->state().round = MatchState::LAST_ROUND;
-        match->controller()->_settle(true);
+        MatchDriver::settle(*match->controller(), true);
         QVERIFY(OverlayLayer::top_of(match));
         break;
     case View::Match:
