@@ -1361,6 +1361,73 @@ Only one may be turned</translation>
     </message>
 </context>
 <context>
+    <name>MatchScreen</name>
+    <message>
+        <source>自上次保存以来的进度将会丢失。</source>
+        <translation>Progress since the last save will be lost.</translation>
+    </message>
+    <message>
+        <source>还有 %1 点行动点，确定结束？</source>
+        <translation>%1 action points left. End the turn?</translation>
+    </message>
+    <message>
+        <source>可在设置中关闭此询问。</source>
+        <translation>This question can be turned off in Settings.</translation>
+    </message>
+    <message>
+        <source>结束回合</source>
+        <translation>End turn</translation>
+    </message>
+    <message>
+        <source>返回主菜单？</source>
+        <translation>Back to the main menu?</translation>
+    </message>
+    <message>
+        <source>返回主菜单</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>确定退出游戏？</source>
+        <translation>Quit the game?</translation>
+    </message>
+    <message>
+        <source>退出游戏</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>覆盖槽位 %1 的存档？</source>
+        <translation>Overwrite the save in slot %1?</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>可作为出发地</source>
+        <translation>can be the origin</translation>
+    </message>
+    <message>
+        <source>可行军</source>
+        <translation>can be marched to</translation>
+    </message>
+    <message>
+        <source>可进攻</source>
+        <translation>can be attacked</translation>
+    </message>
+    <message>
+        <source>可施加影响</source>
+        <translation>can be influenced</translation>
+    </message>
+    <message>
+        <source>可选择</source>
+        <translation>selectable</translation>
+    </message>
+    <message>
+        <source>游戏规则</source>
+        <translation>Rules</translation>
+    </message>
+</context>
+<context>
     <name>MatchTexts</name>
     <message>
         <source>民兵不撤退</source>
@@ -1934,6 +2001,17 @@ Rolling the die…</translation>
     <message>
         <source>&quot;%1&quot; 的值无效</source>
         <translation>&quot;%1&quot; has an invalid value</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>设置文件过大（%1），已另存为 %2，本次使用默认设置。</source>
+        <translation>The settings file is too large (%1): it was kept as %2, and the defaults apply this time.</translation>
+    </message>
+    <message>
+        <source>设置文件过大（%1），已忽略，本次使用默认设置，更改不会保存。</source>
+        <translation>The settings file is too large (%1): it was ignored, the defaults apply this time and changes will not be saved.</translation>
     </message>
 </context>
 <context>

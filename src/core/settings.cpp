@@ -132,7 +132,12 @@ std::optional<Settings::Placement> Settings::placement_from_text(const QString &
     return p;
 }
 
-QString Settings::take_notice() { return std::exchange(notice_, QString()); }
+QString Settings::take_notice()
+{
+    // Said when it is shown, in the language in effect then.
+    const std::function<QString()> said = std::exchange(notice_, nullptr);
+    return said ? said() : QString();
+}
 
 void Settings::keep_aside(qint64 size)
 {
@@ -144,13 +149,14 @@ void Settings::keep_aside(qint64 size)
     const QString size_text = QStringLiteral("%1 KB").arg((size + 1023) / 1024);
     if (QFile::rename(file_, aside)) {
         Log::warn(TAG, QStringLiteral("设置文件过大 (%1 字节)，已移至 %2，使用默认设置").arg(size).arg(aside));
-        notice_ = QStringLiteral("设置文件过大（%1），已另存为 %2，本次使用默认设置。")
-                      .arg(size_text, QFileInfo(aside).fileName());
+        notice_ = [size_text, name = QFileInfo(aside).fileName()] {
+            return tr("设置文件过大（%1），已另存为 %2，本次使用默认设置。").arg(size_text, name);
+        };
         return;
     }
     read_only_ = true;
     Log::warn(TAG, QStringLiteral("设置文件过大 (%1 字节) 且无法移开，使用默认设置，更改不会保存: %2").arg(size).arg(file_));
-    notice_ = QStringLiteral("设置文件过大（%1），已忽略，本次使用默认设置，更改不会保存。").arg(size_text);
+    notice_ = [size_text] { return tr("设置文件过大（%1），已忽略，本次使用默认设置，更改不会保存。").arg(size_text); };
 }
 
 void Settings::read_all()
@@ -247,7 +253,7 @@ void Settings::read_values(const QSettings &s)
     if (auto t = text_of(s, "display/geometry", QString())) {
         if (t->trimmed().isEmpty()) placement_.reset();
         else if (auto p = placement_from_text(*t)) placement_ = p;
-        else warn_value(QStringLiteral("display/geometry"), *t, QStringLiteral("（居中 1280×720）"));
+        else warn_value(QStringLiteral("display/geometry"), *t, QStringLiteral("（居中 1280×720）")); // not translated: for the log
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "core/ai_strength.h"
@@ -134,7 +135,7 @@ private:
     void keep_aside(qint64 size);
 
     QString file_;
-    QString notice_;
+    std::function<QString()> notice_;
     bool read_only_ = false; // the file could not be kept aside: it is never written over
     int volume_ = DEFAULT_VOLUME;
     bool muted_ = false;

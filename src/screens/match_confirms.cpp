@@ -1,12 +1,14 @@
 #include "screens/match_confirms.h"
 
+#include <QCoreApplication>
+
 #include "core/settings.h"
 #include "match/match_controller.h"
 #include "match/save_games.h"
 #include "ui/overlay_confirm.h"
 
 namespace {
-const QString LOST = QStringLiteral("自上次保存以来的进度将会丢失。");
+const char *const LOST = QT_TRANSLATE_NOOP("MatchScreen", "自上次保存以来的进度将会丢失。");
 }
 
 MatchConfirms::MatchConfirms(QWidget &screen, MatchController &match) : screen_(screen), match_(match) {}
@@ -20,8 +22,8 @@ bool MatchConfirms::ask_end_turn(std::function<void()> end_turn)
     const std::pair<int, Faction> turn{s.round, s.turn_holder};
     if (!ask || asked_end_turn_ == turn) return false;
     asked_end_turn_ = turn;
-    auto *q = new ConfirmDialog(&screen_, QStringLiteral("还有 %1 点行动点，确定结束？").arg(left),
-                                QStringLiteral("可在设置中关闭此询问。"), QStringLiteral("结束回合"));
+    auto *q = new ConfirmDialog(&screen_, QCoreApplication::translate("MatchScreen", "还有 %1 点行动点，确定结束？").arg(left),
+                                QCoreApplication::translate("MatchScreen", "可在设置中关闭此询问。"), QCoreApplication::translate("MatchScreen", "结束回合"));
     QObject::connect(q, &ConfirmDialog::accepted, &match_, std::move(end_turn));
     return true;
 }
@@ -32,7 +34,7 @@ void MatchConfirms::ask_leave(std::function<void()> leave)
         leave();
         return;
     }
-    auto *ask = new ConfirmDialog(&screen_, QStringLiteral("返回主菜单？"), LOST, QStringLiteral("返回主菜单"));
+    auto *ask = new ConfirmDialog(&screen_, QCoreApplication::translate("MatchScreen", "返回主菜单？"), QCoreApplication::translate("MatchScreen", LOST), QCoreApplication::translate("MatchScreen", "返回主菜单"));
     QObject::connect(ask, &ConfirmDialog::accepted, &match_, std::move(leave));
 }
 
@@ -44,7 +46,7 @@ bool MatchConfirms::ask_before_closing(std::function<void()> close)
     if (match_.write_autosave() || !match_.has_unsaved_actions()) return false;
     // This question replaces any other one that is open.
     if (ConfirmDialog *other = ConfirmDialog::open_on(&screen_)) other->close_overlay();
-    auto *ask = new ConfirmDialog(&screen_, QStringLiteral("确定退出游戏？"), LOST, QStringLiteral("退出游戏"));
+    auto *ask = new ConfirmDialog(&screen_, QCoreApplication::translate("MatchScreen", "确定退出游戏？"), QCoreApplication::translate("MatchScreen", LOST), QCoreApplication::translate("MatchScreen", "退出游戏"));
     QObject::connect(ask, &ConfirmDialog::accepted, &screen_, std::move(close));
     return true;
 }
@@ -55,8 +57,8 @@ void MatchConfirms::ask_overwrite(int slot, std::function<void()> save, std::fun
         save();
         return;
     }
-    auto *ask = new ConfirmDialog(&screen_, QStringLiteral("覆盖槽位 %1 的存档？").arg(slot), SaveGames::slot_label(slot),
-                                  QStringLiteral("覆盖"));
+    auto *ask = new ConfirmDialog(&screen_, QCoreApplication::translate("MatchScreen", "覆盖槽位 %1 的存档？").arg(slot), SaveGames::slot_label(slot),
+                                  QCoreApplication::translate("MatchScreen", "覆盖"));
     QObject::connect(ask, &ConfirmDialog::accepted, &match_, std::move(save));
     QObject::connect(ask, &ConfirmDialog::rejected, &match_, std::move(back));
 }

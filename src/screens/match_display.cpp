@@ -1,5 +1,7 @@
 #include "screens/match_display.h"
 
+#include <QCoreApplication>
+
 #include <QLabel>
 
 #include "map/map_renderer.h"
@@ -94,12 +96,12 @@ QString MatchDisplay::reachable_words() const
 {
     // The command the place may take.
     const MatchState &st = match_.state();
-    if (st.step == MatchStep::CHOOSING_ORIGIN) return QStringLiteral("可作为出发地");
+    if (st.step == MatchStep::CHOOSING_ORIGIN) return QCoreApplication::translate("MatchScreen", "可作为出发地");
     switch (match_.pending_action()) {
-    case Action::MARCH: return QStringLiteral("可行军");
-    case Action::ATTACK: return QStringLiteral("可进攻");
-    case Action::INFLUENCE: return QStringLiteral("可施加影响");
-    default: return QStringLiteral("可选择");
+    case Action::MARCH: return QCoreApplication::translate("MatchScreen", "可行军");
+    case Action::ATTACK: return QCoreApplication::translate("MatchScreen", "可进攻");
+    case Action::INFLUENCE: return QCoreApplication::translate("MatchScreen", "可施加影响");
+    default: return QCoreApplication::translate("MatchScreen", "可选择");
     }
 }
 

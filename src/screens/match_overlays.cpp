@@ -1,5 +1,7 @@
 #include "screens/match_overlays.h"
 
+#include <QCoreApplication>
+
 #include "core/map_data.h"
 #include "match/match_view.h"
 #include "screens/match_inputs.h"
@@ -96,7 +98,7 @@ void MatchOverlays::show_toast(const QString &text) { new Toast(&screen_, text);
 OverlayLayer *MatchOverlays::open_rules()
 {
     if (!rules_ || rules_->is_closed())
-        rules_ = new InfoPanel(&screen_, QStringLiteral("游戏规则"), TitleTexts::rules());
+        rules_ = new InfoPanel(&screen_, QCoreApplication::translate("MatchScreen", "游戏规则"), TitleTexts::rules());
     return rules_;
 }
 

@@ -14,7 +14,7 @@ const AudioBackend *AudioBackend::get()
         // benchmarks' own folders in the build tree).
         const QString exe = QCoreApplication::applicationDirPath();
         const QString name = QStringLiteral("/libvaldmora_audio.so");
-        QString why = QStringLiteral("未找到 libvaldmora_audio.so");
+        QString why = QStringLiteral("未找到 libvaldmora_audio.so"); // not translated: for the log
         for (const QString &dir : {exe, exe + QStringLiteral("/../lib/games/valdmora"), exe + QStringLiteral("/..")}) {
             if (!QFileInfo::exists(dir + name)) continue;
             QLibrary module(dir + name); // stays loaded: QLibrary never unloads on its own

@@ -17,13 +17,12 @@ const QString SOURCE_DIR = QStringLiteral(VALDMORA_SOURCE_DIR);
 // Files, or folders and prefixes of files, whose texts have not moved into
 // the translation system yet (by prefix, so a file moved within them stays).
 const QStringList PENDING = {
-    QStringLiteral("src/app/command_line.cpp"),
-    QStringLiteral("src/core/settings.cpp"),
-    QStringLiteral("src/screens/match_"),
-    QStringLiteral("src/sound/audio_backend.cpp"),
 };
-// Files whose texts reach only the log: why a save is refused.
+// Files whose texts reach only the log (why a save is refused) or the
+// terminal before any window or setting exists (the command line, as its
+// manual page, in Chinese).
 const QStringList LOG_ONLY = {
+    QStringLiteral("src/app/command_line.cpp"),
     QStringLiteral("src/match/save_games_reach.cpp"),
     QStringLiteral("src/match/save_games_record.cpp"),
 };
