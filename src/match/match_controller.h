@@ -62,6 +62,10 @@ public:
     void leave();             // 主菜单
     void settlement_return(); // 返回主菜单 on the settlement
     void play_again();        // 再来一局: a new match with this one's setup
+    // Says the match again in the language now in effect: the characters, the
+    // round's event, the panels and the whole record, which are all made from
+    // the match's own values.
+    void retell();
 
     // The match waits for the player to close a popup.
     bool waiting_for_popup() const { return !after_popups_.empty(); }

@@ -159,6 +159,21 @@ void MatchController::_setup_initial_state()
     note(changes);
 }
 
+void MatchController::retell()
+{
+    _init_characters();
+    if (state_.round >= 1) _show_event_log(state_.round);
+    note_panels();
+    note_log();
+    // The player's own prompt, said again; a passing message or the last
+    // result is left to run out.
+    const bool players_turn = state_.phase == Phase::ACTION && state_.turn_holder == player_faction();
+    if (!players_turn || !view_.message_visible() || view_.message_text() == held_result_) return;
+    if (!state_.selecting()) _say(MatchTexts::your_turn(state_.points(player_faction())));
+    else if (state_.selection.from < 0) _say(MatchTexts::selection_prompt(state_.selection.kind));
+    else _say(MatchTexts::choose_target());
+}
+
 void MatchController::_init_characters()
 {
     const CharacterCard *p = CharacterDatabase::get_character_by_id(state_.player_character_id);

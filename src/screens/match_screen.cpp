@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 
 #include "core/game_settings.h"
+#include "core/language.h"
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
 #include "match/match_history.h"
@@ -44,6 +45,12 @@ MatchScreen::MatchScreen(ScreenHost &host, std::optional<MatchState> resume, QWi
     keys_ = std::make_unique<MatchKeys>(*this, *map_, *hud_, match, *display_, *inputs_, *overlays_,
                                         [this](bool next) { return QWidget::focusNextPrevChild(next); });
     connect(hud_, &GameHud::settings_requested, this, &MatchScreen::open_settings);
+    // A change of language (设置 → 语言, mid-match) says the match again in the new one.
+    connect(&Language::notifier(), &Language::Notifier::changed, this, [this] {
+        if (!started_) return;
+        controller_->retell();
+        map_->update();
+    });
 }
 
 MatchScreen::~MatchScreen()

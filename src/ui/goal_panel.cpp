@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/language.h"
 #include "core/map_data.h"
 #include "core/match_state.h"
 #include "ui/rich_label.h"
@@ -35,8 +36,8 @@ GoalPanel::GoalPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_styl
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(12, 6, 12, 6);
     v->setSpacing(1);
-    v->addWidget(plain(tr("政变方胜利目标（第%1回合结束后判定）").arg(MatchState::LAST_ROUND), 14,
-                       UITheme::text_gold, this));
+    QLabel *heading = plain(QString(), 14, UITheme::text_gold, this);
+    v->addWidget(heading);
     for (size_t i = 0; i < MapData::COUP_VICTORY_SETS.size(); ++i) {
         auto *line = new RichLabel(QString(), this);
         QFont f = line->font();
@@ -49,11 +50,15 @@ GoalPanel::GoalPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_styl
         v->addWidget(line);
         sets_.push_back(line);
     }
-    QLabel *rule = plain(end_rule(), 12, RULE_TEXT, this);
+    QLabel *rule = plain(QString(), 12, RULE_TEXT, this);
     rule->setWordWrap(true);
     v->addWidget(rule);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    refresh();
+    Language::keep(this, [this, heading, rule] {
+        heading->setText(tr("政变方胜利目标（第%1回合结束后判定）").arg(MatchState::LAST_ROUND));
+        rule->setText(end_rule());
+        refresh();
+    });
 }
 
 void GoalPanel::set_state(const MatchState *state)

@@ -1,0 +1,178 @@
+#include <QAbstractButton>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../screens/match_screen_fixture.h"
+#include "core/language.h"
+#include "headless_match.h"
+#include "null_view.h"
+#include "reachable_setup.h"
+#include "core/map_data.h"
+#include "match/match_texts.h"
+#include "match/save_games.h"
+#include "screens/game_window.h"
+#include "screens/title_screen.h"
+#include "test_registry.h"
+#include "ui/match_log_panel.h"
+#include "ui/overlay_layer.h"
+#include "ui/styled_button.h"
+
+// What each screen shows in English: no Chinese anywhere, in the texts a
+// player reads or a screen reader hears. Every widget of the window counts,
+// its overlays too; the map's words are its tooltips.
+namespace {
+bool has_chinese(const QString &s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+QStringList chinese_in(QWidget *root)
+{
+    QStringList found;
+    auto check = [&](QWidget *w, const QString &what, const QString &text) {
+        if (has_chinese(text)) found << QStringLiteral("%1 %2: %3").arg(QString::fromLatin1(w->metaObject()->className()), what, text.left(60));
+    };
+    QList<QWidget *> all = root->findChildren<QWidget *>();
+    all.prepend(root);
+    for (QWidget *w : all) {
+        if (!w->isVisibleTo(root) && w != root) continue;
+        if (auto *l = qobject_cast<QLabel *>(w)) check(w, QStringLiteral("text"), l->text());
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            // The language row names each language in its own words.
+            if (b->text() == QStringLiteral("中文")) continue;
+            check(w, QStringLiteral("text"), b->text());
+        }
+        check(w, QStringLiteral("tooltip"), w->toolTip());
+        check(w, QStringLiteral("name"), w->accessibleName());
+        check(w, QStringLiteral("description"), w->accessibleDescription());
+    }
+    return found;
+}
+
+void press_menu(TitleScreen *title, const char *source)
+{
+    const QString text = QCoreApplication::translate("TitleScreen", source);
+    for (auto *b : title->findChildren<StyledButton *>())
+        if (b->text() == text) {
+            b->click();
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no menu button ") + text));
+}
+}
+
+class TestEnglishScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QCOMPARE(Language::apply_code(QStringLiteral("en")), QStringLiteral("en")); }
+    void cleanup() { Language::apply_code(QStringLiteral("zh")); }
+
+    void no_chinese_on_any_screen_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QByteArray>("panel"); // a title menu entry opened on it, or none
+        QTest::newRow("title") << int(ScreenId::Title) << QByteArray();
+        QTest::newRow("title rules") << int(ScreenId::Title) << QByteArray("游戏说明");
+        QTest::newRow("title about") << int(ScreenId::Title) << QByteArray("创作声明");
+        QTest::newRow("title load") << int(ScreenId::Title) << QByteArray("读取存档");
+        QTest::newRow("title record") << int(ScreenId::Title) << QByteArray("战绩");
+        QTest::newRow("title settings") << int(ScreenId::Title) << QByteArray("设置");
+        QTest::newRow("faction") << int(ScreenId::FactionSelect) << QByteArray();
+        QTest::newRow("character") << int(ScreenId::CharacterSelect) << QByteArray();
+        QTest::newRow("events") << int(ScreenId::EventSchedule) << QByteArray();
+        QTest::newRow("deployment") << int(ScreenId::CoupPlacement) << QByteArray();
+    }
+    void no_chinese_on_any_screen()
+    {
+        QFETCH(int, screen);
+        QFETCH(QByteArray, panel);
+        TestServices s;
+        QTemporaryDir saves;
+        SaveGames::set_data_dir_for_tests(saves.path());
+        GameSettings::instance().player_faction = Faction::COUP;
+        GameSettings::instance().player_character_id = QStringLiteral("coup_druzhin");
+        GameWindow window;
+        window.resize(1280, 720);
+        window.show();
+        window.enter(ScreenId(screen));
+        if (!panel.isEmpty()) press_menu(qobject_cast<TitleScreen *>(window.current_screen()), panel.constData());
+        QApplication::processEvents();
+        const QStringList found = chinese_in(&window);
+        SaveGames::set_data_dir_for_tests(QString());
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // The match in its action phase: HUD, record, map and its tooltips.
+    void no_chinese_in_the_match()
+    {
+        Match m;
+        m.play_into_action_phase();
+        QApplication::processEvents();
+        const QStringList found = chinese_in(&m.screen);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        for (int i = 0; i < MapData::LOCATION_COUNT; ++i)
+            QVERIFY2(!has_chinese(m.screen.map_renderer()->tooltip_text(i)), qPrintable(m.screen.map_renderer()->tooltip_text(i)));
+    }
+
+    // Switched mid-match, the HUD, the characters and the whole record say
+    // themselves in the new language, and back.
+    void switching_mid_match_changes_the_hud_and_the_log()
+    {
+        Language::apply_code(QStringLiteral("zh"));
+        Match m;
+        m.play_into_action_phase();
+        auto *log = m.screen.findChild<MatchLogPanel *>();
+        QVERIFY(log && !log->lines().isEmpty());
+        QCOMPARE(m.hud().button(HudCommand::MARCH)->text(), QStringLiteral("行军"));
+        QVERIFY(has_chinese(log->lines().join(QString())));
+
+        Language::apply_code(QStringLiteral("en"));
+        QCOMPARE(m.hud().button(HudCommand::MARCH)->text(), QStringLiteral("March"));
+        QVERIFY2(!has_chinese(log->lines().join(QString())), qPrintable(log->lines().join(QLatin1Char('\n'))));
+        const QStringList found = chinese_in(&m.screen);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+
+        Language::apply_code(QStringLiteral("zh"));
+        QCOMPARE(m.hud().button(HudCommand::MARCH)->text(), QStringLiteral("行军"));
+        QVERIFY(has_chinese(log->lines().join(QString())));
+    }
+
+    // A save holds values, never words: made in Chinese, its record reads in
+    // English (and its slot label with an English date), and the same file
+    // back in Chinese.
+    void a_save_holds_no_words()
+    {
+        Language::apply_code(QStringLiteral("zh"));
+        TestServices s;
+        QTemporaryDir saves;
+        SaveGames::set_data_dir_for_tests(saves.path());
+        use_reachable_setup(Faction::COUP);
+        NullView view;
+        MatchController c(view, GameSettings::instance());
+        c.start();
+        HeadlessMatch::drive_until(c, HeadlessMatch::HumanPlay::SEARCH, [&] { return c.state().round >= 3; });
+        const MatchState played = c.state();
+        QVERIFY(played.log.size() > 5);
+        const QJsonObject record = SaveGames::build_save_data(played);
+        QVERIFY(SaveGames::write_slot(1, record));
+        const QByteArray bytes = QJsonDocument(record).toJson();
+        QVERIFY2(!has_chinese(QString::fromUtf8(bytes)), bytes.constData());
+
+        Language::apply_code(QStringLiteral("en"));
+        MatchSetup setup;
+        const std::optional<MatchState> back = SaveGames::resume_from_title(1, setup);
+        QVERIFY(back);
+        QCOMPARE(back->log.size(), played.log.size());
+        for (const LogEntry &e : back->log) QVERIFY2(!has_chinese(MatchTexts::log_line(e)), qPrintable(MatchTexts::log_line(e)));
+        const QString label = SaveGames::slot_label(1);
+        QVERIFY2(label.startsWith(QStringLiteral("Slot 1 — round ")) && !has_chinese(label), qPrintable(label));
+        Language::apply_code(QStringLiteral("zh"));
+        QVERIFY(SaveGames::slot_label(1).startsWith(QStringLiteral("槽位 1 — 第")));
+        QCOMPARE(MatchTexts::log_line(back->log.back()), MatchTexts::log_line(played.log.back()));
+        SaveGames::set_data_dir_for_tests(QString());
+    }
+};
+VALDMORA_TEST(TestEnglishScreens)
+#include "test_english_screens.moc"
