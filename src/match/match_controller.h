@@ -14,6 +14,7 @@
 #include "core/match_state.h"
 #include "core/rules.h"
 #include "match/hud_command.h"
+#include "match/computer_player.h"
 #include "match/match_view.h"
 #include "match/message_line.h"
 
@@ -164,9 +165,8 @@ private:
     void _show_event_log(int r);
 
     // --- the computer's turn ----------------------------------------------------
-    void _ai_do_one_action();
-    // The pause is over: the computer's choice, once its search has one.
-    void _ai_decide_now(Faction side);
+    // The computer's answer to "your turn", checked, applied and shown.
+    void _computer_moved(Faction side, const Move &move);
 
     // --- the hint (提示) ---------------------------------------------------------
     void _on_hint_requested();
@@ -210,9 +210,7 @@ private:
     void _record(const LogEntry &entry);
     // Sounds, popups and the message of an outcome.
     void _show_outcome(const Outcome &o);
-    void _ai_carry_out(Faction side, const AIChoice &choice);
     void _finish_player_action();
-    void _finish_ai_action(Faction side);
     void _dice_flicker(int left, int deciding);
     // Runs `next` now, or once the player has closed every popup.
     void _when_popups_closed(std::function<void()> next);
@@ -244,6 +242,8 @@ private:
     MatchSetup &setup_;
     MatchState state_;
     MessageLine messages_{view_, this};
+    ComputerPlayer computer_{state_, view_, messages_, this, ai_decide,
+                             [this](Faction side, const Move &move) { _computer_moved(side, move); }};
     ViewUpdate pending_;
     int batch_depth_ = 0;
     std::vector<int> reachable_;

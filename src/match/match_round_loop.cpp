@@ -278,7 +278,7 @@ void MatchController::_continue_turn()
         return;
     }
     if (ai_to_move()) {
-        _ai_do_one_action();
+        computer_.your_turn(state_.turn_holder);
         return;
     }
     _clear_pending();
@@ -286,6 +286,25 @@ void MatchController::_continue_turn()
     const bool result_up =
         !held_result_.isEmpty() && view_.message_visible() && view_.message_text() == held_result_;
     if (!result_up) _say(MatchTexts::your_turn(points));
+}
+
+void MatchController::_computer_moved(Faction side, const Move &move)
+{
+    const Batch step(*this);
+    if (move.action.type == Action::END_TURN) {
+        LogEntry pass;
+        pass.round = state_.round;
+        pass.kind = LogKind::END_TURN;
+        pass.side = side;
+        pass.units = state_.points(side);
+        _record(pass);
+        state_.points(side) = 0;
+        note_panels();
+    } else if (move.action.type != Action::NONE) {
+        const Dice dice = move.die ? Dice([die = *move.die] { return die; }) : Dice(RandomService::roll_die);
+        _show_outcome(_apply(side, move.action, dice, move.reason));
+    }
+    _after_action();
 }
 
 void MatchController::_switch_to(Faction side)
