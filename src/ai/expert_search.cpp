@@ -250,10 +250,13 @@ int halve(int n, const Budget &budget, Halving &h, V value)
 }
 
 
-// --- open-loop tree over the side's own turn -----------------------------------
-// Each tree grows over the sequences of the side's actions this turn, the
-// same for every world dealt (open loop: a node is the actions taken so far,
-// whatever the dice did); play-outs finish the turn and the match.
+// --- open-loop tree over the rest of the round ----------------------------------
+// Each tree grows over the sequences of actions to the end of the round's
+// action phase, the side's own and then the other side's reply, the same for
+// every world dealt (open loop: a node is the actions taken so far, whatever
+// the dice did). Within the round nothing hidden bears on the moves, both
+// cards being shown, so the reply is searched as the side's own turn is, for
+// the other side's good; play-outs finish the round and the match.
 struct Edge {
     Action a;
     int visits = 0;
@@ -267,6 +270,8 @@ struct TreeNode {
 constexpr int TREES = 4;
 constexpr int NODE_WIDTH = 24;
 constexpr double EXPLORE = 0.35;
+// Both sides' actions to the end of the round's action phase.
+constexpr int MAX_DEPTH = 16;
 
 struct Tree {
     std::vector<TreeNode> nodes;
@@ -286,13 +291,12 @@ void expand(TreeNode &node, const World &w, Faction side)
     node.edges.push_back({Action::end_turn()});
 }
 
-bool legal_now(const World &w, Faction side, const Action &a)
+// What `side` may do on the world now, END_TURN always among it.
+void legal_now(const World &w, Faction side, std::vector<Action> &acts)
 {
-    if (a.type == Action::END_TURN) return true;
     const HardPlanner::Node hn{w.g, Expert::terms_for(w, side)};
-    std::vector<Action> acts;
     HardPlanner::candidates(hn, side, acts);
-    return std::find(acts.begin(), acts.end(), a) != acts.end();
+    acts.push_back(Action::end_turn());
 }
 
 void grow(Tree &t, const InfoSet &info, Faction side, std::uint64_t seed, int iterations, const Budget &budget)
@@ -300,6 +304,8 @@ void grow(Tree &t, const InfoSet &info, Faction side, std::uint64_t seed, int it
     t.nodes.clear();
     t.nodes.emplace_back();
     std::vector<std::pair<int, int>> path; // node, edge
+    std::vector<Action> legal;
+    const Faction opp = opposing_side(side);
     for (int it = 0; it < iterations; ++it) {
         if (cancelled(budget)) return;
         Rng rng(mix(seed, std::uint64_t(it)));
@@ -307,17 +313,29 @@ void grow(Tree &t, const InfoSet &info, Faction side, std::uint64_t seed, int it
         path.clear();
         int node = 0;
         int parent_visits = t.root_visits;
-        for (int depth = 0; depth < 8 && w.g.get_ap(side) > 0; ++depth) {
-            if (t.nodes[size_t(node)].edges.empty()) expand(t.nodes[size_t(node)], w, side);
+        // Who moves: the side while it has points, then the other side.
+        const auto mover_of = [&]() {
+            if (w.g.get_ap(side) > 0) return side;
+            if (w.g.get_ap(opp) > 0) return opp;
+            return Faction::NEUTRAL;
+        };
+        Faction mover = side;
+        for (int depth = 0; depth < MAX_DEPTH; ++depth) {
+            mover = mover_of();
+            if (mover == Faction::NEUTRAL) break;
+            if (t.nodes[size_t(node)].edges.empty()) expand(t.nodes[size_t(node)], w, mover);
             // Unvisited first, in prior order; then the upper bound.
             int pick = -1;
             double best = -1e18;
             const double log_n = std::log(double(std::max(1, parent_visits)));
+            // The same node is reached on other dice: what is legal differs.
+            if (depth > 0) legal_now(w, mover, legal);
             for (int e = 0; e < int(t.nodes[size_t(node)].edges.size()); ++e) {
                 const Edge &edge = t.nodes[size_t(node)].edges[size_t(e)];
-                if (depth > 0 && !legal_now(w, side, edge.a)) continue;
+                if (depth > 0 && std::find(legal.begin(), legal.end(), edge.a) == legal.end()) continue;
+                const double mean = edge.visits ? edge.sum / edge.visits : 0.0;
                 const double u = edge.visits == 0 ? 1e9 - e
-                                                  : edge.sum / edge.visits + EXPLORE * std::sqrt(log_n / edge.visits);
+                                                  : (mover == side ? mean : 1.0 - mean) + EXPLORE * std::sqrt(log_n / edge.visits);
                 if (u > best) {
                     best = u;
                     pick = e;
@@ -328,10 +346,10 @@ void grow(Tree &t, const InfoSet &info, Faction side, std::uint64_t seed, int it
             const Action a = t.nodes[size_t(node)].edges[size_t(pick)].a;
             const bool fresh = t.nodes[size_t(node)].edges[size_t(pick)].visits == 0;
             if (a.type == Action::END_TURN) {
-                (side == Faction::GOVERNMENT ? w.g.current_ap_gov : w.g.current_ap_reb) = 0;
-                break;
+                (mover == Faction::GOVERNMENT ? w.g.current_ap_gov : w.g.current_ap_reb) = 0;
+            } else {
+                Expert::apply(w, mover, a, rng);
             }
-            Expert::apply(w, side, a, rng);
             if (fresh) break;
             int child = t.nodes[size_t(node)].edges[size_t(pick)].child;
             if (child < 0) {
@@ -342,7 +360,8 @@ void grow(Tree &t, const InfoSet &info, Faction side, std::uint64_t seed, int it
             parent_visits = t.nodes[size_t(node)].edges[size_t(pick)].visits;
             node = child;
         }
-        const double v = Expert::play_on(w, side, rng, side);
+        mover = mover_of();
+        const double v = Expert::play_on(w, mover == Faction::NEUTRAL ? side : mover, rng, side);
         ++t.root_visits;
         for (const auto &[n, e] : path) {
             Edge &edge = t.nodes[size_t(n)].edges[size_t(e)];

@@ -24,7 +24,7 @@ struct MatchState;
 namespace ExpertSearch {
 
 struct Budget {
-    int playouts = 1024;               // per decision
+    int playouts = 2048;               // per decision
     int threads = 1;                  // 1: on the calling thread
     const std::atomic<bool> *cancel = nullptr; // set: stop at the next play-out
 };

@@ -273,6 +273,24 @@ private slots:
         QVERIFY(c.after >= c.before);
     }
 
+    // The other side's reply in the round is searched for that side's good:
+    // the set the coup holds with single units falls to the government's
+    // last word (6 against at most 2 from 戍卫营 always wins), whatever the
+    // coup does with its one point, so only the radio station's die is left.
+    void searches_the_reply_for_the_other_side()
+    {
+        TestServices services;
+        MatchState s = rules_state(QStringLiteral("0:C1 1:G1 2:C3 4:C1 12:G6 13:G1"), 0, G);
+        s.round = 9;
+        s.points(C) = 1;
+        s.points(G) = 2;
+        s.turn_holder = C;
+        s.initiative = C;
+        const ExpertSearch::Choice c = ExpertSearch::decide(s, C, 5, budget(200), true);
+        QVERIFY2(c.after < 0.3, qPrintable(QString::number(c.after)));
+        QVERIFY2(c.before < 0.3, qPrintable(QString::number(c.before)));
+    }
+
     // Asked to stop, it stops before its next play-out and says so.
     void stops_when_told()
     {
