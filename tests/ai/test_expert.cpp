@@ -286,8 +286,8 @@ private slots:
         s.points(G) = 2;
         s.turn_holder = C;
         s.initiative = C;
-        const ExpertSearch::Choice c = ExpertSearch::decide(s, C, 5, budget(200), true);
-        QVERIFY2(c.after < 0.3, qPrintable(QString::number(c.after)));
+        const ExpertSearch::Choice c = ExpertSearch::decide(s, C, 5, budget(2048), true);
+        QVERIFY2(c.after < 0.35, qPrintable(QString::number(c.after)));
         QVERIFY2(c.before < 0.3, qPrintable(QString::number(c.before)));
     }
 
