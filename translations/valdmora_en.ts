@@ -2125,6 +2125,10 @@ Rolling the die…</translation>
         <translation>Don&apos;t ask</translation>
     </message>
     <message>
+        <source>局势</source>
+        <translation>Standing</translation>
+    </message>
+    <message>
         <source>音量 减小</source>
         <translation>Volume down</translation>
     </message>
@@ -2161,6 +2165,25 @@ Rolling the die…</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>StandingBar</name>
+    <message>
+        <source>政府方 %1%，政变方 %2%</source>
+        <translation>Government %1%, coup %2%</translation>
+    </message>
+    <message>
+        <source>局势（政府方胜率）</source>
+        <translation>Standing (the government&apos;s chance to win)</translation>
+    </message>
+    <message>
+        <source>专家估计的双方胜率，每次行动后更新</source>
+        <translation>Both sides&apos; chances to win as the expert estimates them, after every action</translation>
+    </message>
+    <message>
+        <source>局势</source>
+        <translation>Standing</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,7 @@ struct Job {
 };
 std::unique_ptr<Job> g_job;
 std::unique_ptr<Job> g_hint; // the player's hint, beside the computer's own thinking
+std::unique_ptr<Job> g_standing; // the player's 局势, after every action
 
 std::uint64_t key_of(const MatchState &live, Faction side) { return ExpertSearch::seed_of(live, side); }
 
@@ -217,37 +218,79 @@ void stop_thinking()
 {
     g_job.reset();
     g_hint.reset();
+    g_standing.reset();
 }
 
-void ask_hint(const MatchState &live, Faction side)
+namespace {
+// The player's own job in `slot` for this position: on its own thread while
+// real time passes, at once at pacing 0.
+template <class Search>
+void ask(std::unique_ptr<Job> &slot, const MatchState &live, Faction side, Search search)
 {
     const std::uint64_t key = key_of(live, side);
-    Job *job = new_job(g_hint, key, side, false);
+    Job *job = new_job(slot, key, side, false);
     if (!job) return;
-    const auto work = [job, side, key](const MatchState &copy) {
+    const auto work = [job, side, key, search](const MatchState &copy) {
         ExpertSearch::Budget b = ExpertSearch::default_budget();
         b.cancel = &job->cancel;
-        job->result = ExpertSearch::decide(copy, side, key, b, true);
+        job->result = search(copy, side, key, b);
         job->done = true;
     };
     if (Pacing::scale() <= 0.0) work(live);
     else job->worker = std::thread([work, copy = live] { work(copy); });
 }
 
-bool hint_ready(const MatchState &live, Faction side)
+bool ready(const std::unique_ptr<Job> &slot, const MatchState &live, Faction side)
 {
-    if (!matches(g_hint.get(), key_of(live, side), side, false)) return true;
-    return g_hint->done.load();
+    if (!matches(slot.get(), key_of(live, side), side, false)) return true;
+    return slot->done.load();
 }
+
+std::optional<ExpertSearch::Choice> take(std::unique_ptr<Job> &slot, const MatchState &live, Faction side)
+{
+    if (!matches(slot.get(), key_of(live, side), side, false) || !slot->done.load()) return std::nullopt;
+    if (slot->worker.joinable()) slot->worker.join();
+    const ExpertSearch::Choice c = slot->result;
+    slot.reset();
+    if (c.cancelled) return std::nullopt;
+    return c;
+}
+}
+
+void ask_hint(const MatchState &live, Faction side)
+{
+    ask(g_hint, live, side, [](const MatchState &copy, Faction s, std::uint64_t key, const ExpertSearch::Budget &b) {
+        return ExpertSearch::decide(copy, s, key, b, true);
+    });
+}
+
+bool hint_ready(const MatchState &live, Faction side) { return ready(g_hint, live, side); }
 
 std::optional<Hint> take_hint(const MatchState &live, Faction side)
 {
-    if (!matches(g_hint.get(), key_of(live, side), side, false) || !g_hint->done.load()) return std::nullopt;
-    if (g_hint->worker.joinable()) g_hint->worker.join();
-    const ExpertSearch::Choice c = g_hint->result;
-    g_hint.reset();
-    if (c.cancelled) return std::nullopt;
-    return Hint{c.action, c.before, c.after};
+    const std::optional<ExpertSearch::Choice> c = take(g_hint, live, side);
+    if (!c) return std::nullopt;
+    return Hint{c->action, c->before, c->after};
+}
+
+void ask_standing(const MatchState &live, Faction viewer)
+{
+    ask(g_standing, live, viewer, [](const MatchState &copy, Faction s, std::uint64_t key, const ExpertSearch::Budget &b) {
+        ExpertSearch::Choice c;
+        bool ok = true;
+        c.after = ExpertSearch::coup_standing(copy, s, key, b, &ok);
+        c.cancelled = !ok;
+        return c;
+    });
+}
+
+bool standing_ready(const MatchState &live, Faction viewer) { return ready(g_standing, live, viewer); }
+
+std::optional<double> take_standing(const MatchState &live, Faction viewer)
+{
+    const std::optional<ExpertSearch::Choice> c = take(g_standing, live, viewer);
+    if (!c) return std::nullopt;
+    return c->after;
 }
 
 void record_times(bool on)

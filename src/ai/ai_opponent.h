@@ -55,6 +55,13 @@ bool hint_ready(const MatchState &live, Faction side);
 // The hint for this position, once ready; nothing for another position.
 std::optional<Hint> take_hint(const MatchState &live, Faction side);
 
+// 局势 for the player: the coup's chance to win as `viewer` can tell it
+// (never from what that side cannot see), in the action phase, worked out
+// as the hint is.
+void ask_standing(const MatchState &live, Faction viewer);
+bool standing_ready(const MatchState &live, Faction viewer);
+std::optional<double> take_standing(const MatchState &live, Faction viewer);
+
 // How long each decision took, in milliseconds, by side slot (0 the
 // government, 1 the coup), while recording is on: the balance tool's
 // figures. Recording is off unless asked for.

@@ -480,6 +480,13 @@ int choose_card(const MatchState &live, Faction side, const std::vector<int> &ha
     return positions[size_t(best)];
 }
 
+double coup_standing(const MatchState &live, Faction viewer, std::uint64_t seed, const Budget &budget, bool *ok)
+{
+    const InfoSet info(live, viewer);
+    const int worlds = std::max(1, budget.playouts / 4);
+    return clamp01(standing(info, live.turn_holder, seed, worlds, budget, Faction::COUP, false, ok));
+}
+
 std::uint64_t seed_of(const MatchState &live, Faction side)
 {
     std::uint64_t h = 0x243f6a8885a308d3ull;

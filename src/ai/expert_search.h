@@ -49,6 +49,12 @@ Choice decide(const MatchState &live, Faction side, std::uint64_t seed, const Bu
 int choose_card(const MatchState &live, Faction side, const std::vector<int> &hand, std::uint64_t seed,
                 const Budget &budget);
 
+// 局势: the coup's chance to win as `viewer` can tell it from what it sees,
+// in the action phase: the position played on by the default policy alone
+// over a quarter of the budget's play-outs. `ok` false: cancelled.
+double coup_standing(const MatchState &live, Faction viewer, std::uint64_t seed, const Budget &budget,
+                     bool *ok = nullptr);
+
 // A seed from what `side` can see of the position, so that the same position
 // always gives the same decision and nothing hidden moves it.
 std::uint64_t seed_of(const MatchState &live, Faction side);

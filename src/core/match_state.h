@@ -95,6 +95,11 @@ struct MatchState : MatchSetup {
     // round, by side slot: the settlement's chart. A round played before a
     // resume from a save without the figures has none (only leading rounds).
     std::vector<std::optional<std::array<int, 2>>> holdings;
+    // 局势: the coup's chance to win, in thousandths, as the player's side
+    // could tell it after each action while the player had it shown, with
+    // the round of the action: the HUD's bar and a line on the chart.
+    std::vector<std::array<int, 2>> standing;
+    static constexpr int MAX_STANDING = 1000; // entries kept
 
     static constexpr int LAST_ROUND = 9;
 

@@ -15,7 +15,8 @@ const QString TAG = QStringLiteral("Settings");
 const char *const KEYS[] = {"sound/volume",       "sound/muted",   "game/speed",       "game/difficulty", "game/rules",
                             "display/fullscreen", "display/scale", "display/geometry",
                             "display/colorblind", "display/high_contrast", "display/large_text",
-                            "game/confirm_end_turn", "display/language", "game/tutorial_offered"};
+                            "game/confirm_end_turn", "display/language", "game/tutorial_offered",
+                            "display/standing"};
 
 std::optional<bool> bool_from_text(const QString &text)
 {
@@ -225,7 +226,8 @@ void Settings::read_values(const QSettings &s)
         else warn_value(QStringLiteral("display/scale"), *t, QStringLiteral("auto"));
     }
     const std::pair<const char *, bool *> aids[] = {
-        {"display/colorblind", &colour_blind_}, {"display/high_contrast", &high_contrast_}, {"display/large_text", &large_text_}};
+        {"display/colorblind", &colour_blind_}, {"display/high_contrast", &high_contrast_}, {"display/large_text", &large_text_},
+        {"display/standing", &standing_}};
     for (const auto &[key, field] : aids) {
         // Newer than most files: a missing key is no fault, just the default.
         if (!s.contains(QLatin1String(key))) continue;
@@ -275,6 +277,7 @@ void Settings::write_all()
     s.setValue(QStringLiteral("display/high_contrast"), high_contrast_);
     s.setValue(QStringLiteral("display/large_text"), large_text_);
     s.setValue(QStringLiteral("game/confirm_end_turn"), confirm_end_turn_);
+    s.setValue(QStringLiteral("display/standing"), standing_);
     s.setValue(QStringLiteral("display/language"), Language::key(language_));
     s.setValue(QStringLiteral("game/tutorial_offered"), tutorial_offered_);
     s.sync();
@@ -373,6 +376,14 @@ void Settings::set_large_text(bool on)
     large_text_ = on;
     write_all();
     emit display_aids_changed();
+}
+
+void Settings::set_standing(bool on)
+{
+    if (on == standing_) return;
+    standing_ = on;
+    write_all();
+    emit standing_changed();
 }
 
 void Settings::set_confirm_end_turn(bool on)

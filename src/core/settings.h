@@ -81,6 +81,9 @@ public:
     bool colour_blind() const { return colour_blind_; }
     bool high_contrast() const { return high_contrast_; }
     bool large_text() const { return large_text_; }
+    // 局势 (display/standing): the expert's estimate of both sides' chances on
+    // the HUD and the settlement's chart; off by default.
+    bool standing() const { return standing_; }
     // 结束回合 with points left asks first (game/confirm_end_turn).
     bool confirm_end_turn() const { return confirm_end_turn_; }
     // 语言 (display/language): the system's, 中文 or English; applies at once.
@@ -102,6 +105,7 @@ public:
     void set_high_contrast(bool on);
     void set_large_text(bool on);
     void set_confirm_end_turn(bool on);
+    void set_standing(bool on);
     void set_language(Language::Choice c);
     void set_tutorial_offered(bool on);
 
@@ -125,6 +129,7 @@ signals:
     void scale_changed();
     void placement_changed();
     void display_aids_changed();
+    void standing_changed();
     void language_changed();
 
 private:
@@ -149,6 +154,7 @@ private:
     bool high_contrast_ = false;
     bool large_text_ = false;
     bool confirm_end_turn_ = true;
+    bool standing_ = false;
     Language::Choice language_ = Language::Choice::System;
     bool tutorial_offered_ = false;
     bool write_warned_ = false;

@@ -171,6 +171,12 @@ private:
     // --- the hint (提示) ---------------------------------------------------------
     void _on_hint_requested();
 
+    // --- 局势 ------------------------------------------------------------------------
+    // The player has the estimate of the chances shown (display/standing).
+    static bool standing_shown();
+    // After every action: the estimate of the position, off the window's thread.
+    void _estimate_standing();
+
     // --- match end ----------------------------------------------------------------
     void _show_game_over();
     void _show_dice_roll();
@@ -228,6 +234,8 @@ private:
     bool _can_start_from(int index) const;
     // Shows the hint once its search has one.
     void _await_hint();
+    // Records the estimate of the chances once it is worked out.
+    void _await_standing();
     bool hint_pending_ = false;
     // The targets the rules allow from `origin` for the selection under way.
     std::vector<int> _targets_from(int origin) const;

@@ -65,6 +65,7 @@ SettlementInfo settlement_info(const MatchState &gm, bool coup_wins)
     info.player_faction = gm.player_faction;
     info.player_result = player_result(info.player_won());
     info.holdings = gm.holdings;
+    info.standing = gm.standing;
     info.sides = side_reports(gm.log);
     return info;
 }

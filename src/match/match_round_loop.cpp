@@ -319,6 +319,7 @@ void MatchController::_switch_to(Faction side)
 void MatchController::_after_action()
 {
     ++actions_since_save_;
+    _estimate_standing();
     // Nothing goes on behind a popup the player has not read.
     _when_popups_closed([this] { _next_after_action(); });
 }

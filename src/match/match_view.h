@@ -53,6 +53,7 @@ struct SettlementInfo {
     Faction player_faction = Faction::GOVERNMENT;
     QString player_result; // "你赢了！" / "你输了"
     std::vector<std::optional<std::array<int, 2>>> holdings; // none: a round without figures
+    std::vector<std::array<int, 2>> standing; // 局势 after each action: round, the coup's chance in thousandths
     std::array<SideReport, 2> sides{};
     bool player_won() const { return coup_wins == (player_faction == Faction::COUP); }
     bool operator==(const SettlementInfo &) const = default;

@@ -109,6 +109,7 @@ struct Field {
     int since = 1; // the record version that brought the key
     // Version-2 records from before the key: it reads as the field's default.
     bool may_be_missing = false;
+    bool left_out_when_empty = false; // an empty array is not written at all
 };
 
 Field int_field(const char *key, int MatchState::*member, int lo, int hi)
@@ -246,6 +247,37 @@ Field holdings_field()
     return f;
 }
 
+// 局势 after each action shown: [round, thousandths] in order of the rounds.
+// Saves from before it, or of a match played with it hidden, have none.
+Field standing_field()
+{
+    Field f{"standing",
+            [](const MatchState &s) {
+                QJsonArray a;
+                for (const auto &[round, chance] : s.standing) a.append(QJsonArray{round, chance});
+                return QJsonValue(a);
+            },
+            [](const QJsonValue &v, MatchState &s) {
+                if (!v.isArray() || v.toArray().size() > MatchState::MAX_STANDING) return false;
+                std::vector<std::array<int, 2>> out;
+                for (const QJsonValue &e : v.toArray()) {
+                    const QJsonArray pair = e.toArray();
+                    const auto round = int_in(pair.at(0), 1, MatchState::LAST_ROUND);
+                    const auto chance = int_in(pair.at(1), 0, 1000);
+                    if (!e.isArray() || pair.size() != 2 || !round || !chance) return false;
+                    // In the order played, and none for a round still to come.
+                    if (*round > s.round || (!out.empty() && out.back()[0] > *round)) return false;
+                    out.push_back({*round, *chance});
+                }
+                s.standing = std::move(out);
+                return true;
+            }};
+    f.since = 2;
+    f.may_be_missing = true;
+    f.left_out_when_empty = true; // a match with it hidden writes what it always wrote
+    return f;
+}
+
 // The match's name in the record of matches; saves from before it have none,
 // and the resume gives them one.
 Field match_id_field()
@@ -307,6 +339,7 @@ void add_second_version(std::vector<Field> &t)
     hints.may_be_missing = true;
     t.push_back(hints);
     t.push_back(match_id_field());
+    t.push_back(standing_field());
 }
 
 const std::vector<Field> &fields()
@@ -344,8 +377,12 @@ MatchState at_sound_point(MatchState s)
 
 void write_match(const MatchState &s, QJsonObject &record, int version)
 {
-    for (const Field &f : fields())
-        if (f.since <= version) record.insert(f.key, f.write(s));
+    for (const Field &f : fields()) {
+        if (f.since > version) continue;
+        const QJsonValue v = f.write(s);
+        if (f.left_out_when_empty && v.isArray() && v.toArray().isEmpty()) continue;
+        record.insert(f.key, v);
+    }
 }
 
 std::optional<MatchState> match_of(const QJsonObject &o, const Setup &setup, QString *error)

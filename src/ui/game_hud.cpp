@@ -12,6 +12,7 @@
 
 #include "core/map_data.h"
 #include "core/match_state.h"
+#include "core/settings.h"
 #include "match/match_texts.h"
 #include "ui/accessible_widgets.h"
 #include "ui/framed_panel.h"
@@ -19,6 +20,7 @@
 #include "ui/hud_buttons.h"
 #include "ui/match_log_panel.h"
 #include "ui/rich_label.h"
+#include "ui/standing_bar.h"
 #include "ui/ui_scale.h"
 
 namespace {
@@ -134,6 +136,7 @@ GameHud::GameHud(QWidget *parent) : QWidget(parent)
     }
     build_drawers();
     goal_ = new GoalPanel(this);
+    if (Settings::exists()) connect(&Settings::instance(), &Settings::standing_changed, this, &GameHud::_update_display);
 
     dice_label = make_label(QString(), 24, MESSAGE_COLOR, this);
     dice_label->setObjectName(QStringLiteral("DiceLabel"));
@@ -239,6 +242,9 @@ void GameHud::build_right()
     coup_ap_ = make_label(QString(), 20, side_text(Faction::COUP), body);
     stack->addWidget(gov_ap_);
     stack->addWidget(coup_ap_);
+    standing_ = new StandingBar(body);
+    standing_->hide(); // until the setting is on and the first estimate is in
+    stack->addWidget(standing_);
     stack->addWidget(make_separator(body));
 
     hand_title_ = said(make_label(QString(), 16, TITLE_COLOR, body), QT_TR_NOOP("手牌 — 点击选择"));
@@ -360,6 +366,9 @@ void GameHud::_update_display()
     set_text_color(coup_ap_, side_text(Faction::COUP));
     gov_ap_->setText(tr("政府 AP: %1").arg(st.points(Faction::GOVERNMENT)));
     coup_ap_->setText(tr("政变 AP: %1").arg(st.points(Faction::COUP)));
+    const bool standing = Settings::exists() && Settings::instance().standing() && !st.standing.empty();
+    if (standing) standing_->set_coup_chance(st.standing.back()[1]);
+    standing_->setVisible(standing);
 }
 
 void GameHud::show_hand(const std::vector<int> &hand)

@@ -23,6 +23,7 @@ class HudButton;
 class CardButton;
 class MatchLogPanel;
 class GoalPanel;
+class StandingBar;
 
 // The match screen's controls and readouts: the left panel (characters,
 // commands, event log), the right panel (round, phase, action points, hand,
@@ -105,6 +106,7 @@ public:
     QLabel *phase_label() const { return phase_label_; }
     QLabel *gov_ap_label() const { return gov_ap_; }
     QLabel *coup_ap_label() const { return coup_ap_; }
+    StandingBar *standing_bar() const { return standing_; }
     HudButton *button(HudCommand command) const;
     // 撤销 greyed, with the reason for its tooltip, unless `refusal` is empty.
     void show_undo(const QString &refusal);
@@ -176,6 +178,7 @@ private:
     QLabel *phase_label_ = nullptr;
     QLabel *gov_ap_ = nullptr;
     QLabel *coup_ap_ = nullptr;
+    StandingBar *standing_ = nullptr; // 局势, while the setting is on
     QLabel *hand_title_ = nullptr;
     QWidget *hand_list_ = nullptr;
     QVBoxLayout *hand_stack_ = nullptr;

@@ -26,6 +26,28 @@ HoldingsChart::HoldingsChart(const std::vector<std::optional<std::array<int, 2>>
     setMinimumSize(380, 200);
 }
 
+void HoldingsChart::set_standing(const std::vector<std::array<int, 2>> &standing, Faction player)
+{
+    standing_ = standing;
+    player_ = player;
+    update();
+}
+
+QPointF HoldingsChart::standing_point(size_t k) const
+{
+    const QRectF r = plot_rect();
+    const double step = r.width() / MatchState::LAST_ROUND;
+    const int round = std::clamp(standing_[k][0], 1, MatchState::LAST_ROUND);
+    // The k-th of the round's n estimates, spread evenly over its column.
+    size_t first = k, last = k;
+    while (first > 0 && standing_[first - 1][0] == standing_[k][0]) --first;
+    while (last + 1 < standing_.size() && standing_[last + 1][0] == standing_[k][0]) ++last;
+    const double at = (double(k - first) + 0.5) / double(last - first + 1);
+    const int coup = std::clamp(standing_[k][1], 0, 1000);
+    const double mine = (player_ == Faction::COUP ? coup : 1000 - coup) / 1000.0;
+    return {r.left() + (round - 1 + at) * step, r.bottom() - r.height() * mine};
+}
+
 QRectF HoldingsChart::plot_rect() const
 {
     // Room for the tick labels on the left and below, the legend above.
@@ -33,9 +55,12 @@ QRectF HoldingsChart::plot_rect() const
     const double left = fm.horizontalAdvance(QStringLiteral("14")) + 8;
     // Legend, then room for a value label above the top line; below, the
     // label under the lowest line and the rounds.
-    const double top = fm.height() * 2 + 6;
+    // The chances' legend takes a line of its own under the first.
+    const double top = fm.height() * (standing_.empty() ? 2 : 3) + 6;
     const double bottom = fm.height() * 2 + 4;
-    return QRectF(left, top, width() - left - 8, height() - top - bottom);
+    // The chances' scale on the right, when there are any.
+    const double right = standing_.empty() ? 8 : fm.horizontalAdvance(QStringLiteral("100%")) + 8;
+    return QRectF(left, top, width() - left - right, height() - top - bottom);
 }
 
 QPointF HoldingsChart::point_of(int round, size_t side) const
@@ -86,6 +111,30 @@ void HoldingsChart::paintEvent(QPaintEvent *)
         lx += 22 + fm.horizontalAdvance(name) + 18;
     }
     p.drawText(QPointF(lx, fm.ascent()), tr("每回合结束时"));
+
+    // 局势: the player's chance after each action, dashed, on its own scale.
+    if (!standing_.empty()) {
+        const QColor c = UITheme::side_colors(player_).light;
+        for (int pct : {0, 50, 100}) {
+            const QString t = QStringLiteral("%1%").arg(pct);
+            p.setPen(TICK_TEXT);
+            p.drawText(QPointF(r.right() + 6, r.bottom() - r.height() * pct / 100.0 + fm.ascent() / 2 - 1), t);
+        }
+        QPainterPath line;
+        for (size_t k = 0; k < standing_.size(); ++k) {
+            if (k == 0) line.moveTo(standing_point(k));
+            else line.lineTo(standing_point(k));
+        }
+        QPen pen(c, 1.5, Qt::DashLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(line);
+        // Its legend on a line of its own, under the sides'.
+        const double y = fm.height() + fm.ascent() + 3;
+        p.drawLine(QPointF(r.left(), y - fm.ascent() / 3), QPointF(r.left() + 16, y - fm.ascent() / 3));
+        p.setPen(TICK_TEXT);
+        p.drawText(QPointF(r.left() + 22, y), QStringLiteral("你的胜率（局势，每次行动后）"));
+    }
 
     // Rounds without figures: no line, no dots, a dim note over their span.
     const auto unknown = [this](int round) { return !holdings_[size_t(round - 1)]; };

@@ -9,6 +9,7 @@
 #include "core/pacing.h"
 #include "match/match_end.h"
 #include "ui/framed_panel.h"
+#include "core/settings.h"
 #include "ui/holdings_chart.h"
 #include "ui/styled_button.h"
 
@@ -116,6 +117,8 @@ QWidget *SettlementOverlay::make_report(const SettlementInfo &info, QWidget *par
     v->setSpacing(8);
     v->addWidget(make_label(tr("对局报告"), 22, UITheme::text_gold, box));
     chart_ = new HoldingsChart(info.holdings, box);
+    // 局势, while the player has it shown.
+    if (!Settings::exists() || Settings::instance().standing()) chart_->set_standing(info.standing, info.player_faction);
     v->addWidget(chart_);
 
     auto *grid = new QGridLayout;

@@ -27,6 +27,7 @@ const char *const RULES = QT_TRANSLATE_NOOP("SettingsPanel", "规则");
 const char *const AIDS = QT_TRANSLATE_NOOP("SettingsPanel", "辅助显示");
 const char *const ASK_END = QT_TRANSLATE_NOOP("SettingsPanel", "结束回合确认");
 const char *const LANGUAGE = QT_TRANSLATE_NOOP("SettingsPanel", "语言");
+const char *const STANDING = QT_TRANSLATE_NOOP("SettingsPanel", "局势");
 const char *const ON = QT_TRANSLATE_NOOP("SettingsPanel", "开");
 const char *const OFF = QT_TRANSLATE_NOOP("SettingsPanel", "关");
 const char *const MINUS = "－"; // not translated: a sign
@@ -144,8 +145,12 @@ void SettingsPanel::add_display_rows()
                    option(AIDS, AID_NAMES[1], [](Settings &st) { st.set_high_contrast(!st.high_contrast()); },
                           [](const Settings &st) { return st.high_contrast(); }),
                    option(AIDS, AID_NAMES[2], [](Settings &st) { st.set_large_text(!st.large_text()); },
-                          [](const Settings &st) { return st.large_text(); })});
+                          [](const Settings &st) { return st.large_text(); }),
+                   // 局势: the expert's estimate of the chances on the HUD and the settlement's chart.
+                   option(AIDS, STANDING, [](Settings &st) { st.set_standing(!st.standing()); },
+                          [](const Settings &st) { return st.standing(); })});
     for (const char *name : AID_NAMES) choice(AIDS, QString::fromUtf8(name))->set_switch(true);
+    choice(AIDS, QString::fromUtf8(STANDING))->set_switch(true);
     // Each language under its own name, whatever the game speaks now.
     using LC = Language::Choice;
     const std::pair<LC, const char *> languages[] = {{LC::System, QT_TRANSLATE_NOOP("SettingsPanel", "跟随系统")},

@@ -200,6 +200,7 @@ private slots:
         QCOMPARE(s.round, round);
         const std::uint64_t seed = ExpertSearch::seed_of(s, me);
         const ExpertSearch::Choice first = ExpertSearch::decide(s, me, seed, budget(), true);
+        const double standing = ExpertSearch::coup_standing(s, me, seed, budget());
         for (std::uint64_t k = 1; k <= 3; ++k) {
             const MatchState other = redealt(s, me, k);
             QVERIFY(other.hands != s.hands || other.decks != s.decks);
@@ -208,6 +209,7 @@ private slots:
             QCOMPARE(again.action, first.action);
             QCOMPARE(again.after, first.after);
             QCOMPARE(again.before, first.before);
+            QCOMPARE(ExpertSearch::coup_standing(other, me, seed, budget()), standing);
         }
     }
 

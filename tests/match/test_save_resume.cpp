@@ -399,6 +399,12 @@ private slots:
         QTest::newRow("holdings of a round not yet played") << set("holdings", QJsonArray{QJsonArray{3, 3}}) << Fixture::DUEL;
         QTest::newRow("holdings of more than the map") << set("holdings", QJsonArray{QJsonArray{9, 9}}) << Fixture::DUEL;
         QTest::newRow("holdings not a pair") << set("holdings", QJsonArray{3}) << Fixture::DUEL;
+        QTest::newRow("standing not a list") << set("standing", 500) << Fixture::DUEL;
+        QTest::newRow("standing above certainty") << set("standing", QJsonArray{QJsonArray{1, 1001}}) << Fixture::DUEL;
+        QTest::newRow("standing of a round still to come") << set("standing", QJsonArray{QJsonArray{9, 500}}) << Fixture::DUEL;
+        QTest::newRow("standing out of the rounds' order")
+            << set("standing", QJsonArray{QJsonArray{2, 500}, QJsonArray{1, 500}}) << Fixture::TURN_WITHOUT_EVENT;
+        QTest::newRow("standing as a fraction") << set("standing", QJsonArray{QJsonArray{1, 0.5}}) << Fixture::DUEL;
         QTest::newRow("rules unknown") << set("rules", "house") << Fixture::DUEL;
         QTest::newRow("rules as a number") << set("rules", 1) << Fixture::DUEL;
         QTest::newRow("rules in capitals") << set("rules", "FULL") << Fixture::DUEL;
@@ -501,6 +507,20 @@ private slots:
             QCOMPARE(p.live().ai_strength, d);
             QCOMPARE(SaveGames::build_save_data(p.live()).value("ai_strength"), QJsonValue(int(d)));
         }
+    }
+
+    // 局势 goes with the match; a match that never had it shown writes no key,
+    // so its file is what it always was.
+    void the_standing_resumes_with_the_match()
+    {
+        PlayedMatch p(7);
+        QVERIFY(!p.record().contains("standing"));
+        const int round = p.live().round;
+        p.live().standing = {{1, 500}, {round, 0}, {round, 1000}};
+        QVERIFY(SaveGames::write_slot(1, p.record()));
+        const std::optional<MatchState> pending = SaveGames::resume_from_title(1, GameSettings::instance());
+        QVERIFY(pending);
+        QCOMPARE(pending->standing, p.live().standing);
     }
 
     // The unit choice waits in the file and opens again.
