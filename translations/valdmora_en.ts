@@ -920,6 +920,10 @@ Only one may be turned</translation>
         <source>无记录</source>
         <translation>no record</translation>
     </message>
+    <message>
+        <source>你的胜率（局势，每次行动后）</source>
+        <translation>Your chance to win (standing, after every action)</translation>
+    </message>
 </context>
 <context>
     <name>InfoPanel</name>

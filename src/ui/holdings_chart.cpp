@@ -133,7 +133,7 @@ void HoldingsChart::paintEvent(QPaintEvent *)
         const double y = fm.height() + fm.ascent() + 3;
         p.drawLine(QPointF(r.left(), y - fm.ascent() / 3), QPointF(r.left() + 16, y - fm.ascent() / 3));
         p.setPen(TICK_TEXT);
-        p.drawText(QPointF(r.left() + 22, y), QStringLiteral("你的胜率（局势，每次行动后）"));
+        p.drawText(QPointF(r.left() + 22, y), tr("你的胜率（局势，每次行动后）"));
     }
 
     // Rounds without figures: no line, no dots, a dim note over their span.
