@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/ui_scale.h"
+
 #include "core/pacing.h"
 #include "match/match_end.h"
 #include "ui/framed_panel.h"
@@ -41,11 +43,15 @@ SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info
     auto *heading = make_label(QString(), 30, GOLD, panel);
     UITheme::set_spaced_text(heading, tr("游戏结束"), 1);
     result->addWidget(heading);
-    result->addWidget(make_label(info.result_text, 40, winner, panel));
+    // Larger text in a narrow window: the result and its detail wrap rather than run out of the panel.
+    QLabel *outcome = make_label(info.result_text, 40, winner, panel);
+    outcome->setWordWrap(true);
+    result->addWidget(outcome);
     result->addWidget(make_label(info.player_result, 34, info.player_won() ? UITheme::text_gold : LOSS, panel));
     QLabel *detail = make_label(info.detail_text, 20, TEXT, panel);
     detail->setWordWrap(true);
-    detail->setMinimumWidth(480); // all three combinations fit on one line
+    // All three combinations fit on one line at the normal text size.
+    detail->setMinimumWidth(int(480 / UiScale::text_factor_of(parent)));
     result->addWidget(detail);
     result->addWidget(make_separator(panel));
     result->addWidget(make_label(info.counts_text, 20, TEXT, panel));
