@@ -160,6 +160,8 @@ private slots:
         TestServices s;
         RecordingSound sound;
         auto &gs = GameSettings::instance();
+        // The tutorial's offer before a first match has tests of its own.
+        Settings::instance().set_tutorial_offered(true);
         GameWindow w;
         w.resize(1280, 720);
         w.show();

@@ -3,6 +3,7 @@
 // screen reader finds on the way.
 #include <QAccessible>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/game_settings.h"
@@ -10,6 +11,7 @@
 #include "core/random_service.h"
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
+#include "match/save_games.h"
 #include "recording_sound.h"
 #include "screen_test_util.h"
 #include "screens/character_card_panel.h"
@@ -23,6 +25,7 @@
 #include "ui/framed_panel.h"
 #include "ui/game_hud.h"
 #include "ui/hud_buttons.h"
+#include "ui/overlay_confirm.h"
 #include "ui/overlay_event_popup.h"
 #include "ui/overlay_layer.h"
 
@@ -59,6 +62,12 @@ private slots:
         TestServices s;
         RecordingSound sound;
         RandomService::seed(7);
+        // No save and no record: a first match, which the tutorial is offered before.
+        QTemporaryDir data;
+        SaveGames::set_data_dir_for_tests(data.path());
+        struct Reset {
+            ~Reset() { SaveGames::set_data_dir_for_tests(QString()); }
+        } reset;
         GameWindow w;
         w.resize(1280, 720);
         w.show();
@@ -67,6 +76,9 @@ private slots:
         Keyboard kb{w};
 
         QVERIFY(kb.tab_to(button(w.current_screen(), QStringLiteral("开始游戏"))));
+        kb.key(Qt::Key_Return);
+        // The offer starts on its safe answer: Enter plays without the tutorial.
+        QVERIFY(ConfirmDialog::open_on(w.current_screen()));
         kb.key(Qt::Key_Return);
         QVERIFY(kb.reach(ScreenId::FactionSelect));
         auto *coup = w.current_screen()->findChild<QWidget *>(QStringLiteral("ChooseFaction_%1").arg(faction_value(Faction::COUP)));

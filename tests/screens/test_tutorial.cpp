@@ -12,6 +12,7 @@
 #include "match/tutorial.h"
 #include "match_screen_fixture.h"
 #include "screen_test_util.h"
+#include "screens/game_window.h"
 #include "screens/title_screen.h"
 #include "screens/tutorial_guide.h"
 #include "test_registry.h"
@@ -378,6 +379,88 @@ private slots:
         QCOMPARE(t.step(), Tutorial::COMPUTER_TURN);
         check_panel(t);
         QVERIFY(t.aims_at(t.rect_of(t.hud().log_drawer_button())));
+    }
+
+    // The whole tutorial by the keyboard alone, from the title's offer on a
+    // real window: each step's task done with keys at the place it points at.
+    void by_the_keyboard_alone()
+    {
+        TestServices s;
+        RecordingSound sound;
+        DataDir data;
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.enter(ScreenId::Title);
+        const auto key = [](int k) {
+            QWidget *to = QApplication::focusWidget();
+            QVERIFY(to);
+            QTest::keyClick(to, Qt::Key(k));
+            for (int i = 0; i < 4; ++i) {
+                QCoreApplication::processEvents();
+                flush();
+            }
+        };
+        const auto tab_to = [&](QWidget *target) {
+            for (int i = 0; i < 60 && !target->hasFocus(); ++i) key(Qt::Key_Tab);
+            return target->hasFocus();
+        };
+        QVERIFY(tab_to(button(w.current_screen(), QStringLiteral("开始游戏"))));
+        key(Qt::Key_Return);
+        ConfirmDialog *ask = ConfirmDialog::open_on(w.current_screen());
+        QVERIFY(ask);
+        QVERIFY(tab_to(ask->accept_button())); // 开始教程
+        key(Qt::Key_Return);
+        for (int i = 0; i < 20 && w.current_id() != ScreenId::Tutorial; ++i) QCoreApplication::processEvents();
+        QCOMPARE(w.current_id(), ScreenId::Tutorial);
+        auto *screen = qobject_cast<MatchScreen *>(w.current_screen());
+        TutorialGuide *guide = TutorialGuide::of(screen);
+        QVERIFY(guide);
+        const MatchState &st = screen->controller()->state();
+        GameHud &hud = *screen->game_hud();
+        const auto step = [guide] { return guide->tutorial().step(); };
+        // A command by its button, its origin and target by the arrows, to the places pointed at.
+        const auto command = [&](HudCommand cmd, Action::Type type) {
+            QVERIFY(tab_to(hud.button(cmd)));
+            key(Qt::Key_Return);
+            const Action a = Tutorial::suggestion(st, type);
+            for (int place : {a.from, a.destination()}) {
+                for (int i = 0; i < 20 && screen->keyboard_node() != place; ++i) key(Qt::Key_Right);
+                QCOMPARE(screen->keyboard_node(), place);
+                key(Qt::Key_Return);
+            }
+            key(Qt::Key_Return); // 确 认
+        };
+
+        QCOMPARE(step(), Tutorial::EVENT);
+        key(Qt::Key_Return); // the popup holds the keyboard
+        QCOMPARE(step(), Tutorial::CARD);
+        key(Qt::Key_1);
+        Pacing::advance(2.0);
+        key(Qt::Key_Shift); // nothing: only lets the screen catch up
+        QCOMPARE(step(), Tutorial::MARCH);
+        command(HudCommand::MARCH, Action::MARCH);
+        QCOMPARE(step(), Tutorial::ATTACK);
+        command(HudCommand::ATTACK, Action::ATTACK);
+        for (int i = 0; i < 4 && OverlayLayer::top_of(screen); ++i) key(Qt::Key_Return); // the fight, the units
+        QCOMPARE(step(), Tutorial::INFLUENCE);
+        command(HudCommand::INFLUENCE, Action::INFLUENCE);
+        QCOMPARE(step(), Tutorial::GOALS);
+        // The panel's buttons are Tab stops too.
+        QVERIFY(tab_to(guide->panel()->acknowledge_button()));
+        key(Qt::Key_Space);
+        QCOMPARE(step(), Tutorial::END_TURN);
+        QVERIFY(tab_to(hud.button(HudCommand::END_TURN)));
+        key(Qt::Key_Return);
+        ConfirmDialog *end = ConfirmDialog::open_on(screen);
+        QVERIFY(end);
+        QVERIFY(tab_to(end->accept_button()));
+        key(Qt::Key_Return);
+        QCOMPARE(step(), Tutorial::COMPUTER_TURN);
+        for (int i = 0; i < 100 && st.round == 1; ++i) Pacing::advance(0.5);
+        key(Qt::Key_Shift);
+        QCOMPARE(step(), Tutorial::DONE);
     }
 
     // Before the first match ever, 开始游戏 offers the tutorial once; either
