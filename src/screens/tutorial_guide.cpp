@@ -267,7 +267,9 @@ void TutorialGuide::place_panel(const std::vector<QRect> &targets, bool above_ov
     const int left = hud->left_panel()->geometry().right() + 1 + margin;
     const int right = hud->right_panel()->geometry().left() - margin;
     const QRect area(left, margin, std::max(0, right - left), std::max(0, screen_.height() - 2 * margin));
-    const int w = std::min(UiScale::px(&screen_, TutorialPanel::WIDTH), std::max(area.width(), 1));
+    // As wide as its lines need (a longer language), as the map allows.
+    const int w = std::min(std::max(UiScale::px(&screen_, TutorialPanel::WIDTH), panel_->natural_width()),
+                           std::max(area.width(), 1));
     panel_->setFixedWidth(w);
     const int h = panel_->heightForWidth(w) > 0 ? panel_->heightForWidth(w) : panel_->sizeHint().height();
     panel_->setFixedHeight(h);

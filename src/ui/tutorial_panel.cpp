@@ -1,5 +1,6 @@
 #include "ui/tutorial_panel.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineF>
@@ -87,6 +88,20 @@ void TutorialPanel::show_step(const QString &title, const QString &text, bool re
     // Heard unasked, as each new step comes: the panel's words are its description.
     Accessibility::announce(this, title + tr("：") + QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     show();
+}
+
+int TutorialPanel::natural_width() const
+{
+    const QFontMetrics fm(text_->font());
+    int text = 0;
+    for (const QString &line : text_->text().split(QLatin1Char('\n'))) text = std::max(text, fm.horizontalAdvance(line));
+    int top = QFontMetrics(title_->font()).horizontalAdvance(title_->text());
+    for (const StyledButton *b : {acknowledge_, skip_, end_, close_})
+        if (!b->isHidden()) top += b->sizeHint().width() + layout()->spacing();
+    // The frame's inset and the layout's margins; a few pixels spare, as a
+    // row measured exactly may still wrap.
+    const QMargins frame = contentsMargins(), m = layout()->contentsMargins();
+    return std::max(text, top) + frame.left() + frame.right() + m.left() + m.right() + 8;
 }
 
 QString TutorialPanel::title() const { return title_->text(); }

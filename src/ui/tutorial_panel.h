@@ -24,6 +24,8 @@ public:
     void show_step(const QString &title, const QString &text, bool reading, bool finished);
     QString title() const;
     QString text() const;
+    // The width that keeps every line of the step on one row.
+    int natural_width() const;
 
     StyledButton *acknowledge_button() const { return acknowledge_; }
     StyledButton *skip_button() const { return skip_; }

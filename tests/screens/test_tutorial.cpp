@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 
+#include "core/language.h"
 #include "core/pacing.h"
 #include "core/settings.h"
 #include "match/save_games.h"
@@ -21,6 +22,7 @@
 #include "ui/overlay_confirm.h"
 #include "ui/overlay_unit_select.h"
 #include "ui/preview_panel.h"
+#include "ui/styled_button.h"
 #include "ui/tutorial_panel.h"
 
 namespace {
@@ -88,13 +90,18 @@ struct Tour {
         settle();
     }
     QAbstractButton *overlay_button(const QString &text) { return button_in_overlays(*screen, text); }
-    // Closes what the match waits for: the unit choice, then the popups.
+    // Closes what the match waits for (the popups, the unit choice) by their
+    // default buttons, 继续 and 确认, in any language.
     void close_overlays()
     {
         for (int i = 0; i < 6; ++i) {
-            if (QAbstractButton *b = overlay_button(QStringLiteral("确认"))) click(b);
-            else if (QAbstractButton *b2 = overlay_button(QStringLiteral("继续"))) click(b2);
-            else return;
+            OverlayLayer *top = OverlayLayer::top_of(screen.get());
+            if (!top || qobject_cast<ConfirmDialog *>(top)) return;
+            StyledButton *ok = nullptr;
+            for (StyledButton *b : top->findChildren<StyledButton *>())
+                if (b->is_default_choice() && b->isVisible()) ok = b;
+            QVERIFY(ok);
+            click(ok);
         }
     }
     std::vector<QRect> aim() const { return guide->target_rects(); }
@@ -156,7 +163,7 @@ void check_panel(Tour &t)
     TutorialPanel &p = t.panel();
     QVERIFY(p.isVisible());
     QVERIFY2(p.text().count(QLatin1Char('\n')) <= 1, qPrintable(p.text()));
-    QVERIFY2(p.text().contains(QStringLiteral("F1「")), qPrintable(p.text()));
+    QVERIFY2(p.text().contains(QStringLiteral("F1")), qPrintable(p.text()));
     QCOMPARE(p.title(), t.guide->tutorial().title());
     QCOMPARE(p.accessibleName(), p.title());
     const QRect panel = t.rect_of(&p);
@@ -365,6 +372,22 @@ private slots:
         for (int k = at; k < Tutorial::STEP_COUNT; ++k) t.do_task(Step(k));
         QCOMPARE(t.st().round, 2);
         QVERIFY(!t.panel().isVisible());
+    }
+
+    // In English the lines are longer: the panel widens so each keeps its one row.
+    void english_lines_keep_one_row_each()
+    {
+        QCOMPARE(Language::apply_code(QStringLiteral("en")), QStringLiteral("en"));
+        struct Back {
+            ~Back() { Language::apply_code(QStringLiteral("zh")); }
+        } back;
+        Tour t;
+        for (int k = 0; k < Tutorial::STEP_COUNT; ++k) {
+            QVERIFY2(t.panel().text().startsWith(QLatin1Char('E')) || k > 0, qPrintable(t.panel().text()));
+            check_panel(t);
+            t.do_task(Step(k));
+        }
+        QCOMPARE(t.step(), Tutorial::DONE);
     }
 
     // In a small window the 战报 is in a drawer: the last step points at its
