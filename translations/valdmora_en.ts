@@ -241,10 +241,6 @@ Only one may be turned</translation>
         <translation>Tier D (&lt;1.0)</translation>
     </message>
     <message>
-        <source>攻方无损失 | 守方全歼 | %1个单位进入</source>
-        <translation>Attacker: no loss | Defender: wiped out | %1 units move in</translation>
-    </message>
-    <message>
         <source>攻方无损失 | 守方全歼 | 攻方选单位进入</source>
         <translation>Attacker: no loss | Defender: wiped out | the attacker chooses who moves in</translation>
     </message>
@@ -283,6 +279,13 @@ Only one may be turned</translation>
     <message>
         <source>点击任意处继续</source>
         <translation>Click anywhere to continue</translation>
+    </message>
+    <message numerus="yes">
+        <source>攻方无损失 | 守方全歼 | %n个单位进入</source>
+        <translation>
+            <numerusform>Attacker: no loss | Defender: wiped out | %n unit moves in</numerusform>
+            <numerusform>Attacker: no loss | Defender: wiped out | %n units move in</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -338,12 +341,15 @@ Only one may be turned</translation>
         <translation>%1: 0 units</translation>
     </message>
     <message>
-        <source>%1 %2 个单位</source>
-        <translation>%1: %2 units</translation>
-    </message>
-    <message>
         <source>剩余单位: %1 / %2</source>
         <translation>Units left: %1 / %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n 个单位</source>
+        <translation>
+            <numerusform>%1: %n unit</numerusform>
+            <numerusform>%1: %n units</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -910,11 +916,11 @@ Only one may be turned</translation>
     <name>HoldingsChart</name>
     <message>
         <source>%1控制的地点</source>
-        <translation>Places held by the %1</translation>
+        <translation>%1 holds</translation>
     </message>
     <message>
         <source>每回合结束时</source>
-        <translation>at the end of each round</translation>
+        <translation>end of round</translation>
     </message>
     <message>
         <source>无记录</source>
@@ -1017,20 +1023,8 @@ Only one may be turned</translation>
 <context>
     <name>MapRenderer</name>
     <message>
-        <source>中立，民兵 %1 个单位</source>
-        <translation>neutral, %1 militia units</translation>
-    </message>
-    <message>
-        <source>中立，%1 个单位</source>
-        <translation>neutral, %1 units</translation>
-    </message>
-    <message>
         <source>中立，无人驻守</source>
         <translation>neutral, unguarded</translation>
-    </message>
-    <message>
-        <source>%1 %2 个单位</source>
-        <translation>%1, %2 units</translation>
     </message>
     <message>
         <source>可选择</source>
@@ -1045,16 +1039,8 @@ Only one may be turned</translation>
         <translation>Held by: %1 · %2</translation>
     </message>
     <message>
-        <source>%1 单位</source>
-        <translation>%1 units</translation>
-    </message>
-    <message>
         <source>无人驻守，行军进入即占领</source>
         <translation>unguarded, a march in takes it</translation>
-    </message>
-    <message>
-        <source>控制：%1 · %2 单位</source>
-        <translation>Held by: %1 · %2 units</translation>
     </message>
     <message>
         <source>道路：%1</source>
@@ -1079,6 +1065,41 @@ Only one may be turned</translation>
     <message>
         <source>%1不能被进攻</source>
         <translation>%1 cannot be attacked</translation>
+    </message>
+    <message numerus="yes">
+        <source>中立，民兵 %n 个单位</source>
+        <translation>
+            <numerusform>neutral, %n militia unit</numerusform>
+            <numerusform>neutral, %n militia units</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>中立，%n 个单位</source>
+        <translation>
+            <numerusform>neutral, %n unit</numerusform>
+            <numerusform>neutral, %n units</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n 个单位</source>
+        <translation>
+            <numerusform>%1, %n unit</numerusform>
+            <numerusform>%1, %n units</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 单位</source>
+        <translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>控制：%1 · %n 单位</source>
+        <translation>
+            <numerusform>Held by: %1 · %n unit</numerusform>
+            <numerusform>Held by: %1 · %n units</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1175,11 +1196,11 @@ Only one may be turned</translation>
     <name>MatchEnd</name>
     <message>
         <source>政变方胜利！</source>
-        <translation>The coup wins!</translation>
+        <translation>Coup wins!</translation>
     </message>
     <message>
         <source>政府方胜利！成功守住政权</source>
-        <translation>The government wins! The state holds</translation>
+        <translation>Government wins!</translation>
     </message>
     <message>
         <source>达成条件: %1</source>
@@ -1223,7 +1244,7 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>行军 / 进攻 / 影响</source>
-        <translation>marches / attacks / influence</translation>
+        <translation>March/Atk/Infl</translation>
     </message>
     <message>
         <source>进攻得手</source>
@@ -1247,7 +1268,8 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>%1（%2）</source>
-        <translation>%1 (%2)</translation>
+        <translation>%1
+(%2)</translation>
     </message>
     <message>
         <source>你</source>
@@ -1479,11 +1501,11 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>攻方战力 %1：%2单位</source>
-        <translation>Attacking strength %1: %2 units</translation>
+        <translation>Attacking strength %1: units: %2</translation>
     </message>
     <message>
         <source>守方战力 %1：%2 %3单位</source>
-        <translation>Defending strength %1: %2 %3 units</translation>
+        <translation>Defending strength %1: %2, units: %3</translation>
     </message>
     <message>
         <source> +%1 防御加成（事件）</source>
@@ -1659,7 +1681,7 @@ Failure (4–6): the points are spent, and no more influence this round</transla
     </message>
     <message>
         <source>完胜！%1单位占领 %2</source>
-        <translation>Rout! %1 units take %2</translation>
+        <translation>Rout! %2 taken, units moving in: %1</translation>
     </message>
     <message>
         <source>电脑完胜！占领 %1</source>
@@ -1757,7 +1779,7 @@ Rolling the die…</translation>
     </message>
     <message>
         <source>无人防守，%1单位进入</source>
-        <translation>undefended, %1 units move in</translation>
+        <translation>undefended, units moving in: %1</translation>
     </message>
     <message>
         <source>战力 %1</source>
@@ -1805,7 +1827,7 @@ Rolling the die…</translation>
     </message>
     <message>
         <source>，%1单位进入</source>
-        <translation>, %1 units move in</translation>
+        <translation>, units moving in: %1</translation>
     </message>
     <message>
         <source>，守军撤往 %1</source>
@@ -1825,7 +1847,7 @@ Rolling the die…</translation>
     </message>
     <message>
         <source>%1 行军 %2 → %3，%4单位%5</source>
-        <translation>%1 marches %2 → %3, %4 units%5</translation>
+        <translation>%1 marches %2 → %3, units: %4%5</translation>
     </message>
     <message>
         <source>（角色能力：免费行军）</source>
@@ -1849,7 +1871,7 @@ Rolling the die…</translation>
     </message>
     <message>
         <source>%1 撤销行军 %2 → %3，%4单位退回%5</source>
-        <translation>%1 undoes the march %2 → %3, %4 units back%5</translation>
+        <translation>%1 undoes the march %2 → %3, units back: %4%5</translation>
     </message>
     <message>
         <source>（免费行军返还）</source>
@@ -2579,13 +2601,19 @@ Press F1 for the rules at any time</translation>
         <source>确认</source>
         <translation>Confirm</translation>
     </message>
-    <message>
-        <source>进入 %1 个单位，留守 %2 个</source>
-        <translation>%1 units move in, %2 stay</translation>
+    <message numerus="yes">
+        <source>进入 %n 个单位，留守 %1 个</source>
+        <translation>
+            <numerusform>%n unit moves in, %1 stay</numerusform>
+            <numerusform>%n units move in, %1 stay</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>留守 %1：%2 单位</source>
-        <translation>Staying in %1: %2 units</translation>
+    <message numerus="yes">
+        <source>留守 %1：%n 单位</source>
+        <translation>
+            <numerusform>Staying in %1: %n unit</numerusform>
+            <numerusform>Staying in %1: %n units</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -13,10 +13,10 @@
 namespace {
 QString owner_text(const LocationState &loc)
 {
-    if (loc.has_neutral_units) return MapRenderer::tr("中立，民兵 %1 个单位").arg(loc.units);
+    if (loc.has_neutral_units) return MapRenderer::tr("中立，民兵 %n 个单位", nullptr, loc.units);
     if (loc.controller == Faction::NEUTRAL)
-        return loc.units > 0 ? MapRenderer::tr("中立，%1 个单位").arg(loc.units) : MapRenderer::tr("中立，无人驻守");
-    return MapRenderer::tr("%1 %2 个单位").arg(faction_display_name(loc.controller)).arg(loc.units);
+        return loc.units > 0 ? MapRenderer::tr("中立，%n 个单位", nullptr, loc.units) : MapRenderer::tr("中立，无人驻守");
+    return MapRenderer::tr("%1 %n 个单位", nullptr, loc.units).arg(faction_display_name(loc.controller));
 }
 
 // One place of the map. It has no object of its own: it reads the map view

@@ -30,10 +30,9 @@ QString holder_line(const LocationState &loc)
     if (loc.controller == Faction::NEUTRAL)
         return MapRenderer::tr("控制：%1 · %2")
             .arg(coloured(NEUTRAL_TEXT, faction_display_name(Faction::NEUTRAL)),
-                 loc.units > 0 ? MapRenderer::tr("%1 单位").arg(loc.units) : MapRenderer::tr("无人驻守，行军进入即占领"));
-    return MapRenderer::tr("控制：%1 · %2 单位")
-        .arg(coloured(UITheme::side_colors(loc.controller).light, faction_display_name(loc.controller)))
-        .arg(loc.units);
+                 loc.units > 0 ? MapRenderer::tr("%n 单位", nullptr, loc.units) : MapRenderer::tr("无人驻守，行军进入即占领"));
+    return MapRenderer::tr("控制：%1 · %n 单位", nullptr, loc.units)
+        .arg(coloured(UITheme::side_colors(loc.controller).light, faction_display_name(loc.controller)));
 }
 }
 

@@ -120,7 +120,7 @@ void CoupPlacementScreen::_adjust_units(int index, int delta)
     remaining_ = total_units_ - placed_[0] - placed_[1] - placed_[2];
     entry_labels_[size_t(index)]->setText(QString::number(next));
     entry_labels_[size_t(index)]->setAccessibleName(
-        tr("%1 %2 个单位").arg(MapData::entry_name(index)).arg(next));
+        tr("%1 %n 个单位", nullptr, next).arg(MapData::entry_name(index)));
     _update_remaining_label();
     _update_confirm_style();
     preview_->set_counts(placed_);

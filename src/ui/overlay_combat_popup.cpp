@@ -39,7 +39,7 @@ QString CombatPopup::effect_line(CombatResult result, int units_in)
 {
     switch (result) {
     case CombatResult::TOTAL_VICTORY:
-        if (units_in >= 0) return tr("攻方无损失 | 守方全歼 | %1个单位进入").arg(units_in);
+        if (units_in >= 0) return tr("攻方无损失 | 守方全歼 | %n个单位进入", nullptr, units_in);
         return tr("攻方无损失 | 守方全歼 | 攻方选单位进入");
     case CombatResult::MAJOR_VICTORY: return tr("攻方无损失 | 守方撤退 | 1个单位进入");
     case CombatResult::MINOR_VICTORY: return tr("攻方损失1 | 守方撤退");

@@ -82,8 +82,8 @@ void UnitSelectDialog::set_chosen(int n)
     chosen_ = std::clamp(n, 0, total_);
     number_->setText(QString::number(chosen_));
     const int left = total_ - chosen_;
-    number_->setAccessibleName(tr("进入 %1 个单位，留守 %2 个").arg(chosen_).arg(left));
-    stays_->setText(tr("留守 %1：%2 单位").arg(origin_).arg(left));
+    number_->setAccessibleName(tr("进入 %n 个单位，留守 %1 个", nullptr, chosen_).arg(left));
+    stays_->setText(tr("留守 %1：%n 单位", nullptr, left).arg(origin_));
     give_up_->setVisible(left <= 0);
 }
 
