@@ -1955,6 +1955,30 @@ Rolling the die…</translation>
         <source>[政府]</source>
         <translation>[Gov]</translation>
     </message>
+    <message>
+        <source>施加影响</source>
+        <translation>influence</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1归入%2（%3单位）</source>
+        <translation>%1 went over to the %2 (%3 units)</translation>
+    </message>
+    <message>
+        <source>%1各增加%2个单位</source>
+        <translation>%1 gained %2 unit(s) each</translation>
+    </message>
+    <message>
+        <source>%1增加%2个单位</source>
+        <translation>%1 gained %2 unit(s)</translation>
+    </message>
+    <message>
+        <source>结果：%1</source>
+        <translation>Result: %1</translation>
+    </message>
 </context>
 <context>
     <name>OverlayLayer</name>

@@ -1,6 +1,7 @@
 #include "core/match_log.h"
 
 #include <QSet>
+#include <algorithm>
 
 #include "core/rules.h"
 
@@ -59,10 +60,43 @@ bool flat(const QJsonObject &o)
             if (!v.isArray() || v.toArray().size() != 2) return false;
             continue;
         }
+        if (it.key() == QLatin1String("places")) {
+            if (!v.isArray() || v.toArray().isEmpty() || v.toArray().size() > 2) return false;
+            continue;
+        }
         if (!scalars.contains(it.key()) || v.isArray() || v.isObject() || v.isNull()) return false;
     }
     return true;
 }
+
+// An event's places: one or two distinct locations.
+bool read_places(const QJsonObject &o, std::array<int, 2> &out)
+{
+    const QJsonValue v = o.value(QLatin1String("places"));
+    if (v.isUndefined()) return true;
+    const QJsonArray a = v.toArray();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const double d = a[i].toDouble(-1.0);
+        if (!a[i].isDouble() || d < 0 || d > LOCATION_MAX || d != double(int(d))) return false;
+        out[size_t(i)] = int(d);
+    }
+    return out[0] != out[1];
+}
+}
+
+void note_places(LogEntry &e, const std::vector<LocationState> &before, const std::vector<LocationState> &after,
+                 const std::vector<int> &written)
+{
+    size_t n = 0;
+    for (int i : written) {
+        if (i < 0 || size_t(i) >= before.size() || size_t(i) >= after.size() || n == e.places.size()) continue;
+        if (std::find(e.places.begin(), e.places.begin() + n, i) != e.places.begin() + n) continue;
+        const LocationState &was = before[size_t(i)], &is = after[size_t(i)];
+        e.places[n++] = i;
+        // The places of one event change alike: all came over, or all gained as many.
+        e.success = was.controller != is.controller;
+        e.units = e.success ? is.units : is.units - was.units;
+    }
 }
 
 LogEntry from_outcome(int round, const Outcome &o)
@@ -143,6 +177,11 @@ QJsonObject to_json(const LogEntry &e)
         o.insert(QStringLiteral("points"), QJsonArray{e.points[0], e.points[1]});
     }
     if (!e.event_id.isEmpty()) o.insert(QStringLiteral("event"), e.event_id);
+    if (e.places[0] >= 0) {
+        QJsonArray places{e.places[0]};
+        if (e.places[1] >= 0) places.append(e.places[1]);
+        o.insert(QStringLiteral("places"), places);
+    }
     if (e.reason.given()) {
         o.insert(QStringLiteral("reason"), int(e.reason.term));
         if (e.reason.place >= 0) o.insert(QStringLiteral("reason_at"), e.reason.place);
@@ -168,7 +207,7 @@ std::optional<LogEntry> from_json(const QJsonObject &o)
               && read_int(o, "shift", e.shift, 0, 2) && read_int(o, "retreat_to", e.retreat_to, -1, LOCATION_MAX)
               && read_int(o, "roll", e.roll, 0, 6) && read_bool(o, "boosted", e.boosted)
               && read_bool(o, "awaits_choice", e.awaits_choice) && read_bool(o, "success", e.success)
-              && read_pair(o, "cards", e.cards) && read_pair(o, "points", e.points);
+              && read_pair(o, "cards", e.cards) && read_pair(o, "points", e.points) && read_places(o, e.places);
     if (!ok || side < 0) return std::nullopt;
     const QJsonValue ev = o.value(QLatin1String("event"));
     if (!ev.isUndefined() && !ev.isString()) return std::nullopt;
@@ -177,6 +216,8 @@ std::optional<LogEntry> from_json(const QJsonObject &o)
     e.side = Faction(side);
     // Cards and points belong to the duel's line alone (only it writes them).
     if (e.kind != LogKind::DUEL) e.cards = e.points = {0, 0};
+    // And places to an event's.
+    if (e.kind != LogKind::EVENT) e.places = {-1, -1};
     // The reason only explains the line: one that does not read is left out, the line stays.
     if (read_int(o, "reason", reason, 0, REASON_TERM_MAX) && read_int(o, "reason_at", reason_at, -1, LOCATION_MAX)
         && reason != 0)

@@ -9,6 +9,7 @@
 
 #include "core/action_reason.h"
 #include "core/faction.h"
+#include "core/location_state.h"
 
 // Numeric values are written to saves: never renumber.
 enum class LogKind : int { DUEL = 0, EVENT = 1, MARCH = 2, ATTACK = 3, INFLUENCE = 4, END_TURN = 5, RADIO_ROLL = 6, UNDO = 7 };
@@ -54,6 +55,10 @@ struct LogEntry {
     std::array<int, 2> points{0, 0};
 
     QString event_id; // an event
+    // The places an event picked, in the order it picked them (-1: none; an
+    // entry of an older save has none). Each either came over to `side`
+    // (`success`, with `units`) or gained `units`.
+    std::array<int, 2> places{-1, -1};
 
     ActionReason reason; // the computer's actions
 
@@ -65,6 +70,11 @@ struct Outcome;
 namespace MatchLog {
 // The line of an applied action of `o.side` in `round`.
 LogEntry from_outcome(int round, const Outcome &o);
+
+// Notes on an event's line the places it changed: `written`, in the order
+// the event wrote them, compared between `before` and `after`.
+void note_places(LogEntry &e, const std::vector<LocationState> &before, const std::vector<LocationState> &after,
+                 const std::vector<int> &written);
 
 QJsonObject to_json(const LogEntry &e);
 // nullopt when the entry is not flat, holds a key to_json never writes, or a

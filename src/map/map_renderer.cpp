@@ -217,6 +217,28 @@ QRect MapRenderer::location_rect(int index) const
     return r.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
+std::vector<QRect> MapRenderer::place_rects()
+{
+    ensure_fit();
+    std::vector<QRect> out;
+    if (!fitted_) return out;
+    QFont f = font();
+    f.setPixelSize(NAME_FONT_SIZE);
+    const QFontMetricsF fm(f);
+    const double k = ui_k_;
+    for (size_t i = 0; i < node_positions_.size(); ++i) {
+        const QPointF c = node_positions_[i];
+        // The token and the star at its upper left; the badge reaches 30 right and 22 down.
+        QRectF r(-NODE_RADIUS - 4, -NODE_RADIUS - 4, 2 * NODE_RADIUS + 4 + 8, 2 * NODE_RADIUS + 4);
+        // The name: centred, its baseline 30 below the centre.
+        const QString name = MapData::exists() ? MapData::instance().get_location_name(int(i)) : QString();
+        const double name_w = fm.horizontalAdvance(name) + 4;
+        r |= QRectF(-name_w / 2.0, 30 - fm.ascent(), name_w, fm.ascent() + fm.descent() + 1);
+        out.push_back(QRectF(c + r.topLeft() * k, r.size() * k).toAlignedRect());
+    }
+    return out;
+}
+
 void MapRenderer::update_location(int index)
 {
     if (index < 0) return;

@@ -82,6 +82,10 @@ public:
     int hit_test(QPointF pos) const;
     // Everything location `index` draws, in the view's coordinates.
     QRect location_bounds(int index) const { return location_rect(index); }
+    // What a panel over the map must never cover: each place's token (with
+    // its star and unit badge) and its name, in the view's coordinates, by
+    // index; empty before the view has a size.
+    std::vector<QRect> place_rects();
 
     bool has_token_image(Faction f) const;
 

@@ -7,6 +7,7 @@
 #include "core/match_state.h"
 #include "map/map_accessible.h"
 #include "map/map_renderer.h"
+#include "match/match_texts.h"
 #include "ui/goal_panel.h"
 #include "ui/overlay_layer.h"
 #include "ui/rich_label.h"
@@ -59,7 +60,8 @@ QString MapRenderer::tooltip_text(int index) const
                      .arg(MatchState::LAST_ROUND);
     for (int entry : MapData::COUP_ENTRY_POINTS)
         if (entry == index) roles << tr("政变方的入场点：开局在此部署");
-    if (map.is_garrison(index)) roles << tr("%1不能被进攻").arg(map.get_location_name(index));
+    // The same words as an attack on it is refused with.
+    if (map.is_garrison(index)) roles << MatchTexts::place_refusal(Refusal::GARRISON, Action::ATTACK, -1, index);
     for (const QString &r : roles) lines << coloured(ROLE_TEXT, QStringLiteral("• ") + r);
     return lines.join(QLatin1Char('\n'));
 }

@@ -159,7 +159,8 @@ private:
 
     // --- round events ---------------------------------------------------------
     void _resolve_round_event(int r);
-    void _apply_event(const EventCard &ev, bool is_player);
+    // What the card changed (the places it wrote, in order).
+    Changes _apply_event(const EventCard &ev, bool is_player);
     void _show_event_popup(int r, const QString &name, const QString &desc, bool is_player);
     // The HUD's line for round r's event, without applying it.
     void _show_event_log(int r);

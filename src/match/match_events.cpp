@@ -25,14 +25,27 @@ void MatchController::_resolve_round_event(int r)
         _show_event_log(r);
         return;
     }
-    _apply_event(*ev, is_player);
+    const std::vector<LocationState> before = state_.locations;
+    const Changes changes = _apply_event(*ev, is_player);
     LogEntry line;
     line.round = r;
     line.kind = LogKind::EVENT;
     line.side = is_player ? player_faction() : ai_faction();
     line.event_id = ev->id;
+    // A card that picks its places says which.
+    MatchLog::note_places(line, before, state_.locations, changes.locations);
     _record(line);
     _show_event_popup(r, ev->name, ev->description, is_player);
+}
+
+namespace {
+// Where the round's event landed, from its line in the record.
+QString round_event_outcome(const std::vector<LogEntry> &log, int r)
+{
+    for (auto it = log.rbegin(); it != log.rend(); ++it)
+        if (it->round == r && it->kind == LogKind::EVENT) return MatchTexts::event_outcome(*it);
+    return QString();
+}
 }
 
 void MatchController::_show_event_log(int r)
@@ -46,16 +59,18 @@ void MatchController::_show_event_log(int r)
     }
     const bool coup_player = player_faction() == Faction::COUP;
     const bool coup_card = is_player ? coup_player : !coup_player;
-    view_.update_event_log(MatchTexts::event_log(r, ev->name, ev->description, coup_card));
+    view_.update_event_log(
+        MatchTexts::event_log(r, ev->name, ev->description, coup_card, round_event_outcome(state_.log, r)));
 }
 
-void MatchController::_apply_event(const EventCard &ev, bool is_player)
+Changes MatchController::_apply_event(const EventCard &ev, bool is_player)
 {
     const Faction affected = is_player ? player_faction() : ai_faction();
     Changes changes;
     if (!RoundEvents::apply(state_, ev.id, affected, changes))
         Log::warn(QStringLiteral("事件"), QStringLiteral("未知事件: ") + ev.id);
     note(changes);
+    return changes;
 }
 
 void MatchController::_show_event_popup(int r, const QString &name, const QString &desc, bool is_player)
@@ -63,5 +78,7 @@ void MatchController::_show_event_popup(int r, const QString &name, const QStrin
     const bool coup_player = player_faction() == Faction::COUP;
     const bool coup_card = is_player ? coup_player : !coup_player;
     _show_event_log(r);
-    view_.show_event_popup(r, name, desc, coup_card);
+    const QString outcome = round_event_outcome(state_.log, r);
+    view_.show_event_popup(r, name, outcome.isEmpty() ? desc : desc + QLatin1Char('\n') + MatchTexts::event_result(outcome),
+                           coup_card);
 }

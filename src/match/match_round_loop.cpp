@@ -130,7 +130,7 @@ void MatchController::resume(const MatchState &saved)
     case MatchStep::CHOOSING_CARD:
         if (!player_hand().empty()) {
             view_.show_hand(player_hand());
-            _say(QCoreApplication::translate("MatchController", "第%1回合 — 选择一张手牌打出").arg(state_.round));
+            _say(MatchTexts::round_prompt(state_.round));
         }
         break;
     case MatchStep::CHOOSING_UNITS:

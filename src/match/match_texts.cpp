@@ -1,6 +1,7 @@
 #include "match/match_texts.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "ai/combat_resolver.h"
 #include "core/event_database.h"
@@ -71,7 +72,12 @@ QString no_targets(Action::Type kind, int from)
     return QCoreApplication::translate("MatchTexts", "%1没有可%2的目标").arg(location_name(from), verb(kind));
 }
 
-QString no_origins(Action::Type kind) { return QCoreApplication::translate("MatchTexts", "没有可以%1的出发地").arg(verb(kind)); }
+QString no_origins(Action::Type kind)
+{
+    // The command by its button's name.
+    return QCoreApplication::translate("MatchTexts", "没有可以%1的出发地")
+        .arg(kind == Action::INFLUENCE ? QCoreApplication::translate("MatchTexts", "施加影响") : verb(kind));
+}
 QString undone(int from, int to)
 {
     return QCoreApplication::translate("MatchTexts", "已撤销行军：%1 → %2").arg(location_name(from), location_name(to));
@@ -232,8 +238,11 @@ QString log_line(const LogEntry &e)
         const EventCard *ev = EventDatabase::find_event(e.event_id);
         const QString name = ev ? ev->name : e.event_id;
         const QString desc = ev ? ev->description : QString();
-        return desc.isEmpty() ? QCoreApplication::translate("MatchTexts", "事件【%1】（%2）").arg(name, side)
-                              : QCoreApplication::translate("MatchTexts", "事件【%1】（%2）：%3").arg(name, side, desc);
+        QString line = desc.isEmpty() ? QCoreApplication::translate("MatchTexts", "事件【%1】（%2）").arg(name, side)
+                                      : QCoreApplication::translate("MatchTexts", "事件【%1】（%2）：%3").arg(name, side, desc);
+        const QString landed = event_outcome(e);
+        if (!landed.isEmpty()) line += QStringLiteral(" → ") + landed;
+        return line;
     }
     case LogKind::MARCH:
         return QCoreApplication::translate("MatchTexts", "%1 行军 %2 → %3，%4单位%5")
@@ -287,12 +296,32 @@ QString log_reason(const LogEntry &e)
 
 QString no_event_log(int round) { return QCoreApplication::translate("MatchTexts", "[color=#999999]第%1回合 — 无事件[/color]").arg(round); }
 
-QString event_log(int round, const QString &name, const QString &desc, bool coup_card)
+QString event_outcome(const LogEntry &e)
 {
-    return QCoreApplication::translate("MatchTexts", "[color=%1]%2 第%3回合: %4[/color]\n[color=#ddddcc]%5[/color]")
-        .arg(SideColors::of(coup_card ? Faction::COUP : Faction::GOVERNMENT).markup.name(),
-             coup_card ? QCoreApplication::translate("MatchTexts", "[政变]") : QCoreApplication::translate("MatchTexts", "[政府]"))
-        .arg(round)
-        .arg(name, desc);
+    QStringList names;
+    for (int p : e.places)
+        if (p >= 0) names << location_name(p);
+    if (e.kind != LogKind::EVENT || names.isEmpty()) return QString();
+    const QString joined = names.join(QCoreApplication::translate("MatchTexts", "、"));
+    if (e.success) return QCoreApplication::translate("MatchTexts", "%1归入%2（%3单位）").arg(joined, faction_name(e.side)).arg(e.units);
+    return (names.size() > 1 ? QCoreApplication::translate("MatchTexts", "%1各增加%2个单位")
+                             : QCoreApplication::translate("MatchTexts", "%1增加%2个单位"))
+        .arg(joined)
+        .arg(e.units);
+}
+
+QString event_result(const QString &outcome) { return QCoreApplication::translate("MatchTexts", "结果：%1").arg(outcome); }
+
+QString event_log(int round, const QString &name, const QString &desc, bool coup_card, const QString &outcome)
+{
+    QString text = QCoreApplication::translate("MatchTexts", "[color=%1]%2 第%3回合: %4[/color]\n[color=#ddddcc]%5[/color]")
+                       .arg(SideColors::of(coup_card ? Faction::COUP : Faction::GOVERNMENT).markup.name(),
+                            coup_card ? QCoreApplication::translate("MatchTexts", "[政变]")
+                                      : QCoreApplication::translate("MatchTexts", "[政府]"))
+                       .arg(round)
+                       .arg(name, desc);
+    // In the theme's gold, as the record's headings.
+    if (!outcome.isEmpty()) text += QStringLiteral("\n[color=#ffd600]→ %1[/color]").arg(outcome);
+    return text;
 }
 }

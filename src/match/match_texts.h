@@ -54,6 +54,14 @@ QString log_line(const LogEntry &e);
 // "（夺取控制权）", "（逼近政变目标：总统府）"; "" without a reason.
 QString log_reason(const LogEntry &e);
 
+// Where the event's line says its card landed: "独立广场归入政变方（1单位）",
+// "圆厅议会、总统府各增加1个单位"; "" when it picked no place (or the line
+// comes from a save older than the places).
+QString event_outcome(const LogEntry &e);
+// The popup's line of it: "结果：独立广场归入政变方（1单位）".
+QString event_result(const QString &outcome);
+
 QString no_event_log(int round);
-QString event_log(int round, const QString &name, const QString &desc, bool coup_card);
+// The card's name and text, and on a line of its own where it landed (`outcome`, may be "").
+QString event_log(int round, const QString &name, const QString &desc, bool coup_card, const QString &outcome = {});
 }

@@ -20,9 +20,13 @@ MatchDisplay::MatchDisplay(MapRenderer &map, GameHud &hud, PreviewPanel &preview
 {
 }
 
-void MatchDisplay::show_message(const QString &text) { hud_.show_message(text); }
+void MatchDisplay::show_message(const QString &text)
+{
+    hud_.show_message(text);
+    layout_.place_preview(); // clear of the line where it now stands
+}
 void MatchDisplay::hide_message() { hud_.dice_label->hide(); }
-QString MatchDisplay::message_text() const { return hud_.dice_label->text(); }
+QString MatchDisplay::message_text() const { return hud_.message(); }
 bool MatchDisplay::message_visible() const { return !hud_.dice_label->isHidden(); }
 void MatchDisplay::show_hand(const std::vector<int> &hand) { hud_.show_hand(hand); }
 void MatchDisplay::hide_hand() { hud_.hide_hand(); }

@@ -1,6 +1,9 @@
 #include "screens/match_layout.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <QLabel>
 
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
@@ -25,16 +28,14 @@ void MatchLayout::fit()
 
 void MatchLayout::keep_message_clear()
 {
-    std::vector<int> marked = map_.reachable_nodes;
-    for (int i : {map_.pending_target, map_.selected_node, map_.move_mark_from(), map_.move_mark_to()})
-        if (i >= 0) marked.push_back(i);
-    std::vector<QPointF> points;
-    const auto &pos = map_.node_positions();
-    for (int i : marked)
-        if (i >= 0 && size_t(i) < pos.size())
-            points.push_back(hud_.mapFrom(&screen_, map_.mapTo(&screen_, pos[size_t(i)].toPoint())));
-    // A ring reaches NODE_RADIUS + 12 at the interface scale, the name hangs below.
-    hud_.keep_message_clear(points, (MapRenderer::NODE_RADIUS + 12) * UiScale::factor_of(&map_));
+    // The HUD's panels over the map keep off every place (the marks of a
+    // selection ring the tokens, a little wider).
+    std::vector<QRect> places;
+    const int ring = int(std::ceil(6 * UiScale::factor_of(&map_)));
+    for (const QRect &r : map_.place_rects())
+        places.push_back(
+            QRect(hud_.mapFrom(&screen_, map_.mapTo(&screen_, r.topLeft())), r.size()).adjusted(-ring, -ring, ring, ring));
+    if (places != hud_.kept_clear()) hud_.keep_clear_of(places);
 }
 
 void MatchLayout::place_preview()
@@ -42,16 +43,38 @@ void MatchLayout::place_preview()
     if (!preview_.isVisible()) return;
     const int left = hud_.left_panel()->geometry().right() + 1;
     const int right = hud_.right_panel()->geometry().left();
-    std::vector<QPointF> keep;
+    const QRect area(left, 0, std::max(0, right - left), screen_.height());
+    const auto to_screen = [&](const QRect &r) { return QRect(hud_.mapTo(&screen_, r.topLeft()), r.size()); };
+    // Never over a place, the goal panel or the message line.
+    std::vector<QRect> keep;
+    for (const QRect &r : hud_.kept_clear()) keep.push_back(to_screen(r));
+    for (const QWidget *w : {static_cast<const QWidget *>(hud_.goal_panel()), static_cast<const QWidget *>(hud_.dice_label)})
+        if (w->isVisible()) keep.push_back(to_screen(w->geometry()));
+    // As far from the chosen target as the map allows.
     const auto &pos = map_.node_positions();
-    const auto add = [&](int i) {
-        if (i >= 0 && size_t(i) < pos.size()) keep.push_back(pos[size_t(i)]);
-    };
-    add(match_.pending_from());
-    add(match_.pending_to());
-    for (int n : match_.selection_candidates()) add(n);
-    // The goal panel keeps its place at the bottom: the preview goes above it.
-    const QWidget *goal = hud_.goal_panel();
-    const int bottom = goal->isVisible() ? goal->geometry().top() : screen_.height();
-    preview_.place(QRect(left, 0, std::max(0, right - left), bottom), keep, pos);
+    const int target = match_.pending_to();
+    QPointF anchor = area.bottomRight();
+    if (target >= 0 && size_t(target) < pos.size()) {
+        const QPointF t = map_.mapTo(&screen_, pos[size_t(target)].toPoint());
+        anchor = QPointF(t.x() < area.center().x() ? area.right() : area.left(),
+                         t.y() < area.center().y() ? area.bottom() : area.top());
+    }
+    preview_.set_solid(false);
+    preview_.set_brief(false);
+    if (preview_.place(area, keep, anchor)) return;
+    // A map too full to hold it: beside the map, opaque over the panels'
+    // readouts, never over a button; over the 战报 only when nothing else
+    // holds it (the top of the right panel, where the cost is read too).
+    std::vector<QRect> buttons = keep;
+    for (const QRect &r : hud_.kept_in_sight(false)) buttons.push_back(to_screen(r));
+    for (const QRect &r : hud_.kept_in_sight(true)) keep.push_back(to_screen(r));
+    const QRect all = screen_.rect();
+    preview_.set_solid(true);
+    if (preview_.place(all, keep, QPointF(0, 0)) || preview_.place(all, buttons, QPointF(all.width(), 0))) return;
+    // The smallest windows: the chances alone.
+    preview_.set_brief(true);
+    if (preview_.place(all, buttons, QPointF(0, all.height()))) return;
+    preview_.set_brief(false);
+    preview_.set_solid(false);
+    preview_.place(area, {}, anchor);
 }

@@ -7,8 +7,8 @@ class PreviewPanel;
 class QWidget;
 
 // Where the match screen's panels stand: the map and the HUD fill the
-// screen, the preview sits between the side panels, and the message line and
-// the preview keep off the places the map has marked.
+// screen, and the goal panel, the message line and the preview keep off
+// every place of the map.
 class MatchLayout {
 public:
     MatchLayout(QWidget &screen, MapRenderer &map, GameHud &hud, PreviewPanel &preview, const MatchController &match);
@@ -16,9 +16,9 @@ public:
     // The map fits itself to the screen, the HUD lays itself out anew, the
     // preview finds its place.
     void fit();
-    // The message line keeps off the map's highlighted places.
+    // The message line and the goal panel keep off every place of the map.
     void keep_message_clear();
-    // The preview between the side panels, clear of the selection's places.
+    // The preview where the map is empty, or beside it; never over a place.
     void place_preview();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/character_database.h"
+#include "core/event_database.h"
 #include "core/map_data.h"
 #include "core/match_state.h"
 #include "core/settings.h"
@@ -140,6 +143,7 @@ GameHud::GameHud(QWidget *parent) : QWidget(parent)
 
     dice_label = make_label(QString(), 24, MESSAGE_COLOR, this);
     dice_label->setObjectName(QStringLiteral("DiceLabel"));
+    dice_label->setWordWrap(true); // only where one line finds no empty room
     // A soft dark plate keeps the yellow line readable over light map areas.
     dice_label->setStyleSheet(QStringLiteral("QLabel#DiceLabel { background: rgba(0,0,0,110); border-radius: 8px; }"));
     dice_label->hide();
@@ -231,7 +235,7 @@ void GameHud::build_right()
     right_area_->installEventFilter(this);
     auto *stack = new QVBoxLayout(body);
     stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(10);
+    stack->setSpacing(8); // the record keeps its eight lines beside a hand of four
     turn_label_ = make_label(QString(), 20, TITLE_COLOR, body);
     phase_label_ = make_label(QString(), 18, side_text(Faction::GOVERNMENT), body);
     stack->addWidget(turn_label_);
@@ -251,9 +255,10 @@ void GameHud::build_right()
     hand_title_->hide();
     stack->addWidget(hand_title_);
     hand_list_ = new QWidget(body);
-    hand_stack_ = new QVBoxLayout(hand_list_);
-    hand_stack_->setContentsMargins(0, 0, 0, 0);
-    hand_stack_->setSpacing(8);
+    // Two cards a row leave the record its eight lines in the card phase.
+    hand_grid_ = new QGridLayout(hand_list_);
+    hand_grid_->setContentsMargins(0, 0, 0, 0);
+    hand_grid_->setSpacing(8);
     hand_list_->hide();
     stack->addWidget(hand_list_);
     // The match record takes the rest of the height, the hand's too once it
@@ -374,7 +379,7 @@ void GameHud::_update_display()
 void GameHud::show_hand(const std::vector<int> &hand)
 {
     for (CardButton *c : cards_) {
-        hand_stack_->removeWidget(c);
+        hand_grid_->removeWidget(c);
         c->hide();
         c->deleteLater(); // may be the card whose press is still being handled
     }
@@ -383,16 +388,26 @@ void GameHud::show_hand(const std::vector<int> &hand)
     const QColor color = UITheme::side_colors(coup ? Faction::COUP : Faction::GOVERNMENT).base;
     for (size_t i = 0; i < hand.size(); ++i) {
         auto *c = new CardButton(hand[i], color, hand_list_);
-        if (compact_) c->setMinimumSize(COMPACT_BUTTON_W, COMPACT_BUTTON_H);
-        hand_stack_->addWidget(c);
+        hand_columns_ = compact_ ? 1 : 2;
+        hand_grid_->addWidget(c, int(i) / hand_columns_, int(i) % hand_columns_);
         const int idx = int(i);
         connect(c, &QAbstractButton::clicked, this, [this, idx] { pick_card(idx); });
         c->show();
         cards_.push_back(c);
     }
+    fold_cards();
     hand_title_->show();
     hand_list_->show();
     layout_hud();
+}
+
+void GameHud::lay_out_cards()
+{
+    const int columns = compact_ ? 1 : 2;
+    if (columns == hand_columns_) return;
+    hand_columns_ = columns;
+    for (CardButton *c : cards_) hand_grid_->removeWidget(c);
+    for (size_t i = 0; i < cards_.size(); ++i) hand_grid_->addWidget(cards_[i], int(i) / columns, int(i) % columns);
 }
 
 void GameHud::pick_card(int index)
@@ -418,6 +433,30 @@ void GameHud::show_confirm_button(bool visible)
 QString GameHud::character_text(const QString &name, const QString &title, const QString &desc, const QColor &color)
 {
     return tr("[color=#%1]%2（%3）[/color]\n[color=#ffffff]%4[/color]").arg(hex6(color), name, title, desc);
+}
+
+GameHud::LongestTexts GameHud::longest_texts()
+{
+    const auto longest = [](const std::vector<CharacterCard> &cards) {
+        const auto it = std::max_element(cards.begin(), cards.end(), [](const auto &a, const auto &b) {
+            return a.title.size() + a.description.size() < b.title.size() + b.description.size();
+        });
+        return it == cards.end() ? QString() : character_text(it->name, it->title, it->description, Qt::white);
+    };
+    const EventCard *ev = nullptr;
+    for (const auto *list : {&EventDatabase::get_coup_events(), &EventDatabase::get_government_events()})
+        for (const EventCard &e : *list)
+            if (!ev || e.name.size() + e.description.size() > ev->name.size() + ev->description.size()) ev = &e;
+    // The longest place an event can name: two of the longest names.
+    LogEntry landed;
+    landed.kind = LogKind::EVENT;
+    landed.places = {11, 1};
+    landed.units = 3;
+    const QString event = ev ? MatchTexts::event_log(MatchState::LAST_ROUND, ev->name, ev->description, false,
+                                                     MatchTexts::event_outcome(landed))
+                             : QString();
+    return {longest(CharacterDatabase::get_government_characters()), longest(CharacterDatabase::get_coup_characters()),
+            event};
 }
 
 void GameHud::show_characters(const QString &p_name, const QString &p_title, const QString &p_desc,
@@ -446,22 +485,7 @@ void GameHud::show_characters(const QString &p_name, const QString &p_title, con
     left_stack_->insertWidget(1, panel);
     character_panel_ = panel;
     panel->show();
-    take_event_probes();
     layout_hud();
-}
-
-void GameHud::take_event_probes()
-{
-    // Characters are shown as a match starts or resumes: its events are known.
-    log_probes_.clear();
-    left_width_key_ = {};
-    if (!state_) return;
-    const bool coup_player = state_->player_faction == Faction::COUP;
-    for (const EventSchedule *schedule : {&state_->event_schedule, &state_->ai_event_schedule}) {
-        const bool coup_card = (schedule == &state_->event_schedule) == coup_player;
-        for (const auto &[round, ev] : *schedule)
-            if (ev) log_probes_ << MatchTexts::event_log(round, ev->name, ev->description, coup_card);
-    }
 }
 
 void GameHud::update_event_log(const QString &text)
@@ -472,6 +496,8 @@ void GameHud::update_event_log(const QString &text)
 
 void GameHud::show_message(const QString &text)
 {
+    message_ = text;
+    dice_label->setTextFormat(Qt::PlainText);
     dice_label->setText(text);
     place_message();
     dice_label->show();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -16,6 +17,7 @@ struct MatchState;
 
 class QLabel;
 class QScrollArea;
+class QGridLayout;
 class QVBoxLayout;
 class FramedPanel;
 class RichLabel;
@@ -39,7 +41,8 @@ public:
     // the panels keep off a location's centre.
     static constexpr int PANEL_FLOOR_WIDTH = 190;
     static constexpr double LOCATION_CLEARANCE = 34.0;
-    // How far the left panel may widen for long texts.
+    // The left panel's width where the map leaves room for it: the roster's
+    // and the catalogue's longest texts fit.
     static constexpr int LEFT_PANEL_MAX_WIDTH = 330;
     static constexpr int MESSAGE_W = 400;
     static constexpr int MESSAGE_H = 50;
@@ -48,6 +51,8 @@ public:
     static constexpr int COMPACT_PANEL_WIDTH = 150;
     static constexpr int COMPACT_PANEL_MAX_WIDTH = 210;
     static constexpr int COMPACT_BUTTON_W = 124;
+    // A hand card, two to a row (one below 1280 x 720, COMPACT_BUTTON_W wide).
+    static constexpr int CARD_W = 96;
     static constexpr int COMPACT_BUTTON_H = 34;
     static constexpr int DRAWER_W = 300;
     static constexpr int LOG_DRAWER_H = 440;
@@ -70,9 +75,16 @@ public:
 
     // The message line: text set, box fitted to it, shown.
     void show_message(const QString &text);
-    // Places the message line must not cover (highlighted locations, in the
-    // HUD's coordinates) and how far around them: it moves down the map instead.
-    void keep_message_clear(const std::vector<QPointF> &points, double radius);
+    // Its text as given (the label may hold it in smaller type, as markup).
+    const QString &message() const { return message_; }
+    // What the message line and the goal panel must never cover: every
+    // place's token and name on the map, in the HUD's coordinates. They go
+    // where the map is empty instead.
+    void keep_clear_of(const std::vector<QRect> &places);
+    const std::vector<QRect> &kept_clear() const { return places_; }
+    // What a panel laid over the HUD must leave in sight: every shown
+    // button, and the 战报 with `with_log`.
+    std::vector<QRect> kept_in_sight(bool with_log) const;
 
     // Figures of the last layout: the map fit's scale, the map's width and the
     // width of each side bar it leaves free.
@@ -139,19 +151,17 @@ private:
     void build_right();
     void apply_phase(Phase phase);
     void layout_hud();
-    int settle_left_width(int base, int cap);
     int left_content_height(int panel_width) const;
+    int settle_left_width(int lw_base, int cap);
     void place_message();
     // The goal panel in the map's bottom right, between the side panels.
     void place_goal();
-    // The event log texts this match can show: the left panel's width is
-    // chosen once for the tallest of them.
-    void take_event_probes();
     void pick_card(int index);
     void build_drawers();
     // Into compact mode or out of it; the character panel to its home either way.
     void fold(bool compact);
     void fold_cards();
+    void lay_out_cards();
     void place_drawers();
 
     FramedPanel *left_ = nullptr;
@@ -181,14 +191,20 @@ private:
     StandingBar *standing_ = nullptr; // 局势, while the setting is on
     QLabel *hand_title_ = nullptr;
     QWidget *hand_list_ = nullptr;
-    QVBoxLayout *hand_stack_ = nullptr;
+    QGridLayout *hand_grid_ = nullptr; // two cards a row, one in compact mode
+    int hand_columns_ = 2;
     std::vector<CardButton *> cards_;
 
-    std::vector<QPointF> message_clear_;
-    double message_clear_radius_ = 0.0;
-    QStringList log_probes_;
+    std::vector<QRect> places_;
+    QString message_; // the message line's text, as given
     int left_width_ = 0;
-    QSize left_width_key_; // the window size left_width_ was chosen for
+    QSize left_width_key_;               // the window size left_width_ was chosen for
+    bool left_width_characters_ = false; // and whether the characters were shown then
+    // The busiest left panel any match shows, as the panel's texts.
+    struct LongestTexts {
+        QString government, coup, event;
+    };
+    static LongestTexts longest_texts();
     double scale_ = 0.0;
     double map_w_ = 0.0;
     double bar_w_ = 0.0;

@@ -169,10 +169,12 @@ void GameHud::fold(bool compact)
     const QSize button = compact ? QSize(COMPACT_BUTTON_W, COMPACT_BUTTON_H) : QSize(170, 42);
     for (HudButton *b : action_buttons_) b->setMinimumSize(button);
     for (HudButton *b : other_buttons_) b->setMinimumSize(button);
+    // 撤销 and 提示 fold with the others (撤销 takes 确认's slot).
+    for (HudButton *b : {undo_, hint_button_}) b->setMinimumSize(button);
     characters_toggle_->setMinimumSize(button);
     log_toggle_->setMinimumSize(button);
     left_stack_->setSpacing(compact ? 4 : 8);
-    right_stack->setSpacing(compact ? 4 : 10);
+    right_stack->setSpacing(compact ? 4 : 8);
     phase_label_->setWordWrap(compact);
     UiScale::set_factor(window(), UiScale::factor_of(this)); // the new bases, at the scale in force
     fold_cards();
@@ -180,12 +182,13 @@ void GameHud::fold(bool compact)
 
 void GameHud::fold_cards()
 {
-    const QSize card = compact_ ? QSize(COMPACT_BUTTON_W, COMPACT_BUTTON_H) : QSize(140, 42);
+    const QSize card = compact_ ? QSize(COMPACT_BUTTON_W, COMPACT_BUTTON_H) : QSize(CARD_W, 42);
     for (CardButton *c : cards_) {
         if (c->minimumSize() == card) continue;
         c->setMinimumSize(card);
         UiScale::apply_one(c);
     }
+    lay_out_cards();
 }
 
 void GameHud::place_drawers()

@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "core/map_data.h"
+#include "ui/free_spot.h"
 #include "ui/goal_panel.h"
+#include "ui/hud_buttons.h"
 #include "ui/match_log_panel.h"
 #include "ui/rich_label.h"
 #include "ui/ui_scale.h"
@@ -54,14 +56,14 @@ void GameHud::layout_hud()
     auto panel_width = [&](double room) {
         return std::max(bar, std::max(UiScale::px(this, floor_w), std::min(UiScale::px(this, min_w), int(room))));
     };
-    const int lw_base = panel_width(west - clearance);
-    const int pw = panel_width(w - east - clearance);
-
     // Long character and event texts wrap into more lines than a short window
-    // holds: the left panel then widens, within the same clearance.
-    const int cap = std::max(
-        lw_base, std::min(UiScale::px(this, compact_ ? COMPACT_PANEL_MAX_WIDTH : LEFT_PANEL_MAX_WIDTH), int(west - clearance)));
+    // holds: the left panel is then wider, within the same clearance. Its
+    // width is fixed by the window alone: wide enough for the roster's and
+    // the catalogue's longest texts, whatever this match shows.
+    const int lw_base = panel_width(west - clearance);
+    const int cap = std::max(lw_base, std::min(UiScale::px(this, LEFT_PANEL_MAX_WIDTH), int(west - clearance)));
     const int lw = settle_left_width(lw_base, cap);
+    const int pw = panel_width(w - east - clearance);
     left_->setGeometry(0, 0, lw, int(h));
     right_->setGeometry(int(w) - pw, 0, pw, int(h));
     // Decided here: left to itself, the scroll area keeps a bar it no longer
@@ -78,81 +80,160 @@ void GameHud::layout_hud()
 }
 
 // The left panel's width for this window: at least `lw_base`, at most `cap`,
-// and kept through the match once an event's text has widened it.
+// the narrowest that holds the longest texts of every match.
 int GameHud::settle_left_width(int lw_base, int cap)
 {
-    const double w = width(), h = height();
+    const double h = height();
     // Text changes reach the layouts' size caches only through posted layout
-    // requests; refresh the two text panels' entries now so the measure is current.
-    if (character_panel_) character_panel_->updateGeometry();
-    log_panel_->updateGeometry();
-    left_stack_->invalidate();
-    // One width through the match: wide enough for every event it can show.
-    const auto fitting = [&] {
-        int lw = lw_base;
-        while (lw < cap && left_content_height(lw) > h) lw = std::min(cap, lw + 12);
-        return lw;
-    };
-    if (left_width_key_ != QSize(int(w), int(h)) || left_width_ < lw_base) {
-        left_width_key_ = QSize(int(w), int(h));
-        left_width_ = lw_base;
-        const QString shown = log_label_->bbcode();
-        for (const QString &probe : log_probes_) {
-            log_label_->set_bbcode(probe);
-            log_panel_->updateGeometry();
-            left_stack_->invalidate();
-            left_width_ = std::max(left_width_, fitting());
+    // requests; refresh the text panels' entries so the measure is current.
+    const auto measure = [&] {
+        for (QWidget *panel : {static_cast<QWidget *>(character_panel_.data()), static_cast<QWidget *>(log_panel_)}) {
+            if (!panel) continue;
+            panel->layout()->invalidate();
+            panel->updateGeometry();
         }
-        log_label_->set_bbcode(shown);
-        log_panel_->updateGeometry();
         left_stack_->invalidate();
+    };
+    measure();
+    // Compact: the character texts are in their drawer and the panel keeps
+    // to its bar, so the map keeps its width, widening only as far as what it
+    // shows needs (an event's text, 大字体's larger words), up to its cap.
+    if (compact_) {
+        int lw = lw_base;
+        const int compact_cap = std::min(cap, UiScale::px(this, COMPACT_PANEL_MAX_WIDTH));
+        while (lw < compact_cap && left_content_height(lw) > h) lw = std::min(compact_cap, lw + 12);
+        return lw;
     }
-    left_width_ = std::max(left_width_, fitting());
-    return left_width_;
+    const QSize key(width(), height());
+    const bool with_characters = p_label_ && a_label_;
+    if (left_width_key_ == key && left_width_characters_ == with_characters && left_width_ >= lw_base)
+        return left_width_;
+    left_width_key_ = key;
+    left_width_characters_ = with_characters;
+    const QString shown_log = log_label_->bbcode();
+    const QString shown_p = with_characters ? p_label_->bbcode() : QString();
+    const QString shown_a = with_characters ? a_label_->bbcode() : QString();
+    const LongestTexts t = longest_texts();
+    log_label_->set_bbcode(t.event);
+    if (with_characters) {
+        p_label_->set_bbcode(t.government);
+        a_label_->set_bbcode(t.coup);
+    }
+    measure();
+    int lw = lw_base;
+    while (lw < cap && left_content_height(lw) > h) lw = std::min(cap, lw + 12);
+    log_label_->set_bbcode(shown_log);
+    if (with_characters) {
+        p_label_->set_bbcode(shown_p);
+        a_label_->set_bbcode(shown_a);
+    }
+    measure();
+    left_width_ = lw;
+    return lw;
 }
 
 void GameHud::place_goal()
 {
-    // The map's bottom right holds no location: the panel sits there, as
-    // wide as the room between the panels allows.
+    // Between the side panels, bottom right where the map is empty there;
+    // otherwise the empty spot nearest to it, narrower if it must be.
     const int margin = UiScale::px(this, 8);
+    const int left = left_->geometry().right() + 1 + margin;
     const int right = right_->geometry().left() - margin;
-    const int room = right - (left_->geometry().right() + 1 + margin);
-    const int gw = std::max(0, std::min(UiScale::px(this, GoalPanel::WIDTH), room));
-    const int gh = goal_->hasHeightForWidth() ? goal_->heightForWidth(gw) : goal_->sizeHint().height();
-    goal_->setGeometry(right - gw, height() - margin - gh, gw, gh);
+    const int room = std::max(0, right - left);
+    const int widest = std::min(UiScale::px(this, GoalPanel::WIDTH), room);
+    const auto height_for = [this](int w) {
+        return goal_->hasHeightForWidth() ? goal_->heightForWidth(w) : goal_->sizeHint().height();
+    };
+    if (!places_.empty()) {
+        const QRect area(left, margin, room, std::max(0, height() - 2 * margin));
+        // As wide as it can be, and whole if it can be: the sets alone where
+        // the map is too full for the end rule's line too.
+        const int narrowest = std::min(widest, goal_->narrowest_width());
+        const int step = std::max(4, (widest - narrowest) / 12);
+        for (int gw = widest; gw >= narrowest; gw -= step)
+            for (const bool brief : {false, true}) {
+                goal_->set_brief(brief);
+                const auto spot = FreeSpot::find(area, QSize(gw, height_for(gw)), places_, QPointF(right, height() - margin),
+                                                 UiScale::px(this, 2));
+                if (spot) {
+                    goal_->setGeometry(*spot);
+                    return;
+                }
+            }
+    }
+    goal_->set_brief(false);
+    const int gh = height_for(widest);
+    goal_->setGeometry(right - widest, height() - margin - gh, widest, gh);
 }
 
 void GameHud::place_message()
 {
-    // The box is 400 x 50 at the window's middle; a longer line widens it
-    // about the same middle instead of being cut.
+    // The box is 400 x 50 near the top of the map's middle; a longer line
+    // widens it about the same middle instead of being cut. Over the map it
+    // keeps off every place and the goal panel: the empty spot nearest to
+    // there, slimmer, on two lines, or in smaller type if it must be.
+    if (dice_label->textFormat() != Qt::PlainText) {
+        dice_label->setTextFormat(Qt::PlainText);
+        dice_label->setText(message_);
+    }
     const double centre = bar_w_ + map_w_ / 2.0;
-    const int text_w = dice_label->fontMetrics().horizontalAdvance(dice_label->text()) + 32;
-    const int bw = std::max(UiScale::px(this, MESSAGE_W), text_w);
+    const int pad = 32;
     const int bh = UiScale::px(this, MESSAGE_H);
-    const int left = int(std::lround(centre - bw / 2.0));
-    // Near the top, unless that covers a highlighted place: then the first
-    // height down the map that covers none (the top when none is free).
-    int top = int(std::lround(0.1 * height()));
-    for (double at : {0.1, 0.02, 0.85, 0.3, 0.5, 0.7}) {
-        const int t = int(std::lround(at * height()));
-        const QRect line(left, t, bw, bh);
-        const QRectF box = QRectF(line).adjusted(-message_clear_radius_, -message_clear_radius_,
-                                                 message_clear_radius_, message_clear_radius_);
-        // Nor over the goal panel.
-        if (goal_ && goal_->isVisible() && goal_->geometry().intersects(line)) continue;
-        if (std::none_of(message_clear_.begin(), message_clear_.end(), [&](QPointF p) { return box.contains(p); })) {
-            top = t;
-            break;
+    const QPointF anchor(centre, 0.1 * height() + bh / 2.0); // the middle of the box at its home
+    const QFontMetrics fm = dice_label->fontMetrics();
+    const int bw = std::max(UiScale::px(this, MESSAGE_W), fm.horizontalAdvance(message_) + pad);
+    if (!places_.empty()) {
+        std::vector<QRect> clear = places_;
+        if (goal_ && goal_->isVisible()) clear.push_back(goal_->geometry());
+        const int left = left_->geometry().right() + 1, right = right_->geometry().left();
+        const QRect area(left, 0, std::max(0, right - left), height());
+        const int gap = UiScale::px(this, 2);
+        const auto height_for = [&](int w) { return std::max(bh, dice_label->heightForWidth(w - pad) + bh / 3); };
+        const int slim = fm.height() + UiScale::px(this, 2);
+        // The box as it is, then as slim as the text, then the text on two lines.
+        auto spot = FreeSpot::find(area, QSize(bw, bh), clear, anchor, gap);
+        if (!spot && slim < bh) spot = FreeSpot::find(area, QSize(bw, slim), clear, anchor, gap);
+        if (!spot) spot = FreeSpot::find(area, bw, std::min(bw, UiScale::px(this, MESSAGE_W) * 3 / 4), height_for, clear,
+                                         anchor, gap);
+        // A long line in a full map: smaller type, on one slim line. Set in
+        // the text, so the label keeps its own type for the next line.
+        for (const double shrink : {0.85, 0.72, 0.6}) {
+            if (spot) break;
+            QFont small = dice_label->font();
+            small.setPixelSize(std::max(10, int(std::lround(dice_label->font().pixelSize() * shrink))));
+            const QFontMetrics sm(small);
+            spot = FreeSpot::find(area, QSize(sm.horizontalAdvance(message_) + pad, sm.height() + UiScale::px(this, 2)),
+                                  clear, anchor, gap);
+            if (spot) {
+                dice_label->setTextFormat(Qt::RichText);
+                dice_label->setText(QStringLiteral("<span style=\"font-size:%1px\">%2</span>")
+                                        .arg(small.pixelSize())
+                                        .arg(message_.toHtmlEscaped()));
+            }
+        }
+        if (spot) {
+            dice_label->setGeometry(*spot);
+            return;
         }
     }
-    dice_label->setGeometry(left, top, bw, bh);
+    dice_label->setGeometry(int(std::lround(centre - bw / 2.0)), int(std::lround(0.1 * height())), bw, bh);
 }
 
-void GameHud::keep_message_clear(const std::vector<QPointF> &points, double radius)
+std::vector<QRect> GameHud::kept_in_sight(bool with_log) const
 {
-    message_clear_ = points;
-    message_clear_radius_ = radius;
+    std::vector<QRect> out;
+    const auto add = [&](const QWidget *w) {
+        if (w->isVisible()) out.push_back(QRect(w->mapTo(this, QPoint(0, 0)), w->size()));
+    };
+    for (const HudButton *b : findChildren<HudButton *>()) add(b);
+    for (const CardButton *b : cards_) add(b);
+    if (with_log) add(match_log_);
+    return out;
+}
+
+void GameHud::keep_clear_of(const std::vector<QRect> &places)
+{
+    places_ = places;
+    place_goal();
     place_message();
 }

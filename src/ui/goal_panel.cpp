@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/language.h"
 #include "core/map_data.h"
@@ -50,13 +51,13 @@ GoalPanel::GoalPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_styl
         v->addWidget(line);
         sets_.push_back(line);
     }
-    QLabel *rule = plain(QString(), 12, RULE_TEXT, this);
-    rule->setWordWrap(true);
-    v->addWidget(rule);
+    rule_ = plain(QString(), 12, RULE_TEXT, this);
+    rule_->setWordWrap(true);
+    v->addWidget(rule_);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    Language::keep(this, [this, heading, rule] {
+    Language::keep(this, [this, heading] {
         heading->setText(tr("政变方胜利目标（第%1回合结束后判定）").arg(MatchState::LAST_ROUND));
-        rule->setText(end_rule());
+        rule_->setText(end_rule());
         refresh();
     });
 }
@@ -75,6 +76,27 @@ QString GoalPanel::end_rule()
                                             : QString();
     return tr("任一组全部控制即胜；都未达成而控制%1时掷骰，6点政变方胜；其余情况政府方胜。").arg(radio);
 }
+
+void GoalPanel::set_brief(bool brief)
+{
+    if (brief == this->brief()) return;
+    rule_->setVisible(!brief);
+    layout()->setContentsMargins(12, brief ? 0 : 6, 12, brief ? 0 : 6);
+    // The height is asked for at once, before the layout's posted update.
+    layout()->invalidate();
+}
+
+int GoalPanel::narrowest_width() const
+{
+    int widest = 0;
+    for (const RichLabel *l : sets_) widest = std::max(widest, l->sizeHint().width());
+    for (const QLabel *l : findChildren<QLabel *>())
+        if (!l->wordWrap()) widest = std::max(widest, l->sizeHint().width());
+    const QMargins m = contentsMargins() + layout()->contentsMargins();
+    return widest + m.left() + m.right();
+}
+
+bool GoalPanel::brief() const { return rule_->isHidden(); }
 
 void GoalPanel::refresh()
 {

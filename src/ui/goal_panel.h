@@ -6,6 +6,7 @@
 #include "ui/framed_panel.h"
 
 struct MatchState;
+class QLabel;
 class RichLabel;
 
 // What the match is played for, always in view: the coup's three victory
@@ -29,8 +30,15 @@ public:
     static QString set_mark(int set);
     // How the match ends after the last round.
     static QString end_rule();
+    // Brief: the sets alone, without the end rule's line (F1 has it), for a
+    // map too full to hold the whole panel anywhere.
+    void set_brief(bool brief);
+    // The width below which a set's line would be cut.
+    int narrowest_width() const;
+    bool brief() const;
 
 private:
     const MatchState *state_ = nullptr;
     std::vector<RichLabel *> sets_;
+    QLabel *rule_ = nullptr;
 };

@@ -4,7 +4,11 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextFrame>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,7 +22,6 @@ const QColor REASON_TINT = QColor(0xb8, 0xb0, 0x9c);
 // Room for a few lines: the panel takes whatever height the HUD leaves it.
 constexpr int HINT_W = 200;
 constexpr int HINT_H = 120;
-constexpr int MIN_H = 90;
 }
 
 MatchLogPanel::MatchLogPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_style(INNER_TINT))
@@ -57,16 +60,78 @@ MatchLogPanel::MatchLogPanel(QWidget *parent) : FramedPanel(parent, UITheme::bor
     // it was scrolled: the newest line stays in view unless the player has
     // scrolled back to read.
     QScrollBar *bar = view_->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int v) { follow_ = v >= bar->maximum(); });
+    // Only the player scrolling back to read stops it following.
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar](int) { follow_ = bar->sliderPosition() >= bar->maximum(); });
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
         if (follow_) bar->setValue(max);
     });
+    connect(view_->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
+        if (follow_) open_at_newest();
+    });
+    view_->viewport()->installEventFilter(this);
+    view_->installEventFilter(this);
     lay->addWidget(view_, 1);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
 
 QSize MatchLogPanel::sizeHint() const { return {UiScale::px(this, HINT_W), UiScale::px(this, HINT_H)}; }
-QSize MatchLogPanel::minimumSizeHint() const { return {0, UiScale::px(this, MIN_H)}; }
+QSize MatchLogPanel::minimumSizeHint() const
+{
+    // The title, MIN_LINES lines of the record and the frame.
+    const QMargins m = contentsMargins() + layout()->contentsMargins();
+    const int title = layout()->itemAt(0)->sizeHint().height() + layout()->spacing();
+    const int lines = QFontMetrics(view_->font()).lineSpacing() * MIN_LINES + 2 * int(view_->document()->documentMargin());
+    return {0, m.top() + m.bottom() + title + lines + 2};
+}
+
+bool MatchLogPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // A new width wraps the lines anew, and a drawer opening shows the
+    // record again: the view opens at the newest.
+    if (watched == view_->viewport() && event->type() == QEvent::Resize && follow_) open_at_newest();
+    if (watched == view_ && event->type() == QEvent::Show) {
+        follow_ = true;
+        open_at_newest();
+    }
+    return FramedPanel::eventFilter(watched, event);
+}
+
+void MatchLogPanel::open_at_newest()
+{
+    // Setting the room below lays the record out again, which asks for this again.
+    if (opening_) return;
+    opening_ = true;
+    QTextDocument *doc = view_->document();
+    QTextFrame *root = doc->rootFrame();
+    QTextFrameFormat f = root->frameFormat();
+    const double margin = doc->documentMargin();
+    if (f.bottomMargin() != margin) {
+        f.setBottomMargin(margin);
+        root->setFrameFormat(f);
+    }
+    QAbstractTextDocumentLayout *lay = doc->documentLayout();
+    const double view_h = view_->viewport()->height();
+    const double doc_h = lay->documentSize().height();
+    if (doc_h > view_h) {
+        // The first line that starts at or below the top of the view when
+        // scrolled to the end: room below the newest so that it starts the view.
+        const double cut = doc_h - view_h;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            const double top = lay->blockBoundingRect(b).top();
+            if (top + 0.5 >= cut) {
+                if (top - cut > 0.5) {
+                    f.setBottomMargin(margin + top - cut);
+                    root->setFrameFormat(f);
+                }
+                break;
+            }
+        }
+    }
+    follow_ = true;
+    QScrollBar *bar = view_->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    opening_ = false;
+}
 
 void MatchLogPanel::set_entries(const std::vector<LogEntry> &log)
 {
@@ -93,10 +158,7 @@ void MatchLogPanel::set_entries(const std::vector<LogEntry> &log)
     }
     follow_ = true;
     view_->setHtml(html);
-    view_->moveCursor(QTextCursor::End);
-    view_->ensureCursorVisible();
-    QScrollBar *bar = view_->verticalScrollBar();
-    bar->setValue(bar->maximum());
+    open_at_newest();
     // A screen reader hears the lines that are new, the last few at most (a
     // resumed match brings its whole record at once).
     qsizetype common = 0;

@@ -22,9 +22,19 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Room for this many lines of the record, whatever the phase.
+    static constexpr int MIN_LINES = 8;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Scrolled to the newest line, the top of the view at the start of a
+    // line (room below the newest one, if need be), never mid-sentence.
+    void open_at_newest();
+
     QTextBrowser *view_ = nullptr;
     QStringList lines_;
     bool follow_ = true; // the newest line is in view
+    bool opening_ = false;
 };

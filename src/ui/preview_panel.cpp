@@ -2,9 +2,8 @@
 
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
-#include <utility>
 
+#include "ui/free_spot.h"
 #include "ui/rich_label.h"
 #include "ui/ui_scale.h"
 
@@ -29,35 +28,39 @@ PreviewPanel::PreviewPanel(QWidget *parent) : FramedPanel(parent, UITheme::borde
 
 void PreviewPanel::set_text(const QString &bbcode)
 {
+    text_ = bbcode;
+    brief_ = false;
     label_->set_bbcode(bbcode);
     setVisible(!bbcode.isEmpty());
     if (!bbcode.isEmpty()) raise();
 }
 
-void PreviewPanel::place(const QRect &area, const std::vector<QPointF> &keep_clear,
-                         const std::vector<QPointF> &rather_clear)
+void PreviewPanel::set_brief(bool brief)
 {
-    if (area.width() <= 0 || area.height() <= 0) return;
-    const int margin = UiScale::px(this, 8);
-    const int w = std::min(UiScale::px(this, MAX_WIDTH), area.width() - 2 * margin);
-    const int h = std::min(heightForWidth(w) > 0 ? heightForWidth(w) : sizeHint().height(), area.height() - 2 * margin);
-    const int left = area.left() + margin, right = area.right() - margin - w + 1;
-    const int top = area.top() + margin, bottom = area.bottom() - margin - h + 1;
-    const QRect corners[] = {{right, bottom, w, h}, {left, bottom, w, h}, {right, top, w, h}, {left, top, w, h}};
-    const double clear = UiScale::factor_of(this) * CLEARANCE;
-    QRect best = corners[0];
-    std::pair<int, int> fewest{std::numeric_limits<int>::max(), 0};
-    for (const QRect &r : corners) {
-        const QRectF grown = QRectF(r).adjusted(-clear, -clear, clear, clear);
-        const auto covered = [&](const std::vector<QPointF> &points) {
-            return int(std::count_if(points.begin(), points.end(), [&](QPointF p) { return grown.contains(p); }));
-        };
-        const std::pair<int, int> score{covered(keep_clear), covered(rather_clear)};
-        if (score < fewest) {
-            fewest = score;
-            best = r;
-        }
-        if (score == std::pair{0, 0}) break;
+    if (brief == brief_) return;
+    brief_ = brief;
+    QStringList lines = text_.split(QLatin1Char('\n'));
+    if (brief) {
+        // A chance reads "72.2%（26/36）" or "成功率 50%（…）": a per cent sign and a full-width bracket.
+        const QStringList all = lines;
+        lines = all.mid(0, 1);
+        for (qsizetype i = 1; i < all.size(); ++i)
+            if (all[i].contains(QStringLiteral("%\uFF08"))) lines << all[i];
     }
-    setGeometry(best);
+    label_->set_bbcode(lines.join(QLatin1Char('\n')));
+    if (layout()) layout()->invalidate();
+}
+
+bool PreviewPanel::place(const QRect &area, const std::vector<QRect> &keep_clear, QPointF anchor)
+{
+    const int margin = UiScale::px(this, 8);
+    const QRect inner = area.adjusted(margin, margin, -margin, -margin);
+    if (inner.width() <= 0 || inner.height() <= 0) return false;
+    const int widest = std::min(UiScale::px(this, MAX_WIDTH), inner.width());
+    const int narrowest = std::min(widest, UiScale::px(this, MIN_WIDTH));
+    const auto height_for = [this](int w) { return heightForWidth(w) > 0 ? heightForWidth(w) : sizeHint().height(); };
+    const auto spot = FreeSpot::find(inner, widest, narrowest, height_for, keep_clear, anchor, UiScale::px(this, 2));
+    if (!spot) return false;
+    setGeometry(*spot);
+    return true;
 }

@@ -14,21 +14,25 @@ class PreviewPanel : public FramedPanel {
     Q_OBJECT
 public:
     static constexpr int MAX_WIDTH = 470;
-    static constexpr double CLEARANCE = 40.0; // from a kept-clear place's centre
+    static constexpr int MIN_WIDTH = 200;
 
     explicit PreviewPanel(QWidget *parent = nullptr);
 
     // "" hides the panel.
     void set_text(const QString &bbcode);
+    // Brief: the first line (what, where, the cost) and the chances' lines
+    // alone, for a window with no room for the whole.
+    void set_brief(bool brief);
+    bool brief() const { return brief_; }
     RichLabel *label() const { return label_; }
 
-    // Lays the panel inside `area` at the corner (bottom right, bottom left,
-    // top right, top left, in that order of preference) covering the fewest
-    // of `keep_clear`, and among those the fewest of `rather_clear` (the
-    // other places on the map).
-    void place(const QRect &area, const std::vector<QPointF> &keep_clear,
-               const std::vector<QPointF> &rather_clear = {});
+    // Lays the panel inside `area`, meeting none of `keep_clear`, as near
+    // `anchor` as it can be, narrower (and taller) if it must be. False, and
+    // the panel not moved, when no such spot exists.
+    bool place(const QRect &area, const std::vector<QRect> &keep_clear, QPointF anchor);
 
 private:
     RichLabel *label_ = nullptr;
+    QString text_;
+    bool brief_ = false;
 };

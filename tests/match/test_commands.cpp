@@ -40,7 +40,7 @@ private slots:
         QTest::newRow("influence without points") << HudCommand::INFLUENCE << 0 << "" << false << "需要 1 行动点！" << false;
         // The points suffice, but no militia stands anywhere near: said at once.
         QTest::newRow("influence with one, nothing to influence")
-            << HudCommand::INFLUENCE << 1 << "" << false << "没有可以影响的出发地" << false;
+            << HudCommand::INFLUENCE << 1 << "" << false << "没有可以施加影响的出发地" << false;
     }
     void cost_tests()
     {

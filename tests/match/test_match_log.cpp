@@ -262,6 +262,13 @@ private slots:
         event.kind = LogKind::EVENT;
         event.side = G;
         event.event_id = QStringLiteral("gov_broadcast");
+        // An event that picked its places; the one above is as older saves hold it, without.
+        LogEntry picked = event;
+        picked.event_id = QStringLiteral("gov_emergency_draft");
+        picked.places = {1, 0};
+        picked.units = 1;
+        QVERIFY(MatchTexts::log_line(picked).endsWith(QStringLiteral(" → 圆厅议会、总统府各增加1个单位")));
+        QVERIFY(MatchTexts::log_line(event).endsWith(QStringLiteral("政府方在广播电台增加3个单位")));
         LogEntry reasoned;
         reasoned.round = 3;
         reasoned.kind = LogKind::MARCH;
@@ -277,6 +284,7 @@ private slots:
                                                  .arg(MatchTexts::location_name(2), MatchTexts::location_name(4)));
         log.push_back(duel);
         log.push_back(event);
+        log.push_back(picked);
         log.push_back(reasoned);
         log.push_back(free);
         QCOMPARE(log.front().kind, LogKind::ATTACK);
@@ -312,9 +320,18 @@ private slots:
         no_round.remove("round");
         QJsonObject bad_tier = MatchLog::to_json(log.front());
         bad_tier["tier"] = 7;
-        for (const QJsonValue &bad : {QJsonValue(nested), QJsonValue(unknown), QJsonValue(nested_reason),
-                                      QJsonValue(no_round), QJsonValue(bad_tier), QJsonValue("not an entry"),
-                                      QJsonValue(deep)}) {
+        std::vector<QJsonValue> bad_entries{QJsonValue(nested), QJsonValue(unknown), QJsonValue(nested_reason),
+                                            QJsonValue(no_round), QJsonValue(bad_tier), QJsonValue("not an entry"),
+                                            QJsonValue(deep)};
+        // Places: one or two distinct locations, nothing else.
+        for (const QJsonValue &places : {QJsonValue(QJsonArray{}), QJsonValue(QJsonArray{1, 0, 2}), QJsonValue(QJsonArray{14}),
+                                         QJsonValue(QJsonArray{3, 3}), QJsonValue(QJsonArray{-1}), QJsonValue(7),
+                                         QJsonValue(QJsonArray{"1"})}) {
+            QJsonObject o = MatchLog::to_json(picked);
+            o["places"] = places;
+            bad_entries.push_back(o);
+        }
+        for (const QJsonValue &bad : bad_entries) {
             QJsonArray damaged = MatchLog::to_json(log);
             damaged.insert(1, bad);
             QVERIFY(!MatchLog::from_json(damaged));

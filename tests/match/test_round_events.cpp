@@ -2,6 +2,7 @@
 
 #include "core/event_database.h"
 #include "core/round_events.h"
+#include "match/match_texts.h"
 #include "match_fixture.h"
 #include "test_registry.h"
 
@@ -56,30 +57,33 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<EffectRecord>("record");
         QTest::addColumn<std::vector<LocationState>>("changed");
+        // Where a card that picks its places says it landed ("" for the others).
+        QTest::addColumn<QString>("landed");
         const std::vector<LocationState> none;
-        QTest::newRow("coup_ambush") << "coup_ambush" << C << true << "attack_boost" << rec(C, {}, false) << none;
+        QTest::newRow("coup_ambush") << "coup_ambush" << C << true << "attack_boost" << rec(C, {}, false) << none << "";
         QTest::newRow("coup_night_raid, computer's") << "coup_night_raid" << G << false << "attack_cost" << rec(C, 1)
-                                                    << none;
+                                                    << none << "";
         QTest::newRow("coup_urban_warfare") << "coup_urban_warfare" << C << true << "dice_bonus"
-                                            << rec(C, 2, {}, false) << none;
+                                            << rec(C, 2, {}, false) << none << "";
         QTest::newRow("gov_elite_counter") << "gov_elite_counter" << G << true << "dice_bonus" << rec(G, 3, {}, true)
-                                           << none;
+                                           << none << "";
         QTest::newRow("gov_curfew, computer's") << "gov_curfew" << C << false << "enemy_march_cost" << rec(G, 2)
-                                               << none;
-        QTest::newRow("gov_fortification") << "gov_fortification" << G << true << "defense_bonus" << rec(G) << none;
+                                               << none << "";
+        QTest::newRow("gov_fortification") << "gov_fortification" << G << true << "defense_bonus" << rec(G) << none << "";
         QTest::newRow("gov_radio_control, computer's") << "gov_radio_control" << C << false << "enemy_card_penalty"
-                                                      << rec(G, 2) << none;
+                                                      << rec(G, 2) << none << "";
         QTest::newRow("coup_square_infiltration") << "coup_square_infiltration" << C << true << "" << rec(N)
-                                                  << std::vector<LocationState>{LocationState(7, C, 1)};
+                                                  << std::vector<LocationState>{LocationState(7, C, 1)} << "独立广场归入政变方（1单位）";
         // 3's only neighbour 2 holds no militia; 5's are walked 2, 4, 6.
         QTest::newRow("coup_subversion, computer's") << "coup_subversion" << G << false << "" << rec(N)
-                                                    << std::vector<LocationState>{LocationState(4, C, 1)};
+                                                    << std::vector<LocationState>{LocationState(4, C, 1)} << "广播电台归入政变方（1单位）";
         QTest::newRow("gov_capital_rally") << "gov_capital_rally" << G << true << "" << rec(N)
-                                           << std::vector<LocationState>{LocationState(12, G, 5)};
+                                           << std::vector<LocationState>{LocationState(12, G, 5)} << "戍卫营增加2个单位";
         QTest::newRow("gov_emergency_draft") << "gov_emergency_draft" << G << true << "" << rec(N)
                                              << std::vector<LocationState>{LocationState(0, G, 3),
-                                                                           LocationState(12, G, 4)};
-        QTest::newRow("gov_broadcast, radio not held") << "gov_broadcast" << C << false << "" << rec(N) << none;
+                                                                           LocationState(12, G, 4)}
+                                             << "总统府、戍卫营各增加1个单位";
+        QTest::newRow("gov_broadcast, radio not held") << "gov_broadcast" << C << false << "" << rec(N) << none << "";
     }
     void each_card()
     {
@@ -89,6 +93,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(EffectRecord, record);
         QFETCH(std::vector<LocationState>, changed);
+        QFETCH(QString, landed);
         MatchFixture f(player);
         f.c->start();
         const std::vector<LocationState> before = f.st().locations;
@@ -106,10 +111,17 @@ private slots:
         const bool coup_card = id.startsWith("coup_");
         const auto *popup = f.view.last("show_event_popup");
         QVERIFY(popup);
-        QCOMPARE(popup->args, (QVariantList{2, ev->name, ev->description, coup_card}));
-        QCOMPARE(f.view.event_log, QString("[color=%1]%2 第2回合: %3[/color]\n[color=#ddddcc]%4[/color]")
+        // The popup, the event log and the record name the places the card picked.
+        const QString desc = landed.isEmpty() ? ev->description : ev->description + "\n结果：" + landed;
+        QCOMPARE(popup->args, (QVariantList{2, ev->name, desc, coup_card}));
+        QCOMPARE(f.view.event_log, QString("[color=%1]%2 第2回合: %3[/color]\n[color=#ddddcc]%4[/color]%5")
                                        .arg(coup_card ? "#ff5555" : "#5599ff", coup_card ? "[政变]" : "[政府]",
-                                            ev->name, ev->description));
+                                            ev->name, ev->description,
+                                            landed.isEmpty() ? QString() : "\n[color=#ffd600]→ " + landed + "[/color]"));
+        const LogEntry &line = f.st().log.back();
+        QCOMPARE(line.kind, LogKind::EVENT);
+        QCOMPARE(MatchTexts::event_outcome(line), landed);
+        QVERIFY(MatchTexts::log_line(line).endsWith(landed.isEmpty() ? ev->description : " → " + landed));
     }
 
     void board_cards_fall_back_or_do_nothing()
@@ -118,9 +130,17 @@ private slots:
         f.c->start();
         // The square has lost its militia flag: the coup's lowest location gains instead.
         f.set_location(7, N, 1);
-        apply_card(f, "coup_square_infiltration", false);
+        const std::vector<LocationState> before = f.st().locations;
+        Changes changes;
+        QVERIFY(RoundEvents::apply(f.st(), QStringLiteral("coup_square_infiltration"), f.ai(), changes));
         QCOMPARE(f.loc(7), LocationState(7, N, 1));
         QCOMPARE(f.loc(3), LocationState(3, C, 5));
+        // It says where it landed instead.
+        LogEntry line;
+        line.kind = LogKind::EVENT;
+        line.side = C;
+        MatchLog::note_places(line, before, f.st().locations, changes.locations);
+        QCOMPARE(MatchTexts::event_outcome(line), QStringLiteral("皮亚港增加1个单位"));
 
         // No militia next to the coup: the same fallback.
         f.board({{6, C, 0}, {9, C, 2}, {7, N, 1}});

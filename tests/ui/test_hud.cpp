@@ -177,27 +177,28 @@ private slots:
         QVERIFY(v.shown(HudCommand::CONFIRM));
     }
 
-    // The message line moves off a highlighted place rather than cover it,
-    // and comes back once the place is clear.
-    void message_line_never_covers_a_highlight()
+    // The message line moves off a place rather than cover it, and comes
+    // back once the place is clear.
+    void message_line_never_covers_a_place()
     {
         TestServices s;
         ShownHud v;
         v.hud.show_message(QStringLiteral("选择目标节点"));
         const QRect top = v.hud.dice_label->geometry();
-        const QPointF under = top.center();
-        v.hud.keep_message_clear({under}, 34.0);
+        const QRect place = top.adjusted(150, 5, -150, -5);
+        v.hud.keep_clear_of({place});
         const QRect moved = v.hud.dice_label->geometry();
-        QVERIFY(!moved.adjusted(-34, -34, 34, 34).contains(under.toPoint()));
+        QVERIFY(!moved.intersects(place));
         QVERIFY(QRect(QPoint(0, 0), v.hud.size()).contains(moved));
         QCOMPARE(moved.size(), top.size());
         QVERIFY(v.hud.goal_panel()->isVisible());
         QVERIFY(!moved.intersects(v.hud.goal_panel()->geometry()));
         // A longer line is placed by the same rule.
         v.hud.show_message(QStringLiteral("完胜！3单位占领 国民公园 完胜！3单位占领 国民公园"));
-        QVERIFY(!v.hud.dice_label->geometry().adjusted(-34, -34, 34, 34).contains(under.toPoint()));
-        v.hud.keep_message_clear({}, 34.0);
-        QCOMPARE(v.hud.dice_label->geometry().top(), top.top());
+        QVERIFY(!v.hud.dice_label->geometry().intersects(place));
+        v.hud.keep_clear_of({});
+        v.hud.show_message(QStringLiteral("选择目标节点"));
+        QCOMPARE(v.hud.dice_label->geometry(), top);
     }
 
     // The label names the side that is to act, never the one that acted last.

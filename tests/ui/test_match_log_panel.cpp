@@ -82,8 +82,9 @@ private slots:
         QApplication::processEvents();
         QVERIFY(bar->maximum() > before);
         QCOMPARE(bar->value(), bar->maximum());
-        // ...unless the player has scrolled back to read.
-        bar->setValue(0);
+        // ...unless the player has scrolled back to read (as the wheel, a drag or the keys do).
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        QCOMPARE(bar->value(), 0);
         hud.resize(1920, 1080);
         QApplication::processEvents();
         QCOMPARE(bar->value(), 0);
