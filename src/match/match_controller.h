@@ -19,8 +19,19 @@
 #include "match/message_line.h"
 
 // The root of a match: it owns the match's state and plays it by the rules,
-// with no widgets. Every screen effect goes through the MatchView; the match
-// screen forwards input to the handlers.
+// with no widgets. Nothing else holds a live match: the computer players,
+// the saves and the views are handed this one (the views read only).
+//
+// In: the screen tells it only the player's typed inputs (the section below).
+// Out: every effect on the screen goes through the MatchView; what a step
+// changed on the board, the panels and the record reaches it as one refresh
+// at the step's end (Batch), so each panel redraws once per action.
+// The two sides are players asked "your turn": the computer's side is
+// ComputerPlayer, which answers with a Move that the round flow applies and
+// shows; the human's answer is built by the selection steps (the commands)
+// and goes through the same apply. A Move carries an influence's die when the
+// computer cast it as it chose: the game has always cast it then, and the
+// balance reports hold the dice to that order.
 //
 // Tests and headless tools reach a position the way a player or a saved
 // match does: through the inputs, or by resuming a state they set up.
