@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +13,20 @@ FramedPanel::FramedPanel(QWidget *parent, FrameStyle style) : QFrame(parent), st
     Accessibility::install();
     setContentsMargins(UITheme::BORDER_MARGIN_LEFT, UITheme::BORDER_MARGIN_TOP, UITheme::BORDER_MARGIN_RIGHT,
                        UITheme::BORDER_MARGIN_BOTTOM);
+}
+
+QLabel *FramedPanel::plain_label(int px, const QColor &color, QWidget *parent, bool wrap)
+{
+    auto *l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(wrap);
+    QFont f = l->font();
+    f.setPixelSize(px);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+    return l;
 }
 
 void FramedPanel::set_frame_style(const FrameStyle &style)

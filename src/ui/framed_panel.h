@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+class QLabel;
+
 #include "ui/ui_theme.h"
 
 // A panel drawn with the border nine-patch in a tint; content inset 10 px.
@@ -34,6 +36,10 @@ signals:
     void pressed();
 
 protected:
+    // A plain-text label of the panel's: its pixel size and colour, wrapped
+    // when asked (the goal panel's and the tutorial's lines).
+    static QLabel *plain_label(int px, const QColor &color, QWidget *parent, bool wrap = false);
+
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;

@@ -15,19 +15,6 @@ const QColor PANEL_TINT = QColor::fromRgbF(0.95f, 0.9f, 0.8f);
 const QColor NOT_HELD = QColor(0xB4, 0xB4, 0xC4);
 const QColor RULE_TEXT = QColor(0xC8, 0xC8, 0xD4);
 
-QLabel *plain(const QString &text, int px, const QColor &color, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    QFont f = l->font();
-    f.setPixelSize(px);
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
-    return l;
-}
-
 QString coloured(const QColor &c, const QString &text) { return QStringLiteral("[color=%1]%2[/color]").arg(c.name(), text); }
 }
 
@@ -37,7 +24,7 @@ GoalPanel::GoalPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_styl
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(12, 6, 12, 6);
     v->setSpacing(1);
-    QLabel *heading = plain(QString(), 14, UITheme::text_gold, this);
+    QLabel *heading = plain_label(14, UITheme::text_gold, this);
     v->addWidget(heading);
     for (size_t i = 0; i < MapData::COUP_VICTORY_SETS.size(); ++i) {
         auto *line = new RichLabel(QString(), this);
@@ -51,7 +38,7 @@ GoalPanel::GoalPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_styl
         v->addWidget(line);
         sets_.push_back(line);
     }
-    rule_ = plain(QString(), 12, RULE_TEXT, this);
+    rule_ = plain_label(12, RULE_TEXT, this);
     rule_->setWordWrap(true);
     v->addWidget(rule_);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -24,19 +24,6 @@ StyledButton *small_button(const QString &text, QWidget *parent)
     return b;
 }
 
-QLabel *text_label(int px, const QColor &color, QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    QFont f = l->font();
-    f.setPixelSize(px);
-    l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
-    return l;
-}
 }
 
 TutorialPanel::TutorialPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_style(UITheme::TINT_SELECTED))
@@ -49,7 +36,7 @@ TutorialPanel::TutorialPanel(QWidget *parent) : FramedPanel(parent, UITheme::bor
     lay->setSpacing(4);
     auto *top = new QHBoxLayout;
     top->setSpacing(6);
-    title_ = text_label(15, UITheme::text_gold, this);
+    title_ = plain_label(15, UITheme::text_gold, this, true);
     title_->setWordWrap(false);
     top->addWidget(title_, 1);
     acknowledge_ = small_button(QString(), this);
@@ -58,7 +45,7 @@ TutorialPanel::TutorialPanel(QWidget *parent) : FramedPanel(parent, UITheme::bor
     close_ = small_button(QString(), this);
     for (StyledButton *b : {acknowledge_, skip_, end_, close_}) top->addWidget(b);
     lay->addLayout(top);
-    text_ = text_label(14, UITheme::text_primary, this);
+    text_ = plain_label(14, UITheme::text_primary, this, true);
     lay->addWidget(text_);
     Language::keep(this, [this] {
         acknowledge_->setText(tr("知道了"));

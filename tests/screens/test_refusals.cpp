@@ -15,10 +15,10 @@ namespace {
 // trailing * for militia).
 const char *BOARD = "0:G3 1:N1* 2:N0 4:C1 7:N1* 8:G0 12:C2 13:G1";
 
-void lay_board(MatchState &st, const QString &spec)
+void lay_board(MatchState &st, const QString &cells)
 {
     for (int i = 0; i < int(st.locations.size()); ++i) st.locations[size_t(i)] = LocationState(i, Faction::NEUTRAL, 0);
-    for (const QString &cell : spec.split(' ', Qt::SkipEmptyParts)) {
+    for (const QString &cell : cells.split(' ', Qt::SkipEmptyParts)) {
         const QStringList parts = cell.split(':');
         const int i = parts[0].toInt();
         const QString v = parts[1];
