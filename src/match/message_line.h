@@ -8,7 +8,7 @@ class MatchView;
 // The HUD's message line as the match uses it for passing news (the
 // computer's intent, the reveal, 已取消): each goes after LIFE seconds,
 // unless another message has taken its place by then. The player's own
-// prompts and results stay until the player acts (the controller keeps those).
+// prompts and results stay until the player acts (the presenter keeps those).
 class MessageLine {
 public:
     static constexpr double LIFE = 2.5;

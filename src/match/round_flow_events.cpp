@@ -2,7 +2,9 @@
 
 #include "core/log.h"
 #include "core/round_events.h"
-#include "match/match_controller.h"
+#include "match/match_presenter.h"
+#include "match/match_view.h"
+#include "match/round_flow.h"
 #include "match/match_texts.h"
 
 namespace {
@@ -13,7 +15,7 @@ const EventCard *scheduled(const EventSchedule &schedule, int r)
 }
 }
 
-void MatchController::_resolve_round_event(int r)
+void RoundFlow::resolve_round_event(int r)
 {
     state_.event_effects.clear();
     state_.round_point_delta = {0, 0};
@@ -22,20 +24,20 @@ void MatchController::_resolve_round_event(int r)
     const bool is_player = ev != nullptr;
     if (!ev) ev = scheduled(state_.ai_event_schedule, r);
     if (!ev) {
-        _show_event_log(r);
+        show_event_log(r);
         return;
     }
     const std::vector<LocationState> before = state_.locations;
-    const Changes changes = _apply_event(*ev, is_player);
+    const Changes changes = apply_event(*ev, is_player);
     LogEntry line;
     line.round = r;
     line.kind = LogKind::EVENT;
-    line.side = is_player ? player_faction() : ai_faction();
+    line.side = is_player ? state_.player_faction : state_.ai_faction();
     line.event_id = ev->id;
     // A card that picks its places says which.
     MatchLog::note_places(line, before, state_.locations, changes.locations);
-    _record(line);
-    _show_event_popup(r, ev->name, ev->description, is_player);
+    presenter_.record(line);
+    show_event_popup(r, ev->name, ev->description, is_player);
 }
 
 namespace {
@@ -48,7 +50,7 @@ QString round_event_outcome(const std::vector<LogEntry> &log, int r)
 }
 }
 
-void MatchController::_show_event_log(int r)
+void RoundFlow::show_event_log(int r)
 {
     const EventCard *ev = scheduled(state_.event_schedule, r);
     const bool is_player = ev != nullptr;
@@ -57,27 +59,27 @@ void MatchController::_show_event_log(int r)
         view_.update_event_log(MatchTexts::no_event_log(r));
         return;
     }
-    const bool coup_player = player_faction() == Faction::COUP;
+    const bool coup_player = state_.player_faction == Faction::COUP;
     const bool coup_card = is_player ? coup_player : !coup_player;
     view_.update_event_log(
         MatchTexts::event_log(r, ev->name, ev->description, coup_card, round_event_outcome(state_.log, r)));
 }
 
-Changes MatchController::_apply_event(const EventCard &ev, bool is_player)
+Changes RoundFlow::apply_event(const EventCard &ev, bool is_player)
 {
-    const Faction affected = is_player ? player_faction() : ai_faction();
+    const Faction affected = is_player ? state_.player_faction : state_.ai_faction();
     Changes changes;
     if (!RoundEvents::apply(state_, ev.id, affected, changes))
         Log::warn(QStringLiteral("事件"), QStringLiteral("未知事件: ") + ev.id);
-    note(changes);
+    presenter_.note(changes);
     return changes;
 }
 
-void MatchController::_show_event_popup(int r, const QString &name, const QString &desc, bool is_player)
+void RoundFlow::show_event_popup(int r, const QString &name, const QString &desc, bool is_player)
 {
-    const bool coup_player = player_faction() == Faction::COUP;
+    const bool coup_player = state_.player_faction == Faction::COUP;
     const bool coup_card = is_player ? coup_player : !coup_player;
-    _show_event_log(r);
+    show_event_log(r);
     const QString outcome = round_event_outcome(state_.log, r);
     view_.show_event_popup(r, name, outcome.isEmpty() ? desc : desc + QLatin1Char('\n') + MatchTexts::event_result(outcome),
                            coup_card);

@@ -1,7 +1,8 @@
 #include "ai/ai_opponent.h"
 #include "core/pacing.h"
 #include "core/settings.h"
-#include "match/match_controller.h"
+#include "match/match_advice.h"
+#include "match/match_presenter.h"
 
 // 局势: the expert's estimate of the chances after every action, while the
 // player has it shown. Worked out off the window's thread as the hint is,
@@ -11,26 +12,26 @@ namespace {
 constexpr double STANDING_POLL = 0.05;
 }
 
-bool MatchController::standing_shown() { return Settings::exists() && Settings::instance().standing(); }
+bool MatchAdvice::standing_shown() { return Settings::exists() && Settings::instance().standing(); }
 
-void MatchController::_estimate_standing()
+void MatchAdvice::estimate_standing()
 {
-    if (!standing_shown() || match_over() || state_.phase != Phase::ACTION) return;
-    AIOpponent::ask_standing(state_, player_faction());
-    _await_standing();
+    if (!standing_shown() || state_.match_over() || state_.phase != Phase::ACTION) return;
+    AIOpponent::ask_standing(state_, state_.player_faction);
+    await_standing();
 }
 
-void MatchController::_await_standing()
+void MatchAdvice::await_standing()
 {
-    const Faction me = player_faction();
+    const Faction me = state_.player_faction;
     if (!AIOpponent::standing_ready(state_, me)) {
-        Pacing::wait(this, STANDING_POLL, [this] { _await_standing(); });
+        Pacing::wait(context_, STANDING_POLL, [this] { await_standing(); });
         return;
     }
     // Nothing for a position the match has already left: the next action asks again.
     const std::optional<double> coup = AIOpponent::take_standing(state_, me);
     if (!coup || int(state_.standing.size()) >= MatchState::MAX_STANDING) return;
-    const Batch step(*this);
+    const MatchPresenter::Batch step(presenter_);
     state_.standing.push_back({state_.round, int(*coup * 1000.0 + 0.5)});
-    note_panels();
+    presenter_.note_panels();
 }

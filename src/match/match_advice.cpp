@@ -1,9 +1,12 @@
-#include "ai/ai_opponent.h"
 #include <QCoreApplication>
 
+#include "ai/ai_opponent.h"
+
 #include "core/map_data.h"
+#include "core/rules.h"
 #include "core/pacing.h"
-#include "match/match_controller.h"
+#include "match/match_advice.h"
+#include "match/match_view.h"
 
 // 提示: the expert's choice for the player, asked for by the player alone.
 namespace {
@@ -23,7 +26,7 @@ bool in_a_victory_set(int place_index)
 }
 }
 
-QString MatchController::hint_text(const MatchState &s, Faction side, const Action &a, double before, double after)
+QString MatchAdvice::hint_text(const MatchState &s, Faction side, const Action &a, double before, double after)
 {
     QString move, why;
     const int cost = a.type == Action::END_TURN ? 0 : Rules::cost(s, side, a.type);
@@ -61,27 +64,33 @@ QString MatchController::hint_text(const MatchState &s, Faction side, const Acti
         .arg(percent(after));
 }
 
-bool MatchController::hint_allowed() const
+MatchAdvice::MatchAdvice(MatchState &state, MatchView &view, MatchPresenter &presenter, QObject *context)
+    : state_(state), view_(view), presenter_(presenter), context_(context)
 {
-    return !ai_to_move() && !match_over() && state_.phase == Phase::ACTION && state_.step != MatchStep::CHOOSING_UNITS
-           && state_.points(player_faction()) > 0;
 }
 
-void MatchController::_on_hint_requested()
+bool MatchAdvice::hint_allowed() const
+{
+    const Faction me = state_.player_faction;
+    return state_.turn_holder == me && !state_.match_over() && state_.phase == Phase::ACTION
+           && state_.step != MatchStep::CHOOSING_UNITS && state_.points(me) > 0;
+}
+
+void MatchAdvice::ask_hint()
 {
     if (!hint_allowed() || hint_pending_) return;
     ++state_.hints_used;
     hint_pending_ = true;
     view_.show_message(QCoreApplication::translate("MatchController", "提示：正在推演……"));
-    AIOpponent::ask_hint(state_, player_faction());
-    _await_hint();
+    AIOpponent::ask_hint(state_, state_.player_faction);
+    await_hint();
 }
 
-void MatchController::_await_hint()
+void MatchAdvice::await_hint()
 {
-    const Faction me = player_faction();
+    const Faction me = state_.player_faction;
     if (!AIOpponent::hint_ready(state_, me)) {
-        Pacing::wait(this, HINT_POLL, [this] { _await_hint(); });
+        Pacing::wait(context_, HINT_POLL, [this] { await_hint(); });
         return;
     }
     hint_pending_ = false;
