@@ -49,7 +49,10 @@ public:
     // Below 1280 x 720 (compact): narrower panels, lower buttons, and the
     // drawers of the character texts and the 战报.
     static constexpr int COMPACT_PANEL_WIDTH = 150;
-    static constexpr int COMPACT_PANEL_MAX_WIDTH = 210;
+    // The left one, at the normal text size: the catalogue's longest event,
+    // with the places it names, fits a 1024 x 600 window. 大字体 widens it by
+    // the text's own factor.
+    static constexpr int COMPACT_LEFT_WIDTH = 190;
     static constexpr int COMPACT_BUTTON_W = 124;
     // A hand card, two to a row (one below 1280 x 720, COMPACT_BUTTON_W wide).
     static constexpr int CARD_W = 96;
@@ -198,8 +201,15 @@ private:
     std::vector<QRect> places_;
     QString message_; // the message line's text, as given
     int left_width_ = 0;
-    QSize left_width_key_;               // the window size left_width_ was chosen for
-    bool left_width_characters_ = false; // and whether the characters were shown then
+    // What left_width_ was chosen for.
+    struct LeftWidthKey {
+        QSize window;
+        double text_factor = 0.0;
+        bool characters = false; // shown then
+        QString longest;         // the longest texts, in the language then
+        bool operator==(const LeftWidthKey &) const = default;
+    };
+    LeftWidthKey left_width_key_;
     // The busiest left panel any match shows, as the panel's texts.
     struct LongestTexts {
         QString government, coup, event;

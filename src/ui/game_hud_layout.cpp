@@ -51,8 +51,11 @@ void GameHud::layout_hud()
     }
     const int bar = int(std::floor(bar_w_));
     const double clearance = LOCATION_CLEARANCE * UiScale::factor_of(this); // the marks grow with the scale
-    const int floor_w = compact_ ? COMPACT_PANEL_WIDTH : PANEL_FLOOR_WIDTH;
-    const int min_w = compact_ ? COMPACT_PANEL_WIDTH : PANEL_MIN_WIDTH;
+    // Compact panels are fixed for the window and the text size: 大字体's
+    // larger words get panels as much wider, whatever they show.
+    const double text = compact_ ? UiScale::text_factor_of(this) : 1.0;
+    const double floor_w = compact_ ? COMPACT_PANEL_WIDTH * text : PANEL_FLOOR_WIDTH;
+    const double min_w = compact_ ? COMPACT_PANEL_WIDTH * text : PANEL_MIN_WIDTH;
     auto panel_width = [&](double room) {
         return std::max(bar, std::max(UiScale::px(this, floor_w), std::min(UiScale::px(this, min_w), int(room))));
     };
@@ -95,25 +98,26 @@ int GameHud::settle_left_width(int lw_base, int cap)
         left_stack_->invalidate();
     };
     measure();
-    // Compact: the character texts are in their drawer and the panel keeps
-    // to its bar, so the map keeps its width, widening only as far as what it
-    // shows needs (an event's text, 大字体's larger words), up to its cap.
+    // Compact: the character texts are in their drawer and the panel is
+    // narrow, so the map keeps its size. Its width follows the window and
+    // the text scale alone (大字体's larger words get a panel as much wider),
+    // never what it shows: an event's text wraps inside, and the panel
+    // scrolls in a window too low for it.
     if (compact_) {
-        int lw = lw_base;
-        const int compact_cap = std::min(cap, UiScale::px(this, COMPACT_PANEL_MAX_WIDTH));
-        while (lw < compact_cap && left_content_height(lw) > h) lw = std::min(compact_cap, lw + 12);
-        return lw;
+        const int scaled = UiScale::px(this, COMPACT_LEFT_WIDTH * UiScale::text_factor_of(this));
+        return std::clamp(scaled, lw_base, cap);
     }
-    const QSize key(width(), height());
     const bool with_characters = p_label_ && a_label_;
-    if (left_width_key_ == key && left_width_characters_ == with_characters && left_width_ >= lw_base)
-        return left_width_;
+    const LongestTexts t = longest_texts();
+    // Chosen anew when the window, the text size (大字体) or the language
+    // (the longest texts' own words) changes, never for the match's texts.
+    const LeftWidthKey key{size(), UiScale::text_factor_of(this), with_characters,
+                           t.government + t.coup + t.event};
+    if (left_width_key_ == key && left_width_ >= lw_base) return left_width_;
     left_width_key_ = key;
-    left_width_characters_ = with_characters;
     const QString shown_log = log_label_->bbcode();
     const QString shown_p = with_characters ? p_label_->bbcode() : QString();
     const QString shown_a = with_characters ? a_label_->bbcode() : QString();
-    const LongestTexts t = longest_texts();
     log_label_->set_bbcode(t.event);
     if (with_characters) {
         p_label_->set_bbcode(t.government);

@@ -6,8 +6,11 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include "core/character_database.h"
+#include "core/event_database.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
+#include "core/settings.h"
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
 #include "match/match_texts.h"
@@ -24,6 +27,7 @@
 // What lies over the map never hides a place: the goal panel, the message
 // line and the attack preview keep off every token and name, in every window
 // and phase; and the 战报 keeps room for eight lines, opening at the newest.
+// The side panels keep one width whatever they show.
 namespace {
 QRect in_window(const QWidget *w, const QWidget *window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
 
@@ -45,11 +49,92 @@ std::vector<LogEntry> long_record()
         }
     return log;
 }
+
+// Both characters and the round's event on the HUD, the longest of the
+// roster and the catalogue (the event naming the longest places it can) or
+// the shortest.
+void show_texts(GameHud *hud, bool longest)
+{
+    const auto pick = [longest](const auto &list) {
+        const auto size = [](const auto &c) { return c.name.size() + c.description.size(); };
+        return *std::max_element(list.begin(), list.end(),
+                                 [&](const auto &a, const auto &b) { return longest ? size(a) < size(b) : size(a) > size(b); });
+    };
+    const CharacterCard gov = pick(CharacterDatabase::get_government_characters());
+    const CharacterCard coup = pick(CharacterDatabase::get_coup_characters());
+    std::vector<EventCard> events = EventDatabase::get_coup_events();
+    for (const EventCard &e : EventDatabase::get_government_events()) events.push_back(e);
+    const EventCard ev = pick(events);
+    LogEntry landed;
+    landed.kind = LogKind::EVENT;
+    landed.places = {11, 1};
+    landed.units = 3;
+    hud->show_characters(gov.name, gov.title, gov.description, Faction::GOVERNMENT, coup.name, coup.title,
+                         coup.description);
+    hud->update_event_log(
+        MatchTexts::event_log(9, ev.name, ev.description, false, longest ? MatchTexts::event_outcome(landed) : QString()));
+    QApplication::processEvents();
+}
 }
 
 class TestMatchLayout : public QObject {
     Q_OBJECT
 private slots:
+    // The side panels' widths follow the window and the text size alone: the
+    // shortest and the longest texts of any match give the same panels, the
+    // texts wrapping inside (whole, at the normal size, in every window), and
+    // 大字体 turned on mid-match gives the panels a window opened with it has.
+    void side_panels_keep_their_width_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("large_text");
+        for (const QSize size : {QSize(1024, 600), QSize(1180, 660), QSize(1280, 720), QSize(1920, 1080)})
+            for (const bool large : {false, true})
+                QTest::addRow("%dx%d%s", size.width(), size.height(), large ? ", large text" : "") << size << large;
+    }
+    void side_panels_keep_their_width()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, large_text);
+        TestServices s;
+        use_reachable_setup(Faction::GOVERNMENT, QStringLiteral("gov_starov"), QStringLiteral("coup_druzhin"));
+        GameWindow w;
+        w.resize(size);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.enter(ScreenId::Match);
+        auto *match = qobject_cast<MatchScreen *>(w.current_screen());
+        QVERIFY(match && match->started());
+        match->controller()->close_popups();
+        Pacing::run_until_idle();
+        GameHud *hud = match->game_hud();
+        const auto widths = [hud] { return std::pair(hud->left_panel()->width(), hud->right_panel()->width()); };
+
+        if (large_text) {
+            Settings::instance().set_large_text(true);
+            QApplication::processEvents();
+        }
+        show_texts(hud, false);
+        const auto short_texts = widths();
+        show_texts(hud, true);
+        QCOMPARE(widths(), short_texts);
+        if (!large_text) QVERIFY2(hud->left_needed_height(short_texts.first) <= size.height(),
+                                  qPrintable(QString::number(hud->left_needed_height(short_texts.first))));
+        // The same panels as a window that had 大字体 (or not) from the start:
+        // chosen anew for another window size and back.
+        w.resize(size + QSize(40, 0));
+        QApplication::processEvents();
+        w.resize(size);
+        QApplication::processEvents();
+        QCOMPARE(widths(), short_texts);
+        // Never over a place.
+        for (const QRect &r : match->map_renderer()->place_rects()) {
+            const QRect place(match->map_renderer()->mapTo(&w, r.topLeft()), r.size());
+            for (const QWidget *panel : {hud->left_panel(), hud->right_panel()})
+                QVERIFY(!QRect(panel->mapTo(&w, QPoint(0, 0)), panel->size()).intersects(place));
+        }
+    }
+
     void nothing_over_a_place_data()
     {
         QTest::addColumn<QSize>("size");

@@ -9,6 +9,7 @@
 
 #include "core/character_database.h"
 #include "core/event_database.h"
+#include "map/map_renderer.h"
 #include "match/match_texts.h"
 #include "ui/game_hud.h"
 #include "ui/hud_buttons.h"
@@ -361,9 +362,12 @@ private slots:
         QCOMPARE(UiScale::factor_of(match), 1.0); // the text keeps its size
         QVERIFY(!hud->player_character_label()->isVisibleTo(&w));
         QVERIFY(!hud->match_log()->isVisibleTo(&w));
-        // The map keeps its width: the panels stay within a few pixels of its edges.
-        QVERIFY(hud->left_panel()->width() <= hud->bar_width() + 15);
-        QVERIFY(hud->right_panel()->width() <= hud->bar_width() + 15);
+        // The map keeps its size: the panels lie over its empty edges at most.
+        for (const QRect &r : match->map_renderer()->place_rects()) {
+            const QRect place(match->map_renderer()->mapTo(&w, r.topLeft()), r.size());
+            for (const QWidget *panel : {hud->left_panel(), hud->right_panel()})
+                QVERIFY(!QRect(panel->mapTo(&w, QPoint(0, 0)), panel->size()).intersects(place));
+        }
 
         left_click(hud->characters_drawer_button());
         QVERIFY(hud->player_character_label()->isVisibleTo(&w));
