@@ -155,7 +155,7 @@ void SettingsPanel::add_display_rows()
     using LC = Language::Choice;
     const std::pair<LC, const char *> languages[] = {{LC::System, QT_TRANSLATE_NOOP("SettingsPanel", "跟随系统")},
                                                      {LC::Chinese, "中文"}, // not translated: its own name
-                                                     {LC::English, "English"}};
+                                                     {LC::English, "English"}}; // not translated: its own name
     std::vector<QWidget *> langs;
     for (const auto &[c, name] : languages)
         langs.push_back(option(LANGUAGE, QString::fromUtf8(name), [c = c](Settings &st) { st.set_language(c); },

@@ -154,6 +154,61 @@ bool is_translating(const QString &call)
 // Lines of the log are for whoever reads standard error, not the player.
 bool is_log(const QString &call) { return call.startsWith(QLatin1String("Log::")); }
 
+// Calls that put their text on the screen or give it to a screen reader.
+bool is_visible_sink(const QString &call)
+{
+    static const QRegularExpression re(QStringLiteral(
+        "(^|::)(setText|setPlainText|setHtml|setToolTip|setStatusTip|setWhatsThis|setAccessibleName|"
+        "setAccessibleDescription|setWindowTitle|setPlaceholderText|setTitle|addItem|addItems|setItemText|setTabText|"
+        "QLabel|QPushButton|QCheckBox|QRadioButton|QGroupBox|QAction|QMessageBox|StyledButton|HudButton|RichLabel|"
+        "Toast|ConfirmDialog|InfoPanel|make_label|label|set_spaced_text|set_line|show_message|show_toast|say|_say|"
+        "announce|add_row|option|choice|make_choice)$"));
+    return re.match(call).hasMatch();
+}
+// What passes a text on unchanged: the literal's own wrappers and .arg().
+bool is_wrapper(const QString &call)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(QStringLiteral|QLatin1String|QLatin1StringView|QString|QStringView|QString::fromUtf8|"
+                       "QString::fromLatin1|fromUtf8|fromLatin1|arg)$"));
+    return re.match(call).hasMatch();
+}
+
+// Texts that are no words of any language, though they hold letters: the
+// game's name, which is the same everywhere.
+const QStringList NOT_WORDS = {
+    QStringLiteral("Valdmora"),
+    QStringLiteral("VALDMORA"),
+};
+
+// A literal's English words, markup and numbered arguments left out: tags
+// (<span style=...>), BBCode ([color=#...]), entities and %1, %n.
+QStringList english_words(const QString &text)
+{
+    static const QRegularExpression markup(
+        QStringLiteral("<[^>]*>|\\[/?[a-z]+(=[^\\]]*)?\\]|&[a-z]+;|%L?\\d+|%n|#[0-9a-fA-F]{3,8}"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    QString bare = text;
+    bare.replace(markup, QStringLiteral(" "));
+    QStringList words;
+    for (auto it = word.globalMatch(bare); it.hasNext();) words << it.next().captured(0);
+    return words;
+}
+
+// The literal's words, when it reaches the screen without tr(): its innermost
+// call past the wrappers shows it. Empty when it is none of that.
+QString untranslated_english(const Literal &l)
+{
+    if (l.marked || NOT_WORDS.contains(l.text)) return QString();
+    if (english_words(l.text).isEmpty()) return QString();
+    for (const QString &call : l.calls) {
+        if (is_translating(call) || is_log(call)) return QString();
+        if (is_wrapper(call)) continue;
+        return is_visible_sink(call) ? l.text : QString();
+    }
+    return QString();
+}
+
 QStringList source_files()
 {
     QStringList files;
@@ -253,6 +308,58 @@ private slots:
             bare << QStringLiteral("%1:%2: \"%3\"").arg(file).arg(l.line).arg(l.text.left(40));
         }
         if (!bare.isEmpty()) QFAIL(qPrintable(QStringLiteral("texts outside tr():\n") + bare.join(QLatin1Char('\n'))));
+    }
+
+    // An English literal given to what shows it (setText, a label, a button,
+    // a tooltip, an accessible name ...) without tr() is a text a Chinese game
+    // would show in English. First the reader itself, on small sources.
+    void english_text_on_screen_is_caught_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("caught");
+        QTest::newRow("setText of a literal") << "l->setText(QStringLiteral(\"Continue\"));" << true;
+        QTest::newRow("a label made with words") << "auto *l = new QLabel(QString(\"Score\"), this);" << true;
+        QTest::newRow("the game's own label helper") << "make_label(QStringLiteral(\"Round %1\").arg(r), 18, c, p);" << true;
+        QTest::newRow("a tooltip, one word in markup")
+            << "b->setToolTip(QStringLiteral(\"<b>%1</b> points\").arg(n));" << true;
+        QTest::newRow("an argument of a shown text") << "l->setText(tr(\"%1 进攻\").arg(QStringLiteral(\"AI\")));" << true;
+        QTest::newRow("an accessible name") << "w->setAccessibleName(QLatin1String(\"map\"));" << true;
+        QTest::newRow("through tr()") << "l->setText(tr(\"Continue\"));" << false;
+        QTest::newRow("through translate()")
+            << "l->setText(QCoreApplication::translate(\"X\", \"Continue\"));" << false;
+        QTest::newRow("an object name") << "l->setObjectName(QStringLiteral(\"ConfirmQuestion\"));" << false;
+        QTest::newRow("a settings key") << "s.value(QStringLiteral(\"display/language\"));" << false;
+        QTest::newRow("markup and arguments only")
+            << "l->setText(QStringLiteral(\"<span style=\\\"font-size:%1px\\\">%2</span>\"));" << false;
+        QTest::newRow("BBCode and a colour") << "l->setText(QStringLiteral(\"[color=#ffd600]%1[/color]\"));" << false;
+        QTest::newRow("signs") << "b->setText(QStringLiteral(\" + \"));" << false;
+        QTest::newRow("the game's name") << "l->setText(QStringLiteral(\"Valdmora\"));" << false;
+        QTest::newRow("marked on its line") << "b->setText(QStringLiteral(\"English\")); // not translated: its name"
+                                            << false;
+        QTest::newRow("a log line") << "Log::info(QStringLiteral(\"UI\"), QStringLiteral(\"ready\"));" << false;
+    }
+    void english_text_on_screen_is_caught()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, caught);
+        const QList<Literal> all = literals_of(source);
+        const bool found = std::any_of(all.begin(), all.end(),
+                                       [](const Literal &l) { return !untranslated_english(l).isEmpty(); });
+        QCOMPARE(found, caught);
+    }
+
+    // Then every source of src/.
+    void no_english_text_on_screen_without_tr_data() { every_chinese_text_is_translatable_data(); }
+    void no_english_text_on_screen_without_tr()
+    {
+        QFETCH(QString, file);
+        QStringList bare;
+        for (const Literal &l : literals_of(read(SOURCE_DIR + QLatin1Char('/') + file)))
+            if (const QString t = untranslated_english(l); !t.isEmpty())
+                bare << QStringLiteral("%1:%2: \"%3\"").arg(file).arg(l.line).arg(t.left(40));
+        if (!bare.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("English shown without tr() (mark a name with // not translated):\n") +
+                             bare.join(QLatin1Char('\n'))));
     }
 
     // Every text the sources mark is in every translation file: a new text
