@@ -20,54 +20,60 @@ bool attack_won(CombatResult r)
 }
 }
 
-const QStringList &combination_texts()
+QStringList combination_texts()
 {
-    static const QStringList texts = [] {
-        QStringList t;
-        for (const PlaceSet &set : MapData::COUP_VICTORY_SETS) t << MapData::set_names(set);
-        return t;
-    }();
-    return texts;
+    QStringList t;
+    for (const PlaceSet &set : MapData::COUP_VICTORY_SETS) t << MapData::set_names(set);
+    return t;
 }
 
 SettlementInfo settlement_info(const MatchState &gm, bool coup_wins)
 {
     SettlementInfo info;
     info.coup_wins = coup_wins;
-    info.result_text = coup_wins ? QCoreApplication::translate("MatchEnd", "政变方胜利！") : QCoreApplication::translate("MatchEnd", "政府方胜利！成功守住政权");
-
     if (coup_wins) {
-        QStringList held;
         const auto &sets = MapData::COUP_VICTORY_SETS;
         for (size_t c = 0; c < sets.size(); ++c) {
             bool all = true;
             for (int idx : sets[c].view()) all = all && gm.controls(Faction::COUP, idx);
-            if (all) held.append(combination_texts().at(qsizetype(c)));
+            if (all) info.held_sets.push_back(int(c));
         }
-        // No combination: the radio-station die gave the win.
-        info.detail_text = QCoreApplication::translate("MatchEnd", "达成条件: %1")
-                               .arg(held.isEmpty() ? QCoreApplication::translate("MatchEnd", "骰子判定") : held.join(QCoreApplication::translate("MatchEnd", "；")));
-    } else {
-        info.detail_text = QCoreApplication::translate("MatchEnd", "政变方未达成任何胜利条件");
     }
-
     // Militia-flagged records never carry GOVERNMENT in play; the coup count
     // deliberately does not look at the flag.
-    int gov = 0, coup = 0;
     for (const LocationState &loc : gm.locations) {
-        if (loc.controller == Faction::GOVERNMENT && !loc.has_neutral_units) ++gov;
-        if (loc.controller == Faction::COUP) ++coup;
+        if (loc.controller == Faction::GOVERNMENT && !loc.has_neutral_units) ++info.places_held[0];
+        if (loc.controller == Faction::COUP) ++info.places_held[1];
     }
-    info.counts_text = QCoreApplication::translate("MatchEnd", "政府方: %1 区域  政变方: %2 区域").arg(gov).arg(coup);
     info.hints_used = gm.hints_used;
-    info.hints_text = QCoreApplication::translate("MatchEnd", "使用提示: %1 次").arg(gm.hints_used);
-
     info.player_faction = gm.player_faction;
-    info.player_result = player_result(info.player_won());
     info.holdings = gm.holdings;
     info.standing = gm.standing;
     info.sides = side_reports(gm.log);
+    say(info);
     return info;
+}
+
+void say(SettlementInfo &info)
+{
+    info.result_text = info.coup_wins ? QCoreApplication::translate("MatchEnd", "政变方胜利！")
+                                      : QCoreApplication::translate("MatchEnd", "政府方胜利！成功守住政权");
+    if (info.coup_wins) {
+        const QStringList names = combination_texts();
+        QStringList held;
+        for (int c : info.held_sets) held << names.value(c);
+        // No combination: the radio-station die gave the win.
+        info.detail_text = QCoreApplication::translate("MatchEnd", "达成条件: %1")
+                               .arg(held.isEmpty() ? QCoreApplication::translate("MatchEnd", "骰子判定")
+                                                   : held.join(QCoreApplication::translate("MatchEnd", "；")));
+    } else {
+        info.detail_text = QCoreApplication::translate("MatchEnd", "政变方未达成任何胜利条件");
+    }
+    info.counts_text = QCoreApplication::translate("MatchEnd", "政府方: %1 区域  政变方: %2 区域")
+                           .arg(info.places_held[0])
+                           .arg(info.places_held[1]);
+    info.hints_text = QCoreApplication::translate("MatchEnd", "使用提示: %1 次").arg(info.hints_used);
+    info.player_result = player_result(info.player_won());
 }
 
 QString player_result(bool player_won) { return player_won ? QCoreApplication::translate("MatchEnd", "你赢了！") : QCoreApplication::translate("MatchEnd", "你输了"); }

@@ -8,10 +8,13 @@
 
 // The settlement screen's content, read from a match state.
 namespace MatchEnd {
-// The texts of the three winning combinations, in the order they are tested.
-const QStringList &combination_texts();
+// The texts of the three winning combinations, in the order they are tested,
+// in the language now in effect.
+QStringList combination_texts();
 
 SettlementInfo settlement_info(const MatchState &s, bool coup_wins);
+// Makes the settlement's texts from its figures, in the language now in effect.
+void say(SettlementInfo &info);
 
 // "你赢了！" or "你输了".
 QString player_result(bool player_won);

@@ -171,9 +171,14 @@ CombatReport combat_report(const Outcome &o)
             o.result,
             o.atk_strength,
             o.def_strength,
-            QStringLiteral("%1 %2 → %3")
-                .arg(faction_name(o.side), location_name(o.action.from), location_name(o.action.to)),
+            {o.side, o.action.from, o.action.to},
             moved_in ? o.units_moved : -1};
+}
+
+QString combat_sides(const CombatSides &s)
+{
+    if (s.from < 0) return QString();
+    return QStringLiteral("%1 %2 → %3").arg(faction_name(s.attacker), location_name(s.from), location_name(s.to));
 }
 
 QString radio_roll_intro()

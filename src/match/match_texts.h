@@ -40,6 +40,8 @@ QString outcome_message(const Outcome &o, bool players);
 QString tier_name(Tier t); // "A".."D"
 QString result_name(CombatResult r); // "完胜", ...
 CombatReport combat_report(const Outcome &o);
+// "政变方 皮亚港 → 国民公园"; empty when no origin is given.
+QString combat_sides(const CombatSides &sides);
 
 // The radio-station roll and the save's toast.
 QString radio_roll_intro();

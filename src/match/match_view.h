@@ -11,6 +11,15 @@
 #include "core/faction.h"
 #include "match/sound_cue.h"
 
+// Who attacked, from where, where to: the head of the combat popup. No
+// origin (-1): not said.
+struct CombatSides {
+    Faction attacker = Faction::NEUTRAL;
+    int from = -1;
+    int to = -1;
+    bool operator==(const CombatSides &) const = default;
+};
+
 // What one settled fight shows on the combat popup.
 struct CombatReport {
     int atk_dice = 0;
@@ -21,7 +30,7 @@ struct CombatReport {
     CombatResult result = CombatResult::DEFEAT; // a fought one: 完胜 .. 失败
     int atk_u = 0;
     int def_u = 0;  // defender strength, bonus included
-    QString sides;     // "政变方 皮亚港 → 国民公园": the attacker, its origin and the target
+    CombatSides sides; // "政变方 皮亚港 → 国民公园"
     int units_in = -1; // units the computer's total victory moved in; -1 while the player chooses
     bool operator==(const CombatReport &) const = default;
 };
@@ -41,8 +50,12 @@ struct SideReport {
 };
 
 // The settlement screen's content.
+// The texts are made from the figures beside them (MatchEnd::say), again
+// after a change of language.
 struct SettlementInfo {
     bool coup_wins = false;
+    std::vector<int> held_sets;        // the coup's victory sets held at the end, by index; none: the die's win
+    std::array<int, 2> places_held{}; // locations held at the end, by side slot (militia's not the government's)
     QString result_text; // "政变方胜利！" / "政府方胜利！成功守住政权"
     QString detail_text; // "达成条件: ..." / "政变方未达成任何胜利条件"
     QString counts_text; // "政府方: %d 区域  政变方: %d 区域"

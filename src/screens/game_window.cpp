@@ -242,7 +242,7 @@ void GameWindow::enter(ScreenId id)
 void GameWindow::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F1 && screen_ && !OverlayLayer::top_of(screen_)) {
-        new InfoPanel(screen_, tr("游戏规则"), TitleTexts::rules());
+        new InfoPanel(screen_, [] { return tr("游戏规则"); }, &TitleTexts::rules);
         return;
     }
     QWidget::keyPressEvent(e);

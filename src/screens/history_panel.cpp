@@ -251,8 +251,9 @@ void HistoryPanel::fill()
 void HistoryPanel::ask_clear()
 {
     const int n = int(loaded_.book.entries.size());
-    auto *ask = new ConfirmDialog(parentWidget(), tr("清空全部战绩？"),
-                                  tr("%1 局的记录将被删除，无法恢复。").arg(n), tr("清空"));
+    auto *ask = new ConfirmDialog(
+        parentWidget(), [] { return tr("清空全部战绩？"); }, [n] { return tr("%1 局的记录将被删除，无法恢复。").arg(n); },
+        [] { return tr("清空"); });
     connect(ask, &ConfirmDialog::accepted, this, [this] {
         const bool ok = MatchHistory::clear();
         loaded_ = MatchHistory::load();

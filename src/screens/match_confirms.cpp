@@ -22,8 +22,11 @@ bool MatchConfirms::ask_end_turn(std::function<void()> end_turn)
     const std::pair<int, Faction> turn{s.round, s.turn_holder};
     if (!ask || asked_end_turn_ == turn) return false;
     asked_end_turn_ = turn;
-    auto *q = new ConfirmDialog(&screen_, QCoreApplication::translate("MatchScreen", "还有 %1 点行动点，确定结束？").arg(left),
-                                QCoreApplication::translate("MatchScreen", "可在设置中关闭此询问。"), QCoreApplication::translate("MatchScreen", "结束回合"));
+    // Each question says its words when it opens and again after a change of language.
+    auto *q = new ConfirmDialog(
+        &screen_, [left] { return QCoreApplication::translate("MatchScreen", "还有 %1 点行动点，确定结束？").arg(left); },
+        [] { return QCoreApplication::translate("MatchScreen", "可在设置中关闭此询问。"); },
+        [] { return QCoreApplication::translate("MatchScreen", "结束回合"); });
     QObject::connect(q, &ConfirmDialog::accepted, &match_, std::move(end_turn));
     return true;
 }
@@ -34,7 +37,10 @@ void MatchConfirms::ask_leave(std::function<void()> leave)
         leave();
         return;
     }
-    auto *ask = new ConfirmDialog(&screen_, QCoreApplication::translate("MatchScreen", "返回主菜单？"), QCoreApplication::translate("MatchScreen", LOST), QCoreApplication::translate("MatchScreen", "返回主菜单"));
+    auto *ask = new ConfirmDialog(
+        &screen_, [] { return QCoreApplication::translate("MatchScreen", "返回主菜单？"); },
+        [] { return QCoreApplication::translate("MatchScreen", LOST); },
+        [] { return QCoreApplication::translate("MatchScreen", "返回主菜单"); });
     QObject::connect(ask, &ConfirmDialog::accepted, &match_, std::move(leave));
 }
 
@@ -46,7 +52,10 @@ bool MatchConfirms::ask_before_closing(std::function<void()> close)
     if (match_.write_autosave() || !match_.has_unsaved_actions()) return false;
     // This question replaces any other one that is open.
     if (ConfirmDialog *other = ConfirmDialog::open_on(&screen_)) other->close_overlay();
-    auto *ask = new ConfirmDialog(&screen_, QCoreApplication::translate("MatchScreen", "确定退出游戏？"), QCoreApplication::translate("MatchScreen", LOST), QCoreApplication::translate("MatchScreen", "退出游戏"));
+    auto *ask = new ConfirmDialog(
+        &screen_, [] { return QCoreApplication::translate("MatchScreen", "确定退出游戏？"); },
+        [] { return QCoreApplication::translate("MatchScreen", LOST); },
+        [] { return QCoreApplication::translate("MatchScreen", "退出游戏"); });
     QObject::connect(ask, &ConfirmDialog::accepted, &screen_, std::move(close));
     return true;
 }
@@ -57,8 +66,9 @@ void MatchConfirms::ask_overwrite(int slot, std::function<void()> save, std::fun
         save();
         return;
     }
-    auto *ask = new ConfirmDialog(&screen_, QCoreApplication::translate("MatchScreen", "覆盖槽位 %1 的存档？").arg(slot), SaveGames::slot_label(slot),
-                                  QCoreApplication::translate("MatchScreen", "覆盖"));
+    auto *ask = new ConfirmDialog(
+        &screen_, [slot] { return QCoreApplication::translate("MatchScreen", "覆盖槽位 %1 的存档？").arg(slot); },
+        [slot] { return SaveGames::slot_label(slot); }, [] { return QCoreApplication::translate("MatchScreen", "覆盖"); });
     QObject::connect(ask, &ConfirmDialog::accepted, &match_, std::move(save));
     QObject::connect(ask, &ConfirmDialog::rejected, &match_, std::move(back));
 }

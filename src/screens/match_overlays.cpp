@@ -50,7 +50,10 @@ void MatchOverlays::close_popups()
 void MatchOverlays::show_unit_select(int atk_idx, int def_idx, int total)
 {
     close_unit_select();
-    const auto name = [](int i) { return MapData::exists() ? MapData::get_location_name(i) : QString(); };
+    // Said again in a new language while the choice is open.
+    const auto name = [](int i) {
+        return [i] { return MapData::exists() ? MapData::get_location_name(i) : QString(); };
+    };
     unit_select_ = new UnitSelectDialog(&screen_, name(atk_idx), name(def_idx), total);
     QObject::connect(unit_select_, &UnitSelectDialog::confirmed, &inputs_, &MatchInputs::units);
 }
@@ -98,7 +101,8 @@ void MatchOverlays::show_toast(const QString &text) { new Toast(&screen_, text);
 OverlayLayer *MatchOverlays::open_rules()
 {
     if (!rules_ || rules_->is_closed())
-        rules_ = new InfoPanel(&screen_, QCoreApplication::translate("MatchScreen", "游戏规则"), TitleTexts::rules());
+        rules_ = new InfoPanel(
+            &screen_, [] { return QCoreApplication::translate("MatchScreen", "游戏规则"); }, &TitleTexts::rules);
     return rules_;
 }
 

@@ -77,8 +77,8 @@ TitlePanelLayer::TitlePanelLayer(QWidget *parent, double width_share, double hei
     panel_->setFixedSize(panel_base_);
 }
 
-InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &content)
-    : TitlePanelLayer(parent, 0.6, 0.8)
+InfoPanel::InfoPanel(QWidget *parent, Wording title_text, Wording content)
+    : TitlePanelLayer(parent, 0.6, 0.8), title_text_(std::move(title_text)), content_text_(std::move(content))
 {
     QFrame *panel = panel_;
     auto *col = new QVBoxLayout(panel);
@@ -88,7 +88,7 @@ InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &
     // text's width (the panel's less 50).
     col->setContentsMargins(16, 6, 16, 6);
     col->setSpacing(10);
-    auto *heading = ScreenUtil::label(title_text, panel, GOLD, 24, true);
+    auto *heading = heading_ = ScreenUtil::label(QString(), panel, GOLD, 24, true);
     heading->setObjectName(QStringLiteral("InfoTitle"));
     col->addWidget(heading);
     col->addWidget(rule(panel));
@@ -96,19 +96,28 @@ InfoPanel::InfoPanel(QWidget *parent, const QString &title_text, const QString &
     auto *scroll = TitlePanels::scroll_area(panel);
     scroll_ = scroll;
     scroll->setMinimumHeight(panel_base_.height() - 120);
-    content_ = ScreenUtil::label(content, nullptr, BODY, 18, false, Qt::AlignLeft | Qt::AlignTop);
+    content_ = ScreenUtil::label(QString(), nullptr, BODY, 18, false, Qt::AlignLeft | Qt::AlignTop);
     content_->setObjectName(QStringLiteral("InfoContent"));
     content_->setWordWrap(true);
     content_->setFixedWidth(panel_base_.width() - 50);
     scroll->setWidget(content_);
     col->addWidget(scroll, 1);
 
-    auto *close = new StyledButton(tr("关闭"), panel);
+    auto *close = close_ = new StyledButton(QString(), panel);
     close->setMinimumSize(200, 40);
     connect(close, &StyledButton::clicked, this, &OverlayLayer::close_overlay);
     col->addWidget(close, 0, Qt::AlignHCenter);
+    retell();
     // Placed once it is whole, so everything in it shows with it.
     set_content(panel);
+}
+
+void InfoPanel::retell()
+{
+    heading_->setText(title_text_());
+    content_->setText(content_text_());
+    content_->adjustSize(); // the scroll area keeps its widget at the size it is given
+    close_->setText(tr("关闭"));
 }
 
 void InfoPanel::keyPressEvent(QKeyEvent *e)
@@ -175,7 +184,7 @@ LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, Sl
         const int n = r.slot;
         connect(slot, &StyledButton::clicked, this, [load = actions.load, n] { load(n); });
         line->addWidget(slot, 1);
-        auto choice = [&](const QString &text, const QString &name, const std::function<void(int)> &run) {
+        auto add_button = [&](const QString &text, const QString &name, const std::function<void(int)> &run) {
             auto *b = new StyledButton(text, panel);
             b->setObjectName(name.arg(n));
             b->set_click_cue(false);
@@ -185,8 +194,8 @@ LoadSlotList::LoadSlotList(QWidget *parent, const std::vector<SlotRow> &rows, Sl
             line->addWidget(b, 0, Qt::AlignVCenter);
         };
         // A first-version record holds only the setup: it can only start anew.
-        if (r.resumable) choice(tr("继续"), QStringLiteral("ResumeButton_%1"), actions.resume);
-        if (r.usable) choice(tr("重新开始"), QStringLiteral("RestartButton_%1"), actions.restart);
+        if (r.resumable) add_button(tr("继续"), QStringLiteral("ResumeButton_%1"), actions.resume);
+        if (r.usable) add_button(tr("重新开始"), QStringLiteral("RestartButton_%1"), actions.restart);
         if (r.file_exists) {
             auto *del = new DeleteButton(panel);
             del->setObjectName(QStringLiteral("DeleteButton_%1").arg(r.slot));

@@ -8,6 +8,7 @@
 
 #include "ui/overlay_layer.h"
 #include "ui/styled_button.h"
+#include "ui/wording.h"
 
 class QFrame;
 class QLabel;
@@ -39,11 +40,12 @@ protected:
 };
 
 // A heading, a rule and a scrolling plain text, closed by "关闭" (or Esc and
-// Enter); the arrow and page keys scroll the text.
+// Enter); the arrow and page keys scroll the text. Words made anew follow a
+// change of language while it is open.
 class InfoPanel : public TitlePanelLayer {
     Q_OBJECT
 public:
-    InfoPanel(QWidget *parent, const QString &title_text, const QString &content);
+    InfoPanel(QWidget *parent, Wording title_text, Wording content);
     QLabel *content_label() const { return content_; }
     QScrollArea *scroll_area() const { return scroll_; }
 
@@ -51,10 +53,14 @@ protected:
     void on_escape() override { close_overlay(); }
     void on_enter() override { close_overlay(); }
     void keyPressEvent(QKeyEvent *e) override;
+    void retell() override;
 
 private:
+    Wording title_text_, content_text_;
+    QLabel *heading_ = nullptr;
     QLabel *content_ = nullptr;
     QScrollArea *scroll_ = nullptr;
+    StyledButton *close_ = nullptr;
 };
 
 // The title screen's delete button: the image kept in proportion in a 60 x 30

@@ -151,10 +151,13 @@ void TitleScreen::_on_start_pressed()
         return;
     }
     // Before the first match ever, once: either answer is kept.
-    auto *ask = new ConfirmDialog(this, tr("第一次玩？先来一局教程吧"),
-                                  tr("教程是一局真正的对局，一步一步教你出牌、行军、进攻和施加影响，"
-                                     "每一步都可以跳过。\n以后也可以从主菜单的「教程」进入。"),
-                                  tr("开始教程"), tr("直接开始"));
+    auto *ask = new ConfirmDialog(
+        this, [] { return tr("第一次玩？先来一局教程吧"); },
+        [] {
+            return tr("教程是一局真正的对局，一步一步教你出牌、行军、进攻和施加影响，"
+                      "每一步都可以跳过。\n以后也可以从主菜单的「教程」进入。");
+        },
+        [] { return tr("开始教程"); }, [] { return tr("直接开始"); });
     connect(ask, &ConfirmDialog::accepted, this, [this] { _on_tutorial_pressed(); });
     connect(ask, &ConfirmDialog::rejected, this, [this] {
         Settings::instance().set_tutorial_offered(true);
@@ -199,20 +202,20 @@ bool TitleScreen::load_slot(int slot)
     }
     return _load_slot(slot, e.resumable);
 }
-void TitleScreen::_on_rules_pressed() { _show_info(tr("游戏规则"), TitleTexts::rules()); }
+void TitleScreen::_on_rules_pressed() { _show_info([] { return tr("游戏规则"); }, &TitleTexts::rules); }
 void TitleScreen::_on_load_pressed() { _show_load_slots(); }
 void TitleScreen::_on_history_pressed() { history_ = new HistoryPanel(this); }
 void TitleScreen::_on_settings_pressed() { settings_ = new SettingsPanel(this); }
-void TitleScreen::_on_disclaimer_pressed() { _show_info(tr("创作声明"), TitleTexts::statement()); }
+void TitleScreen::_on_disclaimer_pressed() { _show_info([] { return tr("创作声明"); }, &TitleTexts::statement); }
 void TitleScreen::_on_exit_pressed()
 {
-    auto *ask = new ConfirmDialog(this, tr("确定退出游戏？"));
+    auto *ask = new ConfirmDialog(this, [] { return tr("确定退出游戏？"); });
     connect(ask, &ConfirmDialog::accepted, this, [this] { host_.quit(); });
 }
 
-void TitleScreen::_show_info(const QString &title_text, const QString &content)
+void TitleScreen::_show_info(Wording title_text, Wording content)
 {
-    info_ = new InfoPanel(this, title_text, content);
+    info_ = new InfoPanel(this, std::move(title_text), std::move(content));
 }
 
 void TitleScreen::_show_load_slots()
@@ -247,8 +250,9 @@ bool TitleScreen::_load_slot(int slot, bool resume)
 
 void TitleScreen::_delete_save_slot(int slot)
 {
-    const QString question = slot == SaveGames::AUTOSAVE ? tr("删除自动存档？") : tr("删除槽位 %1 的存档？").arg(slot);
-    auto *ask = new ConfirmDialog(this, question, tr("%1\n删除后无法恢复。").arg(SaveGames::slot_label(slot)), tr("删除"));
+    auto *ask = new ConfirmDialog(
+        this, [slot] { return slot == SaveGames::AUTOSAVE ? tr("删除自动存档？") : tr("删除槽位 %1 的存档？").arg(slot); },
+        [slot] { return tr("%1\n删除后无法恢复。").arg(SaveGames::slot_label(slot)); }, [] { return tr("删除"); });
     connect(ask, &ConfirmDialog::accepted, this, [this, slot] { _do_delete_slot(slot); });
 }
 

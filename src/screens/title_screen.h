@@ -57,7 +57,7 @@ private:
     void _on_settings_pressed();
     void _on_disclaimer_pressed();
     void _on_exit_pressed();
-    void _show_info(const QString &title_text, const QString &content);
+    void _show_info(Wording title_text, Wording content);
     void _show_load_slots();
     // Asks, then deletes and rebuilds the list.
     void _delete_save_slot(int slot);

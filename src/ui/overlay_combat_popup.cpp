@@ -57,7 +57,7 @@ QString CombatPopup::dice_line(const CombatReport &r)
     return tr("🎲 攻方: %1   🎲 守方: %2   差值: %3").arg(r.atk_dice).arg(r.def_dice).arg(signed_diff);
 }
 
-CombatPopup::CombatPopup(QWidget *parent, const CombatReport &r) : OverlayLayer(parent, DRAW_ORDER, DIM)
+CombatPopup::CombatPopup(QWidget *parent, const CombatReport &r) : OverlayLayer(parent, DRAW_ORDER, DIM), report_(r)
 {
     auto *panel = new FramedPanel(this, UITheme::border_style());
     panel->setMinimumSize(420, 320);
@@ -65,29 +65,46 @@ CombatPopup::CombatPopup(QWidget *parent, const CombatReport &r) : OverlayLayer(
     v->setContentsMargins(28, 20, 28, 20);
     v->setSpacing(10);
     const QColor text = QColor::fromRgbF(0.9f, 0.9f, 0.95f);
-    auto *heading = make_label(QString(), 26, QColor::fromRgbF(1, 0.84f, 0), panel);
-    UITheme::set_spaced_text(heading, tr("战斗结算"), 1);
-    v->addWidget(heading);
-    if (!r.sides.isEmpty()) v->addWidget(make_label(r.sides, 20, TITLE, panel));
+    heading_ = make_label(QString(), 26, QColor::fromRgbF(1, 0.84f, 0), panel);
+    v->addWidget(heading_);
+    if (r.sides.from >= 0) {
+        sides_ = make_label(QString(), 20, TITLE, panel);
+        v->addWidget(sides_);
+    }
     v->addWidget(make_separator(panel));
-    v->addWidget(make_label(dice_line(r), 18, text, panel));
-    v->addWidget(make_label(tr("攻方 %1 vs 守方 %2  →  %3")
-                                .arg(r.atk_u)
-                                .arg(r.def_u)
-                                .arg(tier_popup_name(r.tier)),
-                            18, text, panel));
-    v->addWidget(make_label(tr("骰子偏移: %1 (有利→0 / 中性→1 / 不利→2)").arg(r.shift), 16,
-                            QColor::fromRgbF(0.75f, 0.75f, 0.8f), panel));
+    dice_ = make_label(QString(), 18, text, panel);
+    strengths_ = make_label(QString(), 18, text, panel);
+    shift_ = make_label(QString(), 16, QColor::fromRgbF(0.75f, 0.75f, 0.8f), panel);
+    v->addWidget(dice_);
+    v->addWidget(strengths_);
+    v->addWidget(shift_);
     v->addWidget(make_separator(panel));
-    v->addWidget(make_label(MatchTexts::result_name(r.result), 40, result_color(r.result), panel));
-    v->addWidget(make_label(effect_line(r.result, r.units_in), 18, text, panel));
+    result_ = make_label(QString(), 40, result_color(r.result), panel);
+    effect_ = make_label(QString(), 18, text, panel);
+    v->addWidget(result_);
+    v->addWidget(effect_);
     v->addSpacing(6);
-    v->addWidget(make_label(tr("点击任意处继续"), 15, QColor::fromRgbF(0.6f, 0.6f, 0.7f), panel));
+    hint_ = make_label(QString(), 15, QColor::fromRgbF(0.6f, 0.6f, 0.7f), panel);
+    v->addWidget(hint_);
     add_continue_button(v, panel);
+    retell();
     // Solid: after a total victory it lies over the unit choice, whose texts
     // would otherwise show through.
     panel->set_solid(true);
     set_content(panel);
+}
+
+void CombatPopup::retell()
+{
+    const CombatReport &r = report_;
+    UITheme::set_spaced_text(heading_, tr("战斗结算"), 1);
+    if (sides_) sides_->setText(MatchTexts::combat_sides(r.sides));
+    dice_->setText(dice_line(r));
+    strengths_->setText(tr("攻方 %1 vs 守方 %2  →  %3").arg(r.atk_u).arg(r.def_u).arg(tier_popup_name(r.tier)));
+    shift_->setText(tr("骰子偏移: %1 (有利→0 / 中性→1 / 不利→2)").arg(r.shift));
+    result_->setText(MatchTexts::result_name(r.result));
+    effect_->setText(effect_line(r.result, r.units_in));
+    hint_->setText(tr("点击任意处继续"));
 }
 
 void CombatPopup::on_press(Qt::MouseButton button)

@@ -3,6 +3,8 @@
 #include "match/match_view.h"
 #include "ui/overlay_layer.h"
 
+class QLabel;
+
 // One settled fight: who attacked from where to where, the dice, the result.
 // It stays until a left press (or Esc, Enter) closes it; the match waits.
 class CombatPopup : public OverlayLayer {
@@ -26,4 +28,10 @@ protected:
     void on_press(Qt::MouseButton button) override;
     void on_escape() override { close_overlay(); }
     void on_enter() override { close_overlay(); }
+    void retell() override;
+
+private:
+    CombatReport report_;
+    QLabel *heading_ = nullptr, *sides_ = nullptr, *dice_ = nullptr, *strengths_ = nullptr, *shift_ = nullptr,
+           *result_ = nullptr, *effect_ = nullptr, *hint_ = nullptr;
 };

@@ -7,9 +7,10 @@
 #include "ui/framed_panel.h"
 #include "ui/styled_button.h"
 
-ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &question, const QString &detail,
-                             const QString &accept_text, const QString &cancel_text)
-    : OverlayLayer(parent, DRAW_ORDER, DIM)
+ConfirmDialog::ConfirmDialog(QWidget *parent, Wording question, Wording detail, Wording accept_text,
+                             Wording cancel_text)
+    : OverlayLayer(parent, DRAW_ORDER, DIM), question_(std::move(question)), detail_(std::move(detail)),
+      accept_text_(std::move(accept_text)), cancel_text_(std::move(cancel_text))
 {
     auto *panel = new FramedPanel(this, UITheme::border_style());
     panel->setMinimumWidth(420);
@@ -22,13 +23,13 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &question, const QSt
     auto *v = new QVBoxLayout(panel);
     v->setContentsMargins(32, 24, 32, 22);
     v->setSpacing(14);
-    QLabel *q = make_label(question, 24, QColor::fromRgbF(1, 0.84f, 0), panel);
+    QLabel *q = question_label_ = make_label(QString(), 24, QColor::fromRgbF(1, 0.84f, 0), panel);
     q->setObjectName(QStringLiteral("ConfirmQuestion"));
     q->setWordWrap(true);
     q->setMaximumWidth(560);
     v->addWidget(q);
-    if (!detail.isEmpty()) {
-        QLabel *d = make_label(detail, 17, QColor::fromRgbF(0.85f, 0.85f, 0.9f), panel);
+    if (!detail_().isEmpty()) {
+        QLabel *d = detail_label_ = make_label(QString(), 17, QColor::fromRgbF(0.85f, 0.85f, 0.9f), panel);
         d->setObjectName(QStringLiteral("ConfirmDetail"));
         d->setWordWrap(true);
         d->setMaximumWidth(560);
@@ -37,8 +38,9 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &question, const QSt
     v->addWidget(make_separator(panel));
     auto *row = new QHBoxLayout;
     row->setSpacing(24);
-    accept_ = new StyledButton(accept_text.isEmpty() ? tr("确定") : accept_text, panel, true);
-    cancel_ = new StyledButton(cancel_text.isEmpty() ? tr("取消") : cancel_text, panel);
+    accept_ = new StyledButton(QString(), panel, true);
+    cancel_ = new StyledButton(QString(), panel);
+    retell();
     for (StyledButton *b : {accept_, cancel_}) b->setMinimumSize(150, 44);
     row->addStretch(1);
     row->addWidget(accept_);
@@ -52,6 +54,15 @@ ConfirmDialog::ConfirmDialog(QWidget *parent, const QString &question, const QSt
     // else never quits, deletes or overwrites.
     cancel_->set_default_choice(true);
     if (hasFocus() || top_of(parent) == this) cancel_->setFocus(Qt::TabFocusReason);
+}
+
+void ConfirmDialog::retell()
+{
+    question_label_->setText(question_());
+    if (detail_label_) detail_label_->setText(detail_());
+    const QString accept = accept_text_(), cancel = cancel_text_();
+    accept_->setText(accept.isEmpty() ? tr("确定") : accept);
+    cancel_->setText(cancel.isEmpty() ? tr("取消") : cancel);
 }
 
 ConfirmDialog *ConfirmDialog::open_on(const QWidget *parent)

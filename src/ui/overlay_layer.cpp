@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "core/fonts.h"
+#include "core/language.h"
 #include "ui/accessible_widgets.h"
 #include "ui/styled_button.h"
 
@@ -103,6 +104,9 @@ OverlayLayer::OverlayLayer(QWidget *parent, int draw_order, double dim_opacity)
     if (top_of(parent) == this) setFocus(Qt::OtherFocusReason);
     QAccessibleEvent opened(this, QAccessible::DialogStart);
     QAccessible::updateAccessibility(&opened);
+    connect(&Language::notifier(), &Language::Notifier::changed, this, [this] {
+        if (!closed_) retell();
+    });
 }
 
 void OverlayLayer::close_overlay()
@@ -255,7 +259,8 @@ QLabel *OverlayLayer::make_label(const QString &text, int pixel_size, const QCol
 
 StyledButton *OverlayLayer::add_continue_button(QBoxLayout *layout, QWidget *parent)
 {
-    auto *b = new StyledButton(tr("继续"), parent, true);
+    auto *b = new StyledButton(QString(), parent, true);
+    Language::keep(b, [b] { b->setText(tr("继续")); });
     b->setMinimumSize(140, 40);
     b->set_default_choice(true);
     continue_button_ = b;

@@ -21,6 +21,9 @@ class StyledButton;
 // on_escape / on_enter, and closing it gives the focus back to the layer now
 // on top or to what held it before.
 //
+// A change of language reaches every open layer through retell(): each says
+// its words again from what it shows, in the language now in effect.
+//
 // A press belongs to one widget: the rest of the gesture that closed a layer
 // (its release, and the second click of a double click) reaches nothing, so
 // a double click on "关闭" cannot also press what lay beneath it.
@@ -62,6 +65,9 @@ protected:
     // Enter itself). Nothing by default.
     virtual void on_escape() {}
     virtual void on_enter() {}
+    // Says the layer's words again after a change of language (the layer is
+    // open). Nothing by default: a layer of fixed words, or one soon gone.
+    virtual void retell() {}
 
     static QLabel *make_label(const QString &text, int pixel_size, const QColor &color, QWidget *parent);
     // The popup's "继续": its default button, which closes it. Enter, keypad

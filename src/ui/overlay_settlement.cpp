@@ -24,7 +24,7 @@ constexpr int REPORT_MAX_WIDTH = 480;
 }
 
 SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info)
-    : OverlayLayer(parent, DRAW_ORDER, DIM)
+    : OverlayLayer(parent, DRAW_ORDER, DIM), info_(info)
 {
     const QColor winner = UITheme::side_colors(info.coup_wins ? Faction::COUP : Faction::GOVERNMENT).light;
     QColor tint = winner;
@@ -40,22 +40,24 @@ SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info
     columns->setSpacing(32);
     auto *result = new QVBoxLayout;
     result->setSpacing(14);
-    auto *heading = make_label(QString(), 30, GOLD, panel);
+    auto *heading = heading_ = make_label(QString(), 30, GOLD, panel);
     UITheme::set_spaced_text(heading, tr("游戏结束"), 1);
     result->addWidget(heading);
     // Larger text in a narrow window: the result and its detail wrap rather than run out of the panel.
-    QLabel *outcome = make_label(info.result_text, 40, winner, panel);
+    QLabel *outcome = outcome_ = make_label(info.result_text, 40, winner, panel);
     outcome->setWordWrap(true);
     result->addWidget(outcome);
-    result->addWidget(make_label(info.player_result, 34, info.player_won() ? UITheme::text_gold : LOSS, panel));
-    QLabel *detail = make_label(info.detail_text, 20, TEXT, panel);
+    player_result_ = make_label(info.player_result, 34, info.player_won() ? UITheme::text_gold : LOSS, panel);
+    result->addWidget(player_result_);
+    QLabel *detail = detail_ = make_label(info.detail_text, 20, TEXT, panel);
     detail->setWordWrap(true);
     // All three combinations fit on one line at the normal text size.
     detail->setMinimumWidth(int(480 / UiScale::text_factor_of(parent)));
     result->addWidget(detail);
     result->addWidget(make_separator(panel));
-    result->addWidget(make_label(info.counts_text, 20, TEXT, panel));
-    QLabel *hints = make_label(info.hints_text, 18, TEXT, panel);
+    counts_ = make_label(info.counts_text, 20, TEXT, panel);
+    result->addWidget(counts_);
+    QLabel *hints = hints_ = make_label(info.hints_text, 18, TEXT, panel);
     hints->setObjectName(QStringLiteral("SettlementHints"));
     result->addWidget(hints);
     result->addStretch(1);
@@ -66,8 +68,8 @@ SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info
     v->addSpacing(6);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(24);
-    auto *again = new StyledButton(tr("再来一局"), panel, true);
-    auto *back = new StyledButton(tr("返回主菜单"), panel, true);
+    auto *again = again_ = new StyledButton(tr("再来一局"), panel, true);
+    auto *back = back_ = new StyledButton(tr("返回主菜单"), panel, true);
     for (StyledButton *b : {again, back}) b->setMinimumSize(200, 48);
     buttons->addStretch(1);
     buttons->addWidget(again);
@@ -83,6 +85,21 @@ SettlementOverlay::SettlementOverlay(QWidget *parent, const SettlementInfo &info
     for (StyledButton *b : {again, back}) b->installEventFilter(this);
     const double pace = Pacing::scale();
     Pacing::wait(this, pace > 0 ? KEY_GRACE_SECONDS / pace : KEY_GRACE_SECONDS, [this] { takes_keys_ = true; });
+}
+
+void SettlementOverlay::retell()
+{
+    MatchEnd::say(info_);
+    UITheme::set_spaced_text(heading_, tr("游戏结束"), 1);
+    outcome_->setText(info_.result_text);
+    player_result_->setText(info_.player_result);
+    detail_->setText(info_.detail_text);
+    counts_->setText(info_.counts_text);
+    hints_->setText(info_.hints_text);
+    again_->setText(tr("再来一局"));
+    back_->setText(tr("返回主菜单"));
+    say_report();
+    chart_->update(); // its legend is drawn in the language of the moment
 }
 
 bool SettlementOverlay::eventFilter(QObject *watched, QEvent *event)
@@ -121,7 +138,8 @@ QWidget *SettlementOverlay::make_report(const SettlementInfo &info, QWidget *par
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(8);
-    v->addWidget(make_label(tr("对局报告"), 22, UITheme::text_gold, box));
+    report_heading_ = make_label(QString(), 22, UITheme::text_gold, box);
+    v->addWidget(report_heading_);
     chart_ = new HoldingsChart(info.holdings, box);
     // 局势, while the player has it shown.
     if (!Settings::exists() || Settings::instance().standing()) chart_->set_standing(info.standing, info.player_faction);
@@ -131,23 +149,41 @@ QWidget *SettlementOverlay::make_report(const SettlementInfo &info, QWidget *par
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(4);
     const Faction sides[2] = {Faction::GOVERNMENT, Faction::COUP};
-    for (size_t s = 0; s < 2; ++s)
-        grid->addWidget(make_label(MatchEnd::side_heading(sides[s], info.player_faction), 16,
-                                   UITheme::side_colors(sides[s]).light, box),
-                        0, int(s) + 1);
-    int row = 1;
-    for (const MatchEnd::ReportRow &r : MatchEnd::report_rows(info.sides)) {
-        QLabel *label = make_label(r.label, 15, DIM_TEXT, box);
+    for (size_t s = 0; s < 2; ++s) {
+        side_heads_[s] = make_label(QString(), 16, UITheme::side_colors(sides[s]).light, box);
+        grid->addWidget(side_heads_[s], 0, int(s) + 1);
+    }
+    const size_t row_count = MatchEnd::report_rows(info.sides).size();
+    for (size_t row = 0; row < row_count; ++row) {
+        QLabel *label = make_label(QString(), 15, DIM_TEXT, box);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(label, row, 0);
-        for (size_t s = 0; s < 2; ++s) grid->addWidget(make_label(r.sides[s], 15, TEXT, box), row, int(s) + 1);
-        ++row;
+        grid->addWidget(label, int(row) + 1, 0);
+        std::array<QLabel *, 3> cells{label, nullptr, nullptr};
+        for (size_t s = 0; s < 2; ++s) {
+            cells[s + 1] = make_label(QString(), 15, TEXT, box);
+            grid->addWidget(cells[s + 1], int(row) + 1, int(s) + 1);
+        }
+        rows_.push_back(cells);
     }
     v->addLayout(grid);
-    QLabel *note = make_label(MatchEnd::dice_note(), 13, DIM_TEXT, box);
+    QLabel *note = note_ = make_label(QString(), 13, DIM_TEXT, box);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     v->addWidget(note);
     v->addStretch(1);
+    say_report();
     return box;
+}
+
+void SettlementOverlay::say_report()
+{
+    report_heading_->setText(tr("对局报告"));
+    const Faction sides[2] = {Faction::GOVERNMENT, Faction::COUP};
+    for (size_t s = 0; s < 2; ++s) side_heads_[s]->setText(MatchEnd::side_heading(sides[s], info_.player_faction));
+    const std::vector<MatchEnd::ReportRow> rows = MatchEnd::report_rows(info_.sides);
+    for (size_t row = 0; row < rows.size() && row < rows_.size(); ++row) {
+        rows_[row][0]->setText(rows[row].label);
+        for (size_t s = 0; s < 2; ++s) rows_[row][s + 1]->setText(rows[row].sides[s]);
+    }
+    note_->setText(MatchEnd::dice_note());
 }

@@ -4,6 +4,8 @@
 #include "ui/overlay_layer.h"
 
 class HoldingsChart;
+class QLabel;
+class StyledButton;
 
 // The end of the match: who won, whether the player did, and the match's
 // report (the locations held after every round, each side's actions and
@@ -36,9 +38,20 @@ protected:
     void keyReleaseEvent(QKeyEvent *e) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The result and the report made again from the match's figures.
+    void retell() override;
 
 private:
     QWidget *make_report(const SettlementInfo &info, QWidget *parent);
+    // The report's words, from the figures.
+    void say_report();
+
+    SettlementInfo info_;
     HoldingsChart *chart_ = nullptr;
+    QLabel *heading_ = nullptr, *outcome_ = nullptr, *player_result_ = nullptr, *detail_ = nullptr,
+           *counts_ = nullptr, *hints_ = nullptr, *report_heading_ = nullptr, *note_ = nullptr;
+    QLabel *side_heads_[2] = {nullptr, nullptr};
+    std::vector<std::array<QLabel *, 3>> rows_; // label, government, coup
+    StyledButton *again_ = nullptr, *back_ = nullptr;
     bool takes_keys_ = false;
 };

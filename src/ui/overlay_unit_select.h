@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/overlay_layer.h"
+#include "ui/wording.h"
 
 class QLabel;
 class StyledButton;
@@ -16,7 +17,8 @@ public:
     static constexpr int DRAW_ORDER = 10;
     static constexpr double DIM = 0.6;
 
-    UnitSelectDialog(QWidget *parent, const QString &origin_name, const QString &target_name, int total);
+    // The places' names as the language of the moment says them.
+    UnitSelectDialog(QWidget *parent, Wording origin_name, Wording target_name, int total);
 
     int chosen() const { return chosen_; }
     int total() const { return total_; }
@@ -31,12 +33,17 @@ protected:
     // No cancel here: Esc does nothing, Enter confirms, + and - count.
     void on_enter() override { confirm(); }
     void keyPressEvent(QKeyEvent *e) override;
+    void retell() override;
 
 private:
     void set_chosen(int n);
     void confirm();
 
-    QString origin_;
+    Wording origin_, target_;
+    QLabel *title_ = nullptr;
+    StyledButton *minus_ = nullptr;
+    StyledButton *plus_ = nullptr;
+    StyledButton *ok_ = nullptr;
     int total_;
     int chosen_;
     QLabel *number_ = nullptr;

@@ -10,6 +10,7 @@
 #include "null_view.h"
 #include "reachable_setup.h"
 #include "core/map_data.h"
+#include "match/match_end.h"
 #include "match/match_texts.h"
 #include "match/save_games.h"
 #include "screens/game_window.h"
@@ -49,6 +50,38 @@ QStringList chinese_in(QWidget *root)
         check(w, QStringLiteral("description"), w->accessibleDescription());
     }
     return found;
+}
+
+// Every word an overlay shows or says: labels, buttons, accessible names.
+QStringList words_of(QWidget *root)
+{
+    QStringList words;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root)) continue;
+        if (auto *l = qobject_cast<QLabel *>(w)) words << l->text();
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) words << b->text();
+        if (!w->accessibleName().isEmpty()) words << w->accessibleName();
+    }
+    return words;
+}
+
+// Opens one of the match's popups and panels, as the match or the player would.
+OverlayLayer *open_over_the_match(Match &m, const QString &kind)
+{
+    if (kind == QLatin1String("combat"))
+        m.screen.show_combat_popup(
+            CombatReport{5, 1, 4, Tier::A, 0, CombatResult::TOTAL_VICTORY, 4, 1, {Faction::COUP, 3, 2}, 3});
+    else if (kind == QLatin1String("unit choice")) m.screen.show_unit_select(0, 4, 3, Faction::GOVERNMENT);
+    else if (kind == QLatin1String("confirmation")) m.click_button(HudCommand::END_TURN); // points left: it asks
+    else if (kind == QLatin1String("rules")) m.screen.open_rules();
+    else if (kind == QLatin1String("settlement")) {
+        // The coup holds a victory set: the result names its places.
+        MatchState end = m.c().state();
+        for (int i : MapData::COUP_VICTORY_SETS[0].view())
+            end.locations[size_t(i)] = LocationState(i, Faction::COUP, 2);
+        m.screen.show_settlement(MatchEnd::settlement_info(end, true));
+    }
+    return OverlayLayer::top_of(&m.screen);
 }
 
 void press_menu(TitleScreen *title, const char *source)
@@ -137,6 +170,52 @@ private slots:
         Language::apply_code(QStringLiteral("zh"));
         QCOMPARE(m.hud().button(HudCommand::MARCH)->text(), QStringLiteral("行军"));
         QVERIFY(has_chinese(log->lines().join(QString())));
+    }
+
+    // A popup open at the switch says itself again: in English it reads as
+    // one opened in English, and back in Chinese as it first read.
+    void switching_with_a_popup_open_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"combat", "unit choice", "confirmation", "rules", "settlement"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void switching_with_a_popup_open()
+    {
+        QFETCH(QString, kind);
+        QStringList english;
+        {
+            Match m;
+            m.play_into_action_phase();
+            OverlayLayer *fresh = open_over_the_match(m, kind);
+            QVERIFY(fresh);
+            english = words_of(fresh);
+        }
+        Language::apply_code(QStringLiteral("zh"));
+        Match m;
+        m.play_into_action_phase();
+        QPointer<OverlayLayer> open = open_over_the_match(m, kind);
+        QVERIFY(open);
+        const QStringList chinese = words_of(open);
+        QVERIFY(has_chinese(chinese.join(QString())));
+
+        // The places the settlement names, in the language of the moment.
+        const auto names_places_now = [&] {
+            const QString places = MapData::set_names(MapData::COUP_VICTORY_SETS[0]);
+            return kind != QLatin1String("settlement") || words_of(open).join(QLatin1Char('|')).contains(places);
+        };
+        QVERIFY(names_places_now());
+
+        Language::apply_code(QStringLiteral("en"));
+        QCOMPARE(OverlayLayer::top_of(&m.screen), open.data());
+        const QStringList found = chinese_in(open);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        QCOMPARE(words_of(open), english);
+        QVERIFY(names_places_now());
+
+        Language::apply_code(QStringLiteral("zh"));
+        QCOMPARE(words_of(open), chinese);
+        QVERIFY(names_places_now());
     }
 
     // A save holds values, never words: made in Chinese, its record reads in

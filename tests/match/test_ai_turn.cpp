@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "ai/ai_player.h"
+#include "match/match_texts.h"
 #include "match_fixture.h"
 #include "test_registry.h"
 
@@ -116,7 +117,7 @@ private slots:
         Pacing::advance(0.01);
         QCOMPARE(f.view.count("show_combat_popup"), 1);
         QCOMPARE(f.view.combats[0].def_u, 1);
-        QCOMPARE(f.view.combats[0].sides, QString("政变方 纳诺机场 → 广播电台"));
+        QCOMPARE(MatchTexts::combat_sides(f.view.combats[0].sides), QString("政变方 纳诺机场 → 广播电台"));
         QCOMPARE(f.view.combats[0].units_in, 2);
         QCOMPARE(f.view.message, QString("电脑完胜！占领 广播电台"));
         QCOMPARE(f.loc(4), LocationState(4, C, 2));

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "match/match_texts.h"
 #include "match_fixture.h"
 #include "test_registry.h"
 
@@ -86,9 +87,10 @@ private slots:
         QCOMPARE(f.view.message, msg);
         QCOMPARE(int(f.view.combats.size()), 1);
         // The popup names the side and both places; the computer's total victory says how many moved in.
-        CombatReport want{atk_die, def_die, atk_die - def_die, tier, shift, result, atk, def, "政变方 " + f.loc_name(5) + " → " + f.loc_name(4), -1};
+        CombatReport want{atk_die, def_die, atk_die - def_die, tier, shift, result, atk, def, {Faction::COUP, 5, 4}, -1};
         if (result == CombatResult::TOTAL_VICTORY) want.units_in = target.units;
         QCOMPARE(f.view.combats[0], want);
+        QCOMPARE(MatchTexts::combat_sides(want.sides), "政变方 " + f.loc_name(5) + " → " + f.loc_name(4));
         QCOMPARE(f.sound.count("combat"), 1);
     }
 
@@ -218,7 +220,7 @@ private slots:
         RandomService::queue({3, 3});
         f.ai_does(AIAction::attack(5, 4));
         QCOMPARE(f.view.combats.back(), (CombatReport{3, 3, 0, Tier::A, 1, CombatResult::TOTAL_VICTORY, 2, 1,
-                                                      "政变方 " + f.loc_name(5) + " → " + f.loc_name(4), f.loc(4).units}));
+                                                      {Faction::COUP, 5, 4}, f.loc(4).units}));
         QVERIFY(f.loc(4).units > 0);
 
         // A stalemate writes the defence back with the bonus unit counted.

@@ -128,7 +128,7 @@ private slots:
                            "骰子偏移: 1 (有利→0 / 中性→1 / 不利→2)", "僵持", "攻方损失1 | 守方损失1", "点击任意处继续"}
             << QColor::fromRgbF(0.8f, 0.5f, 0.3f);
         QTest::newRow("the computer's total victory, sides named")
-            << CombatReport{5, 1, 4, Tier::A, 0, CombatResult::TOTAL_VICTORY, 4, 1, "政变方 皮亚港 → 国民公园", 3}
+            << CombatReport{5, 1, 4, Tier::A, 0, CombatResult::TOTAL_VICTORY, 4, 1, {Faction::COUP, 3, 2}, 3}
             << QStringList{"战斗结算", "政变方 皮亚港 → 国民公园", "🎲 攻方: 5   🎲 守方: 1   差值: +4",
                            "攻方 4 vs 守方 1  →  A档(≥2.0)", "骰子偏移: 0 (有利→0 / 中性→1 / 不利→2)", "完胜",
                            "攻方无损失 | 守方全歼 | 3个单位进入", "点击任意处继续"}
