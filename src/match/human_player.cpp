@@ -238,6 +238,12 @@ void HumanPlayer::clear_selection()
     view_.show_preview(QString());
 }
 
+void HumanPlayer::round_over()
+{
+    forget_undo();
+    clear_selection();
+}
+
 void HumanPlayer::forget()
 {
     reachable_.clear();

@@ -22,13 +22,17 @@ class RoundFlow;
 //
 // Handed: the match's state, the view, the presenter, the saving (each action
 // counts), the advice (提示 is a command) and the round flow that plays the
-// moves and goes on after them.
+// moves and goes on after them. The round flow knows it only as a MatchPlayer.
 class HumanPlayer : public MatchPlayer {
 public:
     HumanPlayer(MatchState &state, MatchView &view, MatchPresenter &presenter, MatchSaving &saving,
                 MatchAdvice &advice, RoundFlow &flow);
 
     void your_turn(Faction side) override;
+    // Nothing of the last turn can be taken back.
+    void turn_passed() override { forget_undo(); }
+    // Nor of the round, and its selection is dropped.
+    void round_over() override;
 
     // --- the player's inputs (one Batch open: the controller's) ---------------
     void give_command(HudCommand command);
@@ -45,19 +49,19 @@ public:
     // Where the selection under way can go next: its origins (the player's
     // locations with units) while none is picked, then its targets.
     std::vector<int> selection_candidates() const;
-    // The selection under way is dropped, and its marks on the screen.
-    void clear_selection();
 
     // Why 撤销 cannot take anything back now; "" when it can: the player's
     // newest march of the turn under way, while nothing random has happened
     // since (no attack, influence, duel or event) and the turn is still theirs.
     QString undo_refusal() const;
-    // Nothing before now can be taken back; `by_chance`: because of a die.
-    void forget_undo(bool by_chance = false);
-    // A new or resumed match: no selection, nothing to take back.
+    // A new or resumed match: no targets, nothing to take back.
     void forget();
 
 private:
+    // The selection under way is dropped, and its marks on the screen.
+    void clear_selection();
+    // Nothing before now can be taken back; `by_chance`: because of a die.
+    void forget_undo(bool by_chance = false);
     Faction me() const { return state_.player_faction; }
     bool selecting() const { return state_.selecting(); }
     // The HUD command's own test; shows why it is refused, when that is said.

@@ -18,12 +18,14 @@ MatchController::~MatchController() { AIOpponent::stop_thinking(); }
 void MatchController::start()
 {
     const Batch step(presenter_);
+    human_.forget();
     flow_.start();
 }
 
 void MatchController::resume(const MatchState &saved)
 {
     const Batch step(presenter_);
+    human_.forget();
     flow_.resume(saved);
 }
 

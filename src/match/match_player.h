@@ -22,4 +22,8 @@ class MatchPlayer {
 public:
     virtual ~MatchPlayer() = default;
     virtual void your_turn(Faction side) = 0;
+    // The turn has passed from one side to the other.
+    virtual void turn_passed() {}
+    // The round is over: nothing of it is under way any more.
+    virtual void round_over() {}
 };

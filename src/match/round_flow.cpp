@@ -5,7 +5,6 @@
 #include "core/log.h"
 #include "core/map_data.h"
 #include "core/random_service.h"
-#include "match/human_player.h"
 #include "match/match_advice.h"
 #include "match/match_presenter.h"
 #include "match/match_saving.h"
@@ -19,7 +18,7 @@ size_t slot(Faction f) { return MatchState::side_slot(f); }
 }
 
 RoundFlow::RoundFlow(MatchState &state, MatchSetup &setup, MatchView &view, MatchPresenter &presenter,
-                     MatchSaving &saving, MatchAdvice &advice, HumanPlayer &human, MatchPlayer &computer)
+                     MatchSaving &saving, MatchAdvice &advice, MatchPlayer &human, MatchPlayer &computer)
     : state_(state), setup_(setup), view_(view), presenter_(presenter), saving_(saving), advice_(advice),
       human_(human), computer_(computer)
 {
@@ -40,7 +39,6 @@ void RoundFlow::start()
     state_.hints_used = 0;
     state_.log.clear();
     state_.holdings.clear();
-    human_.forget();
     presenter_.forget_waits();
     presenter_.note_log();
 
@@ -65,7 +63,6 @@ void RoundFlow::resume(const MatchState &saved)
     state_ = saved;
     // A save from before matches had names: from now on this one has.
     if (state_.match_id.isEmpty()) state_.match_id = MatchState::new_match_id();
-    human_.forget();
     presenter_.forget_waits();
     saving_.mark_saved();
     // Everything the views show, announced as if it had just happened.
@@ -204,8 +201,7 @@ void RoundFlow::continue_turn()
         else end_round();
         return;
     }
-    if (side == state_.player_faction) human_.your_turn(side);
-    else computer_.your_turn(side);
+    player(side).your_turn(side);
 }
 
 Outcome RoundFlow::play(Faction side, const Move &move)
@@ -233,7 +229,8 @@ void RoundFlow::answer(Faction side, const Move &move)
 
 void RoundFlow::switch_to(Faction side)
 {
-    human_.forget_undo();
+    human_.turn_passed();
+    computer_.turn_passed();
     state_.turn_holder = side;
     state_.current_faction = side;
     presenter_.note_panels();
@@ -263,8 +260,8 @@ void RoundFlow::next_after_action()
 
 void RoundFlow::end_round()
 {
-    human_.forget_undo();
-    human_.clear_selection();
+    human_.round_over();
+    computer_.round_over();
     view_.hide_hand();
     state_.holdings.push_back(state_.holdings_now());
     if (state_.round >= MatchState::LAST_ROUND) {

@@ -5,7 +5,6 @@
 #include "core/rules.h"
 #include "match/match_player.h"
 
-class HumanPlayer;
 class MatchAdvice;
 class MatchPresenter;
 class MatchSaving;
@@ -21,12 +20,12 @@ class MatchView;
 // Handed: the match's state and its setup record (再来一局 writes it), the
 // view, the presenter (every change goes out through it), the saving (the
 // autosaves, the count of actions), the advice (局势 after each action) and
-// the two players: the human's, whose selection and undo a turn's end
-// clears, and the computer's.
+// the two players, the human's and the computer's, each told when a turn
+// passes and when a round is over.
 class RoundFlow {
 public:
     RoundFlow(MatchState &state, MatchSetup &setup, MatchView &view, MatchPresenter &presenter,
-              MatchSaving &saving, MatchAdvice &advice, HumanPlayer &human, MatchPlayer &computer);
+              MatchSaving &saving, MatchAdvice &advice, MatchPlayer &human, MatchPlayer &computer);
 
     // Board, decks, characters, then round 1.
     void start();
@@ -57,6 +56,7 @@ public:
 
 private:
     Faction other() const;
+    MatchPlayer &player(Faction side) { return side == state_.player_faction ? human_ : computer_; }
     void set_phase(Phase phase);
     void start_round();
     void reveal_cards();
@@ -83,6 +83,6 @@ private:
     MatchPresenter &presenter_;
     MatchSaving &saving_;
     MatchAdvice &advice_;
-    HumanPlayer &human_;
+    MatchPlayer &human_;
     MatchPlayer &computer_;
 };
