@@ -1,3 +1,5 @@
+// The human's side of the match: each command reads top to bottom, from the
+// press to the Move that the round flow plays.
 #include "match/human_player.h"
 
 #include <algorithm>

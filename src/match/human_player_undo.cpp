@@ -1,3 +1,4 @@
+// The undo (撤销) of the player's marches of the turn under way, newest first.
 #include <QCoreApplication>
 
 #include "match/human_player.h"
@@ -5,8 +6,6 @@
 #include "match/match_saving.h"
 #include "match/match_texts.h"
 #include "match/round_flow.h"
-
-// 撤销: the player's marches of the turn under way, taken back newest first.
 
 QString HumanPlayer::undo_refusal() const
 {

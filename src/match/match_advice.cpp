@@ -1,14 +1,13 @@
+// 提示: the expert's choice for the player, asked for by the player alone.
 #include <QCoreApplication>
 
 #include "ai/ai_opponent.h"
-
 #include "core/map_data.h"
-#include "core/rules.h"
 #include "core/pacing.h"
+#include "core/rules.h"
 #include "match/match_advice.h"
 #include "match/match_view.h"
 
-// 提示: the expert's choice for the player, asked for by the player alone.
 namespace {
 // How often the match looks again for a hint still being worked out.
 constexpr double HINT_POLL = 0.05;

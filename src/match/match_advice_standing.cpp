@@ -1,12 +1,12 @@
+// 局势: the expert's estimate of the chances after every action, while the
+// player has it shown. Worked out off the window's thread as the hint is,
+// from what the player's side can see; the match never waits for it.
 #include "ai/ai_opponent.h"
 #include "core/pacing.h"
 #include "core/settings.h"
 #include "match/match_advice.h"
 #include "match/match_presenter.h"
 
-// 局势: the expert's estimate of the chances after every action, while the
-// player has it shown. Worked out off the window's thread as the hint is,
-// from what the player's side can see; the match never waits for it.
 namespace {
 // How often the match looks again for an estimate still being worked out.
 constexpr double STANDING_POLL = 0.05;

@@ -1,3 +1,5 @@
+// The end of a match: the game over, the radio station's roll, the
+// settlement, and 再来一局 with the same setup.
 #include <QColor>
 
 #include "core/map_data.h"

@@ -1,3 +1,5 @@
+// The round's event: applied as the round starts, then told on the HUD's
+// line and in its popup.
 #include <algorithm>
 
 #include "core/log.h"
