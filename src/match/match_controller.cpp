@@ -93,7 +93,8 @@ void MatchController::play_again() { flow_.play_again(); }
 
 void MatchController::retell()
 {
-    // No step of its own: each panel is told as it is made again.
+    // One step like any input: the panels and the record redraw once.
+    const Batch step(presenter_);
     flow_.show_characters();
     if (state_.round >= 1) flow_.show_event_log(state_.round);
     presenter_.note_panels();

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "core/event_database.h"
+#include "match/match_texts.h"
 #include "match/message_line.h"
 #include "match_fixture.h"
 #include "test_registry.h"
@@ -312,6 +313,20 @@ private slots:
         QCOMPARE(int(f.view.settlements.size()), 1);
         QCOMPARE(f.view.count("show_hand"), 0);
         QVERIFY(!f.view.saw_message("第10回合 — 选择一张手牌打出"));
+    }
+
+    void saying_the_match_again_redraws_each_panel_once()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        f.c->start();
+        f.action_phase(Faction::GOVERNMENT, 3, 0);
+        f.view.clear();
+        f.c->retell();
+        QCOMPARE(f.view.count("refresh"), 1);
+        const RecordingView::Call *shown = f.view.last(QStringLiteral("refresh"));
+        QVERIFY(shown->args[1].toBool()); // the panels
+        QVERIFY(shown->args[2].toBool()); // the record
+        QVERIFY(f.view.saw_message(MatchTexts::your_turn(3)));
     }
 
     void destroyed_controller_abandons_its_waits()
