@@ -38,9 +38,9 @@ void MatchSaving::autosave_end(const LogEntry &roll)
 
 void MatchSaving::ask_save()
 {
-    QStringList labels;
-    for (int slot = 1; slot <= SaveGames::SAVE_SLOTS; ++slot) labels << SaveGames::slot_label(slot);
-    view_.show_slot_panel(labels);
+    std::vector<int> offered;
+    for (int slot = 1; slot <= SaveGames::SAVE_SLOTS; ++slot) offered.push_back(slot);
+    view_.show_slot_panel(offered);
 }
 
 void MatchSaving::save_to(int slot)

@@ -195,6 +195,12 @@ QString radio_roll_result(int die, bool coup_wins)
         .arg(coup_wins ? QCoreApplication::translate("MatchTexts", "政变方胜利！") : QCoreApplication::translate("MatchTexts", "政府方胜利！"));
 }
 
+QString radio_roll_line(const RadioRollLine &line)
+{
+    if (line.die == 0) return radio_roll_intro();
+    return line.decided ? radio_roll_result(line.die, line.coup_wins) : die_line(line.die);
+}
+
 QString save_result(int slot, bool ok)
 {
     return ok ? QCoreApplication::translate("MatchTexts", "槽位 %1 保存成功！").arg(slot) : QCoreApplication::translate("MatchTexts", "保存失败！");
@@ -316,6 +322,20 @@ QString event_outcome(const LogEntry &e)
 }
 
 QString event_result(const QString &outcome) { return QCoreApplication::translate("MatchTexts", "结果：%1").arg(outcome); }
+
+QString event_popup_name(const LogEntry &line)
+{
+    const EventCard *ev = EventDatabase::find_event(line.event_id);
+    return ev ? ev->name : line.event_id;
+}
+
+QString event_popup_text(const LogEntry &line)
+{
+    const EventCard *ev = EventDatabase::find_event(line.event_id);
+    const QString desc = ev ? ev->description : QString();
+    const QString outcome = event_outcome(line);
+    return outcome.isEmpty() ? desc : desc + QLatin1Char('\n') + event_result(outcome);
+}
 
 QString event_log(int round, const QString &name, const QString &desc, bool coup_card, const QString &outcome)
 {

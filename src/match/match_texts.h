@@ -47,6 +47,8 @@ QString combat_sides(const CombatSides &sides);
 QString radio_roll_intro();
 QString die_line(int die);
 QString radio_roll_result(int die, bool coup_wins);
+// Whichever of the three the line is.
+QString radio_roll_line(const RadioRollLine &line);
 QString save_result(int slot, bool ok);
 
 // The match record (战报): a heading per round, one line per entry.
@@ -62,6 +64,10 @@ QString log_reason(const LogEntry &e);
 QString event_outcome(const LogEntry &e);
 // The popup's line of it: "结果：独立广场归入政变方（1单位）".
 QString event_result(const QString &outcome);
+// The event popup's name and text, from the event's line of the record: the
+// card's text, then where it landed ("结果：…") when it picked places.
+QString event_popup_name(const LogEntry &line);
+QString event_popup_text(const LogEntry &line);
 
 QString no_event_log(int round);
 // The card's name and text, and on a line of its own where it landed (`outcome`, may be "").

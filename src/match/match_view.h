@@ -9,6 +9,7 @@
 
 #include "core/combat_types.h"
 #include "core/faction.h"
+#include "core/match_log.h"
 #include "match/sound_cue.h"
 
 // Who attacked, from where, where to: the head of the combat popup. No
@@ -18,6 +19,15 @@ struct CombatSides {
     int from = -1;
     int to = -1;
     bool operator==(const CombatSides &) const = default;
+};
+
+// One line of the radio station's roll: the intro (no die yet), a die, or
+// the deciding die with its result.
+struct RadioRollLine {
+    int die = 0; // 0: the intro
+    bool decided = false;
+    bool coup_wins = false;
+    bool operator==(const RadioRollLine &) const = default;
 };
 
 // What one settled fight shows on the combat popup.
@@ -141,7 +151,9 @@ public:
     virtual bool shows_preview() const { return true; }
 
     // Overlays.
-    virtual void show_event_popup(int round, const QString &name, const QString &desc, bool coup_card) = 0;
+    // The round's event, from its line of the record (its round, card and the
+    // places it picked), in the colour of the side whose card it is.
+    virtual void show_event_popup(const LogEntry &line, bool coup_card) = 0;
     virtual void show_combat_popup(const CombatReport &report) = 0;
     // Whether an event or combat popup is open: the match goes on only once
     // the player has closed them all. Views without popups never hold it up.
@@ -151,10 +163,11 @@ public:
     virtual void show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction) = 0;
     virtual void close_unit_select() = 0;
     // The radio-station roll: one large line, replaced step by step.
-    virtual void show_dice_roll(const QString &line, const QColor &color) = 0;
+    virtual void show_dice_roll(const RadioRollLine &line, const QColor &color) = 0;
     virtual void hide_dice_roll() = 0;
     virtual void show_settlement(const SettlementInfo &info) = 0;
-    virtual void show_slot_panel(const QStringList &labels) = 0;
+    // The save offered offered, each labelled from its file as it is now.
+    virtual void show_slot_panel(const std::vector<int> &offered) = 0;
     virtual void close_slot_panel() = 0;
     virtual void show_toast(const QString &text) = 0;
 

@@ -69,7 +69,8 @@ private:
     void resolve_round_event(int r);
     // What the card changed (the places it wrote, in order).
     Changes apply_event(const EventCard &ev, bool is_player);
-    void show_event_popup(int r, const QString &name, const QString &desc, bool is_player);
+    // The event just recorded (`line`), on its popup.
+    void show_event_popup(const LogEntry &line, bool is_player);
 
     // --- the end (round_flow_end.cpp) -----------------------------------------
     void show_game_over();

@@ -38,7 +38,7 @@ void RoundFlow::show_game_over()
 
 void RoundFlow::show_dice_roll()
 {
-    view_.show_dice_roll(MatchTexts::radio_roll_intro(), roll_yellow());
+    view_.show_dice_roll(RadioRollLine{}, roll_yellow());
     presenter_.later(INTRO_TIME, [this] {
         const int deciding = RandomService::roll_die();
         dice_flicker(FLICKERS, deciding);
@@ -49,7 +49,7 @@ void RoundFlow::dice_flicker(int left, int deciding)
 {
     if (left > 0) {
         // Show only: these dice decide nothing.
-        view_.show_dice_roll(MatchTexts::die_line(RandomService::roll_die()), roll_yellow());
+        view_.show_dice_roll(RadioRollLine{RandomService::roll_die()}, roll_yellow());
         presenter_.later(FLICKER_TIME, [this, left, deciding] { dice_flicker(left - 1, deciding); });
         return;
     }
@@ -63,10 +63,11 @@ void RoundFlow::dice_flicker(int left, int deciding)
     // The die is on screen before the settlement: the autosave keeps the end
     // from now, so leaving cannot cast it again.
     saving_.autosave_end(roll);
-    view_.show_dice_roll(MatchTexts::die_line(deciding), roll_yellow());
+    view_.show_dice_roll(RadioRollLine{deciding}, roll_yellow());
     presenter_.later(DECIDING_TIME, [this, roll, deciding, coup_wins] {
         presenter_.record(roll);
-        view_.show_dice_roll(MatchTexts::radio_roll_result(deciding, coup_wins), SideColors::of(coup_wins ? Faction::COUP : Faction::GOVERNMENT).light);
+        view_.show_dice_roll(RadioRollLine{deciding, true, coup_wins},
+                             SideColors::of(coup_wins ? Faction::COUP : Faction::GOVERNMENT).light);
         presenter_.later(RESULT_TIME, [this, coup_wins] {
             view_.hide_dice_roll();
             settle(coup_wins);

@@ -39,7 +39,7 @@ void RoundFlow::resolve_round_event(int r)
     // A card that picks its places says which.
     MatchLog::note_places(line, before, state_.locations, changes.locations);
     presenter_.record(line);
-    show_event_popup(r, ev->name, ev->description, is_player);
+    show_event_popup(line, is_player);
 }
 
 namespace {
@@ -77,12 +77,10 @@ Changes RoundFlow::apply_event(const EventCard &ev, bool is_player)
     return changes;
 }
 
-void RoundFlow::show_event_popup(int r, const QString &name, const QString &desc, bool is_player)
+void RoundFlow::show_event_popup(const LogEntry &line, bool is_player)
 {
     const bool coup_player = state_.player_faction == Faction::COUP;
     const bool coup_card = is_player ? coup_player : !coup_player;
-    show_event_log(r);
-    const QString outcome = round_event_outcome(state_.log, r);
-    view_.show_event_popup(r, name, outcome.isEmpty() ? desc : desc + QLatin1Char('\n') + MatchTexts::event_result(outcome),
-                           coup_card);
+    show_event_log(line.round);
+    view_.show_event_popup(line, coup_card);
 }

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 
 #include "core/map_data.h"
+#include "match/match_texts.h"
 #include "match/match_view.h"
+#include "match/save_games.h"
 #include "screens/match_inputs.h"
 #include "screens/title_panels.h"
 #include "screens/title_texts.h"
@@ -18,9 +20,11 @@
 
 MatchOverlays::MatchOverlays(QWidget &screen, MatchInputs &inputs) : screen_(screen), inputs_(inputs) {}
 
-void MatchOverlays::show_event_popup(int round, const QString &name, const QString &desc, bool coup_card)
+void MatchOverlays::show_event_popup(const LogEntry &line, bool coup_card)
 {
-    watch_popup(new EventPopup(&screen_, round, name, desc, coup_card));
+    watch_popup(new EventPopup(
+        &screen_, line.round, [line] { return MatchTexts::event_popup_name(line); },
+        [line] { return MatchTexts::event_popup_text(line); }, coup_card));
 }
 
 void MatchOverlays::show_combat_popup(const CombatReport &report) { watch_popup(new CombatPopup(&screen_, report)); }
@@ -64,10 +68,10 @@ void MatchOverlays::close_unit_select()
     unit_select_.clear();
 }
 
-void MatchOverlays::show_dice_roll(const QString &line, const QColor &color)
+void MatchOverlays::show_dice_roll(const RadioRollLine &line, const QColor &color)
 {
     if (!dice_roll_ || dice_roll_->is_closed()) dice_roll_ = new DiceRollOverlay(&screen_);
-    dice_roll_->set_line(line, color);
+    dice_roll_->set_line([line] { return MatchTexts::radio_roll_line(line); }, color);
 }
 
 void MatchOverlays::hide_dice_roll()
@@ -83,9 +87,11 @@ void MatchOverlays::show_settlement(const SettlementInfo &info)
     QObject::connect(s, &SettlementOverlay::again_requested, &inputs_, &MatchInputs::play_again);
 }
 
-void MatchOverlays::show_slot_panel(const QStringList &labels)
+void MatchOverlays::show_slot_panel(const std::vector<int> &offered)
 {
     close_slot_panel();
+    QList<Wording> labels;
+    for (int slot : offered) labels << Wording([slot] { return SaveGames::slot_label(slot); });
     slot_panel_ = new SlotPanel(&screen_, labels);
     QObject::connect(slot_panel_, &SlotPanel::slot_chosen, &inputs_, &MatchInputs::save_to);
 }

@@ -36,10 +36,7 @@ void MatchScreen::set_pending_target(int index) { display_->set_pending_target(i
 void MatchScreen::mark_refused(int index) { display_->mark_refused(index); }
 void MatchScreen::mark_move(int from, int to, Faction side) { display_->mark_move(from, to, side); }
 
-void MatchScreen::show_event_popup(int round, const QString &name, const QString &desc, bool coup_card)
-{
-    overlays_->show_event_popup(round, name, desc, coup_card);
-}
+void MatchScreen::show_event_popup(const LogEntry &line, bool coup_card) { overlays_->show_event_popup(line, coup_card); }
 
 void MatchScreen::show_combat_popup(const CombatReport &report) { overlays_->show_combat_popup(report); }
 bool MatchScreen::popup_open() const { return overlays_->popup_open(); }
@@ -52,7 +49,7 @@ void MatchScreen::show_unit_select(int atk_idx, int def_idx, int total, Faction 
 }
 
 void MatchScreen::close_unit_select() { overlays_->close_unit_select(); }
-void MatchScreen::show_dice_roll(const QString &line, const QColor &color) { overlays_->show_dice_roll(line, color); }
+void MatchScreen::show_dice_roll(const RadioRollLine &line, const QColor &color) { overlays_->show_dice_roll(line, color); }
 void MatchScreen::hide_dice_roll() { overlays_->hide_dice_roll(); }
 
 void MatchScreen::show_settlement(const SettlementInfo &info)
@@ -62,7 +59,7 @@ void MatchScreen::show_settlement(const SettlementInfo &info)
     overlays_->show_settlement(info);
 }
 
-void MatchScreen::show_slot_panel(const QStringList &labels) { overlays_->show_slot_panel(labels); }
+void MatchScreen::show_slot_panel(const std::vector<int> &offered) { overlays_->show_slot_panel(offered); }
 void MatchScreen::close_slot_panel() { overlays_->close_slot_panel(); }
 void MatchScreen::show_toast(const QString &text) { overlays_->show_toast(text); }
 

@@ -9,13 +9,16 @@ DiceRollOverlay::DiceRollOverlay(QWidget *parent) : OverlayLayer(parent, DRAW_OR
     set_content(line_);
 }
 
-void DiceRollOverlay::set_line(const QString &text, const QColor &color)
+void DiceRollOverlay::set_line(Wording text, const QColor &color)
 {
-    line_->setText(text);
+    text_ = std::move(text);
+    line_->setText(text_());
     QPalette pal = line_->palette();
     pal.setColor(QPalette::WindowText, color);
     line_->setPalette(pal);
 }
+
+void DiceRollOverlay::retell() { line_->setText(text_()); }
 
 QString DiceRollOverlay::line() const { return line_->text(); }
 QColor DiceRollOverlay::line_color() const { return line_->palette().color(QPalette::WindowText); }

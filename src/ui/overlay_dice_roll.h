@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/overlay_layer.h"
+#include "ui/wording.h"
 
 class QLabel;
 
@@ -15,10 +16,14 @@ public:
 
     explicit DiceRollOverlay(QWidget *parent);
 
-    void set_line(const QString &text, const QColor &color = YELLOW);
+    void set_line(Wording text, const QColor &color = YELLOW);
     QString line() const;
     QColor line_color() const;
 
+protected:
+    void retell() override;
+
 private:
+    Wording text_;
     QLabel *line_ = nullptr;
 };

@@ -6,8 +6,8 @@
 #include "ui/framed_panel.h"
 #include "ui/ui_theme.h"
 
-EventPopup::EventPopup(QWidget *parent, int round, const QString &name, const QString &desc, bool coup_card)
-    : OverlayLayer(parent, DRAW_ORDER, DIM)
+EventPopup::EventPopup(QWidget *parent, int round, Wording name, Wording desc, bool coup_card)
+    : OverlayLayer(parent, DRAW_ORDER, DIM), round_(round), name_(std::move(name)), desc_(std::move(desc))
 {
     // On a panel, as the combat popup is: the map's names and badges beneath
     // would otherwise run through the texts.
@@ -15,18 +15,30 @@ EventPopup::EventPopup(QWidget *parent, int round, const QString &name, const QS
     auto *v = new QVBoxLayout(column);
     v->setContentsMargins(36, 24, 36, 24);
     v->setSpacing(16);
-    v->addWidget(make_label(tr("第 %1 回合").arg(round), 24, QColor::fromRgbF(0.9f, 0.9f, 0.95f), column));
+    round_label_ = make_label(QString(), 24, QColor::fromRgbF(0.9f, 0.9f, 0.95f), column);
+    v->addWidget(round_label_);
     const QColor side = UITheme::side_colors(coup_card ? Faction::COUP : Faction::GOVERNMENT).light;
-    v->addWidget(make_label(name, 44, side, column));
-    QLabel *text = make_label(desc, 20, QColor::fromRgbF(0.85f, 0.85f, 0.9f), column);
+    name_label_ = make_label(QString(), 44, side, column);
+    v->addWidget(name_label_);
+    QLabel *text = text_ = make_label(QString(), 20, QColor::fromRgbF(0.85f, 0.85f, 0.9f), column);
     text->setWordWrap(true);
     text->setMinimumWidth(520);
     text->setMaximumWidth(620);
     v->addWidget(text, 0, Qt::AlignHCenter);
     v->addSpacing(12);
-    v->addWidget(make_label(tr("点击任意处继续"), 16, QColor::fromRgbF(0.6f, 0.6f, 0.7f), column));
+    hint_ = make_label(QString(), 16, QColor::fromRgbF(0.6f, 0.6f, 0.7f), column);
+    v->addWidget(hint_);
     add_continue_button(v, column);
+    retell();
     set_content(column);
+}
+
+void EventPopup::retell()
+{
+    round_label_->setText(tr("第 %1 回合").arg(round_));
+    name_label_->setText(name_());
+    text_->setText(desc_());
+    hint_->setText(tr("点击任意处继续"));
 }
 
 void EventPopup::on_press(Qt::MouseButton button)

@@ -22,14 +22,14 @@ public:
     void clear_highlights() override {}
     void set_reachable(const std::vector<int> &) override {}
     void set_pending_target(int) override {}
-    void show_event_popup(int, const QString &, const QString &, bool) override {}
+    void show_event_popup(const LogEntry &, bool) override {}
     void show_combat_popup(const CombatReport &) override {}
     void show_unit_select(int, int, int, Faction) override {}
     void close_unit_select() override {}
-    void show_dice_roll(const QString &, const QColor &) override {}
+    void show_dice_roll(const RadioRollLine &, const QColor &) override {}
     void hide_dice_roll() override {}
     void show_settlement(const SettlementInfo &) override {}
-    void show_slot_panel(const QStringList &) override {}
+    void show_slot_panel(const std::vector<int> &) override {}
     void close_slot_panel() override {}
     void show_toast(const QString &) override {}
     void play_sound(SoundCue) override {}

@@ -1,6 +1,8 @@
 #include "recording_view.h"
 
 #include "core/pacing.h"
+#include "match/match_texts.h"
+#include "match/save_games.h"
 #include "sound/sfx.h"
 
 namespace {
@@ -126,9 +128,11 @@ void RecordingView::set_pending_target(int index)
     pending_target = index;
 }
 
-void RecordingView::show_event_popup(int round, const QString &name, const QString &desc, bool coup_card)
+void RecordingView::show_event_popup(const LogEntry &line, bool coup_card)
 {
-    record("show_event_popup", {round, name, desc, coup_card});
+    // As the popup says it.
+    record("show_event_popup",
+           {line.round, MatchTexts::event_popup_name(line), MatchTexts::event_popup_text(line), coup_card});
     if (holds_popups) ++open_popups;
 }
 
@@ -164,8 +168,9 @@ void RecordingView::close_unit_select()
     unit_select_open = false;
 }
 
-void RecordingView::show_dice_roll(const QString &line, const QColor &color)
+void RecordingView::show_dice_roll(const RadioRollLine &roll, const QColor &color)
 {
+    const QString line = MatchTexts::radio_roll_line(roll);
     record("show_dice_roll", {line, color});
     dice_roll_open = true;
     dice_lines.push_back({line, color, Pacing::now()});
@@ -183,8 +188,10 @@ void RecordingView::show_settlement(const SettlementInfo &info)
     settlements.push_back(info);
 }
 
-void RecordingView::show_slot_panel(const QStringList &labels)
+void RecordingView::show_slot_panel(const std::vector<int> &offered)
 {
+    QStringList labels;
+    for (int slot : offered) labels << SaveGames::slot_label(slot);
     record("show_slot_panel", {labels});
     slot_labels = labels;
     slot_panel_open = true;

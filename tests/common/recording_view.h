@@ -79,17 +79,17 @@ public:
     void set_reachable(const std::vector<int> &nodes) override;
     void set_pending_target(int index) override;
     void show_preview(const QString &bbcode) override;
-    void show_event_popup(int round, const QString &name, const QString &desc, bool coup_card) override;
+    void show_event_popup(const LogEntry &line, bool coup_card) override;
     void show_combat_popup(const CombatReport &report) override;
     bool popup_open() const override { return open_popups > 0; }
     void close_popups() override;
     void mark_move(int from, int to, Faction side) override;
     void show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction) override;
     void close_unit_select() override;
-    void show_dice_roll(const QString &line, const QColor &color) override;
+    void show_dice_roll(const RadioRollLine &line, const QColor &color) override;
     void hide_dice_roll() override;
     void show_settlement(const SettlementInfo &info) override;
-    void show_slot_panel(const QStringList &labels) override;
+    void show_slot_panel(const std::vector<int> &offered) override;
     void close_slot_panel() override;
     void show_toast(const QString &text) override;
     // Also plays the cue on SFX, so a RecordingSound hears what the game would.

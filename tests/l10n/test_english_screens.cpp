@@ -68,12 +68,25 @@ QStringList words_of(QWidget *root)
 // Opens one of the match's popups and panels, as the match or the player would.
 OverlayLayer *open_over_the_match(Match &m, const QString &kind)
 {
-    if (kind == QLatin1String("combat"))
+    if (kind == QLatin1String("event")) {
+        // A card that picked its place: the popup says where it landed.
+        LogEntry line;
+        line.round = 3;
+        line.kind = LogKind::EVENT;
+        line.side = Faction::COUP;
+        line.event_id = QStringLiteral("coup_square_infiltration");
+        line.places = {9, -1};
+        line.success = true;
+        line.units = 1;
+        m.screen.show_event_popup(line, true);
+    } else if (kind == QLatin1String("combat"))
         m.screen.show_combat_popup(
             CombatReport{5, 1, 4, Tier::A, 0, CombatResult::TOTAL_VICTORY, 4, 1, {Faction::COUP, 3, 2}, 3});
     else if (kind == QLatin1String("unit choice")) m.screen.show_unit_select(0, 4, 3, Faction::GOVERNMENT);
     else if (kind == QLatin1String("confirmation")) m.click_button(HudCommand::END_TURN); // points left: it asks
     else if (kind == QLatin1String("rules")) m.screen.open_rules();
+    else if (kind == QLatin1String("save slots")) m.screen.show_slot_panel({1, 2, 3});
+    else if (kind == QLatin1String("radio roll")) m.screen.show_dice_roll(RadioRollLine{}, QColor(Qt::yellow));
     else if (kind == QLatin1String("settlement")) {
         // The coup holds a victory set: the result names its places.
         MatchState end = m.c().state();
@@ -177,7 +190,8 @@ private slots:
     void switching_with_a_popup_open_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *kind : {"combat", "unit choice", "confirmation", "rules", "settlement"})
+        for (const char *kind :
+             {"event", "combat", "unit choice", "confirmation", "rules", "save slots", "radio roll", "settlement"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void switching_with_a_popup_open()

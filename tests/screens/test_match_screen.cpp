@@ -224,9 +224,13 @@ private slots:
     void overlays_stack_above_the_hud()
     {
         Match m;
-        m.screen.show_slot_panel({QStringLiteral("槽位 1 — 空"), QStringLiteral("槽位 2 — 空"), QStringLiteral("槽位 3 — 空")});
+        m.screen.show_slot_panel({1, 2, 3});
         m.screen.show_toast(QStringLiteral("保存失败！"));
-        m.screen.show_event_popup(1, QStringLiteral("突袭"), QStringLiteral("说明"), true);
+        LogEntry event;
+        event.round = 1;
+        event.kind = LogKind::EVENT;
+        event.event_id = QStringLiteral("coup_ambush");
+        m.screen.show_event_popup(event, true);
         const auto stack = OverlayLayer::stack_of(&m.screen);
         QCOMPARE(stack.size(), 3);
         QCOMPARE(stack.first()->draw_order(), 10);

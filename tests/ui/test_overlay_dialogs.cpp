@@ -136,7 +136,7 @@ private slots:
         QWidget screen;
         screen.resize(1280, 720);
         const QStringList labels{"槽位 1 — 空", "槽位 2 — 空", "槽位 3 — 第7回合 政变方  2026/3/1 09:05"};
-        QPointer<SlotPanel> p = new SlotPanel(&screen, labels);
+        QPointer<SlotPanel> p = new SlotPanel(&screen, {labels[0], labels[1], labels[2]});
         QCOMPARE(label_texts(p), QStringList{"选择保存槽位"});
         QStringList buttons;
         for (auto *b : p->findChildren<StyledButton *>()) buttons << b->text();

@@ -23,7 +23,7 @@ void CheckingView::show_hand(const std::vector<int> &hand)
     check("hand", false);
 }
 
-void CheckingView::show_dice_roll(const QString &line, const QColor &color)
+void CheckingView::show_dice_roll(const RadioRollLine &line, const QColor &color)
 {
     radio_roll = true;
     NullView::show_dice_roll(line, color);

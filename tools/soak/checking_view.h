@@ -24,7 +24,7 @@ public:
 
     void refresh(const ViewUpdate &what) override;
     void show_hand(const std::vector<int> &hand) override;
-    void show_dice_roll(const QString &line, const QColor &color) override;
+    void show_dice_roll(const RadioRollLine &line, const QColor &color) override;
     void show_settlement(const SettlementInfo &info) override;
 
     // Checks the board now; a broken rule is added to `failures`. Without
