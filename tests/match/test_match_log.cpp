@@ -114,6 +114,13 @@ private slots:
         QCOMPARE(lines, (QStringList{"政变方 行军 国民公园 → 皮亚港，1单位",
                                      "政变方 进攻 纳诺机场 → 广播电台：战力 4 对 2，A级，骰 6:1 → 完胜，3单位进入",
                                      "政变方 结束行动，放弃 2 点"}));
+        // The given-up points as a save keeps them: nothing but the side and the points.
+        LogEntry pass;
+        pass.round = 1;
+        pass.kind = LogKind::END_TURN;
+        pass.side = C;
+        pass.units = 2;
+        QVERIFY(f.st().log.back() == pass);
     }
 
     // The computer's own search gives each of its lines a reason, kept as typed
