@@ -7,7 +7,7 @@
 //    closes the popups the match waits for as the player would;
 //  - resident memory at the title, and after each of 20 whole matches played
 //    on the match screen in one run (the virtual clock, the computer's search
-//    on both sides through the controller's handlers).
+//    on both sides through the match's typed inputs).
 // Run by hand: QT_QPA_PLATFORM=xcb under Xvfb, or offscreen.
 //   bench_startup_idle [idle seconds, default 10]
 #include <QApplication>
