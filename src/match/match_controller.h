@@ -160,6 +160,9 @@ private:
     MatchView &view_;
     MatchSetup &setup_;
     MatchState state_;
+    // The parts, in the order they are built. Each keeps references only and
+    // uses none while it is built, so the human's side may be handed the
+    // round flow that is built after it.
     MatchPresenter presenter_{state_, view_, this};
     MatchSaving saving_{state_, view_, autosave_each_round};
     MatchAdvice advice_{state_, view_, presenter_, this};
