@@ -1062,10 +1062,6 @@ Only one may be turned</translation>
         <source>政变方的入场点：开局在此部署</source>
         <translation>A coup entry point: deployed here at the start</translation>
     </message>
-    <message>
-        <source>%1不能被进攻</source>
-        <translation>%1 cannot be attacked</translation>
-    </message>
     <message numerus="yes">
         <source>中立，民兵 %n 个单位</source>
         <translation>
@@ -1186,10 +1182,6 @@ Only one may be turned</translation>
     <message>
         <source>提示：正在推演……</source>
         <translation>Hint: thinking…</translation>
-    </message>
-    <message>
-        <source>第%1回合 — 选择一张手牌打出</source>
-        <translation>Round %1 — play a card from your hand</translation>
     </message>
 </context>
 <context>
@@ -1588,18 +1580,6 @@ Failure (4–6): the points are spent, and no more influence this round</transla
         <translation>Cancelled</translation>
     </message>
     <message>
-        <source>行军</source>
-        <translation>march</translation>
-    </message>
-    <message>
-        <source>进攻</source>
-        <translation>attack</translation>
-    </message>
-    <message>
-        <source>影响</source>
-        <translation>influence</translation>
-    </message>
-    <message>
         <source>%1不是你控制的地点，不能作为出发地</source>
         <translation>%1 is not yours: it cannot be the origin</translation>
     </message>
@@ -1632,20 +1612,8 @@ Failure (4–6): the points are spent, and no more influence this round</transla
         <translation>%1 has no neutral militia to influence</translation>
     </message>
     <message>
-        <source>行动点不足，不能%1</source>
-        <translation>Not enough action points to %1</translation>
-    </message>
-    <message>
         <source>那里没有地点</source>
         <translation>There is no place there</translation>
-    </message>
-    <message>
-        <source>%1没有可%2的目标</source>
-        <translation>%1 has no target to %2</translation>
-    </message>
-    <message>
-        <source>没有可以%1的出发地</source>
-        <translation>No place to %1 from</translation>
     </message>
     <message>
         <source>已撤销行军：%1 → %2</source>
@@ -1754,14 +1722,6 @@ Failure (4–6): the points are spent, and no more influence this round</transla
 Rolling the die…</translation>
     </message>
     <message>
-        <source>政变方胜利！</source>
-        <translation>The coup wins!</translation>
-    </message>
-    <message>
-        <source>政府方胜利！</source>
-        <translation>The government wins!</translation>
-    </message>
-    <message>
         <source>槽位 %1 保存成功！</source>
         <translation>Saved to slot %1!</translation>
     </message>
@@ -1774,36 +1734,12 @@ Rolling the die…</translation>
         <translation>—— Round %1 ——</translation>
     </message>
     <message>
-        <source>%1 进攻 %2 → %3：</source>
-        <translation>%1 attacks %2 → %3: </translation>
-    </message>
-    <message>
-        <source>无人防守，%1单位进入</source>
-        <translation>undefended, units moving in: %1</translation>
-    </message>
-    <message>
-        <source>战力 %1</source>
-        <translation>strength %1</translation>
-    </message>
-    <message>
         <source>（含角色能力+%1）</source>
         <translation> (character ability +%1)</translation>
     </message>
     <message>
-        <source> 对 %1</source>
-        <translation> vs %1</translation>
-    </message>
-    <message>
         <source>（含防御加成+%1）</source>
         <translation> (defence bonus +%1)</translation>
-    </message>
-    <message>
-        <source>，战力不足，未开战</source>
-        <translation>, too weak, no fight</translation>
-    </message>
-    <message>
-        <source>，%1级</source>
-        <translation>, tier %1</translation>
     </message>
     <message>
         <source>（角色能力升级）</source>
@@ -1814,24 +1750,8 @@ Rolling the die…</translation>
         <translation> (raised by the attack bonus)</translation>
     </message>
     <message>
-        <source>，骰 %1:%2</source>
-        <translation>, dice %1:%2</translation>
-    </message>
-    <message>
         <source>（骰子加成-%1）</source>
         <translation> (dice bonus −%1)</translation>
-    </message>
-    <message>
-        <source>，待选择进入单位</source>
-        <translation>, units to move in still to choose</translation>
-    </message>
-    <message>
-        <source>，%1单位进入</source>
-        <translation>, units moving in: %1</translation>
-    </message>
-    <message>
-        <source>，守军撤往 %1</source>
-        <translation>, the defenders retreat to %1</translation>
     </message>
     <message>
         <source>拼点 政府方%1 : 政变方%2 → %3先手，行动点 %4 : %5</source>
@@ -1846,56 +1766,12 @@ Rolling the die…</translation>
         <translation>Event [%1] (%2): %3</translation>
     </message>
     <message>
-        <source>%1 行军 %2 → %3，%4单位%5</source>
-        <translation>%1 marches %2 → %3, units: %4%5</translation>
-    </message>
-    <message>
-        <source>（角色能力：免费行军）</source>
-        <translation> (character ability: free march)</translation>
-    </message>
-    <message>
-        <source>%1 影响 %2：骰 %3 → %4</source>
-        <translation>%1 influences %2: die %3 → %4</translation>
-    </message>
-    <message>
-        <source>成功，归入己方</source>
-        <translation>success, it joins them</translation>
-    </message>
-    <message>
         <source>%1 结束行动，放弃 %2 点</source>
         <translation>%1 ends its turn, giving up %2 points</translation>
     </message>
     <message>
         <source>%1 结束行动</source>
         <translation>%1 ends its turn</translation>
-    </message>
-    <message>
-        <source>%1 撤销行军 %2 → %3，%4单位退回%5</source>
-        <translation>%1 undoes the march %2 → %3, units back: %4%5</translation>
-    </message>
-    <message>
-        <source>（免费行军返还）</source>
-        <translation> (free march given back)</translation>
-    </message>
-    <message>
-        <source>%1判定：骰 %2 → %3</source>
-        <translation>%1 decides: die %2 → %3</translation>
-    </message>
-    <message>
-        <source>政变方胜利</source>
-        <translation>the coup wins</translation>
-    </message>
-    <message>
-        <source>政府方胜利</source>
-        <translation>the government wins</translation>
-    </message>
-    <message>
-        <source>（%1：%2）</source>
-        <translation> (%1: %2)</translation>
-    </message>
-    <message>
-        <source>（%1）</source>
-        <translation> (%1)</translation>
     </message>
     <message>
         <source>（夺取控制权）</source>
@@ -1910,24 +1786,8 @@ Rolling the die…</translation>
         <translation> (to weaken the enemy)</translation>
     </message>
     <message>
-        <source>争夺要地</source>
-        <translation>contest a key place</translation>
-    </message>
-    <message>
-        <source>逼近政变目标</source>
-        <translation>close in on a coup goal</translation>
-    </message>
-    <message>
-        <source>瓦解政变目标</source>
-        <translation>break up a coup goal</translation>
-    </message>
-    <message>
         <source>（巩固阵线）</source>
         <translation> (to firm up the line)</translation>
-    </message>
-    <message>
-        <source>削弱威胁</source>
-        <translation>weaken a threat</translation>
     </message>
     <message>
         <source>（牵制敌军）</source>
@@ -1956,10 +1816,6 @@ Rolling the die…</translation>
         <translation>[Gov]</translation>
     </message>
     <message>
-        <source>施加影响</source>
-        <translation>influence</translation>
-    </message>
-    <message>
         <source>、</source>
         <translation>, </translation>
     </message>
@@ -1978,6 +1834,150 @@ Rolling the die…</translation>
     <message>
         <source>结果：%1</source>
         <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>行动点不足，不能行军</source>
+        <translation>Not enough action points to march</translation>
+    </message>
+    <message>
+        <source>行动点不足，不能进攻</source>
+        <translation>Not enough action points to attack</translation>
+    </message>
+    <message>
+        <source>行动点不足，不能影响</source>
+        <translation>Not enough action points to influence</translation>
+    </message>
+    <message>
+        <source>%1没有可行军的目标</source>
+        <translation>%1 has no place to march to</translation>
+    </message>
+    <message>
+        <source>%1没有可进攻的目标</source>
+        <translation>%1 has no target to attack</translation>
+    </message>
+    <message>
+        <source>%1没有可影响的目标</source>
+        <translation>%1 has no target to influence</translation>
+    </message>
+    <message>
+        <source>没有可以行军的出发地</source>
+        <translation>No place to march from</translation>
+    </message>
+    <message>
+        <source>没有可以进攻的出发地</source>
+        <translation>No place to attack from</translation>
+    </message>
+    <message>
+        <source>没有可以施加影响的出发地</source>
+        <translation>No place to influence from</translation>
+    </message>
+    <message>
+        <source>🎲 %1 — 政变方胜利！</source>
+        <translation>🎲 %1 — The coup wins!</translation>
+    </message>
+    <message>
+        <source>🎲 %1 — 政府方胜利！</source>
+        <translation>🎲 %1 — The government wins!</translation>
+    </message>
+    <message>
+        <source>%1 进攻 %2 → %3：无人防守，%4单位进入</source>
+        <translation>%1 attacks %2 → %3: undefended, units moving in: %4</translation>
+    </message>
+    <message>
+        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，战力不足，未开战</source>
+        <translation>%1 attacks %2 → %3: strength %4%5 vs %6%7%8, too weak, no fight</translation>
+    </message>
+    <message>
+        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，待选择进入单位</source>
+        <translation>%1 attacks %2 → %3: strength %4%5 vs %6%7%8, tier %9%10%11, dice %12:%13%14 → %15, units to move in still to choose</translation>
+    </message>
+    <message>
+        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，%16单位进入，守军撤往 %17</source>
+        <translation>%1 attacks %2 → %3: strength %4%5 vs %6%7%8, tier %9%10%11, dice %12:%13%14 → %15, units moving in: %16, the defenders retreat to %17</translation>
+    </message>
+    <message>
+        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，%16单位进入</source>
+        <translation>%1 attacks %2 → %3: strength %4%5 vs %6%7%8, tier %9%10%11, dice %12:%13%14 → %15, units moving in: %16</translation>
+    </message>
+    <message>
+        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，守军撤往 %16</source>
+        <translation>%1 attacks %2 → %3: strength %4%5 vs %6%7%8, tier %9%10%11, dice %12:%13%14 → %15, the defenders retreat to %16</translation>
+    </message>
+    <message>
+        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15</source>
+        <translation>%1 attacks %2 → %3: strength %4%5 vs %6%7%8, tier %9%10%11, dice %12:%13%14 → %15</translation>
+    </message>
+    <message>
+        <source>事件【%1】（%2） → %3</source>
+        <translation>Event [%1] (%2) → %3</translation>
+    </message>
+    <message>
+        <source>事件【%1】（%2）：%3 → %4</source>
+        <translation>Event [%1] (%2): %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 行军 %2 → %3，%4单位（角色能力：免费行军）</source>
+        <translation>%1 marches %2 → %3, units: %4 (character ability: free march)</translation>
+    </message>
+    <message>
+        <source>%1 行军 %2 → %3，%4单位</source>
+        <translation>%1 marches %2 → %3, units: %4</translation>
+    </message>
+    <message>
+        <source>%1 影响 %2：骰 %3 → 成功，归入己方</source>
+        <translation>%1 influences %2: die %3 → success, it joins them</translation>
+    </message>
+    <message>
+        <source>%1 影响 %2：骰 %3 → 失败</source>
+        <translation>%1 influences %2: die %3 → failure</translation>
+    </message>
+    <message>
+        <source>%1 撤销行军 %2 → %3，%4单位退回（免费行军返还）</source>
+        <translation>%1 undoes the march %2 → %3, units back: %4 (free march given back)</translation>
+    </message>
+    <message>
+        <source>%1 撤销行军 %2 → %3，%4单位退回</source>
+        <translation>%1 undoes the march %2 → %3, units back: %4</translation>
+    </message>
+    <message>
+        <source>%1判定：骰 %2 → 政变方胜利</source>
+        <translation>%1 decides: die %2 → the coup wins</translation>
+    </message>
+    <message>
+        <source>%1判定：骰 %2 → 政府方胜利</source>
+        <translation>%1 decides: die %2 → the government wins</translation>
+    </message>
+    <message>
+        <source>（争夺要地：%1）</source>
+        <translation> (contest a key place: %1)</translation>
+    </message>
+    <message>
+        <source>（争夺要地）</source>
+        <translation> (contest a key place)</translation>
+    </message>
+    <message>
+        <source>（逼近政变目标：%1）</source>
+        <translation> (close in on a coup goal: %1)</translation>
+    </message>
+    <message>
+        <source>（逼近政变目标）</source>
+        <translation> (close in on a coup goal)</translation>
+    </message>
+    <message>
+        <source>（瓦解政变目标：%1）</source>
+        <translation> (break up a coup goal: %1)</translation>
+    </message>
+    <message>
+        <source>（瓦解政变目标）</source>
+        <translation> (break up a coup goal)</translation>
+    </message>
+    <message>
+        <source>（削弱威胁：%1）</source>
+        <translation> (weaken a threat: %1)</translation>
+    </message>
+    <message>
+        <source>（削弱威胁）</source>
+        <translation> (weaken a threat)</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,33 @@ QString faction_name(Faction f) { return faction_display_name(f); }
 
 QString location_name(int index) { return MapData::get_location_name(index); }
 
+namespace {
+// The sentence with every %1 .. %99 replaced at once by its argument, so a
+// translation may put them in any order (and nothing an argument says is
+// read as a placeholder).
+QString fill(const QString &sentence, const QStringList &args)
+{
+    QString out;
+    out.reserve(sentence.size());
+    for (qsizetype i = 0; i < sentence.size(); ++i) {
+        const QChar c = sentence[i];
+        if (c == QLatin1Char('%') && i + 1 < sentence.size() && sentence[i + 1].isDigit()) {
+            qsizetype j = i + 1;
+            int n = 0;
+            while (j < sentence.size() && sentence[j].isDigit() && j < i + 3) n = n * 10 + sentence[j++].digitValue();
+            if (n >= 1 && n <= args.size()) {
+                out += args[n - 1];
+                i = j - 1;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+QString num(int n) { return QString::number(n); }
+}
+
 QString command_refusal(Refusal r, int cost)
 {
     switch (r) {
@@ -35,17 +62,6 @@ QString selection_prompt(Action::Type kind)
 QString choose_target() { return QCoreApplication::translate("MatchTexts", "选择目标节点"); }
 QString cancelled() { return QCoreApplication::translate("MatchTexts", "已取消"); }
 
-namespace {
-QString verb(Action::Type kind)
-{
-    switch (kind) {
-    case Action::MARCH: return QCoreApplication::translate("MatchTexts", "行军");
-    case Action::ATTACK: return QCoreApplication::translate("MatchTexts", "进攻");
-    default: return QCoreApplication::translate("MatchTexts", "影响");
-    }
-}
-}
-
 QString place_refusal(Refusal r, Action::Type kind, int from, int to)
 {
     const QString place = location_name(to >= 0 ? to : from);
@@ -61,7 +77,12 @@ QString place_refusal(Refusal r, Action::Type kind, int from, int to)
     case Refusal::GARRISON: return QCoreApplication::translate("MatchTexts", "%1不能被进攻").arg(place);
     case Refusal::NOT_NEUTRAL: return QCoreApplication::translate("MatchTexts", "%1没有中立民兵，不能施加影响").arg(place);
     case Refusal::INFLUENCE_USED: return QCoreApplication::translate("MatchTexts", "本回合已使用过影响！");
-    case Refusal::NOT_ENOUGH_POINTS: return QCoreApplication::translate("MatchTexts", "行动点不足，不能%1").arg(verb(kind));
+    case Refusal::NOT_ENOUGH_POINTS:
+        switch (kind) {
+        case Action::MARCH: return QCoreApplication::translate("MatchTexts", "行动点不足，不能行军");
+        case Action::ATTACK: return QCoreApplication::translate("MatchTexts", "行动点不足，不能进攻");
+        default: return QCoreApplication::translate("MatchTexts", "行动点不足，不能影响");
+        }
     case Refusal::UNKNOWN_LOCATION: return QCoreApplication::translate("MatchTexts", "那里没有地点");
     default: return QString();
     }
@@ -69,14 +90,22 @@ QString place_refusal(Refusal r, Action::Type kind, int from, int to)
 
 QString no_targets(Action::Type kind, int from)
 {
-    return QCoreApplication::translate("MatchTexts", "%1没有可%2的目标").arg(location_name(from), verb(kind));
+    const QString place = location_name(from);
+    switch (kind) {
+    case Action::MARCH: return QCoreApplication::translate("MatchTexts", "%1没有可行军的目标").arg(place);
+    case Action::ATTACK: return QCoreApplication::translate("MatchTexts", "%1没有可进攻的目标").arg(place);
+    default: return QCoreApplication::translate("MatchTexts", "%1没有可影响的目标").arg(place);
+    }
 }
 
 QString no_origins(Action::Type kind)
 {
     // The command by its button's name.
-    return QCoreApplication::translate("MatchTexts", "没有可以%1的出发地")
-        .arg(kind == Action::INFLUENCE ? QCoreApplication::translate("MatchTexts", "施加影响") : verb(kind));
+    switch (kind) {
+    case Action::MARCH: return QCoreApplication::translate("MatchTexts", "没有可以行军的出发地");
+    case Action::ATTACK: return QCoreApplication::translate("MatchTexts", "没有可以进攻的出发地");
+    default: return QCoreApplication::translate("MatchTexts", "没有可以施加影响的出发地");
+    }
 }
 QString undone(int from, int to)
 {
@@ -190,9 +219,8 @@ QString die_line(int die) { return QStringLiteral("🎲 %1").arg(die); }
 
 QString radio_roll_result(int die, bool coup_wins)
 {
-    return QStringLiteral("🎲 %1 — %2")
-        .arg(die)
-        .arg(coup_wins ? QCoreApplication::translate("MatchTexts", "政变方胜利！") : QCoreApplication::translate("MatchTexts", "政府方胜利！"));
+    return coup_wins ? QCoreApplication::translate("MatchTexts", "🎲 %1 — 政变方胜利！").arg(die)
+                     : QCoreApplication::translate("MatchTexts", "🎲 %1 — 政府方胜利！").arg(die);
 }
 
 QString radio_roll_line(const RadioRollLine &line)
@@ -209,28 +237,51 @@ QString save_result(int slot, bool ok)
 QString log_heading(int round) { return QCoreApplication::translate("MatchTexts", "—— 第%1回合 ——").arg(round); }
 
 namespace {
+// One sentence for each way an attack ends. Their arguments: %1 the side,
+// %2 its origin, %3 the target; then the strengths, each followed by its
+// notes in brackets (empty when they do not apply): %4 the attacker's, %5
+// its character's share, %6 the defender's, %7 its defence bonus, %8 its
+// character's share; in a fight %9 the tier, %10 and %11 what raised it,
+// %12 and %13 the dice, %14 the dice bonus, %15 the result, and %16 (%17)
+// the units that moved in and where the defenders went.
 QString attack_line(const LogEntry &e)
 {
-    const QString target = location_name(e.to);
-    QString line = QCoreApplication::translate("MatchTexts", "%1 进攻 %2 → %3：").arg(faction_name(e.side), location_name(e.from), target);
     const auto result = CombatResult(e.result);
-    if (result == CombatResult::OCCUPY) return line + QCoreApplication::translate("MatchTexts", "无人防守，%1单位进入").arg(e.units);
-    line += QCoreApplication::translate("MatchTexts", "战力 %1").arg(e.atk_strength);
-    if (e.atk_ability > 0) line += QCoreApplication::translate("MatchTexts", "（含角色能力+%1）").arg(e.atk_ability);
-    line += QCoreApplication::translate("MatchTexts", " 对 %1").arg(e.def_strength);
-    if (e.def_bonus > 0) line += QCoreApplication::translate("MatchTexts", "（含防御加成+%1）").arg(e.def_bonus);
-    if (e.def_ability > 0) line += QCoreApplication::translate("MatchTexts", "（含角色能力+%1）").arg(e.def_ability);
-    if (result == CombatResult::FORBIDDEN) return line + QCoreApplication::translate("MatchTexts", "，战力不足，未开战");
-    line += QCoreApplication::translate("MatchTexts", "，%1级").arg(tier_name(Tier(e.tier)));
-    if (e.ability_tier) line += QCoreApplication::translate("MatchTexts", "（角色能力升级）");
-    if (e.boosted) line += QCoreApplication::translate("MatchTexts", "（进攻加成升级）");
-    line += QCoreApplication::translate("MatchTexts", "，骰 %1:%2").arg(e.atk_die).arg(e.def_die);
-    if (e.dice_bonus > 0) line += QCoreApplication::translate("MatchTexts", "（骰子加成-%1）").arg(e.dice_bonus);
-    line += QStringLiteral(" → %1").arg(result_name(result));
-    if (e.awaits_choice) return line + QCoreApplication::translate("MatchTexts", "，待选择进入单位");
-    if (e.units > 0) line += QCoreApplication::translate("MatchTexts", "，%1单位进入").arg(e.units);
-    if (e.retreat_to >= 0) line += QCoreApplication::translate("MatchTexts", "，守军撤往 %1").arg(location_name(e.retreat_to));
-    return line;
+    QStringList args{faction_name(e.side), location_name(e.from), location_name(e.to)};
+    if (result == CombatResult::OCCUPY)
+        return fill(QCoreApplication::translate("MatchTexts", "%1 进攻 %2 → %3：无人防守，%4单位进入"), args << num(e.units));
+    args << num(e.atk_strength)
+         << (e.atk_ability > 0 ? QCoreApplication::translate("MatchTexts", "（含角色能力+%1）").arg(e.atk_ability) : QString())
+         << num(e.def_strength)
+         << (e.def_bonus > 0 ? QCoreApplication::translate("MatchTexts", "（含防御加成+%1）").arg(e.def_bonus) : QString())
+         << (e.def_ability > 0 ? QCoreApplication::translate("MatchTexts", "（含角色能力+%1）").arg(e.def_ability) : QString());
+    if (result == CombatResult::FORBIDDEN)
+        return fill(QCoreApplication::translate("MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，战力不足，未开战"), args);
+    args << tier_name(Tier(e.tier))
+         << (e.ability_tier ? QCoreApplication::translate("MatchTexts", "（角色能力升级）") : QString())
+         << (e.boosted ? QCoreApplication::translate("MatchTexts", "（进攻加成升级）") : QString()) << num(e.atk_die)
+         << num(e.def_die)
+         << (e.dice_bonus > 0 ? QCoreApplication::translate("MatchTexts", "（骰子加成-%1）").arg(e.dice_bonus) : QString())
+         << result_name(result);
+    if (e.awaits_choice)
+        return fill(QCoreApplication::translate(
+                        "MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，待选择进入单位"),
+                    args);
+    const QString retreat = e.retreat_to >= 0 ? location_name(e.retreat_to) : QString();
+    if (e.units > 0 && e.retreat_to >= 0)
+        return fill(QCoreApplication::translate("MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 "
+                                                              "%12:%13%14 → %15，%16单位进入，守军撤往 %17"),
+                    args << num(e.units) << retreat);
+    if (e.units > 0)
+        return fill(QCoreApplication::translate(
+                        "MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，%16单位进入"),
+                    args << num(e.units));
+    if (e.retreat_to >= 0)
+        return fill(QCoreApplication::translate(
+                        "MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，守军撤往 %16"),
+                    args << retreat);
+    return fill(QCoreApplication::translate("MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15"),
+                args);
 }
 }
 
@@ -249,56 +300,67 @@ QString log_line(const LogEntry &e)
         const EventCard *ev = EventDatabase::find_event(e.event_id);
         const QString name = ev ? ev->name : e.event_id;
         const QString desc = ev ? ev->description : QString();
-        QString line = desc.isEmpty() ? QCoreApplication::translate("MatchTexts", "事件【%1】（%2）").arg(name, side)
-                                      : QCoreApplication::translate("MatchTexts", "事件【%1】（%2）：%3").arg(name, side, desc);
         const QString landed = event_outcome(e);
-        if (!landed.isEmpty()) line += QStringLiteral(" → ") + landed;
-        return line;
+        if (desc.isEmpty())
+            return landed.isEmpty() ? QCoreApplication::translate("MatchTexts", "事件【%1】（%2）").arg(name, side)
+                                    : QCoreApplication::translate("MatchTexts", "事件【%1】（%2） → %3").arg(name, side, landed);
+        return landed.isEmpty()
+                   ? QCoreApplication::translate("MatchTexts", "事件【%1】（%2）：%3").arg(name, side, desc)
+                   : QCoreApplication::translate("MatchTexts", "事件【%1】（%2）：%3 → %4").arg(name, side, desc, landed);
     }
-    case LogKind::MARCH:
-        return QCoreApplication::translate("MatchTexts", "%1 行军 %2 → %3，%4单位%5")
-            .arg(side, location_name(e.from), location_name(e.to))
-            .arg(e.units)
-            .arg(e.free_march ? QCoreApplication::translate("MatchTexts", "（角色能力：免费行军）") : QString());
+    case LogKind::MARCH: {
+        const QStringList args{side, location_name(e.from), location_name(e.to), num(e.units)};
+        return e.free_march
+                   ? fill(QCoreApplication::translate("MatchTexts", "%1 行军 %2 → %3，%4单位（角色能力：免费行军）"), args)
+                   : fill(QCoreApplication::translate("MatchTexts", "%1 行军 %2 → %3，%4单位"), args);
+    }
     case LogKind::ATTACK: return attack_line(e);
-    case LogKind::INFLUENCE:
-        return QCoreApplication::translate("MatchTexts", "%1 影响 %2：骰 %3 → %4")
-            .arg(side, location_name(e.to))
-            .arg(e.roll)
-            .arg(e.success ? QCoreApplication::translate("MatchTexts", "成功，归入己方") : QCoreApplication::translate("MatchTexts", "失败"));
+    case LogKind::INFLUENCE: {
+        const QStringList args{side, location_name(e.to), num(e.roll)};
+        return e.success ? fill(QCoreApplication::translate("MatchTexts", "%1 影响 %2：骰 %3 → 成功，归入己方"), args)
+                         : fill(QCoreApplication::translate("MatchTexts", "%1 影响 %2：骰 %3 → 失败"), args);
+    }
     case LogKind::END_TURN:
         return e.units > 0 ? QCoreApplication::translate("MatchTexts", "%1 结束行动，放弃 %2 点").arg(side).arg(e.units)
                            : QCoreApplication::translate("MatchTexts", "%1 结束行动").arg(side);
-    case LogKind::UNDO:
-        return QCoreApplication::translate("MatchTexts", "%1 撤销行军 %2 → %3，%4单位退回%5")
-            .arg(side, location_name(e.from), location_name(e.to))
-            .arg(e.units)
-            .arg(e.free_march ? QCoreApplication::translate("MatchTexts", "（免费行军返还）") : QString());
-    case LogKind::RADIO_ROLL:
-        return QCoreApplication::translate("MatchTexts", "%1判定：骰 %2 → %3")
-            .arg(location_name(MapData::RADIO_STATION_INDEX))
-            .arg(e.roll)
-            .arg(e.success ? QCoreApplication::translate("MatchTexts", "政变方胜利") : QCoreApplication::translate("MatchTexts", "政府方胜利"));
+    case LogKind::UNDO: {
+        const QStringList args{side, location_name(e.from), location_name(e.to), num(e.units)};
+        return e.free_march
+                   ? fill(QCoreApplication::translate("MatchTexts", "%1 撤销行军 %2 → %3，%4单位退回（免费行军返还）"), args)
+                   : fill(QCoreApplication::translate("MatchTexts", "%1 撤销行军 %2 → %3，%4单位退回"), args);
+    }
+    case LogKind::RADIO_ROLL: {
+        const QStringList args{location_name(MapData::RADIO_STATION_INDEX), num(e.roll)};
+        return e.success ? fill(QCoreApplication::translate("MatchTexts", "%1判定：骰 %2 → 政变方胜利"), args)
+                         : fill(QCoreApplication::translate("MatchTexts", "%1判定：骰 %2 → 政府方胜利"), args);
+    }
     }
     return QString();
 }
 
 QString log_reason(const LogEntry &e)
 {
+    // A reason about a place names it.
     const int at = e.reason.place;
-    const auto about = [at](const QString &what) {
-        return at >= 0 ? QCoreApplication::translate("MatchTexts", "（%1：%2）").arg(what, location_name(at)) : QCoreApplication::translate("MatchTexts", "（%1）").arg(what);
-    };
+    const QString place = at >= 0 ? location_name(at) : QString();
     switch (e.reason.term) {
     case ReasonTerm::NONE: return QString();
     case ReasonTerm::CONTROL: return QCoreApplication::translate("MatchTexts", "（夺取控制权）");
     case ReasonTerm::UNITS:
         return e.kind == LogKind::INFLUENCE ? QCoreApplication::translate("MatchTexts", "（收编民兵）") : QCoreApplication::translate("MatchTexts", "（削弱敌方兵力）");
-    case ReasonTerm::KEY_LOCATION: return about(QCoreApplication::translate("MatchTexts", "争夺要地"));
+    case ReasonTerm::KEY_LOCATION:
+        return at >= 0 ? QCoreApplication::translate("MatchTexts", "（争夺要地：%1）").arg(place)
+                       : QCoreApplication::translate("MatchTexts", "（争夺要地）");
     case ReasonTerm::GOAL:
-        return about(e.side == Faction::COUP ? QCoreApplication::translate("MatchTexts", "逼近政变目标") : QCoreApplication::translate("MatchTexts", "瓦解政变目标"));
+        if (e.side == Faction::COUP)
+            return at >= 0 ? QCoreApplication::translate("MatchTexts", "（逼近政变目标：%1）").arg(place)
+                           : QCoreApplication::translate("MatchTexts", "（逼近政变目标）");
+        return at >= 0 ? QCoreApplication::translate("MatchTexts", "（瓦解政变目标：%1）").arg(place)
+                       : QCoreApplication::translate("MatchTexts", "（瓦解政变目标）");
     case ReasonTerm::SUPPORT: return QCoreApplication::translate("MatchTexts", "（巩固阵线）");
-    case ReasonTerm::THREAT: return about(QCoreApplication::translate("MatchTexts", "削弱威胁"));
+    case ReasonTerm::THREAT:
+        return at >= 0 ? QCoreApplication::translate("MatchTexts", "（削弱威胁：%1）").arg(place)
+                       : QCoreApplication::translate("MatchTexts", "（削弱威胁）");
     case ReasonTerm::NO_GAIN:
         return e.kind == LogKind::ATTACK ? QCoreApplication::translate("MatchTexts", "（牵制敌军）") : QCoreApplication::translate("MatchTexts", "（调整部署）");
     }

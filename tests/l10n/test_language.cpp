@@ -3,10 +3,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include "core/faction.h"
 #include "core/language.h"
+#include "core/match_log.h"
 #include "core/settings.h"
+#include "match/match_texts.h"
 #include "test_registry.h"
 #include "test_services.h"
 #include "ui/settings_panel.h"
@@ -14,12 +17,86 @@
 
 using Language::Choice;
 
+namespace {
+// A translation that says some of the match's sentences in another order.
+class Reordering : public QTranslator {
+public:
+    explicit Reordering(QHash<QString, QString> sentences) : sentences_(std::move(sentences)) {}
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return sentences_.value(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QHash<QString, QString> sentences_;
+};
+
+LogEntry major_victory_with_every_clause()
+{
+    LogEntry e;
+    e.kind = LogKind::ATTACK;
+    e.side = Faction::COUP;
+    e.from = 3; // 皮亚港
+    e.to = 2;   // 国民公园
+    e.atk_strength = 4;
+    e.atk_ability = 1;
+    e.def_strength = 2;
+    e.def_bonus = 1;
+    e.tier = 0;
+    e.boosted = true;
+    e.atk_die = 1;
+    e.def_die = 6;
+    e.result = int(CombatResult::MAJOR_VICTORY);
+    e.units = 1;
+    e.retreat_to = 5; // 纳诺机场
+    return e;
+}
+}
+
 class TestLanguage : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { Language::apply_code(QStringLiteral("zh")); }
 
     void the_translation_is_built() { QVERIFY(Language::available().contains(QStringLiteral("en"))); }
+
+    // Each message of the match is one sentence with numbered arguments, so a
+    // translation may put its parts in any order, ten and more of them too.
+    void a_translation_may_reorder_a_sentence_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("reordered");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("an attack, every clause")
+            << "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，%16单位进入，守军撤往 %17"
+            << "%17 | %16 | %15 | %13:%12 | %11%10 | %9 | %8%7 | %6 | %5 | %4 | %3 ← %2 (%1)"
+            << "政变方 进攻 皮亚港 → 国民公园：战力 4（含角色能力+1） 对 2（含防御加成+1），A级（进攻加成升级），骰 1:6 → "
+               "大胜，1单位进入，守军撤往 纳诺机场"
+            << "纳诺机场 | 1 | 大胜 | 6:1 | （进攻加成升级） | A | （含防御加成+1） | 2 | （含角色能力+1） | 4 | 国民公园 ← 皮亚港 (政变方)";
+        QTest::newRow("a command without targets") << "%1没有可进攻的目标" << "Attack? %1: none" << "皮亚港没有可进攻的目标"
+                                                   << "Attack? 皮亚港: none";
+    }
+    void a_translation_may_reorder_a_sentence()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, reordered);
+        QFETCH(QString, chinese);
+        QFETCH(QString, said);
+        TestServices s;
+        const auto say = [&] {
+            return source.contains(QStringLiteral("进攻 %2"))
+                       ? MatchTexts::log_line(major_victory_with_every_clause())
+                       : MatchTexts::no_targets(Action::ATTACK, 3);
+        };
+        QCOMPARE(say(), chinese);
+        Reordering translation({{source, reordered}});
+        QCoreApplication::installTranslator(&translation);
+        const QString line = say();
+        QCoreApplication::removeTranslator(&translation);
+        QCOMPARE(line, said);
+    }
 
     // 跟随系统 speaks the first of the system's languages the game has; none: Chinese.
     void a_choice_resolves_to_a_language_the_game_has_data()
