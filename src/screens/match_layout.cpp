@@ -59,22 +59,28 @@ void MatchLayout::place_preview()
         anchor = QPointF(t.x() < area.center().x() ? area.right() : area.left(),
                          t.y() < area.center().y() ? area.bottom() : area.top());
     }
-    preview_.set_solid(false);
-    preview_.set_brief(false);
-    if (preview_.place(area, keep, anchor)) return;
-    // A map too full to hold it: beside the map, opaque over the panels'
-    // readouts, never over a button; over the 战报 only when nothing else
-    // holds it (the top of the right panel, where the cost is read too).
-    std::vector<QRect> buttons = keep;
+    // On the map where it holds the preview, else beside it, opaque, where
+    // it covers none of the panels' texts and buttons (the round, the
+    // points, the characters, the event, the 战报), from the lower left,
+    // where the panels are emptiest: the whole first, then the chances with
+    // what each result does, then the chances alone.
+    std::vector<QRect> beside = keep, buttons = keep;
+    for (const QRect &r : hud_.kept_in_sight(true)) beside.push_back(to_screen(r));
     for (const QRect &r : hud_.kept_in_sight(false)) buttons.push_back(to_screen(r));
-    for (const QRect &r : hud_.kept_in_sight(true)) keep.push_back(to_screen(r));
     const QRect all = screen_.rect();
-    preview_.set_solid(true);
-    if (preview_.place(all, keep, QPointF(0, 0)) || preview_.place(all, buttons, QPointF(all.width(), 0))) return;
-    // The smallest windows: the chances alone.
-    preview_.set_brief(true);
-    if (preview_.place(all, buttons, QPointF(0, all.height()))) return;
-    preview_.set_brief(false);
+    const QPointF lower_left(0, all.height());
+    using Detail = PreviewPanel::Detail;
+    for (const Detail detail : {Detail::WHOLE, Detail::CHANCES, Detail::TERSE}) {
+        preview_.set_detail(detail);
+        preview_.set_solid(false);
+        if (preview_.place(area, keep, anchor)) return;
+        preview_.set_solid(true);
+        if (preview_.place(all, beside, lower_left)) return;
+    }
+    // Only a window too small for that has it over the panels' texts, never
+    // over a button.
+    if (preview_.place(all, buttons, lower_left)) return;
+    preview_.set_detail(Detail::WHOLE);
     preview_.set_solid(false);
     preview_.place(area, {}, anchor);
 }

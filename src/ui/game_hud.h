@@ -86,8 +86,9 @@ public:
     void keep_clear_of(const std::vector<QRect> &places);
     const std::vector<QRect> &kept_clear() const { return places_; }
     // What a panel laid over the HUD must leave in sight: every shown
-    // button, and the 战报 with `with_log`.
-    std::vector<QRect> kept_in_sight(bool with_log) const;
+    // button, and with `with_readouts` every text it shows as well (the
+    // round, the points, the characters, the event, the 战报).
+    std::vector<QRect> kept_in_sight(bool with_readouts);
 
     // Figures of the last layout: the map fit's scale, the map's width and the
     // width of each side bar it leaves free.

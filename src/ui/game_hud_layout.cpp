@@ -8,11 +8,13 @@
 #include <cmath>
 
 #include "core/map_data.h"
+#include "ui/framed_panel.h"
 #include "ui/free_spot.h"
 #include "ui/goal_panel.h"
 #include "ui/hud_buttons.h"
 #include "ui/match_log_panel.h"
 #include "ui/rich_label.h"
+#include "ui/standing_bar.h"
 #include "ui/ui_scale.h"
 
 // Where the HUD's parts sit in the window: the side panels' widths, the goal
@@ -223,15 +225,30 @@ void GameHud::place_message()
     dice_label->setGeometry(int(std::lround(centre - bw / 2.0)), int(std::lround(0.1 * height())), bw, bh);
 }
 
-std::vector<QRect> GameHud::kept_in_sight(bool with_log) const
+std::vector<QRect> GameHud::kept_in_sight(bool with_readouts)
 {
+    // Where the texts stand now, not when the next posted layout pass comes.
+    if (with_readouts)
+        for (const QScrollArea *area : {left_area_, right_area_}) area->widget()->layout()->activate();
     std::vector<QRect> out;
     const auto add = [&](const QWidget *w) {
-        if (w->isVisible()) out.push_back(QRect(w->mapTo(this, QPoint(0, 0)), w->size()));
+        if (w && w->isVisible()) out.push_back(QRect(w->mapTo(this, QPoint(0, 0)), w->size()));
     };
     for (const HudButton *b : findChildren<HudButton *>()) add(b);
     for (const CardButton *b : cards_) add(b);
-    if (with_log) add(match_log_);
+    if (!with_readouts) return out;
+    // The side panels' texts, as far as their panels show them.
+    for (const QScrollArea *area : {left_area_, right_area_}) {
+        const QRect shown(area->viewport()->mapTo(this, QPoint(0, 0)), area->viewport()->size());
+        std::vector<const QWidget *> texts{standing_, match_log_};
+        for (const QLabel *l : area->widget()->findChildren<QLabel *>())
+            if (!l->text().isEmpty()) texts.push_back(l);
+        for (const QWidget *w : texts) {
+            if (!w->isVisible() || !area->widget()->isAncestorOf(w)) continue;
+            const QRect r = QRect(w->mapTo(this, QPoint(0, 0)), w->size()).intersected(shown);
+            if (!r.isEmpty()) out.push_back(r);
+        }
+    }
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/preview_panel.h"
 
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -29,23 +30,29 @@ PreviewPanel::PreviewPanel(QWidget *parent) : FramedPanel(parent, UITheme::borde
 void PreviewPanel::set_text(const QString &bbcode)
 {
     text_ = bbcode;
-    brief_ = false;
+    detail_ = Detail::WHOLE;
     label_->set_bbcode(bbcode);
+    // Measured at once for its place, before any posted layout pass.
+    if (layout()) layout()->invalidate();
     setVisible(!bbcode.isEmpty());
     if (!bbcode.isEmpty()) raise();
 }
 
-void PreviewPanel::set_brief(bool brief)
+void PreviewPanel::set_detail(Detail detail)
 {
-    if (brief == brief_) return;
-    brief_ = brief;
+    if (detail == detail_) return;
+    detail_ = detail;
     QStringList lines = text_.split(QLatin1Char('\n'));
-    if (brief) {
-        // A chance reads "72.2%（26/36）" or "成功率 50%（…）": a per cent sign and a full-width bracket.
+    if (detail != Detail::WHOLE) {
+        // A chance reads "72.2%（26/36）", "成功率 50%（掷出 1–3）" or, in
+        // English, "72.2% (26/36)": a per cent sign and a bracket.
+        static const QRegularExpression chance(QStringLiteral("%\\s*[\uFF08(][^\uFF09)]*[\uFF09)]"));
         const QStringList all = lines;
         lines = all.mid(0, 1);
-        for (qsizetype i = 1; i < all.size(); ++i)
-            if (all[i].contains(QStringLiteral("%\uFF08"))) lines << all[i];
+        for (qsizetype i = 1; i < all.size(); ++i) {
+            const QRegularExpressionMatch m = chance.match(all[i]);
+            if (m.hasMatch()) lines << (detail == Detail::TERSE ? all[i].left(m.capturedEnd()) : all[i]);
+        }
     }
     label_->set_bbcode(lines.join(QLatin1Char('\n')));
     if (layout()) layout()->invalidate();
@@ -58,9 +65,14 @@ bool PreviewPanel::place(const QRect &area, const std::vector<QRect> &keep_clear
     if (inner.width() <= 0 || inner.height() <= 0) return false;
     const int widest = std::min(UiScale::px(this, MAX_WIDTH), inner.width());
     const int narrowest = std::min(widest, UiScale::px(this, MIN_WIDTH));
-    const auto height_for = [this](int w) { return heightForWidth(w) > 0 ? heightForWidth(w) : sizeHint().height(); };
-    const auto spot = FreeSpot::find(inner, widest, narrowest, height_for, keep_clear, anchor, UiScale::px(this, 2));
+    const auto spot = FreeSpot::find(inner, widest, narrowest, [this](int w) { return height_for(w); }, keep_clear, anchor,
+                                     UiScale::px(this, 2));
     if (!spot) return false;
     setGeometry(*spot);
     return true;
+}
+
+int PreviewPanel::height_for(int width) const
+{
+    return heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
 }

@@ -20,19 +20,23 @@ public:
 
     // "" hides the panel.
     void set_text(const QString &bbcode);
-    // Brief: the first line (what, where, the cost) and the chances' lines
-    // alone, for a window with no room for the whole.
-    void set_brief(bool brief);
-    bool brief() const { return brief_; }
+    // How much of the text it shows, for a window with no room for the
+    // whole: the first line (what, where, the cost) and the chances' lines
+    // with what each result does, or with the chances alone.
+    enum class Detail { WHOLE, CHANCES, TERSE };
+    void set_detail(Detail detail);
+    Detail detail() const { return detail_; }
     RichLabel *label() const { return label_; }
 
     // Lays the panel inside `area`, meeting none of `keep_clear`, as near
     // `anchor` as it can be, narrower (and taller) if it must be. False, and
     // the panel not moved, when no such spot exists.
     bool place(const QRect &area, const std::vector<QRect> &keep_clear, QPointF anchor);
+    // Its height at a width, with the text as it now is (whole or brief).
+    int height_for(int width) const;
 
 private:
     RichLabel *label_ = nullptr;
     QString text_;
-    bool brief_ = false;
+    Detail detail_ = Detail::WHOLE;
 };

@@ -1,4 +1,5 @@
 #include <QAbstractTextDocumentLayout>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
@@ -30,6 +31,14 @@
 // The side panels keep one width whatever they show.
 namespace {
 QRect in_window(const QWidget *w, const QWidget *window) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); }
+
+// The part of `w` its parents leave in sight (a scroll area shows a window of its content).
+QRect shown(const QWidget *w, const QWidget *window)
+{
+    QRect r = in_window(w, window);
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) r &= in_window(p, window);
+    return r;
+}
 
 // A record long enough to scroll: every kind of line, over several rounds.
 std::vector<LogEntry> long_record()
@@ -139,15 +148,23 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("phase");
-        for (const QSize size : {QSize(1024, 600), QSize(1280, 720), QSize(1920, 1080)})
+        QTest::addColumn<bool>("large_text");
+        for (const QSize size : {QSize(1024, 600), QSize(1280, 720), QSize(1366, 728), QSize(1920, 1080)})
             for (const char *phase : {"cards", "attack", "long message"})
-                QTest::addRow("%s %dx%d", phase, size.width(), size.height()) << size << QString::fromLatin1(phase);
+                QTest::addRow("%s %dx%d", phase, size.width(), size.height()) << size << QString::fromLatin1(phase) << false;
+        // A squarer window: the panels run over the map's edges.
+        QTest::addRow("attack 1280x1024") << QSize(1280, 1024) << QStringLiteral("attack") << false;
+        // 大字体: a fuller map, the preview down to its chances.
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)})
+            QTest::addRow("attack %dx%d, large text", size.width(), size.height()) << size << QStringLiteral("attack") << true;
     }
     void nothing_over_a_place()
     {
         QFETCH(QSize, size);
         QFETCH(QString, phase);
+        QFETCH(bool, large_text);
         TestServices s;
+        Settings::instance().set_large_text(large_text);
         use_reachable_setup(Faction::GOVERNMENT, QStringLiteral("gov_starov"), QStringLiteral("coup_druzhin"));
         GameWindow w;
         w.resize(size);
@@ -198,6 +215,22 @@ private slots:
                          qPrintable(QStringLiteral("%1 over %2").arg(QLatin1String(what), MatchTexts::location_name(int(i)))));
         }
         QVERIFY(hud->dice_label->isVisible() || phase == "attack");
+        if (phase == "attack") {
+            // Nor over what the HUD shows: a button, the round, the points,
+            // the characters, the event, the 战报 (as far as their panels show them).
+            const QRect preview = in_window(match->preview_panel(), &w);
+            for (const QWidget *c : hud->findChildren<QWidget *>()) {
+                const auto *l = qobject_cast<const QLabel *>(c);
+                if (!c->isVisibleTo(&w) || !((l && !l->text().isEmpty()) || qobject_cast<const QAbstractButton *>(c) ||
+                                             qobject_cast<const MatchLogPanel *>(c)))
+                    continue;
+                QVERIFY2(!preview.intersects(shown(c, &w)),
+                         qPrintable(QStringLiteral("preview over %1 %2").arg(QLatin1String(c->metaObject()->className()),
+                                                                             l ? l->text().left(12) : c->objectName())));
+            }
+            // The whole where the map has the room.
+            if (size == QSize(1280, 1024)) QCOMPARE(match->preview_panel()->detail(), PreviewPanel::Detail::WHOLE);
+        }
 
         // The record: eight lines at least (in its drawer below 1280 x 720),
         // the newest in view, the first line in view whole.

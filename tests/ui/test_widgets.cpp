@@ -7,6 +7,7 @@
 #include "recording_sound.h"
 #include "test_registry.h"
 #include "test_services.h"
+#include "ui/preview_panel.h"
 #include "ui/rich_label.h"
 #include "ui/styled_button.h"
 #include "ui/ui_theme.h"
@@ -162,6 +163,52 @@ private slots:
         QVERIFY(!format_at(text, "政变方").fontItalic());
         QVERIFY(format_at(text, "政府方").fontItalic());
         QVERIFY(format_at(text, "与").foreground().color() != QColor("#ff5050"));
+    }
+
+    // A preview with no room for the whole keeps its first line and the
+    // chances' lines, then the chances alone; in either language.
+    void preview_narrows_to_its_chances_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("chances");
+        QTest::addColumn<QString>("terse");
+        QTest::newRow("attack")
+            << "[color=#ff5050]政变方[/color] 皮亚港 → 国民公园  (2 行动点)\n攻方战力 2：2单位\n比值 2.00 → A档\n"
+               "[color=#55ff55]完胜[/color] 72.2%（26/36）：守方全歼\n[color=#5599ff]大胜[/color] 27.8%（10/36）：守方1单位撤往圆厅议会"
+            << "[color=#ff5050]政变方[/color] 皮亚港 → 国民公园  (2 行动点)\n[color=#55ff55]完胜[/color] 72.2%（26/36）：守方全歼\n"
+               "[color=#5599ff]大胜[/color] 27.8%（10/36）：守方1单位撤往圆厅议会"
+            << "[color=#ff5050]政变方[/color] 皮亚港 → 国民公园  (2 行动点)\n[color=#55ff55]完胜[/color] 72.2%（26/36）\n"
+               "[color=#5599ff]大胜[/color] 27.8%（10/36）";
+        QTest::newRow("influence")
+            << "政变方 施加影响 → 独立广场  (1 行动点)\n成功率 50%（掷出 1–3）：独立广场 的 1 单位民兵归你\n失败（4–6）：点数照付"
+            << "政变方 施加影响 → 独立广场  (1 行动点)\n成功率 50%（掷出 1–3）：独立广场 的 1 单位民兵归你"
+            << "政变方 施加影响 → 独立广场  (1 行动点)\n成功率 50%（掷出 1–3）";
+        QTest::newRow("English")
+            << "Coup Pia Harbour → People's Park  (2 AP)\nRatio 2.00 → tier A\nTotal victory 72.2% (26/36): all defenders lost"
+            << "Coup Pia Harbour → People's Park  (2 AP)\nTotal victory 72.2% (26/36): all defenders lost"
+            << "Coup Pia Harbour → People's Park  (2 AP)\nTotal victory 72.2% (26/36)";
+        QTest::newRow("a march has no chances") << "政变方 行军 皮亚港 → 国民公园  (1 行动点)\n2 单位"
+                                                << "政变方 行军 皮亚港 → 国民公园  (1 行动点)"
+                                                << "政变方 行军 皮亚港 → 国民公园  (1 行动点)";
+    }
+    void preview_narrows_to_its_chances()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, chances);
+        QFETCH(QString, terse);
+        PreviewPanel p;
+        p.set_text(text);
+        p.set_detail(PreviewPanel::Detail::CHANCES);
+        QCOMPARE(p.label()->bbcode(), chances);
+        p.set_detail(PreviewPanel::Detail::TERSE);
+        QCOMPARE(p.label()->bbcode(), terse);
+        p.set_detail(PreviewPanel::Detail::WHOLE);
+        QCOMPARE(p.label()->bbcode(), text);
+        // A new text comes whole.
+        p.set_detail(PreviewPanel::Detail::TERSE);
+        p.set_text(text);
+        QCOMPARE(p.detail(), PreviewPanel::Detail::WHOLE);
+        QCOMPARE(p.label()->bbcode(), text);
     }
 };
 
