@@ -232,8 +232,8 @@ std::vector<QRect> MapRenderer::place_rects()
         QRectF r(-NODE_RADIUS - 4, -NODE_RADIUS - 4, 2 * NODE_RADIUS + 4 + 8, 2 * NODE_RADIUS + 4);
         // The name: centred, its baseline 30 below the centre.
         const QString name = MapData::exists() ? MapData::instance().get_location_name(int(i)) : QString();
-        const double name_w = fm.horizontalAdvance(name) + 4;
-        r |= QRectF(-name_w / 2.0, 30 - fm.ascent(), name_w, fm.ascent() + fm.descent() + 1);
+        const double name_w = fm.horizontalAdvance(name) + 6; // with its plate
+        r |= QRectF(-name_w / 2.0, 30 - fm.ascent() - 2, name_w, fm.ascent() + fm.descent() + 3);
         out.push_back(QRectF(c + r.topLeft() * k, r.size() * k).toAlignedRect());
     }
     return out;

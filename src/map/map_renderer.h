@@ -89,6 +89,10 @@ public:
 
     bool has_token_image(Faction f) const;
 
+    // Off, the view paints everything but its words (names, unit counts):
+    // what lies behind them, to measure how they read. On by default.
+    void set_words_drawn(bool drawn);
+
     // The victory sets (their positions in MapData::COUP_VICTORY_SETS) that
     // name the location; empty for most. Such places carry a gold star.
     static std::vector<int> victory_sets_of(int index);
@@ -154,10 +158,11 @@ private:
     std::array<QPixmap, 3> tokens_;       // 44 x 44, untinted
     std::array<QPixmap, 3> tokens_hover_; // 44 x 44, tinted (1.2, 1.2, 1.1)
     QPixmap static_layer_;                 // fill, background and roads at the current size
-    // Text is the costly part of a repaint: each name (with its shadow) and each
+    // Text is the costly part of a repaint: each name (on its plate) and each
     // unit count is laid out once and kept as a small image.
     std::vector<QPixmap> name_images_;
     std::vector<QPointF> name_origins_; // top-left of each name image, relative to the location
+    std::vector<QRectF> name_plates_;   // the backing under each name, relative to the location
     QHash<int, QPixmap> unit_images_;
     const QPixmap &unit_image(int units);
 
@@ -168,4 +173,5 @@ private:
     QPointer<QWidget> button_area_;
     int tip_node_ = -1;
     QPoint tip_at_;
+    bool words_drawn_ = true;
 };

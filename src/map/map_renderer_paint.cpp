@@ -12,7 +12,7 @@
 
 namespace {
 const QColor NAME_COLOR = QColor::fromRgbF(0.9f, 0.9f, 0.9f);
-const QColor NAME_SHADOW = QColor::fromRgbF(0, 0, 0, 0.85f);
+const QColor NAME_PLATE = QColor(6, 6, 16, 190);
 const QColor REACH_FILL = QColor::fromRgbF(0.1f, 0.9f, 0.4f, 0.2f);
 const QColor REACH_RING = QColor::fromRgbF(0.1f, 0.9f, 0.4f, 0.7f);
 const QColor PENDING_FILL = QColor::fromRgbF(1.0f, 0.9f, 0.2f, 0.25f);
@@ -104,6 +104,7 @@ void MapRenderer::paint_unit_badge(QPainter &p, QPointF c, int units)
     p.setBrush(BADGE_FILL);
     p.drawRect(badge);
     ring(p, badge.center(), 10, BADGE_RING, 1.0);
+    if (!words_drawn_) return;
     const QPixmap &image = unit_image(units);
     // The image holds the count centred on its middle, baseline at half height + UNIT_FONT_SIZE.
     p.drawPixmap(QPointF(c.x() + 20 - image.width() / (2.0 * image.devicePixelRatio()), c.y() + 18 - UNIT_FONT_SIZE * 2.0)
@@ -143,12 +144,22 @@ void MapRenderer::paint_location(QPainter &p, int index)
         ring(p, c, NODE_RADIUS, Qt::white, 1.5);
     }
     paint_goal_mark(p, c, index);
-
-    const QPixmap &name = name_images_[size_t(index)];
-    // Whole pixels: a fractional position sends the image down the slow resampling path.
-    p.drawPixmap((c + name_origins_[size_t(index)]).toPoint(), name);
-
     if (loc && loc->units > 0) paint_unit_badge(p, c, loc->units);
+
+    // The name on a dark plate: what lies beneath it is busy (lit blocks,
+    // roads, the selection's rings), and the plate keeps it readable on all
+    // of it. Solid in high contrast, as every panel is. Over the badge, whose
+    // foot would hide the tops of the name's last characters.
+    if (const QRectF plate = name_plates_[size_t(index)]; !plate.isEmpty()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(UITheme::high_contrast() ? QColor(Qt::black) : NAME_PLATE);
+        p.drawRoundedRect(plate.translated(c), 3, 3);
+    }
+    if (words_drawn_) {
+        const QPixmap &name = name_images_[size_t(index)];
+        // Whole pixels: a fractional position sends the image down the slow resampling path.
+        p.drawPixmap((c + name_origins_[size_t(index)]).toPoint(), name);
+    }
     if (scaled) p.restore();
 }
 
@@ -180,8 +191,8 @@ void MapRenderer::paint_goal_mark(QPainter &p, QPointF centre, int index) const
 
 namespace {
 // Text as a transparent image; `baseline_y` is where the baseline lies in it.
-QPixmap text_image(const QFont &font, const QString &text, const QColor &color, const QColor &shadow, qreal dpr,
-                   double height, double baseline_y, double *left_bearing = nullptr)
+QPixmap text_image(const QFont &font, const QString &text, const QColor &color, qreal dpr, double height,
+                   double baseline_y)
 {
     const QFontMetricsF fm(font);
     const double w = fm.horizontalAdvance(text) + 4;
@@ -190,13 +201,8 @@ QPixmap text_image(const QFont &font, const QString &text, const QColor &color, 
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setFont(font);
-    if (shadow.isValid()) {
-        p.setPen(shadow);
-        p.drawText(QPointF(2 + 1, baseline_y + 1), text);
-    }
     p.setPen(color);
     p.drawText(QPointF(2, baseline_y), text);
-    if (left_bearing) *left_bearing = 2;
     return pm;
 }
 }
@@ -210,12 +216,14 @@ void MapRenderer::build_name_images()
     const double height = NAME_FONT_SIZE * 3.0, baseline = NAME_FONT_SIZE * 2.0;
     name_images_.clear();
     name_origins_.clear();
+    name_plates_.clear();
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
         const QString name = MapData::exists() ? MapData::get_location_name(i) : QString();
         const double name_w = fm.horizontalAdvance(name);
         // Centred on x, baseline at y + 30.
-        name_images_.push_back(text_image(f, name, NAME_COLOR, NAME_SHADOW, dpr, height, baseline));
+        name_images_.push_back(text_image(f, name, NAME_COLOR, dpr, height, baseline));
         name_origins_.emplace_back(-name_w / 2.0 - 2, 30 - baseline);
+        name_plates_.emplace_back(-name_w / 2.0 - 3, 30 - fm.ascent() - 2, name_w + 6, fm.ascent() + fm.descent() + 3);
     }
 }
 
@@ -225,11 +233,17 @@ const QPixmap &MapRenderer::unit_image(int units)
     if (it == unit_images_.end()) {
         QFont f = font();
         f.setPixelSize(UNIT_FONT_SIZE);
-        QPixmap pm = text_image(f, QString::number(units), Qt::white, QColor(), devicePixelRatioF() * ui_k_,
+        QPixmap pm = text_image(f, QString::number(units), Qt::white, devicePixelRatioF() * ui_k_,
                                 UNIT_FONT_SIZE * 3.0, UNIT_FONT_SIZE * 2.0);
         it = unit_images_.insert(units, pm);
     }
     return *it;
+}
+
+void MapRenderer::set_words_drawn(bool drawn)
+{
+    words_drawn_ = drawn;
+    update();
 }
 
 void MapRenderer::paintEvent(QPaintEvent *e)

@@ -8,25 +8,28 @@
 #include "core/map_data.h"
 #include "map/map_renderer.h"
 #include "screens/screen_util.h"
+#include "ui/contrast.h"
 #include "ui/ui_scale.h"
+#include "ui/ui_theme.h"
 
 namespace {
 const QColor FILL = QColor::fromRgbF(0.04f, 0.04f, 0.1f);
 const QColor PLAIN_NODE = QColor::fromRgbF(0.3f, 0.3f, 0.35f, 0.5f);
+const QColor MILITIA = QColor::fromRgbF(0.45f, 0.45f, 0.5f);
 const QColor ROAD = QColor::fromRgbF(0.25f, 0.25f, 0.4f, 0.4f);
 const QColor HALO_FILL = QColor::fromRgbF(0.1f, 0.9f, 0.4f, 0.2f);
 const QColor HALO_RING = QColor::fromRgbF(0.2f, 0.9f, 0.4f, 0.7f);
 const QColor DISC_RING = QColor::fromRgbF(1, 1, 1, 0.5f);
 const QColor SAND = QColor::fromRgbF(0.9f, 0.8f, 0.6f);
 const QColor NAME = QColor::fromRgbF(0.85f, 0.85f, 0.9f);
-const QColor NAME_SHADOW = QColor::fromRgbF(0, 0, 0, 0.85f);
+const QColor NAME_PLATE = QColor(6, 6, 16, 190);
 const QColor LEGEND_TEXT = QColor::fromRgbF(0.8f, 0.8f, 0.85f);
 constexpr double FORCE_RADIUS = 16;
 
 // The discs of the map's own side colours, a touch see-through.
 QColor force_fill(Faction side)
 {
-    QColor c = side == Faction::NEUTRAL ? QColor::fromRgbF(0.5f, 0.5f, 0.55f) : MapRenderer::faction_color(side);
+    QColor c = side == Faction::NEUTRAL ? MILITIA : MapRenderer::faction_color(side);
     c.setAlphaF(0.9f);
     return c;
 }
@@ -58,29 +61,56 @@ void ring(QPainter &p, QPointF c, double r, double width, const QColor &color)
     p.drawPolyline(poly);
 }
 
-void centred_text(QPainter &p, QPointF c, const QString &text, int px, const QColor &color, bool baseline_at_y,
-                  bool shadow = false)
+// A name centred on x with its baseline at c.y(), on a plate that stays when
+// the words are left out: the names sit on the busy map image and its rings.
+void centred_name(QPainter &p, QPointF c, const QString &text, const QColor &color, bool words)
 {
     QFont f = p.font();
-    f.setPixelSize(px);
+    f.setPixelSize(12);
+    f.setBold(false);
     p.setFont(f);
     const QFontMetricsF fm(f);
     const double w = fm.horizontalAdvance(text);
-    const double y = baseline_at_y ? c.y() : c.y() + (fm.ascent() - fm.descent()) / 2.0;
-    const QPointF at(c.x() - w / 2.0, y);
-    // Names sit on the busy map image: a dark offset copy keeps them legible.
-    if (shadow) {
-        p.setPen(NAME_SHADOW);
-        p.drawText(at + QPointF(1, 1), text);
-    }
+    const QPointF at(c.x() - w / 2.0, c.y());
+    p.setPen(Qt::NoPen);
+    p.setBrush(UITheme::high_contrast() ? QColor(Qt::black) : NAME_PLATE);
+    p.drawRoundedRect(QRectF(at.x() - 3, at.y() - fm.ascent() - 2, w + 6, fm.ascent() + fm.descent() + 3), 3, 3);
+    if (!words) return;
     p.setPen(color);
     p.drawText(at, text);
+}
+
+// A count centred on a disc, bold: a thin figure never reaches its full colour.
+void centred_figure(QPainter &p, QPointF c, int figure, int px, const QColor &color)
+{
+    QFont f = p.font();
+    f.setPixelSize(px);
+    f.setBold(true);
+    p.setFont(f);
+    const QFontMetricsF fm(f);
+    const QString text = QString::number(figure);
+    p.setPen(color);
+    p.drawText(QPointF(c.x() - fm.horizontalAdvance(text) / 2.0, c.y() + (fm.ascent() - fm.descent()) / 2.0), text);
+}
+
+// A disc with a count: white figures on a disc a shade deeper where need be
+// (the blue, the red, the militia's grey), dark ones on a light disc (the
+// colour-blind palette's orange), which white could not read on.
+struct CountDisc {
+    QColor fill, figure;
+};
+CountDisc count_disc(const QColor &disc)
+{
+    if (Contrast::ratio(Qt::white, disc) < 3.0) return {disc, QColor(16, 16, 24)};
+    // A little above the minimum: the map shows faintly through the disc.
+    return {Contrast::deepened(disc, Qt::white, Contrast::TEXT_MINIMUM + 0.5), Qt::white};
 }
 
 void left_text(QPainter &p, QPointF baseline, const QString &text, int px, const QColor &color)
 {
     QFont f = p.font();
     f.setPixelSize(px);
+    f.setBold(false);
     p.setFont(f);
     p.setPen(color);
     p.drawText(baseline, text);
@@ -171,6 +201,12 @@ CoupMapPreview::Placement CoupMapPreview::_placement() const
     return {s, QPointF(std::floor((w - BOX_W * s) / 2.0), std::floor(y))};
 }
 
+void CoupMapPreview::set_words_drawn(bool drawn)
+{
+    words_drawn_ = drawn;
+    update();
+}
+
 QPointF CoupMapPreview::box_origin() const { return _placement().origin; }
 double CoupMapPreview::map_scale() const { return _placement().scale; }
 
@@ -232,26 +268,28 @@ void CoupMapPreview::_draw_map(QPainter &p)
     // The sides already in the city, over the roads so their counts stay clear.
     for (const auto &f : forces) {
         const QPointF c = _point(f.location);
-        disc(p, c, FORCE_RADIUS, force_fill(f.side));
+        const CountDisc d = count_disc(force_fill(f.side));
+        disc(p, c, FORCE_RADIUS, d.fill);
         ring(p, c, FORCE_RADIUS, 1.5, DISC_RING);
-        centred_text(p, c, QString::number(f.units), 14, Qt::white, false);
+        if (words_drawn_) centred_figure(p, c, f.units, 14, d.figure);
     }
     QStringList names;
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) names << MapData::name(i);
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
         if (is_entry(i)) continue;
         const double below = force_at(i) ? FORCE_RADIUS : 14;
-        centred_text(p, _point(i) + QPointF(0, below + 15), names.at(i), 12, NAME, true, true);
+        centred_name(p, _point(i) + QPointF(0, below + 15), names.at(i), NAME, words_drawn_);
     }
 
     for (size_t k = 0; k < MapData::COUP_ENTRY_POINTS.size(); ++k) {
         const QPointF c = _point(MapData::COUP_ENTRY_POINTS[k]);
         disc(p, c, 30, HALO_FILL);
         ring(p, c, 30, 2.5, HALO_RING);
-        disc(p, c, 22, force_fill(Faction::COUP));
+        const CountDisc d = count_disc(force_fill(Faction::COUP));
+        disc(p, c, 22, d.fill);
         ring(p, c, 22, 1.5, DISC_RING);
-        if (counts_[k] > 0) centred_text(p, c, QString::number(counts_[k]), 16, Qt::white, false);
-        centred_text(p, c + QPointF(0, 40), MapData::name(MapData::COUP_ENTRY_POINTS[k]), 12, SAND, true, true);
+        if (counts_[k] > 0 && words_drawn_) centred_figure(p, c, counts_[k], 16, d.figure);
+        centred_name(p, c + QPointF(0, 40), MapData::name(MapData::COUP_ENTRY_POINTS[k]), SAND, words_drawn_);
     }
     _draw_legend(p);
 }
@@ -260,7 +298,7 @@ void CoupMapPreview::_draw_legend(QPainter &p)
 {
     // In the free strip left of the map image.
     const QPointF at(24, 76);
-    left_text(p, at, tr("开局兵力"), 15, SAND);
+    if (words_drawn_) left_text(p, at, tr("开局兵力"), 15, SAND);
     const std::pair<Faction, const char *> rows[] = {
         {Faction::COUP, QT_TR_NOOP("政变方（由你部署）")},
         {Faction::GOVERNMENT, QT_TR_NOOP("政府方")},
@@ -270,7 +308,7 @@ void CoupMapPreview::_draw_legend(QPainter &p)
         const QPointF c(at.x() + 9, y - 5);
         disc(p, c, 9, force_fill(side));
         ring(p, c, 9, 1.0, DISC_RING);
-        left_text(p, QPointF(at.x() + 26, y), tr(text), 13, LEGEND_TEXT);
+        if (words_drawn_) left_text(p, QPointF(at.x() + 26, y), tr(text), 13, LEGEND_TEXT);
         y += 26;
     }
 }

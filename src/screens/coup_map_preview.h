@@ -50,6 +50,10 @@ public:
     };
     static std::vector<StartingForce> starting_forces();
 
+    // Off, the preview paints everything but its words (names, counts, the
+    // legend's text): what lies behind them, to measure how they read.
+    void set_words_drawn(bool drawn);
+
 protected:
     void paintEvent(QPaintEvent *) override;
 
@@ -74,4 +78,5 @@ private:
     QPixmap map_;
     MapFit fit_;
     std::array<int, 3> counts_{};
+    bool words_drawn_ = true;
 };

@@ -22,4 +22,12 @@ QColor over(const QColor &top, const QColor &under)
     return QColor::fromRgbF(float(top.redF() * a + under.redF() * (1 - a)), float(top.greenF() * a + under.greenF() * (1 - a)),
                             float(top.blueF() * a + under.blueF() * (1 - a)));
 }
+
+QColor deepened(const QColor &under, const QColor &text, double target)
+{
+    QColor c = under;
+    for (double k = 1.0; k > 0.0 && ratio(text, c) < target; k -= 0.01)
+        c = QColor::fromRgbF(float(under.redF() * k), float(under.greenF() * k), float(under.blueF() * k), float(under.alphaF()));
+    return c;
+}
 }

@@ -11,4 +11,7 @@ double luminance(const QColor &c);
 double ratio(const QColor &a, const QColor &b);
 // `top` (with its opacity) laid over the opaque `under`.
 QColor over(const QColor &top, const QColor &under);
+// `under` made darker, its hue and opacity kept, just enough for `text` to
+// read at `target` on it; unchanged where it already does.
+QColor deepened(const QColor &under, const QColor &text, double target);
 }

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "core/map_data.h"
 #include "core/match_state.h"
@@ -11,9 +12,11 @@
 namespace {
 const QColor AXIS = QColor(255, 240, 210, 90);
 const QColor GRID = QColor(255, 240, 210, 35);
-const QColor TICK_TEXT = QColor(0xC8, 0xC8, 0xD4);
+const QColor TICK_TEXT = QColor(0xD8, 0xD8, 0xE2); // the map shows faintly through the panel behind
+const QColor FIGURE_PLATE = QColor(12, 10, 18, 215);
 const QColor NO_FIGURES = QColor(0xC8, 0xC8, 0xD4, 130);
 constexpr int TOP_VALUE = MapData::LOCATION_COUNT;
+constexpr int MIN_PLOT_HEIGHT = 72;
 }
 
 HoldingsChart::HoldingsChart(const std::vector<std::optional<std::array<int, 2>>> &holdings, QWidget *parent)
@@ -23,13 +26,32 @@ HoldingsChart::HoldingsChart(const std::vector<std::optional<std::array<int, 2>>
     QFont f = font();
     f.setPixelSize(13);
     setFont(f);
-    setMinimumSize(380, 200);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    resize(sizeHint()); // its figures have places before a layout gives it its size
+}
+
+QSize HoldingsChart::sizeHint() const { return {380, 200}; }
+
+QSize HoldingsChart::minimumSizeHint() const
+{
+    // The legend above and the rounds below (plot_rect's margins), and a plot
+    // that still shows a rise from a fall.
+    const QFontMetricsF fm(font());
+    const double margins = fm.height() * (standing_.empty() ? 4 : 5) + 10;
+    return {380, int(std::ceil(margins)) + MIN_PLOT_HEIGHT};
+}
+
+void HoldingsChart::set_words_drawn(bool drawn)
+{
+    words_drawn_ = drawn;
+    update();
 }
 
 void HoldingsChart::set_standing(const std::vector<std::array<int, 2>> &standing, Faction player)
 {
     standing_ = standing;
     player_ = player;
+    updateGeometry(); // the chances' legend takes a line
     update();
 }
 
@@ -81,6 +103,9 @@ void HoldingsChart::paintEvent(QPaintEvent *)
     p.setFont(font());
     const QFontMetricsF fm(font());
     const QRectF r = plot_rect();
+    const auto write = [&p, this](QPointF at, const QString &t) {
+        if (words_drawn_) p.drawText(at, t);
+    };
 
     // Grid at 0, 7 and 14 locations; a tick label under every round.
     for (int v : {0, TOP_VALUE / 2, TOP_VALUE}) {
@@ -89,12 +114,12 @@ void HoldingsChart::paintEvent(QPaintEvent *)
         p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
         p.setPen(TICK_TEXT);
         const QString t = QString::number(v);
-        p.drawText(QPointF(r.left() - 6 - fm.horizontalAdvance(t), y + fm.ascent() / 2 - 1), t);
+        write(QPointF(r.left() - 6 - fm.horizontalAdvance(t), y + fm.ascent() / 2 - 1), t);
     }
     for (int round = 1; round <= MatchState::LAST_ROUND; ++round) {
         const double x = point_of(round, 0).x();
         const QString t = QString::number(round);
-        p.drawText(QPointF(x - fm.horizontalAdvance(t) / 2, r.bottom() + fm.height() + fm.ascent() + 2), t);
+        write(QPointF(x - fm.horizontalAdvance(t) / 2, r.bottom() + fm.height() + fm.ascent() + 2), t);
     }
 
     // The legend, then a line and dots per side.
@@ -107,10 +132,10 @@ void HoldingsChart::paintEvent(QPaintEvent *)
         p.drawLine(QPointF(lx, y - fm.ascent() / 3), QPointF(lx + 16, y - fm.ascent() / 3));
         p.setPen(TICK_TEXT);
         const QString name = tr("%1控制的地点").arg(faction_display_name(sides[side]));
-        p.drawText(QPointF(lx + 22, y), name);
+        write(QPointF(lx + 22, y), name);
         lx += 22 + fm.horizontalAdvance(name) + 18;
     }
-    p.drawText(QPointF(lx, fm.ascent()), tr("每回合结束时"));
+    write(QPointF(lx, fm.ascent()), tr("每回合结束时"));
 
     // 局势: the player's chance after each action, dashed, on its own scale.
     if (!standing_.empty()) {
@@ -118,7 +143,7 @@ void HoldingsChart::paintEvent(QPaintEvent *)
         for (int pct : {0, 50, 100}) {
             const QString t = QStringLiteral("%1%").arg(pct);
             p.setPen(TICK_TEXT);
-            p.drawText(QPointF(r.right() + 6, r.bottom() - r.height() * pct / 100.0 + fm.ascent() / 2 - 1), t);
+            write(QPointF(r.right() + 6, r.bottom() - r.height() * pct / 100.0 + fm.ascent() / 2 - 1), t);
         }
         QPainterPath line;
         for (size_t k = 0; k < standing_.size(); ++k) {
@@ -133,7 +158,7 @@ void HoldingsChart::paintEvent(QPaintEvent *)
         const double y = fm.height() + fm.ascent() + 3;
         p.drawLine(QPointF(r.left(), y - fm.ascent() / 3), QPointF(r.left() + 16, y - fm.ascent() / 3));
         p.setPen(TICK_TEXT);
-        p.drawText(QPointF(r.left() + 22, y), tr("你的胜率（局势，每次行动后）"));
+        write(QPointF(r.left() + 22, y), tr("你的胜率（局势，每次行动后）"));
     }
 
     // Rounds without figures: no line, no dots, a dim note over their span.
@@ -151,7 +176,7 @@ void HoldingsChart::paintEvent(QPaintEvent *)
         const double x = std::clamp((first_x + last_x - w) / 2, r.left() + 2,
                                     std::max(r.left() + 2, last_x + step - w - 12));
         p.setPen(NO_FIGURES);
-        p.drawText(QPointF(x, r.top() + fm.ascent() + 2), t);
+        write(QPointF(x, r.top() + fm.ascent() + 2), t);
         round = last;
     }
 
@@ -174,7 +199,12 @@ void HoldingsChart::paintEvent(QPaintEvent *)
     }
 
     // Each round's figures: the higher side's above its dot, the lower's
-    // below; one figure when they are level.
+    // below; one figure when they are level. Bold: a thin figure in a side's
+    // colour never reaches its full colour.
+    QFont bold = font();
+    bold.setBold(true);
+    p.setFont(bold);
+    const QFontMetricsF bm(bold);
     for (int round = 1; round <= rounds; ++round) {
         if (unknown(round)) continue;
         const auto &h = *holdings_[size_t(round - 1)];
@@ -184,9 +214,16 @@ void HoldingsChart::paintEvent(QPaintEvent *)
             const bool above = side == high;
             const QPointF pt = point_of(round, side);
             const QString t = QString::number(h[side]);
+            const double y = above ? pt.y() - 6 : pt.y() + bm.ascent() + 4;
+            const QPointF at(pt.x() - bm.horizontalAdvance(t) / 2, y);
+            // On a dark plate: the lines (the dashed one above all) may run
+            // through a figure, and the plate keeps it clear of them.
+            p.setPen(Qt::NoPen);
+            p.setBrush(UITheme::high_contrast() ? QColor(Qt::black) : FIGURE_PLATE);
+            p.drawRoundedRect(QRectF(at.x() - 2, y - bm.ascent(), bm.horizontalAdvance(t) + 4, bm.ascent() + bm.descent()),
+                              3, 3);
             p.setPen(h[0] == h[1] ? TICK_TEXT : UITheme::side_colors(sides[side]).light);
-            const double y = above ? pt.y() - 6 : pt.y() + fm.ascent() + 4;
-            p.drawText(QPointF(pt.x() - fm.horizontalAdvance(t) / 2, y), t);
+            write(at, t);
         }
     }
 }

@@ -29,6 +29,14 @@ public:
     QPointF point_of(int round, size_t side) const;
     // The plot's area, inside the tick labels and the legend.
     QRectF plot_rect() const;
+    // Off, the chart paints everything but its words and figures: what lies
+    // behind them, to measure how they read. On by default.
+    void set_words_drawn(bool drawn);
+
+    // 200 px tall where there is room; in a short window (大字体 at 1024 x
+    // 600) down to what its words need around a small plot.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -37,4 +45,5 @@ private:
     std::vector<std::optional<std::array<int, 2>>> holdings_;
     std::vector<std::array<int, 2>> standing_;
     Faction player_ = Faction::GOVERNMENT;
+    bool words_drawn_ = true;
 };

@@ -135,9 +135,11 @@ QWidget *SettlementOverlay::make_report(const SettlementInfo &info, QWidget *par
     box->setObjectName(QStringLiteral("SettlementReport"));
     // The wrapped note would otherwise ask for the whole window's width.
     box->setMaximumWidth(REPORT_MAX_WIDTH);
+    // 大字体: the rows stand closer, so the chart keeps room for its plot in a short window.
+    const bool large = UiScale::text_factor_of(parent) > 1.0;
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(8);
+    v->setSpacing(large ? 4 : 8);
     report_heading_ = make_label(QString(), 22, UITheme::text_gold, box);
     v->addWidget(report_heading_);
     chart_ = new HoldingsChart(info.holdings, box);
@@ -147,7 +149,7 @@ QWidget *SettlementOverlay::make_report(const SettlementInfo &info, QWidget *par
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(18);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(large ? 0 : 4);
     const Faction sides[2] = {Faction::GOVERNMENT, Faction::COUP};
     for (size_t s = 0; s < 2; ++s) {
         side_heads_[s] = make_label(QString(), 16, UITheme::side_colors(sides[s]).light, box);

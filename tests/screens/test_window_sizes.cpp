@@ -37,6 +37,11 @@
 #include "ui/overlay_layer.h"
 #include "ui/ui_scale.h"
 #include "ui/contrast.h"
+#include "ui/holdings_chart.h"
+#include "map/map_renderer.h"
+#include "screens/coup_map_preview.h"
+#include "core/map_data.h"
+#include <functional>
 
 // The window at the sizes players' screens give it, from a netbook up: every
 // screen, with its fullest content, keeps each visible control whole inside
@@ -143,29 +148,21 @@ void press(QWidget *w)
 }
 
 
-// What a text's own glyphs read against what lies under each of them: the
-// window drawn with the text and again without it; the pixels that differ are
-// its glyphs. Each glyph pixel takes the ink of the strongest pixel near it
-// (an anti-aliased edge has a full-strength stroke beside it) and is measured
+// What glyphs read against what lies under each of them, from the window
+// drawn with the words (`with`) and without them: the pixels that differ are
+// glyphs. Each glyph pixel takes the ink of the strongest pixel near it (an
+// anti-aliased edge has a full-strength stroke beside it) and is measured
 // against the background under it. Returns the ratio that all but the worst
-// 3 % of its pixels reach, and how many pixels it has.
-std::pair<double, int> text_contrast(GameWindow &w, QWidget *text)
+// 3 % of the pixels in `area` reach, and how many pixels there are.
+std::pair<double, int> glyph_contrast(const QImage &with, const QImage &without, QRect area)
 {
-    const QRect r(text->mapTo(&w, QPoint()), text->size());
-    const QImage with = w.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
-    auto *label = qobject_cast<QLabel *>(text);
-    auto *button = qobject_cast<QAbstractButton *>(text);
-    const QString words = label ? label->text() : button->text();
-    // Cleared and put back before any layout pass can move a thing.
-    label ? label->setText(QString()) : button->setText(QString());
-    const QImage without = w.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
-    label ? label->setText(words) : button->setText(words);
     const auto distance = [](QRgb a, QRgb b) {
         return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
     };
+    area &= with.rect();
     std::vector<double> ratios;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb under = without.pixel(x, y);
             if (distance(with.pixel(x, y), under) < 24) continue;
             QRgb ink = with.pixel(x, y);
@@ -182,6 +179,31 @@ std::pair<double, int> text_contrast(GameWindow &w, QWidget *text)
     if (ratios.empty()) return {21.0, 0};
     std::sort(ratios.begin(), ratios.end());
     return {ratios[ratios.size() * 3 / 100], int(ratios.size())};
+}
+
+// The window's pixels over `text`, drawn with its words and without them
+// (`show(false)` takes them away, `show(true)` puts them back).
+std::pair<QImage, QImage> with_and_without(GameWindow &w, QWidget *text, const std::function<void(bool)> &show)
+{
+    const QRect r(text->mapTo(&w, QPoint()), text->size());
+    const QImage with = w.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    show(false);
+    const QImage without = w.grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+    show(true);
+    return {with, without};
+}
+
+// A label's or a button's text: cleared and put back before any layout pass can move a thing.
+std::pair<double, int> text_contrast(GameWindow &w, QWidget *text)
+{
+    auto *label = qobject_cast<QLabel *>(text);
+    auto *button = qobject_cast<QAbstractButton *>(text);
+    const QString words = label ? label->text() : button->text();
+    const auto [with, without] = with_and_without(w, text, [&](bool shown) {
+        const QString t = shown ? words : QString();
+        label ? label->setText(t) : button->setText(t);
+    });
+    return glyph_contrast(with, without, with.rect());
 }
 
 // The window brought to `view`, with its fullest content: a match set up
@@ -209,6 +231,16 @@ void open_view(GameWindow &w, View view)
         match->controller()->ai_decide = [](Faction) { return AIAction{}; };
         match->controller()->play_card(0);
         match->controller()->state().round = MatchState::LAST_ROUND;
+        {
+            // A whole match's chart: both sides' figures every round, level
+            // twice, and the player's chances after each action.
+            MatchState &st = match->controller()->state();
+            const int held[9][2] = {{4, 6}, {5, 7}, {6, 6}, {5, 9}, {5, 9}, {4, 10}, {7, 7}, {5, 9}, {6, 8}};
+            st.holdings.clear();
+            for (const auto &h : held) st.holdings.push_back(std::array<int, 2>{h[0], h[1]});
+            st.standing.clear();
+            for (int k = 0; k < 27; ++k) st.standing.push_back({1 + k / 3, 300 + 20 * k});
+        }
         MatchDriver::settle(*match->controller(), true);
         QVERIFY(OverlayLayer::top_of(match));
         break;
@@ -328,6 +360,16 @@ private slots:
             QVERIFY2(cut.isEmpty(), qPrintable(cut));
         }
         QVERIFY(seen > 3);
+        // The settlement's report squeezed into a short window: its chart (its
+        // axis's rounds drawn at its foot) lies clear of the headings and rows below.
+        if (QWidget *report = w.findChild<QWidget *>(QStringLiteral("SettlementReport"))) {
+            const auto parts = report->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+            for (QWidget *a : parts)
+                for (QWidget *b : parts)
+                    if (a < b && a->isVisibleTo(&w) && b->isVisibleTo(&w))
+                        QVERIFY2(!a->geometry().intersects(b->geometry()),
+                                 qPrintable(QStringLiteral("%1 overlaps %2").arg(QString::fromLatin1(a->metaObject()->className()), QString::fromLatin1(b->metaObject()->className()))));
+        }
         // Nor does a button lie over a panel or another button of its own layer.
         const auto panels = w.findChildren<FramedPanel *>();
         for (QAbstractButton *b : w.findChildren<QAbstractButton *>()) {
@@ -527,6 +569,78 @@ private slots:
                                                             (l ? l->text() : b->text()).left(14)).arg(ratio, 0, 'f', 2) + QStringLiteral(" [%1 in %2] ").arg(c->objectName(), c->parentWidget()->objectName()) + (l ? l->text().mid(14, 120) : QString());
         }
         QVERIFY(read > 2);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+    }
+
+    // The words the map, the deployment's map and the settlement's chart paint
+    // themselves (place names, unit counts, the chart's axes, legend and
+    // figures), measured against what is really behind them: the map image,
+    // the marks of a selection, the chart's panel. Measured in small patches,
+    // so one faint name among many still shows.
+    void painted_words_read_on_what_lies_behind_them_data()
+    {
+        QTest::addColumn<View>("view");
+        QTest::addColumn<int>("theme");
+        const std::pair<View, const char *> views[] = {
+            {View::Match, "map with every mark"}, {View::Coup, "deployment map"}, {View::MatchSettlement, "settlement chart"}};
+        const char *themes[] = {"standard", "colour-blind", "high contrast"};
+        for (int t = 0; t < 3; ++t)
+            for (const auto &[view, name] : views)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(themes[t]))))
+                    << view << t;
+    }
+    void painted_words_read_on_what_lies_behind_them()
+    {
+        QFETCH(View, view);
+        QFETCH(int, theme);
+        TestServices s;
+        Settings::instance().set_colour_blind(theme == 1);
+        Settings::instance().set_high_contrast(theme == 2);
+        Settings::instance().set_standing(true); // the chart's dashed line of chances and its scale
+        use_reachable_setup(Faction::GOVERNMENT, QStringLiteral("gov_starov"), QStringLiteral("coup_druzhin"));
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        open_view(w, view);
+        if (QTest::currentTestFailed()) return;
+        QWidget *painter = nullptr;
+        std::function<void(bool)> words;
+        if (auto *map = w.findChild<MapRenderer *>(); map && view == View::Match) {
+            // Every mark at once, on places whose names they run under.
+            std::vector<int> reachable;
+            for (int i = 0; i < MapData::LOCATION_COUNT; i += 2) reachable.push_back(i);
+            map->set_reachable(reachable);
+            map->set_pending_target(4);
+            map->selected_node = 1;
+            map->focused_node = 7;
+            map->refused_node = 9;
+            map->set_move_mark(5, 6, Faction::COUP);
+            painter = map;
+            words = [map](bool on) { map->set_words_drawn(on); };
+        } else if (auto *preview = w.findChild<CoupMapPreview *>(); preview && view == View::Coup) {
+            preview->set_counts({5, 4, 3}); // a count on each entry point's disc
+            painter = preview;
+            words = [preview](bool on) { preview->set_words_drawn(on); };
+        } else if (auto *chart = w.findChild<HoldingsChart *>(); chart && view == View::MatchSettlement) {
+            painter = chart;
+            words = [chart](bool on) { chart->set_words_drawn(on); };
+        }
+        QVERIFY(painter && painter->isVisible());
+        QApplication::processEvents();
+        const auto [with, without] = with_and_without(w, painter, words);
+        int read = 0;
+        QStringList faint;
+        const QSize patch(64, 32);
+        for (int y = 0; y < with.height(); y += patch.height())
+            for (int x = 0; x < with.width(); x += patch.width()) {
+                const auto [ratio, pixels] = glyph_contrast(with, without, QRect(QPoint(x, y), patch));
+                if (pixels < 12) continue;
+                ++read;
+                if (ratio < Contrast::TEXT_MINIMUM)
+                    faint << QStringLiteral("%1:1 at %2,%3").arg(ratio, 0, 'f', 2).arg(x).arg(y);
+            }
+        QVERIFY(read > 5);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
     }
 };
