@@ -44,7 +44,6 @@ const QLoggingCategory &category_of(const QString &tag)
 {
     using Category = const QLoggingCategory &(*)();
     static const QHash<QString, Category> table = {
-        {QStringLiteral("GameManager"), lc_core},
         {QStringLiteral("GameSettings"), lc_core},
         {QStringLiteral("MapData"), lc_core},
         {QStringLiteral("CardDatabase"), lc_core},

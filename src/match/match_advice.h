@@ -34,8 +34,6 @@ public:
 private:
     // Shows the hint once its search has one.
     void await_hint();
-    // The player has the estimate of the chances shown (display/standing).
-    static bool standing_shown();
     // Records the estimate of the chances once it is worked out.
     void await_standing();
 

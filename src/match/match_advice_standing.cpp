@@ -3,7 +3,7 @@
 // from what the player's side can see; the match never waits for it.
 #include "ai/ai_opponent.h"
 #include "core/pacing.h"
-#include "core/settings.h"
+#include "match/match_view.h"
 #include "match/match_advice.h"
 #include "match/match_presenter.h"
 
@@ -12,11 +12,9 @@ namespace {
 constexpr double STANDING_POLL = 0.05;
 }
 
-bool MatchAdvice::standing_shown() { return Settings::exists() && Settings::instance().standing(); }
-
 void MatchAdvice::estimate_standing()
 {
-    if (!standing_shown() || state_.match_over() || state_.phase != Phase::ACTION) return;
+    if (!view_.shows_standing() || state_.match_over() || state_.phase != Phase::ACTION) return;
     AIOpponent::ask_standing(state_, state_.player_faction);
     await_standing();
 }

@@ -149,6 +149,9 @@ public:
     // Whether the view shows that preview at all; one that does not spares the
     // controller working out the attack's odds for it.
     virtual bool shows_preview() const { return true; }
+    // Whether the player has 局势 shown (the estimate of the chances after
+    // every action); only then is it worked out.
+    virtual bool shows_standing() const { return false; }
 
     // Overlays.
     // The round's event, from its line of the record (its round, card and the

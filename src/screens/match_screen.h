@@ -81,6 +81,7 @@ public:
     void show_event_popup(const LogEntry &line, bool coup_card) override;
     void show_combat_popup(const CombatReport &report) override;
     bool popup_open() const override;
+    bool shows_standing() const override;
     void close_popups() override;
     void mark_move(int from, int to, Faction side) override;
     void show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction) override;

@@ -1,5 +1,6 @@
 // The match screen as the controller's view: each call goes to the part of
 // the screen whose job it is.
+#include "core/settings.h"
 #include "match/match_controller.h"
 #include "match/match_history.h"
 #include "screens/match_display.h"
@@ -40,6 +41,8 @@ void MatchScreen::show_event_popup(const LogEntry &line, bool coup_card) { overl
 
 void MatchScreen::show_combat_popup(const CombatReport &report) { overlays_->show_combat_popup(report); }
 bool MatchScreen::popup_open() const { return overlays_->popup_open(); }
+// 局势 is the player's choice in the settings (辅助显示).
+bool MatchScreen::shows_standing() const { return Settings::exists() && Settings::instance().standing(); }
 void MatchScreen::close_popups() { overlays_->close_popups(); }
 
 void MatchScreen::show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction)

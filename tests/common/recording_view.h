@@ -3,6 +3,7 @@
 #include <QVariantList>
 #include <optional>
 
+#include "core/settings.h"
 #include "match/match_view.h"
 
 // A match view that records every call in order, with its arguments and the
@@ -82,6 +83,8 @@ public:
     void show_event_popup(const LogEntry &line, bool coup_card) override;
     void show_combat_popup(const CombatReport &report) override;
     bool popup_open() const override { return open_popups > 0; }
+    // As the match screen: 局势 as the settings have it.
+    bool shows_standing() const override { return Settings::exists() && Settings::instance().standing(); }
     void close_popups() override;
     void mark_move(int from, int to, Faction side) override;
     void show_unit_select(int atk_idx, int def_idx, int total, Faction atk_faction) override;

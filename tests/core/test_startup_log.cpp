@@ -57,12 +57,12 @@ private slots:
         const QtMessageHandler previous = Log::install_handler();
         Log::info("MapData", "地图数据已加载");
         Log::warn("CardDatabase", "牌堆已空，无法继续摸牌");
-        Log::error("GameManager", "地点索引越界: 14");
+        Log::error("对局", "地点索引越界: 14");
         qInstallMessageHandler(previous);
         Log::set_streams(nullptr, nullptr);
         QCOMPARE(QString::fromUtf8(read_all(out)), QString("[MapData] 地图数据已加载\n"));
         QCOMPARE(QString::fromUtf8(read_all(err)),
-                 QString("[CardDatabase] 牌堆已空，无法继续摸牌\n[GameManager] 地点索引越界: 14\n"));
+                 QString("[CardDatabase] 牌堆已空，无法继续摸牌\n[对局] 地点索引越界: 14\n"));
         std::fclose(out);
         std::fclose(err);
     }
