@@ -646,7 +646,7 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>手牌 — 点击选择</source>
-        <translation>Hand — click to choose</translation>
+        <translation>Pick a card</translation>
     </message>
     <message>
         <source>出牌</source>
@@ -698,7 +698,7 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>出牌阶段</source>
-        <translation>Card phase</translation>
+        <translation>Cards</translation>
     </message>
     <message>
         <source>揭示阶段</source>
@@ -706,11 +706,11 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>行动阶段</source>
-        <translation>Action phase</translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <source>事件阶段</source>
-        <translation>Event phase</translation>
+        <translation>Event</translation>
     </message>
     <message>
         <source>游戏结束</source>
@@ -722,7 +722,7 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>政府 AP: %1</source>
-        <translation>Government AP: %1</translation>
+        <translation>Gov AP: %1</translation>
     </message>
     <message>
         <source>政变 AP: %1</source>

@@ -241,7 +241,8 @@ void GameHud::build_right()
     stack->addWidget(turn_label_);
     stack->addWidget(phase_label_);
     stack->addWidget(make_separator(body));
-    stack->addWidget(said(make_label(QString(), 18, TITLE_COLOR, body), QT_TR_NOOP("行动点")));
+    points_title_ = said(make_label(QString(), 18, TITLE_COLOR, body), QT_TR_NOOP("行动点"));
+    stack->addWidget(points_title_);
     gov_ap_ = make_label(QString(), 20, side_text(Faction::GOVERNMENT), body);
     coup_ap_ = make_label(QString(), 20, side_text(Faction::COUP), body);
     stack->addWidget(gov_ap_);

@@ -192,6 +192,7 @@ private:
     QLabel *phase_label_ = nullptr;
     QLabel *gov_ap_ = nullptr;
     QLabel *coup_ap_ = nullptr;
+    QLabel *points_title_ = nullptr; // 行动点
     StandingBar *standing_ = nullptr; // 局势, while the setting is on
     QLabel *hand_title_ = nullptr;
     QWidget *hand_list_ = nullptr;

@@ -175,7 +175,8 @@ void GameHud::fold(bool compact)
     log_toggle_->setMinimumSize(button);
     left_stack_->setSpacing(compact ? 4 : 8);
     right_stack->setSpacing(compact ? 4 : 8);
-    phase_label_->setWordWrap(compact);
+    // The narrow panel's readouts wrap: a longer language's words keep inside it.
+    for (QLabel *l : {turn_label_, phase_label_, points_title_, gov_ap_, coup_ap_, hand_title_}) l->setWordWrap(compact);
     UiScale::set_factor(window(), UiScale::factor_of(this)); // the new bases, at the scale in force
     fold_cards();
 }

@@ -51,6 +51,7 @@
 #include "core/settings.h"
 #include "headless_match.h"
 #include "longest_texts.h"
+#include "match/match_texts.h"
 #include "map/map_renderer.h"
 #include "reachable_setup.h"
 #include "match/match_controller.h"
@@ -98,8 +99,7 @@ void fill_longest_texts(MatchScreen &screen)
     screen.show_confirm_button(true);
     screen.show_characters(coup.name, coup.title, coup.description, Faction::COUP, gov.name, gov.title,
                            gov.description);
-    screen.update_event_log(QStringLiteral("[color=#5599ff][政府] 第9回合: %1[/color]\n[color=#ddddcc]%2[/color]")
-                                .arg(ev.name, ev.description));
+    screen.update_event_log(MatchTexts::event_log(9, ev.name, ev.description, false));
 }
 
 // The tooltip of a location, hovered: its own small window, saved alone.
