@@ -2037,6 +2037,10 @@ Rolling the die…</translation>
         <translation>%1 — round %2 %3  %4</translation>
     </message>
     <message>
+        <source>%1 — 教程 第%2回合 %3  %4</source>
+        <translation>%1 — tutorial, round %2 %3  %4</translation>
+    </message>
+    <message>
         <source>继续对局：自动存档，第%1回合</source>
         <translation>Continuing: autosave, round %1</translation>
     </message>
@@ -2551,9 +2555,9 @@ Copying, changing or passing on any part of this game without permission is proh
         <translation>When its turn ends, so does the tutorial</translation>
     </message>
     <message>
-        <source>教程完成！对局照常进行下去。
+        <source>教程完成！对局照常进行，不计入战绩。
 规则随时按 F1 查看</source>
-        <translation>Tutorial complete! The match goes on as usual.
+        <translation>Tutorial complete! The match goes on, outside your record.
 Press F1 for the rules at any time</translation>
     </message>
     <message>

@@ -23,6 +23,10 @@ struct MatchSetup {
     AIStrength ai_strength = AIStrength::NORMAL; // how well the computer plays this match
     // 经典规则 for this match: only the larger hand and the extra starting units apply.
     bool classic_rules = false;
+    // The match begun from 教程, on its fixed setup: it never counts in 战绩,
+    // nor when a save of it is resumed. A new match on its setup (再来一局,
+    // 重新开始) is an ordinary one.
+    bool tutorial = false;
 
     Faction ai_faction() const { return opposing_side(player_faction); }
     MatchSetup &setup() { return *this; }

@@ -292,7 +292,8 @@ std::optional<Entry> entry_of(const MatchState &s, const QDateTime &now)
 {
     const bool dueled =
         std::any_of(s.log.begin(), s.log.end(), [](const LogEntry &l) { return l.kind == LogKind::DUEL; });
-    if (s.match_id.isEmpty() || !(dueled || s.match_over())) return std::nullopt;
+    // The tutorial's match is a lesson, not a match of the record.
+    if (s.tutorial || s.match_id.isEmpty() || !(dueled || s.match_over())) return std::nullopt;
     Entry e;
     e.id = s.match_id;
     // With its offset: the order stays right across a change of time zone.

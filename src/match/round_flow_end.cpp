@@ -89,5 +89,6 @@ void RoundFlow::play_again()
     // The same sides, characters, strength, both event plans and deployment;
     // the decks, the computer's choices and every die are new.
     setup_ = state_.setup();
+    setup_.tutorial = false; // the tutorial's setup played again is a match like any other
     view_.start_new_match();
 }

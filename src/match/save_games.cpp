@@ -83,7 +83,10 @@ SaveGames::Entry entry_of(int slot, const SaveRecord::Read &r)
     e.usable = true;
     e.resumable = c->match.has_value();
     e.timestamp = c->timestamp;
-    e.label = QCoreApplication::translate("SaveGames", "%1 — 第%2回合 %3  %4")
+    // A tutorial match says so: it is not one of the record's.
+    const bool tutorial = c->match && c->match->tutorial;
+    e.label = (tutorial ? QCoreApplication::translate("SaveGames", "%1 — 教程 第%2回合 %3  %4")
+                        : QCoreApplication::translate("SaveGames", "%1 — 第%2回合 %3  %4"))
                   .arg(name_of(slot))
                   .arg(c->round)
                   .arg(faction_display_name(c->setup.player_faction))

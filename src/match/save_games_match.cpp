@@ -109,7 +109,7 @@ struct Field {
     int since = 1; // the record version that brought the key
     // Version-2 records from before the key: it reads as the field's default.
     bool may_be_missing = false;
-    bool left_out_when_empty = false; // an empty array is not written at all
+    bool left_out_when_empty = false; // an empty array, or false, is not written at all
 };
 
 Field int_field(const char *key, int MatchState::*member, int lo, int hi)
@@ -294,6 +294,18 @@ Field match_id_field()
     return f;
 }
 
+// A match begun from 教程, which stays out of 战绩 when resumed too; written
+// only for one, so every other save reads as it always did.
+Field tutorial_field()
+{
+    Field f{"tutorial", [](const MatchState &s) { return QJsonValue(s.tutorial); },
+            [](const QJsonValue &v, MatchState &s) { return flag_of(v, s.tutorial); }};
+    f.since = 2;
+    f.may_be_missing = true;
+    f.left_out_when_empty = true;
+    return f;
+}
+
 // The keys the first version already wrote, with their meaning.
 void add_first_version(std::vector<Field> &t)
 {
@@ -340,6 +352,7 @@ void add_second_version(std::vector<Field> &t)
     t.push_back(hints);
     t.push_back(match_id_field());
     t.push_back(standing_field());
+    t.push_back(tutorial_field());
 }
 
 const std::vector<Field> &fields()
@@ -380,7 +393,7 @@ void write_match(const MatchState &s, QJsonObject &record, int version)
     for (const Field &f : fields()) {
         if (f.since > version) continue;
         const QJsonValue v = f.write(s);
-        if (f.left_out_when_empty && v.isArray() && v.toArray().isEmpty()) continue;
+        if (f.left_out_when_empty && ((v.isArray() && v.toArray().isEmpty()) || (v.isBool() && !v.toBool()))) continue;
         record.insert(f.key, v);
     }
 }

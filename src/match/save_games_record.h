@@ -50,6 +50,9 @@ struct Setup {
         t.ai_event_schedule = ai_event_schedule;
         if (coup_placement) t.coup_placement = *coup_placement;
         t.classic_rules = classic_rules;
+        // A new match on a save's setup is an ordinary one; a resumed
+        // tutorial match says it is one by its own key.
+        t.tutorial = false;
     }
 };
 

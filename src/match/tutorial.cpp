@@ -81,6 +81,7 @@ void Tutorial::write_setup(MatchSetup &gs)
                                      {9, "gov_capital_rally"}});
     gs.ai_strength = AIStrength::EASY;
     gs.classic_rules = false;
+    gs.tutorial = true;
 }
 
 std::vector<int> Tutorial::shuffle_draws(std::vector<int> from, const std::vector<int> &to)
@@ -244,7 +245,7 @@ QString Tutorial::text(Step step)
         second = tr("它的回合结束，教程就完成了");
         break;
     case DONE:
-        return tr("教程完成！对局照常进行下去。\n规则随时按 F1 查看");
+        return tr("教程完成！对局照常进行，不计入战绩。\n规则随时按 F1 查看");
     }
     return first + QLatin1Char('\n') + second + tr(" · 详见 F1「%1」").arg(section(step));
 }

@@ -225,6 +225,7 @@ void FactionSelectScreen::_on_select(Faction f)
     GameSettings &setup = GameSettings::instance();
     setup.player_faction = f;
     setup.ai_strength = strength_;
+    setup.tutorial = false;
     // A new match is set up: it plays by the rules the player prefers now.
     setup.classic_rules = Settings::exists() && Settings::instance().rules() == Settings::RuleSet::Classic;
     host_.switch_to(ScreenId::CharacterSelect);

@@ -163,8 +163,10 @@ private slots:
         gs.player_character_id.clear();
         gs.coup_placement.clear();
         gs.ai_strength = AIStrength::EASY;
+        f.c->state().tutorial = true; // played again, the tutorial's setup makes an ordinary match
         f.c->play_again();
         QCOMPARE(f.view.new_matches, 1);
+        QVERIFY(!gs.tutorial);
         QCOMPARE(gs.player_faction, C);
         QCOMPARE(gs.player_character_id, QStringLiteral("coup_sharov"));
         QCOMPARE(gs.ai_character_id, QStringLiteral("gov_starov"));

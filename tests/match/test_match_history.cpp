@@ -247,6 +247,11 @@ private slots:
         QVERIFY(!MatchHistory::record(s));
         s = match(QString(), 3); // no name: not a match the screen played
         QVERIFY(!MatchHistory::record(s));
+        // The tutorial's match, left or finished: a lesson, not a match of the record.
+        for (MatchState t : {match(id_of(2), 3), match(id_of(2), 9, true, {0, 4})}) {
+            t.tutorial = true;
+            QVERIFY(!MatchHistory::record(t));
+        }
         QVERIFY(!QFileInfo::exists(MatchHistory::path()));
     }
 

@@ -10,6 +10,7 @@
 #include "core/game_settings.h"
 #include "core/map_data.h"
 #include "headless_match.h"
+#include "match/match_history.h"
 #include "match/save_games_record.h"
 #include "match/save_values.h"
 #include "match_fixture.h"
@@ -521,6 +522,40 @@ private slots:
         const std::optional<MatchState> pending = SaveGames::resume_from_title(1, GameSettings::instance());
         QVERIFY(pending);
         QCOMPARE(pending->standing, p.live().standing);
+    }
+
+    // A tutorial match resumes as one and stays out of 战绩; its load list
+    // line says so. Every other save writes no key (an older save, without
+    // it, is an ordinary match), and a new match on a tutorial save's setup
+    // (重新开始) is an ordinary one.
+    void a_tutorial_match_resumes_marked()
+    {
+        PlayedMatch p(7);
+        QVERIFY(!p.record().contains("tutorial"));
+        QVERIFY(SaveGames::write_slot(1, p.record()));
+        std::optional<MatchState> pending = SaveGames::resume_from_title(1, GameSettings::instance());
+        QVERIFY(pending && !pending->tutorial);
+        QVERIFY(!SaveGames::slot_label(1).contains(QStringLiteral("教程")));
+
+        p.live().tutorial = true;
+        QCOMPARE(p.record().value("tutorial"), QJsonValue(true));
+        QVERIFY(SaveGames::write_slot(1, p.record()));
+        QVERIFY(SaveGames::slot_label(1).contains(QStringLiteral("— 教程 第")));
+        pending = SaveGames::resume_from_title(1, GameSettings::instance());
+        QVERIFY(pending && pending->tutorial);
+        p.m.c->resume(*pending);
+        QVERIFY(p.live().tutorial);
+        QVERIFY(!MatchHistory::entry_of(p.live(), QDateTime::currentDateTime()));
+        QVERIFY(!MatchHistory::record(p.live()));
+
+        GameSettings::instance().tutorial = true; // left from the tutorial's own setup
+        QVERIFY(SaveGames::_do_load_from_title(1, GameSettings::instance()));
+        QVERIFY(!GameSettings::instance().tutorial);
+        // A wrong value is a damaged save.
+        QJsonObject o = p.record();
+        o["tutorial"] = 1;
+        QVERIFY(SaveGames::write_slot(1, o));
+        QVERIFY(SaveGames::slot_label(1).endsWith(QStringLiteral("存档损坏")));
     }
 
     // The unit choice waits in the file and opens again.

@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "core/pacing.h"
 #include "core/settings.h"
+#include "match/match_history.h"
 #include "match/save_games.h"
 #include "match/tutorial.h"
 #include "match_screen_fixture.h"
@@ -293,6 +294,11 @@ private slots:
         t.do_task(Tutorial::CARD);
         QVERIFY(!t.panel().isVisible());
         QCOMPARE(s.step, MatchStep::ACTING);
+        // A lesson, not a match of 战绩: leaving it enters nothing.
+        QVERIFY(s.tutorial);
+        const QString id = s.match_id;
+        t.screen.reset();
+        for (const MatchHistory::Entry &e : MatchHistory::load().book.entries) QVERIFY(e.id != id);
     }
 
     // 跳过 at every step goes to the next one only; the step skipped is no
