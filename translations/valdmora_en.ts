@@ -1576,6 +1576,18 @@ Failure (4–6): the points are spent, and no more influence this round</transla
         <translation>Choose the target</translation>
     </message>
     <message>
+        <source>%1 → %2：按「确认」行军</source>
+        <translation>%1 → %2: press Confirm to march</translation>
+    </message>
+    <message>
+        <source>%1 → %2：按「确认」进攻</source>
+        <translation>%1 → %2: press Confirm to attack</translation>
+    </message>
+    <message>
+        <source>%1 → %2：按「确认」施加影响</source>
+        <translation>%1 → %2: press Confirm to influence</translation>
+    </message>
+    <message>
         <source>已取消</source>
         <translation>Cancelled</translation>
     </message>

@@ -85,7 +85,7 @@ void HumanPlayer::start_selection(Action::Type act)
     state_.selection = {act, -1, -1};
     // Said at once when no origin has anywhere to go.
     const std::vector<int> origins = selection_candidates();
-    if (std::none_of(origins.begin(), origins.end(), [this](int o) { return !targets_from(o).empty(); })) {
+    if (origins.empty()) {
         clear_selection();
         presenter_.say(MatchTexts::no_origins(act));
         return;
@@ -124,6 +124,8 @@ void HumanPlayer::pick_place(int index)
         state_.step = MatchStep::TARGET_CHOSEN;
         view_.set_pending_target(index);
         view_.show_confirm_button(true);
+        // The prompt moves on with the selection: what 确认 will do now.
+        presenter_.say(MatchTexts::confirm_prompt(kind, from, index));
         if (view_.shows_preview())
             view_.show_preview(MatchTexts::action_preview(state_, me(), selected_action(index)));
         return;
@@ -192,16 +194,19 @@ void HumanPlayer::say_prompt_again()
     if (!players_turn || !view_.message_visible() || view_.message_text() == presenter_.held_result()) return;
     if (!selecting()) presenter_.say(MatchTexts::your_turn(state_.points(me())));
     else if (state_.selection.from < 0) presenter_.say(MatchTexts::selection_prompt(state_.selection.kind));
-    else presenter_.say(MatchTexts::choose_target());
+    else if (state_.selection.to < 0) presenter_.say(MatchTexts::choose_target());
+    else presenter_.say(MatchTexts::confirm_prompt(state_.selection.kind, state_.selection.from, state_.selection.to));
 }
 
 std::vector<int> HumanPlayer::selection_candidates() const
 {
     if (!selecting()) return {};
     if (state_.selection.from >= 0) return reachable_;
+    // Only origins that can go somewhere: the keyboard never points at one
+    // the next step would refuse.
     std::vector<int> origins;
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i)
-        if (Rules::check_origin(state_, me(), i) == Refusal::NONE) origins.push_back(i);
+        if (Rules::check_origin(state_, me(), i) == Refusal::NONE && !targets_from(i).empty()) origins.push_back(i);
     return origins;
 }
 
@@ -236,6 +241,7 @@ void HumanPlayer::clear_selection()
     reachable_.clear();
     view_.show_command(-1);
     view_.clear_highlights();
+    view_.mark_refused(-1); // the refusal belonged to the selection
     view_.show_confirm_button(false);
     view_.show_preview(QString());
 }

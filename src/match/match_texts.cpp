@@ -62,6 +62,16 @@ QString selection_prompt(Action::Type kind)
 QString choose_target() { return QCoreApplication::translate("MatchTexts", "选择目标节点"); }
 QString cancelled() { return QCoreApplication::translate("MatchTexts", "已取消"); }
 
+QString confirm_prompt(Action::Type kind, int from, int to)
+{
+    const QString from_name = location_name(from), to_name = location_name(to);
+    switch (kind) {
+    case Action::MARCH: return QCoreApplication::translate("MatchTexts", "%1 → %2：按「确认」行军").arg(from_name, to_name);
+    case Action::ATTACK: return QCoreApplication::translate("MatchTexts", "%1 → %2：按「确认」进攻").arg(from_name, to_name);
+    default: return QCoreApplication::translate("MatchTexts", "%1 → %2：按「确认」施加影响").arg(from_name, to_name);
+    }
+}
+
 QString place_refusal(Refusal r, Action::Type kind, int from, int to)
 {
     const QString place = location_name(to >= 0 ? to : from);

@@ -17,6 +17,8 @@ QString command_refusal(Refusal r, int cost);
 // "选择出发节点", "选择攻击出发节点", "选择影响出发节点".
 QString selection_prompt(Action::Type kind);
 QString choose_target();
+// Once the target is picked: "总统府 → 国民公园：按「确认」行军".
+QString confirm_prompt(Action::Type kind, int from, int to);
 QString cancelled();
 // Why a place cannot be the origin (`to` < 0) or the target of the command:
 // "戍卫营不能被进攻". "" for a refusal with nothing to say.

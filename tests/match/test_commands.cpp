@@ -207,6 +207,7 @@ private slots:
         QCOMPARE(f.c->pending_to(), 2);
         QCOMPARE(f.view.pending_target, 2);
         QVERIFY(f.view.confirm_shown);
+        QCOMPARE(f.view.message, QString("总统府 → 国民公园：按「确认」行军")); // what 确认 does now
         f.c->pick_place(8); // another reachable target replaces it
         QCOMPARE(f.c->pending_to(), 8);
         QCOMPARE(f.view.pending_target, 8);

@@ -27,6 +27,29 @@ void lay_board(MatchState &st, const QString &cells)
         st.locations[size_t(i)] = LocationState(i, f, v.mid(1, militia ? v.size() - 2 : -1).toInt(), militia);
     }
 }
+
+// Commands, keys and places clicked, in order, through the window.
+void play(Match &m, const QStringList &input)
+{
+    for (const QString &step : input) {
+        if (step == "march") m.click_button(HudCommand::MARCH);
+        else if (step == "attack") m.click_button(HudCommand::ATTACK);
+        else if (step == "influence") m.click_button(HudCommand::INFLUENCE);
+        else if (step == "confirm") m.click_button(HudCommand::CONFIRM);
+        else if (step == "ctrl+z") m.key(Qt::Key_Z, Qt::ControlModifier);
+        else if (step == "esc") m.key(Qt::Key_Escape);
+        else m.click(m.node(step.toInt()));
+        Pacing::advance(0.0);
+    }
+}
+
+// The board of BOARD (plus overrides) in the player's action phase.
+void into_action(Match &m, const QString &board)
+{
+    m.play_into_action_phase();
+    QCOMPARE(m.c().state().phase, Phase::ACTION);
+    lay_board(m.c().state(), QString::fromLatin1(BOARD) + ' ' + board);
+}
 }
 
 class TestRefusals : public QObject {
@@ -75,22 +98,12 @@ private slots:
         QFETCH(QString, words);
         QFETCH(int, marked);
         Match m;
-        m.play_into_action_phase();
+        into_action(m, board);
         MatchState &st = m.c().state();
-        QCOMPARE(st.phase, Phase::ACTION);
-        lay_board(st, QString::fromLatin1(BOARD) + ' ' + board);
         if (setup.startsWith("points=")) st.points(Faction::GOVERNMENT) = setup.mid(7).toInt();
         if (setup == "influence used") st.influence_flag(Faction::GOVERNMENT) = true;
         RandomService::queue({6}); // an influence fails
-        for (const QString &step : input) {
-            if (step == "march") m.click_button(HudCommand::MARCH);
-            else if (step == "attack") m.click_button(HudCommand::ATTACK);
-            else if (step == "influence") m.click_button(HudCommand::INFLUENCE);
-            else if (step == "confirm") m.click_button(HudCommand::CONFIRM);
-            else if (step == "ctrl+z") m.key(Qt::Key_Z, Qt::ControlModifier);
-            else m.click(m.node(step.toInt()));
-            Pacing::advance(0.0);
-        }
+        play(m, input);
         QVERIFY(m.hud().dice_label->isVisible());
         QCOMPARE(m.hud().dice_label->text(), words);
         QCOMPARE(m.screen.map_renderer()->refused_node, marked);
@@ -98,6 +111,40 @@ private slots:
         Pacing::advance(60.0);
         QCOMPARE(m.hud().dice_label->text(), words);
         QVERIFY(m.hud().dice_label->isVisible());
+    }
+
+    // The refused ring belongs to the selection: it goes when the selection
+    // ends, however it ends, and never outlives it on the map.
+    void the_refused_ring_goes_with_the_selection_data()
+    {
+        QTest::addColumn<QStringList>("input");
+        QTest::newRow("cancelled by Esc") << QStringList{"march", "0", "13", "esc"};
+        QTest::newRow("another command") << QStringList{"march", "4", "attack"};
+    }
+    void the_refused_ring_goes_with_the_selection()
+    {
+        QFETCH(QStringList, input);
+        Match m;
+        into_action(m, QString());
+        play(m, input.mid(0, input.size() - 1));
+        QVERIFY(m.screen.map_renderer()->refused_node >= 0);
+        play(m, input.mid(input.size() - 1));
+        QCOMPARE(m.screen.map_renderer()->refused_node, -1);
+    }
+
+    // The keyboard steps only through origins that can go somewhere: the
+    // army headquarters (1 unit, between militia and the coup's garrison)
+    // has nowhere to march, so only the palace is offered.
+    void the_keyboard_skips_origins_with_nowhere_to_go()
+    {
+        Match m;
+        into_action(m, QString());
+        play(m, {"march"});
+        QCOMPARE(m.c().selection_candidates(), std::vector<int>{0});
+        for (int i = 0; i < 3; ++i) {
+            m.key(Qt::Key_Right);
+            QCOMPARE(m.screen.keyboard_node(), 0);
+        }
     }
 };
 
