@@ -28,6 +28,13 @@
     </message>
 </context>
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>CardButton</name>
     <message>
         <source>%1 点</source>
@@ -43,6 +50,10 @@
 </context>
 <context>
     <name>CharacterCardPanel</name>
+    <message>
+        <source>%1；能力：%2</source>
+        <translation>%1; ability: %2</translation>
+    </message>
     <message>
         <source>点击翻开</source>
         <translation>Click to turn over</translation>
@@ -321,6 +332,21 @@ Only one may be turned</translation>
 <context>
     <name>CoupPlacementScreen</name>
     <message>
+        <source>%1 已没有单位</source>
+        <translation>%1 has no units left</translation>
+    </message>
+    <message>
+        <source>没有剩余单位了</source>
+        <translation>No units left to place</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n 个单位，剩余 %2</source>
+        <translation>
+            <numerusform>%1: %n unit, %2 left</numerusform>
+            <numerusform>%1: %n units, %2 left</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>政变方 — 部署阶段</source>
         <translation>Coup — Deployment</translation>
     </message>
@@ -495,6 +521,18 @@ Only one may be turned</translation>
 </context>
 <context>
     <name>EventScheduleScreen</name>
+    <message>
+        <source>已拿起：%1。选一个回合，按回车放入</source>
+        <translation>Picked up: %1. Choose a round and press Enter to place it</translation>
+    </message>
+    <message>
+        <source>%1 已放入%2</source>
+        <translation>%1 placed in %2</translation>
+    </message>
+    <message>
+        <source>已取回：%1</source>
+        <translation>Taken back: %1</translation>
+    </message>
     <message>
         <source>第%1回合</source>
         <translation>Round %1</translation>
@@ -749,6 +787,42 @@ Only one may be turned</translation>
 </context>
 <context>
     <name>GameWindow</name>
+    <message>
+        <source>Tab 在按钮间移动，1 到 4 打出手牌，方向键在地图上选地点，回车确认，Esc 取消，F1 规则</source>
+        <translation>Tab moves between the buttons, 1 to 4 play a card, the arrows pick a place on the map, Enter confirms, Esc cancels, F1 shows the rules</translation>
+    </message>
+    <message>
+        <source>主菜单</source>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>选择阵营</source>
+        <translation>Choose a side</translation>
+    </message>
+    <message>
+        <source>选择角色</source>
+        <translation>Choose a character</translation>
+    </message>
+    <message>
+        <source>安排事件卡</source>
+        <translation>Schedule the events</translation>
+    </message>
+    <message>
+        <source>部署</source>
+        <translation>Deployment</translation>
+    </message>
+    <message>
+        <source>对局</source>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>教程</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>按 Tab 键选择菜单项，回车确认</source>
+        <translation>Press Tab to move through the menu, Enter to choose</translation>
+    </message>
     <message>
         <source>游戏规则</source>
         <translation>Rules</translation>
@@ -1380,6 +1454,10 @@ Only one may be turned</translation>
 </context>
 <context>
     <name>MatchScreen</name>
+    <message>
+        <source>已选为目标：%1。按回车确认，Esc 取消</source>
+        <translation>Target: %1. Press Enter to confirm, Esc to cancel</translation>
+    </message>
     <message>
         <source>自上次保存以来的进度将会丢失。</source>
         <translation>Progress since the last save will be lost.</translation>

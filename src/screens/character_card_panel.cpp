@@ -182,6 +182,8 @@ StyledButton *CharacterCardPanel::reveal(const CharacterCard &card, const QColor
     pick_button_ = new StyledButton(tr("选择此角色"), this, true);
     pick_button_->setMinimumSize(180, 44);
     pick_button_->setAccessibleName(tr("选择此角色：%1").arg(card.name));
+    // What the turned card says, heard with the button the focus moves to.
+    pick_button_->setAccessibleDescription(tr("%1；能力：%2").arg(card.title, card.ability_text(classic)));
     col->addWidget(pick_button_, 0, Qt::AlignHCenter);
     // Widgets added to a shown panel would otherwise appear only on the next
     // pass of the event loop.

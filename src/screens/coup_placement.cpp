@@ -12,6 +12,7 @@
 #include "screens/coup_map_preview.h"
 #include "screens/screen_host.h"
 #include "screens/screen_util.h"
+#include "ui/accessible_widgets.h"
 #include "ui/framed_panel.h"
 #include "ui/styled_button.h"
 #include "ui/ui_scale.h"
@@ -114,8 +115,10 @@ void CoupPlacementScreen::_adjust_units(int index, int delta)
 {
     // The click cue has already played on the press, even when nothing changes.
     const int next = placed_[size_t(index)] + delta;
-    if (next < 0) return;
-    if (delta > 0 && remaining_ == 0) return;
+    // Each change, and each press that changes nothing, is said: the count
+    // is a label of its own, which a reader does not hear change.
+    if (next < 0) return say(tr("%1 已没有单位").arg(MapData::entry_name(index)));
+    if (delta > 0 && remaining_ == 0) return say(tr("没有剩余单位了"));
     placed_[size_t(index)] = next;
     remaining_ = total_units_ - placed_[0] - placed_[1] - placed_[2];
     entry_labels_[size_t(index)]->setText(QString::number(next));
@@ -124,6 +127,12 @@ void CoupPlacementScreen::_adjust_units(int index, int delta)
     _update_remaining_label();
     _update_confirm_style();
     preview_->set_counts(placed_);
+    say(tr("%1 %n 个单位，剩余 %2", nullptr, next).arg(MapData::entry_name(index)).arg(remaining_));
+}
+
+void CoupPlacementScreen::say(const QString &text)
+{
+    Announcer::of(window())->say(text);
 }
 
 void CoupPlacementScreen::_update_remaining_label()

@@ -33,6 +33,7 @@ private:
     void _build_ui();
     QWidget *_make_entry_control(int index);
     void _adjust_units(int index, int delta);
+    void say(const QString &text);
     void _update_remaining_label();
     void _update_confirm_style();
     void _layout();

@@ -1,4 +1,5 @@
 #include "screens/event_schedule.h"
+#include "ui/accessible_widgets.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -292,6 +293,13 @@ void EventScheduleScreen::_select_card(int index)
     play_click();
     selected_card_index_ = index;
     _highlight_cards();
+    say(tr("已拿起：%1。选一个回合，按回车放入").arg(drawn_events_[size_t(index)]->name));
+}
+
+// What a screen reader could not see change: a card picked up, placed or taken back.
+void EventScheduleScreen::say(const QString &text)
+{
+    Announcer::of(window())->say(text);
 }
 
 void EventScheduleScreen::_highlight_cards()
@@ -344,6 +352,7 @@ void EventScheduleScreen::_place(int card_index, int round_index)
     selected_card_index_ = -1;
     _highlight_cards();
     _update_confirm_style();
+    say(tr("%1 已放入%2").arg(ev->name, round_labels_text_[round_index]));
 }
 
 void EventScheduleScreen::_take_back(int round_index)
@@ -353,6 +362,7 @@ void EventScheduleScreen::_take_back(int round_index)
     if (it == event_schedule_.end()) return;
     for (size_t i = 0; i < drawn_events_.size(); ++i)
         if (drawn_events_[i] == it->second) event_cards_[i]->show();
+    say(tr("已取回：%1").arg(it->second->name));
     event_schedule_.erase(it);
     fill_order_.erase(std::remove(fill_order_.begin(), fill_order_.end(), round), fill_order_.end());
     QLabel *name = slot_labels_[size_t(round_index)];

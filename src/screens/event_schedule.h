@@ -51,6 +51,7 @@ private:
     FramedPanel *_make_event_card(int index);
     FramedPanel *_make_round_slot(int round_index);
     void _select_card(int index);
+    void say(const QString &text);
     void _assign_to_slot(int round_index);
     void _drop_on_slot(int card_index, int round_index);
     void _place(int card_index, int round_index);

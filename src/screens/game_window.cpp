@@ -26,7 +26,9 @@
 #include "screens/title_screen.h"
 #include "screens/title_texts.h"
 #include "screens/tutorial_guide.h"
+#include "core/language.h"
 #include "core/side_colors.h"
+#include "ui/accessible_widgets.h"
 #include "ui/overlay_layer.h"
 #include "ui/ui_scale.h"
 #include "ui/ui_theme.h"
@@ -209,6 +211,31 @@ void GameWindow::resume_match(const MatchState &saved)
 
 void GameWindow::quit() { QCoreApplication::quit(); }
 
+// A screen reader says the screen's name as the focus first comes into it,
+// and the keys when nothing on it has the focus yet.
+void GameWindow::name_for_readers(QWidget *screen, ScreenId id)
+{
+    Language::keep(screen, [screen, id] {
+        const char *name = "";
+        switch (id) {
+        case ScreenId::Title: name = QT_TR_NOOP("主菜单"); break;
+        case ScreenId::FactionSelect: name = QT_TR_NOOP("选择阵营"); break;
+        case ScreenId::CharacterSelect: name = QT_TR_NOOP("选择角色"); break;
+        case ScreenId::EventSchedule: name = QT_TR_NOOP("安排事件卡"); break;
+        case ScreenId::CoupPlacement: name = QT_TR_NOOP("部署"); break;
+        case ScreenId::Match: name = QT_TR_NOOP("对局"); break;
+        case ScreenId::Tutorial: name = QT_TR_NOOP("教程"); break;
+        }
+        // Described, a group is said with its words; else a reader reads out
+        // every label in it, the whole HUD each time a popup closes.
+        QString keys;
+        if (id == ScreenId::Title) keys = tr("按 Tab 键选择菜单项，回车确认");
+        else if (id == ScreenId::Match || id == ScreenId::Tutorial)
+            keys = tr("Tab 在按钮间移动，1 到 4 打出手牌，方向键在地图上选地点，回车确认，Esc 取消，F1 规则");
+        Accessibility::name_screen(screen, tr(name), keys);
+    });
+}
+
 void GameWindow::enter(ScreenId id)
 {
     // The old screen goes at once, with its overlays and its pending waits,
@@ -218,6 +245,7 @@ void GameWindow::enter(ScreenId id)
     current_id_ = id;
     if (id != ScreenId::Match) resume_.reset();
     screen_ = make_screen(id);
+    name_for_readers(screen_, id);
     screen_->setParent(this);
     // The new screen may shrink its layout where the last one scaled down.
     ui_factor_ = scale_for_current_screen();

@@ -56,6 +56,7 @@ protected:
 
 private:
     QWidget *make_screen(ScreenId id);
+    static void name_for_readers(QWidget *screen, ScreenId id);
     void apply_fullscreen(bool on);
     // The interface scale for the current size and setting, onto the screen's widgets.
     void update_ui_scale(bool force = false);

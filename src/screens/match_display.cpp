@@ -13,6 +13,9 @@
 #include "ui/hud_buttons.h"
 #include "ui/match_log_panel.h"
 #include "ui/preview_panel.h"
+#include "ui/accessible_widgets.h"
+#include "ui/rich_label.h"
+#include "core/map_data.h"
 
 MatchDisplay::MatchDisplay(MapRenderer &map, GameHud &hud, PreviewPanel &preview, const MatchController &match,
                            MatchLayout &layout)
@@ -78,6 +81,9 @@ void MatchDisplay::show_preview(const QString &bbcode)
 {
     preview_.set_text(bbcode);
     layout_.place_preview();
+    // Heard as well as seen: what the command picked would do (an attack's odds).
+    const QString plain = RichLabel::strip_tags(bbcode).simplified();
+    if (!plain.isEmpty()) Accessibility::announce(&preview_, plain);
 }
 
 // A new set of choices starts the keyboard's pointer afresh.
@@ -134,6 +140,15 @@ void MatchDisplay::show_selection()
     map_.pending_target = match_.pending_to();
     map_.update();
     layout_.keep_message_clear();
+    // The keyboard's pointer leaves the map as the target is picked: said
+    // aloud, or a reader would not know the command waits for 确 认.
+    const int target = map_.pending_target;
+    const bool told = target == told_target_;
+    told_target_ = target;
+    if (target >= 0 && !told && MapData::exists() && map_.window() != &map_)
+        Announcer::of(map_.window())
+            ->say(QCoreApplication::translate("MatchScreen", "已选为目标：%1。按回车确认，Esc 取消")
+                      .arg(MapData::get_location_name(target)));
 }
 
 void MatchDisplay::point_at(int index)

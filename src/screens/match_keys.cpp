@@ -102,8 +102,10 @@ bool MatchKeys::step(bool forward)
     if (at == choices.end()) next = forward ? choices.front() : choices.back();
     else if (forward) next = at + 1 == choices.end() ? choices.front() : *(at + 1);
     else next = at == choices.begin() ? choices.back() : *(at - 1);
-    display_.point_at(next);
     // The keyboard is on the map now: Enter and Space are no longer a button's.
+    // The screen takes the focus first, so the place's own focus comes after
+    // it and is the one a screen reader hears.
     if (QWidget *f = QApplication::focusWidget(); f && screen_.isAncestorOf(f)) screen_.setFocus(Qt::OtherFocusReason);
+    display_.point_at(next);
     return true;
 }

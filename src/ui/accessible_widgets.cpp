@@ -11,6 +11,8 @@
 #include "ui/styled_button.h"
 
 namespace {
+const char *const SCREEN_PROPERTY = "valdmora_screen";
+
 // A panel that is pressed (a card, a slot) reads as a button, a chosen card
 // as a checked one; a plain panel stays a group of what it holds.
 class AccessiblePanel : public QAccessibleWidget {
@@ -110,6 +112,10 @@ QAccessibleInterface *factory(const QString &class_name, QObject *object)
         if (auto *a = qobject_cast<Announcer *>(object)) return new QAccessibleWidget(a, QAccessible::Notification);
     if (class_name == QLatin1String("OverlayLayer"))
         if (auto *l = qobject_cast<OverlayLayer *>(object)) return new AccessibleOverlay(l);
+    // A screen: a named group, which a reader says as the focus comes into it
+    // (a plain widget is a filler, which Orca never says).
+    if (class_name == QLatin1String("QWidget") && object && object->property(SCREEN_PROPERTY).toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
     return nullptr;
 }
 }
@@ -122,6 +128,14 @@ void install()
         return true;
     }();
     (void)once;
+}
+
+void name_screen(QWidget *screen, const QString &name, const QString &description)
+{
+    install();
+    screen->setProperty(SCREEN_PROPERTY, true);
+    screen->setAccessibleName(name);
+    screen->setAccessibleDescription(description);
 }
 
 void announce(QWidget *source, const QString &text)
@@ -145,9 +159,20 @@ Announcer::Announcer(QWidget *window) : QWidget(window)
 void Announcer::say(const QString &text)
 {
     // The message line and the 战报 often say the same at once: said once.
-    if (text == last_) return;
-    last_ = text;
-    QTimer::singleShot(0, this, [this] { last_.clear(); });
+    if (pending_.contains(text)) return;
+    // Texts of one pass of the event loop go out together: a reader reads
+    // the notification's name when it gets to it, so a second renaming in
+    // the same pass would leave the first text unheard (the player's turn
+    // and the 战报's line of the move before it come together).
+    pending_ << text;
+    if (pending_.size() == 1) QTimer::singleShot(0, this, [this] { flush(); });
+}
+
+void Announcer::flush()
+{
+    if (pending_.isEmpty()) return;
+    const QString text = pending_.join(tr("；"));
+    pending_.clear();
     // Hidden and shown again: the bridge sends "showing" for a notification,
     // which is what a reader speaks.
     hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // What assistive technology (a screen reader) hears of the game's own widgets
@@ -8,6 +9,9 @@
 namespace Accessibility {
 // Installs the interface factory; safe to call any number of times.
 void install();
+// A whole screen of the window: a group named `name` (and described), said
+// by a reader as the focus first comes into it.
+void name_screen(QWidget *screen, const QString &name, const QString &description = {});
 // Tells a screen reader, unasked, what `source` now says (the message line, a
 // new line of the match record): its description becomes `text` and an alert
 // goes out for it, as a live region would.
@@ -19,8 +23,9 @@ void announce(QWidget *source, const QString &text);
 }
 
 // An empty 1 x 1 widget of the window, a notification to assistive
-// technology: each announcement renames it and shows it anew. It draws
-// nothing and takes neither the pointer nor the keyboard.
+// technology: each announcement renames it and shows it anew, at the end of
+// the event loop's pass, with every text said in that pass. It draws nothing
+// and takes neither the pointer nor the keyboard.
 class Announcer : public QWidget {
     Q_OBJECT
 public:
@@ -30,5 +35,6 @@ public:
     static Announcer *of(QWidget *window);
 
 private:
-    QString last_; // said in this pass of the event loop
+    void flush();
+    QStringList pending_; // said in this pass of the event loop
 };

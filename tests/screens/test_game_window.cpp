@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QScrollArea>
@@ -75,10 +76,11 @@ private slots:
     {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QString>("first");
-        QTest::newRow("faction") << int(ScreenId::FactionSelect) << QStringLiteral("ChooseFaction_0");
-        QTest::newRow("character draw") << int(ScreenId::CharacterSelect) << QStringLiteral("CharacterCard_0");
-        QTest::newRow("events") << int(ScreenId::EventSchedule) << QStringLiteral("EventCard_0");
-        QTest::newRow("deployment") << int(ScreenId::CoupPlacement) << QStringLiteral("Plus_0");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("faction") << int(ScreenId::FactionSelect) << QStringLiteral("ChooseFaction_0") << QStringLiteral("选择阵营");
+        QTest::newRow("character draw") << int(ScreenId::CharacterSelect) << QStringLiteral("CharacterCard_0") << QStringLiteral("选择角色");
+        QTest::newRow("events") << int(ScreenId::EventSchedule) << QStringLiteral("EventCard_0") << QStringLiteral("安排事件卡");
+        QTest::newRow("deployment") << int(ScreenId::CoupPlacement) << QStringLiteral("Plus_0") << QStringLiteral("部署");
     }
     void setup_screens_focus_their_first_control()
     {
@@ -97,6 +99,26 @@ private slots:
         QCOMPARE(focus->objectName(), first);
         // Reached as by Tab: the reason the ring is drawn for.
         QVERIFY(focus->hasFocus() && focus->isVisible());
+        // The screen is a named group, which a reader says as the focus comes
+        // in (a plain widget is a filler, which Orca passes over in silence).
+        QFETCH(QString, heard);
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w.current_screen());
+        QCOMPARE(i->role(), QAccessible::Grouping);
+        QCOMPARE(i->text(QAccessible::Name), heard);
+    }
+
+    // The title gives the keyboard to none of its buttons (its look stays):
+    // what a reader hears on the focused screen says how to go on.
+    void the_title_tells_a_reader_how_to_go_on()
+    {
+        TestServices s;
+        GameWindow w;
+        w.resize(1280, 720);
+        w.show();
+        w.enter(ScreenId::Title);
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w.current_screen());
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("主菜单"));
+        QVERIFY(i->text(QAccessible::Description).contains(QStringLiteral("Tab")));
     }
 
     // F1 gives the rules on every screen, once, and the screen's keyboard back after.

@@ -5,10 +5,12 @@
 #include "core/pacing.h"
 
 #include "board_setup.h"
+#include "core/map_data.h"
 #include "core/match_state.h"
 #include "match_screen_fixture.h"
 #include "screens/title_panels.h"
 #include "test_registry.h"
+#include "ui/accessible_widgets.h"
 #include "ui/overlay_settlement.h"
 #include "ui/overlay_slot_panel.h"
 #include "ui/settings_panel.h"
@@ -104,6 +106,12 @@ private slots:
         m.key(Qt::Key_Enter);
         QCOMPARE(m.c().pending_to(), target);
         QVERIFY(m.hud().button(HudCommand::CONFIRM)->isVisible());
+        // The pointer has left the map: the pick is said, and what to press next.
+        QCoreApplication::processEvents();
+        const Announcer *said = m.screen.window()->findChild<Announcer *>();
+        QVERIFY(said);
+        QVERIFY2(said->accessibleName().contains(QStringLiteral("已选为目标：") + MapData::get_location_name(target)),
+                 qPrintable(said->accessibleName()));
         m.key(Qt::Key_Return); // 确 认
         QCOMPARE(ap(m), 4);
         QCOMPARE(m.c().state().location(target)->controller, Faction::GOVERNMENT);

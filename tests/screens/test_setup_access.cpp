@@ -15,6 +15,7 @@
 #include "screens/faction_select.h"
 #include "test_registry.h"
 #include "test_services.h"
+#include "ui/accessible_widgets.h"
 #include "ui/framed_panel.h"
 #include "ui/styled_button.h"
 
@@ -55,6 +56,13 @@ struct Fixture {
 
 QAccessibleInterface *iface(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
 QString name_of(QObject *o) { return iface(o)->text(QAccessible::Name); }
+// What the window's announcer said at the end of the last pass ("" for nothing yet).
+QString announced(QWidget *w)
+{
+    QCoreApplication::processEvents();
+    auto *a = w->window()->findChild<Announcer *>();
+    return a ? name_of(a) : QString();
+}
 }
 
 class TestSetupAccess : public QObject {
@@ -132,6 +140,10 @@ private slots:
         const QString who = fx.screen->characters()[1].name;
         QVERIFY(name_of(second).contains(who));
         QVERIFY(name_of(second->pick_button()).contains(who));
+        // The button the focus moves to tells what the card says: a reader
+        // hears the focused button, not the card around it.
+        const QString about = iface(second->pick_button())->text(QAccessible::Description);
+        QVERIFY2(about.contains(fx.screen->characters()[1].title) && about.contains(QStringLiteral("能力")), qPrintable(about));
         fx.key(Qt::Key_Return);
         QCOMPARE(fx.screen->selected_index(), 1);
         QVERIFY(button(fx.screen.get(), QStringLiteral("确认选择"))->hasFocus());
@@ -204,19 +216,29 @@ private slots:
         QVERIFY(iface(card0)->state().checkable);
         QVERIFY(!iface(card0)->state().checked);
 
-        // Pick up, place.
+        // Pick up, place; each is said aloud, as a reader hears no change of
+        // a state or a name of its own.
+        const QString first = s->drawn_events()[0]->name, second = s->drawn_events()[1]->name;
         QVERIFY(Fixture<EventScheduleScreen>::tab_to(card0));
         fx.key(Qt::Key_Return);
         QCOMPARE(s->selected_card_index(), 0);
         QVERIFY(iface(card0)->state().checked);
+        QVERIFY(announced(s).startsWith(QStringLiteral("已拿起：") + first));
         QVERIFY(Fixture<EventScheduleScreen>::tab_to(slot0));
         fx.key(Qt::Key_Return);
         QCOMPARE(s->event_schedule().at(1), s->drawn_events()[0]);
-        QCOMPARE(name_of(slot0), QStringLiteral("第1回合：") + s->drawn_events()[0]->name);
+        QCOMPARE(name_of(slot0), QStringLiteral("第1回合：") + first);
+        QCOMPARE(announced(s), first + QStringLiteral(" 已放入第1回合"));
+        // Another card onto the filled slot: a swap, said whole.
+        left_click(s->event_card(1));
+        QVERIFY(announced(s).startsWith(QStringLiteral("已拿起：") + second));
+        left_click(slot0);
+        QCOMPARE(announced(s), QStringLiteral("已取回：%1；%2 已放入第1回合").arg(first, second));
         // Take back, then place on another round: a move.
         fx.key(Qt::Key_Return);
         QVERIFY(!s->event_schedule().count(1));
         QCOMPARE(name_of(slot0), QStringLiteral("第1回合：空"));
+        QCOMPARE(announced(s), QStringLiteral("已取回：") + second);
         QVERIFY(Fixture<EventScheduleScreen>::tab_to(card0, Qt::Key_Backtab));
         fx.key(Qt::Key_Space);
         QVERIFY(Fixture<EventScheduleScreen>::tab_to(slot1));
@@ -244,11 +266,20 @@ private slots:
         CoupPlacementScreen *s = fx.screen.get();
         QCOMPARE(name_of(s->plus_button(0)), QStringLiteral("皮亚港 增加一个单位"));
         QCOMPARE(name_of(s->minus_button(2)), QStringLiteral("奥里亚南站 减少一个单位"));
-        // Ten presses of 纳诺机场's "+" by keyboard, then confirm.
+        // Ten presses of 纳诺机场's "+" by keyboard, then confirm; each count
+        // is said, and so is a press that can change nothing.
+        QVERIFY(Fixture<CoupPlacementScreen>::tab_to(s->minus_button(1)));
+        fx.key(Qt::Key_Space);
+        QCOMPARE(announced(s), QStringLiteral("纳诺机场 已没有单位"));
         QVERIFY(Fixture<CoupPlacementScreen>::tab_to(s->plus_button(1)));
-        for (int i = 0; i < 10; ++i) fx.key(Qt::Key_Space);
+        fx.key(Qt::Key_Space);
+        QCOMPARE(announced(s), QStringLiteral("纳诺机场 1 个单位，剩余 9"));
+        for (int i = 1; i < 10; ++i) fx.key(Qt::Key_Space);
         QCOMPARE(s->placed()[1], 10);
         QCOMPARE(name_of(s->entry_label(1)), QStringLiteral("纳诺机场 10 个单位"));
+        QCOMPARE(announced(s).split(QStringLiteral("；")).last(), QStringLiteral("纳诺机场 10 个单位，剩余 0"));
+        fx.key(Qt::Key_Space);
+        QCOMPARE(announced(s), QStringLiteral("没有剩余单位了"));
         QVERIFY(Fixture<CoupPlacementScreen>::tab_to(s->confirm_button()));
         fx.key(Qt::Key_Return);
         QCOMPARE(fx.host.switches, std::vector<ScreenId>{ScreenId::Match});

@@ -43,8 +43,9 @@ private slots:
     }
 
     // The text is also shown by the window's announcer, a notification that
-    // appears anew each time: the bridge tells a reader of its showing (the
-    // offscreen platform has no bridge, so the showing itself is counted).
+    // appears anew at the end of the pass: the bridge tells a reader of its
+    // showing (the offscreen platform has no bridge, so the showing itself is
+    // counted), and the reader reads its name then.
     void the_window_announcer_shows_each_text_as_a_notification()
     {
         TestServices s;
@@ -60,25 +61,35 @@ private slots:
             }
         } count;
         Accessibility::announce(line, QStringLiteral("AI: 纳诺机场 进攻 广播电台"));
+        QCoreApplication::processEvents();
         const auto announcers = window.findChildren<Announcer *>();
         QCOMPARE(announcers.size(), 1);
         Announcer *a = announcers[0];
         a->installEventFilter(&count);
-        Accessibility::announce(line, QStringLiteral("AI 完胜！占领 广播电台"));
-        QCOMPARE(count.shows, 1);
-        QVERIFY(a->isVisible());
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(a);
         QCOMPARE(i->role(), QAccessible::Notification);
-        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("AI 完胜！占领 广播电台"));
-        // One announcer a window, out of the pointer's and the keyboard's way;
-        // the same words from two widgets at once are said once, later again.
-        Accessibility::announce(line, QStringLiteral("已取消"));
-        Accessibility::announce(line, QStringLiteral("已取消"));
-        QCOMPARE(window.findChildren<Announcer *>().size(), 1);
-        QCOMPARE(count.shows, 2);
+        Accessibility::announce(line, QStringLiteral("AI 完胜！占领 广播电台"));
         QCoreApplication::processEvents();
-        Accessibility::announce(line, QStringLiteral("已取消"));
+        QCOMPARE(count.shows, 1);
+        QVERIFY(a->isVisible());
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("AI 完胜！占领 广播电台"));
+        // Two texts in one pass (the player's turn and the 战报's line of the
+        // move before it): one notification says both, in order; renamed
+        // twice, the reader heard only the second. The same words from two
+        // widgets at once are said once, later again.
+        Accessibility::announce(line, QStringLiteral("你的回合 — 行动点: 1"));
+        Accessibility::announce(line, QStringLiteral("政变方 行军 警察厅 → 老居民区"));
+        Accessibility::announce(line, QStringLiteral("你的回合 — 行动点: 1"));
+        QCOMPARE(count.shows, 1); // not before the pass is over
+        QCoreApplication::processEvents();
+        QCOMPARE(count.shows, 2);
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("你的回合 — 行动点: 1；政变方 行军 警察厅 → 老居民区"));
+        Accessibility::announce(line, QStringLiteral("你的回合 — 行动点: 1"));
+        QCoreApplication::processEvents();
         QCOMPARE(count.shows, 3);
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("你的回合 — 行动点: 1"));
+        // One announcer a window, out of the pointer's and the keyboard's way.
+        QCOMPARE(window.findChildren<Announcer *>().size(), 1);
         QCOMPARE(a->focusPolicy(), Qt::NoFocus);
         QVERIFY(a->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
