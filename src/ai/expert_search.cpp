@@ -20,6 +20,13 @@ using Expert::World;
 
 std::atomic<int> g_threads{0}; // 0: one per core
 
+// A decision's play-outs by round, in tenths of the budget's. A play-out from
+// a late round is short, so the last rounds, where the match is decided, play
+// many more for the same time; the first rounds, whose play-outs are longest
+// and say least, fewer.
+constexpr std::array<int, 10> ROUND_TENTHS{10, 6, 6, 7, 8, 10, 10, 15, 30, 50};
+int playouts_in(const Budget &b, int round) { return b.playouts * ROUND_TENTHS[size_t(std::clamp(round, 0, 9))] / 10; }
+
 std::uint64_t mix(std::uint64_t a, std::uint64_t b)
 {
     Rng r(a ^ (b * 0x9e3779b97f4a7c15ull + 0x632be59bd9b4e019ull));
@@ -256,7 +263,10 @@ int halve(int n, const Budget &budget, Halving &h, V value)
 // every world dealt (open loop: a node is the actions taken so far, whatever
 // the dice did). Within the round nothing hidden bears on the moves, both
 // cards being shown, so the reply is searched as the side's own turn is, for
-// the other side's good; play-outs finish the round and the match.
+// the other side's good; play-outs finish the round and the match. In the
+// round before the last the tree goes on through the last round's duel (its
+// cards dealt at random, a child for each side moving first) and both sides'
+// actions in it, where the match is decided.
 struct Edge {
     Action a;
     int visits = 0;
@@ -265,6 +275,7 @@ struct Edge {
 };
 struct TreeNode {
     std::vector<Edge> edges; // the allowed actions, best prior first
+    std::array<int, 2> next_round{-1, -1}; // past the round's end, by who moves first
 };
 
 constexpr int TREES = 4;
@@ -305,7 +316,7 @@ void grow(Tree &t, const InfoSet &info, Faction side, std::uint64_t seed, int it
     t.nodes.emplace_back();
     std::vector<std::pair<int, int>> path; // node, edge
     std::vector<Action> legal;
-    const Faction opp = opposing_side(side);
+    const bool cross = info.base.g.turn + 1 == MatchState::LAST_ROUND;
     for (int it = 0; it < iterations; ++it) {
         if (cancelled(budget)) return;
         Rng rng(mix(seed, std::uint64_t(it)));
@@ -313,25 +324,45 @@ void grow(Tree &t, const InfoSet &info, Faction side, std::uint64_t seed, int it
         path.clear();
         int node = 0;
         int parent_visits = t.root_visits;
-        // Who moves: the side while it has points, then the other side.
+        Faction first = side; // who moves first in the round the node is in
+        bool crossed = !cross;
+        // Who moves: the first side while it has points, then the other side.
         const auto mover_of = [&]() {
-            if (w.g.get_ap(side) > 0) return side;
-            if (w.g.get_ap(opp) > 0) return opp;
+            if (w.g.get_ap(first) > 0) return first;
+            if (w.g.get_ap(opposing_side(first)) > 0) return opposing_side(first);
             return Faction::NEUTRAL;
         };
         Faction mover = side;
-        for (int depth = 0; depth < MAX_DEPTH; ++depth) {
+        for (int depth = 0; depth < (cross ? 2 * MAX_DEPTH : MAX_DEPTH); ++depth) {
             mover = mover_of();
-            if (mover == Faction::NEUTRAL) break;
-            if (t.nodes[size_t(node)].edges.empty()) expand(t.nodes[size_t(node)], w, mover);
+            if (mover == Faction::NEUTRAL) {
+                if (crossed) break;
+                crossed = true;
+                // The next round's duel, cards at random: one child for each side moving first.
+                first = Expert::next_round(w, rng);
+                int child = t.nodes[size_t(node)].next_round[size_t(World::slot(first))];
+                if (child < 0) {
+                    child = int(t.nodes.size());
+                    t.nodes[size_t(node)].next_round[size_t(World::slot(first))] = child;
+                    t.nodes.emplace_back();
+                }
+                node = child;
+                // Every pass through it tried one of its edges.
+                parent_visits = 0;
+                for (const Edge &e : t.nodes[size_t(node)].edges) parent_visits += e.visits;
+                mover = mover_of();
+                if (mover == Faction::NEUTRAL) break;
+            }
+            TreeNode &tn = t.nodes[size_t(node)];
+            if (tn.edges.empty()) expand(tn, w, mover);
             // Unvisited first, in prior order; then the upper bound.
             int pick = -1;
             double best = -1e18;
             const double log_n = std::log(double(std::max(1, parent_visits)));
             // The same node is reached on other dice: what is legal differs.
             if (depth > 0) legal_now(w, mover, legal);
-            for (int e = 0; e < int(t.nodes[size_t(node)].edges.size()); ++e) {
-                const Edge &edge = t.nodes[size_t(node)].edges[size_t(e)];
+            for (int e = 0; e < int(tn.edges.size()); ++e) {
+                const Edge &edge = tn.edges[size_t(e)];
                 if (depth > 0 && std::find(legal.begin(), legal.end(), edge.a) == legal.end()) continue;
                 const double mean = edge.visits ? edge.sum / edge.visits : 0.0;
                 const double u = edge.visits == 0 ? 1e9 - e
@@ -343,8 +374,8 @@ void grow(Tree &t, const InfoSet &info, Faction side, std::uint64_t seed, int it
             }
             if (pick < 0) break;
             path.push_back({node, pick});
-            const Action a = t.nodes[size_t(node)].edges[size_t(pick)].a;
-            const bool fresh = t.nodes[size_t(node)].edges[size_t(pick)].visits == 0;
+            const Action a = tn.edges[size_t(pick)].a;
+            const bool fresh = tn.edges[size_t(pick)].visits == 0;
             if (a.type == Action::END_TURN) {
                 (mover == Faction::GOVERNMENT ? w.g.current_ap_gov : w.g.current_ap_reb) = 0;
             } else {
@@ -414,7 +445,7 @@ Choice decide(const MatchState &live, Faction side, std::uint64_t seed, const Bu
     // A fixed number of trees, each grown on its own worlds: the threads
     // share the trees, never one tree, so the result is theirs alone.
     std::array<Tree, TREES> trees;
-    const int per_tree = std::max(1, budget.playouts / TREES);
+    const int per_tree = std::max(1, playouts_in(budget, live.round) / TREES);
     const bool done = parallel_for(TREES, budget, [&](int k) {
         grow(trees[size_t(k)], info, side, mix(seed, 0x7ee0 + std::uint64_t(k)), per_tree, budget);
     });

@@ -1,9 +1,11 @@
 #include "ai/expert_world.h"
 
 #include <algorithm>
+#include <span>
 
 #include "ai/ai_evaluator.h"
 #include "ai/ai_player.h"
+#include "ai/combat_resolver.h"
 #include "core/map_data.h"
 #include "core/match_state.h"
 #include "core/rules.h"
@@ -14,6 +16,18 @@ constexpr Faction GOV = Faction::GOVERNMENT;
 constexpr Faction COUP = Faction::COUP;
 // What the coup's walk into an empty place off its sets costs in the policy.
 constexpr double SPREAD_COST = 30.0;
+
+// The greedy score counts the government's breaking of every coup set from
+// this round on; the play-outs count it in every round, so that their
+// government takes a set apart whenever it can, not only at the end.
+constexpr int SETS_WATCHED_FROM = 8;
+
+// Every location's roads, looked up once.
+const std::array<std::span<const int>, Board::CAPACITY> ROADS = [] {
+    std::array<std::span<const int>, Board::CAPACITY> r{};
+    for (int i = 0; i < Board::CAPACITY; ++i) r[size_t(i)] = MapData::neighbors_view(i);
+    return r;
+}();
 
 Faction side_of(int slot) { return slot == 1 ? COUP : GOV; }
 
@@ -246,17 +260,62 @@ void apply(World &w, Faction side, const Action &a, Rng &rng)
     }
 }
 
+void list_moves(const GameState &g, Faction side, const AIPlayer::ActionCosts &costs, AIActionList &out)
+{
+    // The greedy search's own listing, in its order, with the match's check
+    // worked out by hand: an attack never on the garrison, a march only into
+    // a place of the side's own or an empty one.
+    out.count = 0;
+    const int ap = g.get_ap(side);
+    if (ap <= 0) return;
+    const Board &b = g.board;
+    const auto own = [&](const Cell &c) { return c.control == side && !c.has_neutral; };
+    const auto is_origin = [&](int i) { return own(b[i]) && b[i].units >= 2; };
+    if (ap >= costs.attack) {
+        for (int i = 0; i < b.count; ++i) {
+            if (!is_origin(i)) continue;
+            for (int n : ROADS[size_t(i)]) {
+                if (!b.contains(n) || b[n].control == side || n == MapData::GARRISON_INDEX) continue;
+                if (b[n].units >= 1) {
+                    const CombatResolver::Strengths st = CombatResolver::strengths(g, i, n);
+                    if (double(st.attacker) / double(st.defender) < 0.5) continue;
+                }
+                out.push_back(Action::attack(i, n));
+            }
+        }
+    }
+    if (ap >= (g.has_free_march(side) ? 0 : costs.march)) {
+        for (int i = 0; i < b.count; ++i) {
+            if (!is_origin(i)) continue;
+            for (int n : ROADS[size_t(i)])
+                if (b.contains(n) && (own(b[n]) || b[n].units == 0)) out.push_back(Action::march(i, n));
+        }
+    }
+    if (ap >= costs.influence && !g.influenced(side)) {
+        for (int i = 0; i < b.count; ++i) {
+            if (!own(b[i])) continue;
+            for (int n : ROADS[size_t(i)]) {
+                if (b.contains(n) && b[n].control == Faction::NEUTRAL && b[n].units >= 1) {
+                    out.push_back(Action::influence(n));
+                    break;
+                }
+            }
+        }
+    }
+}
+
 Action policy(const World &w, Faction side)
 {
     // The greedy one-step search, broken of the hard computer's habits: the
     // coup does not walk into empty places no victory set counts, nothing
     // leaves a set the coup holds in the last round, and an empty place is
-    // taken by the cheaper march.
+    // taken by the cheaper march. The government breaks a set in any round.
     const HardPlanner::RoundTerms t = terms_for(w, side);
     const GameState &g = w.g;
     const Board &b = g.board;
-    AIActionList acts;
-    AIPlayer::list_legal_actions(g, side, t.costs, acts);
+    // Reused: a fresh list would construct every one of its slots on each call.
+    thread_local AIActionList acts;
+    list_moves(g, side, t.costs, acts);
     if (acts.empty()) return {};
     const PlaceMask keep =
         side == COUP && g.turn >= MatchState::LAST_ROUND ? HardPlanner::held_set_places(g) : PlaceMask{};
@@ -268,7 +327,14 @@ Action policy(const World &w, Faction side)
         if (a.from >= 0 && keep.has(a.from) && a.type != Action::INFLUENCE) continue;
         const bool empty_target = a.type != Action::INFLUENCE && b[a.to].units == 0;
         if (a.type == Action::ATTACK && empty_target && w.defence.side < 0 && march_cost <= t.costs.attack) continue;
-        double v = AIPlayer::trial_score(start, g, a, side, t.costs);
+        // The greedy search's trial score, the summary patched for the cells
+        // the action changed (the coup's score does not depend on the round).
+        const GameState trial = AIPlayer::simulate_action(g, a, side, t.costs, false);
+        AIEvaluator::Summary after = start;
+        const int changed[] = {a.from, a.to != a.from ? a.to : -1, a.target};
+        for (int i : changed)
+            if (trial.board.contains(i)) after.replace_cell(i, g.board[i], trial.board[i]);
+        double v = after.score(std::max(trial.turn, SETS_WATCHED_FROM));
         if (side == COUP && a.type == Action::MARCH && empty_target && !(b[a.to].control == side && !b[a.to].has_neutral)
             && !HardPlanner::in_a_victory_set(a.to))
             v -= SPREAD_COST;
@@ -290,6 +356,14 @@ double tie_break(const GameState &g, Faction side)
 {
     // Far below one match in a thousand: it only orders equal chances.
     return std::clamp(AIEvaluator::evaluate(g, side), -2000.0, 2000.0) * 1e-7;
+}
+
+Faction next_round(World &w, Rng &rng)
+{
+    start_round(w);
+    const int c0 = random_card(w, 0, rng);
+    const int c1 = random_card(w, 1, rng);
+    return reveal(w, {c0, c1});
 }
 
 double play_rounds(World &w, Rng &rng, Faction judge)

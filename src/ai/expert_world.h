@@ -88,6 +88,10 @@ void apply_event(World &w, Event e, Faction affected);
 HardPlanner::RoundTerms terms_for(const World &w, Faction side);
 // Plays `a` for `side`, its dice drawn from `rng`. The action must be legal.
 void apply(World &w, Faction side, const Action &a, Rng &rng);
+// What the greedy search may do, as AIPlayer::list_legal_actions lists it
+// (the same actions in the same order), without going through the match's
+// general check for each.
+void list_moves(const GameState &g, Faction side, const AIPlayer::ActionCosts &costs, AIActionList &out);
 // The fast default policy: the greedy one-step search's choice (empty: none).
 Action policy(const World &w, Faction side);
 // The coup's chance at the settlement of the board as it stands: a victory
@@ -103,6 +107,8 @@ double play_on(World &w, Faction side, Rng &rng, Faction judge);
 // From a card duel in which `side` plays hand[card] (a card at random for -1):
 // the other side's card at random from its hand, the reveal, then play_on.
 double play_duel(World &w, Faction side, int card, Rng &rng, Faction judge);
+// The next round's start, both cards at random and their reveal: who moves first.
+Faction next_round(World &w, Rng &rng);
 // From the start of round `w.g.turn` + 1 (the current round finished).
 double play_rounds(World &w, Rng &rng, Faction judge);
 }

@@ -180,6 +180,56 @@ private slots:
         }
     }
 
+    // The play-outs' own listing of the greedy search's moves is the search's
+    // listing, action for action and in its order, on boards of every kind:
+    // militia, empty holdings, the garrison next door, points and costs that
+    // allow some kinds only, influence spent, free marches.
+    void play_out_moves_are_the_search_moves()
+    {
+        TestServices services;
+        Expert::Rng rng(5);
+        int listed = 0;
+        for (int trial = 0; trial < 3000; ++trial) {
+            GameState g;
+            g.board.count = Board::CAPACITY;
+            for (Cell &c : g.board) {
+                const int kind = rng.below(5);
+                c.control = kind < 2 ? G : kind < 4 ? C : Faction::NEUTRAL;
+                c.units = rng.below(5);
+                c.has_neutral = c.control != C && rng.below(4) == 0;
+            }
+            const Faction side = rng.below(2) ? G : C;
+            (side == G ? g.current_ap_gov : g.current_ap_reb) = rng.below(5);
+            g.influenced(side) = rng.below(3) == 0;
+            g.free_marches[GameState::slot(side)] = rng.below(4) == 0 ? 1 : 0;
+            AIPlayer::ActionCosts costs;
+            costs.attack = 1 + rng.below(2);
+            costs.march = 1 + rng.below(2);
+            AIActionList mine, theirs;
+            Expert::list_moves(g, side, costs, mine);
+            AIPlayer::list_legal_actions(g, side, costs, theirs);
+            QCOMPARE(mine.size(), theirs.size());
+            for (int i = 0; i < mine.size(); ++i) QCOMPARE(mine[i], theirs[i]);
+            listed += mine.size();
+        }
+        QVERIFY(listed > 3000);
+    }
+
+    // In the play-outs the government takes a coup set apart in any round, not
+    // only in the last two: round 3, the coup holds 总统府 + 圆厅议会; the plain
+    // greedy search would rather destroy the larger stack on 警察厅, the
+    // play-outs' government breaks the set on 圆厅议会.
+    void play_outs_break_a_set_in_any_round()
+    {
+        TestServices services;
+        MatchState s = rules_state(QStringLiteral("0:C3 1:C1 13:G3 12:G2 6:C2 7:G4 9:C1"), 3);
+        s.round = 3;
+        Expert::World w = world_of(s);
+        w.g.current_ap_gov = 3;
+        QCOMPARE(AIPlayer::get_next_action(w.g, G, AIPlayer::ActionCosts{}), Action::attack(7, 6));
+        QCOMPARE(Expert::policy(w, G), Action::attack(13, 1));
+    }
+
     // Whatever is hidden from the side to move, dealt any other way, leaves
     // its decision as it was: it never reads what it cannot know.
     void never_reads_what_it_cannot_know_data()
