@@ -663,6 +663,26 @@ Only one may be turned</translation>
 <context>
     <name>GameHud</name>
     <message>
+        <source>在右侧手牌中点一张打出（数字键 1–4）</source>
+        <translation>Play a card of your hand on the right (keys 1–4)</translation>
+    </message>
+    <message>
+        <source>确认（Enter）</source>
+        <translation>Confirm (Enter)</translation>
+    </message>
+    <message>
+        <source>提示（H）</source>
+        <translation>Hint (H)</translation>
+    </message>
+    <message>
+        <source>保存（Ctrl+S）</source>
+        <translation>Save (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>设置（Esc）；游戏说明（F1）</source>
+        <translation>Settings (Esc); how to play (F1)</translation>
+    </message>
+    <message>
         <source>角色信息</source>
         <translation>Characters</translation>
     </message>

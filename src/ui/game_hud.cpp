@@ -135,7 +135,11 @@ GameHud::GameHud(QWidget *parent) : QWidget(parent)
     build_right();
     for (const auto &[command, b] : buttons_) {
         if (spaced(command)) b->set_letter_spacing(1);
-        Language::keep(b, [b = b, command = command] { b->setText(label(command)); });
+        Language::keep(b, [b = b, command = command] {
+            b->setText(label(command));
+            // 撤销's tip says why it is greyed, and is set with its state.
+            if (command != HudCommand::UNDO) b->setToolTip(key_hint(command));
+        });
     }
     build_drawers();
     goal_ = new GoalPanel(this);
@@ -198,7 +202,13 @@ void GameHud::build_left()
         left_stack_->addWidget(b, 0, Qt::AlignHCenter);
         action_buttons_.push_back(b);
         buttons_.emplace_back(command, b);
-        if (command != HudCommand::CONFIRM) {
+        if (command == HudCommand::PLAY_CARD) {
+            // The cards are played from the hand: 出牌 hands the keyboard to its first card.
+            connect(b, &QAbstractButton::clicked, this, [this] {
+                if (!cards_.empty()) cards_.front()->setFocus(Qt::TabFocusReason);
+                emit action_requested(HudCommand::PLAY_CARD);
+            });
+        } else if (command != HudCommand::CONFIRM) {
             connect(b, &QAbstractButton::clicked, this, [this, command] { emit action_requested(command); });
         } else {
             connect(b, &QAbstractButton::clicked, this, &GameHud::confirm_requested);
@@ -315,6 +325,18 @@ QString GameHud::label(HudCommand command)
     return {};
 }
 
+QString GameHud::key_hint(HudCommand command)
+{
+    switch (command) {
+    case HudCommand::PLAY_CARD: return tr("在右侧手牌中点一张打出（数字键 1–4）");
+    case HudCommand::CONFIRM: return tr("确认（Enter）");
+    case HudCommand::HINT: return tr("提示（H）");
+    case HudCommand::SAVE: return tr("保存（Ctrl+S）");
+    case HudCommand::SETTINGS: return tr("设置（Esc）；游戏说明（F1）");
+    default: return QString();
+    }
+}
+
 QString GameHud::phase_name(Phase p)
 {
     switch (p) {
@@ -395,6 +417,12 @@ void GameHud::show_hand(const std::vector<int> &hand)
         connect(c, &QAbstractButton::clicked, this, [this, idx] { pick_card(idx); });
         c->show();
         cards_.push_back(c);
+    }
+    // Tab reaches the hand straight after 出牌, before the buttons below it.
+    QWidget *before = action_buttons_[0];
+    for (CardButton *c : cards_) {
+        QWidget::setTabOrder(before, c);
+        before = c;
     }
     fold_cards();
     hand_title_->show();

@@ -130,6 +130,8 @@ public:
     void place_undo();
     // The words on a command's button.
     static QString label(HudCommand command);
+    // A command's tooltip with its key ("提示（H）"); "" for none.
+    static QString key_hint(HudCommand command);
 
     static QString phase_name(Phase p);
     // "[color=#rrggbb]name（title）[/color]\n[color=#ffffff]desc[/color]"

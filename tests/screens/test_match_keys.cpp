@@ -118,6 +118,28 @@ private slots:
         QVERIFY(m.sound.count(QStringLiteral("click")) >= 2);
     }
 
+    // 出牌 plays nothing itself: it hands the keyboard to the hand, which
+    // Tab then walks before the buttons below it.
+    void play_card_leads_to_the_hand()
+    {
+        Match m;
+        m.c().state().hands[0] = {5, 3, 2};
+        m.screen.show_hand(m.c().state().hands[0]);
+        const auto &cards = m.hud().card_buttons();
+        m.click_button(HudCommand::PLAY_CARD);
+        QCOMPARE(m.c().player_played(), 0);
+        QCOMPARE(QApplication::focusWidget(), cards[0]);
+        m.key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), cards[1]);
+        m.key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), cards[2]);
+        m.key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m.hud().button(HudCommand::SAVE));
+        m.key(Qt::Key_Backtab);
+        m.key(Qt::Key_Space);
+        QCOMPARE(m.c().player_played(), 2);
+    }
+
     void digit_keys_pick_a_hand_card_data()
     {
         QTest::addColumn<int>("key");
