@@ -163,7 +163,7 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>若%1和%2的政府方单位受到攻击，计算战力比时，视为政府方单位数+1</source>
-        <translation>Government units attacked at %1 or %2 count as 1 unit more in the force ratio</translation>
+        <translation>Government units defending %1 or %2 count 1 unit more in the force ratio</translation>
     </message>
     <message>
         <source>伊万·沙罗夫</source>
@@ -409,7 +409,7 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>%1的所有中立单位立即归政变方控制；若%1没有中立单位，则政变方在任一己方区域增加1个单位</source>
-        <translation>All neutral units in %1 join the coup at once; if %1 has no neutral units, the coup gains 1 unit in one of its places</translation>
+        <translation>All neutral units in %1 join the coup at once; if there are none, the coup gains 1 unit in one of its places</translation>
     </message>
     <message>
         <source>暗流</source>
@@ -433,7 +433,7 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>选择一个与己方控制区域相邻的中立区域，其中立单位立即转化为己方；若无此类区域，则政变方在任一己方区域增加1个单位</source>
-        <translation>A neutral place next to one of the coup&apos;s places comes over to the coup with its units at once; if there is none, the coup gains 1 unit in one of its places</translation>
+        <translation>A neutral place next to the coup&apos;s comes over to it with its units at once; if none, the coup gains 1 unit in one of its places</translation>
     </message>
     <message>
         <source>巷战</source>
@@ -1555,11 +1555,11 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>守方1单位撤往%1</source>
-        <translation>1 defending unit retreats to %1</translation>
+        <translation>1 defender retreats to %1</translation>
     </message>
     <message>
         <source>守方全歼，你选几个单位进入%1（0~%2）</source>
-        <translation>defenders wiped out; you choose how many units move into %1 (0–%2)</translation>
+        <translation>defenders wiped out; you choose how many move into %1 (0–%2)</translation>
     </message>
     <message>
         <source>守方全歼；%1，%2</source>
@@ -1587,15 +1587,15 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>%1 %2 → %3  (%4 行动点)</source>
-        <translation>%1 %2 → %3  (%4 action points)</translation>
+        <translation>%1 %2 → %3  (%4 AP)</translation>
     </message>
     <message>
         <source>攻方战力 %1：%2单位</source>
-        <translation>Attacking strength %1: units: %2</translation>
+        <translation>Attack %1: units %2</translation>
     </message>
     <message>
         <source>守方战力 %1：%2 %3单位</source>
-        <translation>Defending strength %1: %2, units: %3</translation>
+        <translation>Defence %1: %2, units %3</translation>
     </message>
     <message>
         <source> +%1 防御加成（事件）</source>
@@ -1635,7 +1635,7 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>两枚骰子：攻方减守方 ≥2 偏移0，−1~1 偏移1，≤−2 偏移2</source>
-        <translation>Two dice: attacker minus defender ≥2 shift 0, −1 to 1 shift 1, ≤−2 shift 2</translation>
+        <translation>Dice: attacker − defender ≥2 → shift 0, −1 to 1 → 1, ≤−2 → 2</translation>
     </message>
     <message>
         <source>%1 %2：%3</source>
