@@ -1475,10 +1475,6 @@ Only one may be turned</translation>
 <context>
     <name>MatchScreen</name>
     <message>
-        <source>已选为目标：%1。按回车确认，Esc 取消</source>
-        <translation>Target: %1. Press Enter to confirm, Esc to cancel</translation>
-    </message>
-    <message>
         <source>自上次保存以来的进度将会丢失。</source>
         <translation>Progress since the last save will be lost.</translation>
     </message>

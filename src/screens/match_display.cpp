@@ -140,15 +140,6 @@ void MatchDisplay::show_selection()
     map_.pending_target = match_.pending_to();
     map_.update();
     layout_.keep_message_clear();
-    // The keyboard's pointer leaves the map as the target is picked: said
-    // aloud, or a reader would not know the command waits for 确 认.
-    const int target = map_.pending_target;
-    const bool told = target == told_target_;
-    told_target_ = target;
-    if (target >= 0 && !told && MapData::exists() && map_.window() != &map_)
-        Announcer::of(map_.window())
-            ->say(QCoreApplication::translate("MatchScreen", "已选为目标：%1。按回车确认，Esc 取消")
-                      .arg(MapData::get_location_name(target)));
 }
 
 void MatchDisplay::point_at(int index)

@@ -58,7 +58,6 @@ private:
     MapRenderer &map_;
     GameHud &hud_;
     PreviewPanel &preview_;
-    int told_target_ = -1; // the picked target a reader was last told of
     const MatchController &match_;
     MatchLayout &layout_;
     int pointer_ = -1;

@@ -106,12 +106,15 @@ private slots:
         m.key(Qt::Key_Enter);
         QCOMPARE(m.c().pending_to(), target);
         QVERIFY(m.hud().button(HudCommand::CONFIRM)->isVisible());
-        // The pointer has left the map: the pick is said, and what to press next.
+        // An attack's odds are heard as well as seen: the preview is said
+        // as it appears, in words without their markup.
+        QCoreApplication::processEvents();
+        m.screen.show_preview(QStringLiteral("[i]完胜[/i] [color=#ffcc44]27.8%[/color]"));
         QCoreApplication::processEvents();
         const Announcer *said = m.screen.window()->findChild<Announcer *>();
         QVERIFY(said);
-        QVERIFY2(said->accessibleName().contains(QStringLiteral("已选为目标：") + MapData::get_location_name(target)),
-                 qPrintable(said->accessibleName()));
+        QCOMPARE(said->accessibleName(), QStringLiteral("完胜 27.8%"));
+        m.screen.show_preview(QString());
         m.key(Qt::Key_Return); // 确 认
         QCOMPARE(ap(m), 4);
         QCOMPARE(m.c().state().location(target)->controller, Faction::GOVERNMENT);
