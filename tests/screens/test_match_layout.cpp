@@ -59,6 +59,23 @@ std::vector<LogEntry> long_record()
     return log;
 }
 
+// The window at `size` in round 1's card duel, the government's, the
+// computer doing nothing; null when the match did not start.
+MatchScreen *open_match(GameWindow &w, QSize size)
+{
+    use_reachable_setup(Faction::GOVERNMENT, QStringLiteral("gov_starov"), QStringLiteral("coup_druzhin"));
+    w.resize(size);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w)) return nullptr;
+    w.enter(ScreenId::Match);
+    auto *match = qobject_cast<MatchScreen *>(w.current_screen());
+    if (!match || !match->started()) return nullptr;
+    match->controller()->ai_decide = [](Faction) { return AIAction{}; };
+    match->controller()->close_popups();
+    Pacing::run_until_idle();
+    return match;
+}
+
 // Both characters and the round's event on the HUD, the longest of the
 // roster and the catalogue (the event naming the longest places it can) or
 // the shortest.
@@ -106,16 +123,9 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, large_text);
         TestServices s;
-        use_reachable_setup(Faction::GOVERNMENT, QStringLiteral("gov_starov"), QStringLiteral("coup_druzhin"));
         GameWindow w;
-        w.resize(size);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.enter(ScreenId::Match);
-        auto *match = qobject_cast<MatchScreen *>(w.current_screen());
-        QVERIFY(match && match->started());
-        match->controller()->close_popups();
-        Pacing::run_until_idle();
+        MatchScreen *match = open_match(w, size);
+        QVERIFY(match);
         GameHud *hud = match->game_hud();
         const auto widths = [hud] { return std::pair(hud->left_panel()->width(), hud->right_panel()->width()); };
 
@@ -165,18 +175,10 @@ private slots:
         QFETCH(bool, large_text);
         TestServices s;
         Settings::instance().set_large_text(large_text);
-        use_reachable_setup(Faction::GOVERNMENT, QStringLiteral("gov_starov"), QStringLiteral("coup_druzhin"));
         GameWindow w;
-        w.resize(size);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.enter(ScreenId::Match);
-        auto *match = qobject_cast<MatchScreen *>(w.current_screen());
-        QVERIFY(match && match->started());
+        MatchScreen *match = open_match(w, size);
+        QVERIFY(match);
         MatchController &c = *match->controller();
-        c.ai_decide = [](Faction) { return AIAction{}; };
-        c.close_popups();
-        Pacing::run_until_idle();
         GameHud *hud = match->game_hud();
         QVERIFY(!hud->card_buttons().empty());
 
