@@ -154,7 +154,8 @@ double FactionSelectScreen::measured_win_rate(AIStrength strength, Faction playe
     //   soak 10000 1 --gov normal --coup LEVEL   (the player takes the government)
     //   soak 10000 1 --gov LEVEL --coup normal   (the player takes the coup)
     // by the full rules, and the same with --classic for 经典规则 (the expert's
-    // rows over 1,000 matches: its search makes matches a hundred times dearer).
+    // rows over 1,000 matches: its search makes matches a hundred times dearer;
+    // it won all 1,000 as the government by both rules).
     struct Rate {
         AIStrength strength;
         double as_coup;       // the computer is the coup
@@ -164,13 +165,13 @@ double FactionSelectScreen::measured_win_rate(AIStrength strength, Faction playe
         {AIStrength::EASY, 8.9, 68.0},
         {AIStrength::NORMAL, 15.1, 84.9},
         {AIStrength::HARD, 56.4, 97.8},
-        {AIStrength::EXPERT, 93.9, 99.7},
+        {AIStrength::EXPERT, 96.3, 100.0},
     };
     static constexpr Rate CLASSIC[] = {
         {AIStrength::EASY, 11.8, 58.5},
         {AIStrength::NORMAL, 20.5, 79.5},
         {AIStrength::HARD, 67.5, 95.3},
-        {AIStrength::EXPERT, 97.0, 99.4},
+        {AIStrength::EXPERT, 97.8, 100.0},
     };
     for (const Rate &r : classic ? std::span<const Rate>(CLASSIC) : std::span<const Rate>(FULL))
         if (r.strength == strength) return player_side == Faction::COUP ? r.as_government : r.as_coup;
