@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/language.h"
 #include "core/log.h"
 #include "core/match_state.h"
 #include "core/side_colors.h"
@@ -52,6 +53,12 @@ MapRenderer::MapRenderer(QWidget *parent) : QWidget(parent)
     MapAccessible::install();
     load_images();
     qApp->installEventFilter(this);
+    // The painted names are images made once: a new language makes them anew.
+    connect(&Language::notifier(), &Language::Notifier::changed, this, [this] {
+        if (!fitted_) return;
+        build_name_images();
+        update();
+    });
 }
 
 void MapRenderer::set_state(const MatchState *state)

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -100,6 +101,8 @@ public:
     // The hover tooltip of a location (BBCode-style): its name, who holds it
     // with how many units, militia, the roads and its part in the rules.
     QString tooltip_text(int index) const;
+    // The name painted at a location, as its image was last made.
+    QString painted_name(int index) const { return name_texts_.value(index); }
     // The location whose tooltip is up; -1 for none.
     int tooltip_node() const { return tip_node_; }
 
@@ -161,6 +164,7 @@ private:
     // Text is the costly part of a repaint: each name (on its plate) and each
     // unit count is laid out once and kept as a small image.
     std::vector<QPixmap> name_images_;
+    QStringList name_texts_; // what name_images_ show
     std::vector<QPointF> name_origins_; // top-left of each name image, relative to the location
     std::vector<QRectF> name_plates_;   // the backing under each name, relative to the location
     QHash<int, QPixmap> unit_images_;

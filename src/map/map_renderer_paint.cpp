@@ -215,6 +215,7 @@ void MapRenderer::build_name_images()
     const qreal dpr = devicePixelRatioF() * ui_k_;
     const double height = NAME_FONT_SIZE * 3.0, baseline = NAME_FONT_SIZE * 2.0;
     name_images_.clear();
+    name_texts_.clear();
     name_origins_.clear();
     name_plates_.clear();
     for (int i = 0; i < MapData::LOCATION_COUNT; ++i) {
@@ -222,6 +223,7 @@ void MapRenderer::build_name_images()
         const double name_w = fm.horizontalAdvance(name);
         // Centred on x, baseline at y + 30.
         name_images_.push_back(text_image(f, name, NAME_COLOR, dpr, height, baseline));
+        name_texts_ << name;
         name_origins_.emplace_back(-name_w / 2.0 - 2, 30 - baseline);
         name_plates_.emplace_back(-name_w / 2.0 - 3, 30 - fm.ascent() - 2, name_w + 6, fm.ascent() + fm.descent() + 3);
     }

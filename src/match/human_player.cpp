@@ -190,6 +190,10 @@ void HumanPlayer::choose_units(int n)
 void HumanPlayer::say_prompt_again()
 {
     // A passing message or the last result is left to run out.
+    if (state_.phase == Phase::DRAW && view_.message_visible() && view_.message_text() != presenter_.held_result()) {
+        presenter_.say(MatchTexts::round_prompt(state_.round)); // the card duel's own prompt
+        return;
+    }
     const bool players_turn = state_.phase == Phase::ACTION && state_.turn_holder == me();
     if (!players_turn || !view_.message_visible() || view_.message_text() == presenter_.held_result()) return;
     if (!selecting()) presenter_.say(MatchTexts::your_turn(state_.points(me())));

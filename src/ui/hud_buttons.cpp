@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/language.h"
+
 namespace {
 QColor scaled(const QColor &c, double f, double alpha)
 {
@@ -21,8 +23,9 @@ HudButton::HudButton(const QString &text, QWidget *parent) : StyledButton(text, 
 }
 
 CardButton::CardButton(int value, const QColor &faction_color, QWidget *parent)
-    : StyledButton(tr("%1 点").arg(value), parent), value_(value)
+    : StyledButton(QString(), parent), value_(value)
 {
+    Language::keep(this, [this] { setText(tr("%1 点").arg(value_)); });
     set_click_cue(false);
     const FrameStyle normal = UITheme::border_style(scaled(faction_color, 0.25, 0.9));
     const FrameStyle hover = UITheme::border_style(scaled(faction_color, 0.4, 0.95));

@@ -11,11 +11,13 @@
 #include "reachable_setup.h"
 #include "core/map_data.h"
 #include "match/match_end.h"
+#include "map/map_renderer.h"
 #include "match/match_texts.h"
 #include "match/save_games.h"
 #include "screens/game_window.h"
 #include "screens/title_screen.h"
 #include "test_registry.h"
+#include "ui/hud_buttons.h"
 #include "ui/match_log_panel.h"
 #include "ui/overlay_layer.h"
 #include "ui/styled_button.h"
@@ -183,6 +185,32 @@ private slots:
         Language::apply_code(QStringLiteral("zh"));
         QCOMPARE(m.hud().button(HudCommand::MARCH)->text(), QStringLiteral("行军"));
         QVERIFY(has_chinese(log->lines().join(QString())));
+    }
+
+    // Switched in the card duel: the map's painted names, the hand's cards
+    // and the duel's prompt change too, and back.
+    void switching_in_the_card_duel_changes_the_map_and_the_hand()
+    {
+        Language::apply_code(QStringLiteral("zh"));
+        Match m;
+        m.c().state().hands[0] = {5, 3, 2};
+        m.screen.show_hand(m.c().state().hands[0]);
+        QApplication::processEvents();
+        MapRenderer *map = m.screen.map_renderer();
+        QCOMPARE(map->painted_name(0), QStringLiteral("总统府"));
+        QCOMPARE(m.hud().card_buttons()[0]->text(), QStringLiteral("5 点"));
+        QVERIFY(has_chinese(m.hud().dice_label->text()));
+
+        Language::apply_code(QStringLiteral("en"));
+        QCOMPARE(map->painted_name(0), MapData::get_location_name(0));
+        QVERIFY(!has_chinese(map->painted_name(0)));
+        QVERIFY(!has_chinese(m.hud().card_buttons()[0]->text()));
+        QVERIFY2(!has_chinese(m.hud().dice_label->text()), qPrintable(m.hud().dice_label->text()));
+
+        Language::apply_code(QStringLiteral("zh"));
+        QCOMPARE(map->painted_name(0), QStringLiteral("总统府"));
+        QCOMPARE(m.hud().card_buttons()[0]->text(), QStringLiteral("5 点"));
+        QVERIFY(has_chinese(m.hud().dice_label->text()));
     }
 
     // A popup open at the switch says itself again: in English it reads as
