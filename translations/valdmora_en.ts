@@ -636,8 +636,8 @@ Only one may be turned</translation>
         <translation>%1:</translation>
     </message>
     <message>
-        <source>你选%1时，对手电脑（%2）按各强度对普通强度电脑的实测胜率（每项 10000 局）。</source>
-        <translation>With you as the %1: the computer opponent&apos;s (%2) measured win rate at each strength against a Normal computer (10,000 matches each).</translation>
+        <source>你选%1时，对手电脑（%2）按各强度对普通强度电脑的实测胜率（每项 10000 局，专家 1000 局）。</source>
+        <translation>With you as the %1: the computer opponent&apos;s (%2) measured win rate at each strength against a Normal computer (10,000 matches each, 1,000 for Expert).</translation>
     </message>
     <message>
         <source>选择</source>

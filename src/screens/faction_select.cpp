@@ -123,7 +123,7 @@ QWidget *FactionSelectScreen::_make_card(Faction f)
     auto *odds = ScreenUtil::label(tr("%1：").arg(rates_heading(f)) + QLatin1Char('\n') + rates.join(QStringLiteral(" · ")),
                                    card, QColor(190, 190, 205), 15);
     odds->setObjectName(QStringLiteral("StrengthRates"));
-    odds->setToolTip(tr("你选%1时，对手电脑（%2）按各强度对普通强度电脑的实测胜率（每项 10000 局）。")
+    odds->setToolTip(tr("你选%1时，对手电脑（%2）按各强度对普通强度电脑的实测胜率（每项 10000 局，专家 1000 局）。")
                          .arg(faction_display_name(f), faction_display_name(opposing_side(f))));
     odds->setWordWrap(true);
     col->addWidget(odds);
