@@ -309,6 +309,31 @@ void open_view(GameWindow &w, View view)
     }
 }
 
+// The rows of a contrast check: each view in each theme (0 standard, 1
+// colour-blind, 2 high contrast).
+void in_every_theme(std::initializer_list<std::pair<View, const char *>> views)
+{
+    QTest::addColumn<View>("view");
+    QTest::addColumn<int>("theme");
+    const char *themes[] = {"standard", "colour-blind", "high contrast"};
+    for (int t = 0; t < 3; ++t)
+        for (const auto &[view, name] : views)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(themes[t]))))
+                << view << t;
+}
+
+// The window at 1280 x 720 in `theme`, brought to `view`.
+void open_in_theme(GameWindow &w, View view, int theme)
+{
+    Settings::instance().set_colour_blind(theme == 1);
+    Settings::instance().set_high_contrast(theme == 2);
+    use_reachable_setup(Faction::GOVERNMENT, QStringLiteral("gov_starov"), QStringLiteral("coup_druzhin"));
+    w.resize(1280, 720);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    open_view(w, view);
+}
+
 class TestWindowSizes : public QObject {
     Q_OBJECT
 private slots:
@@ -517,32 +542,19 @@ private slots:
     // controls and the locked cards of the draw are exempt, as WCAG has it.
     void every_text_reads_on_its_own_background_data()
     {
-        QTest::addColumn<View>("view");
-        QTest::addColumn<int>("theme");
-        const std::pair<View, const char *> views[] = {
-            {View::Title, "title"}, {View::TitleLoad, "load list"}, {View::TitleSettings, "settings"},
-            {View::Faction, "faction"}, {View::Character, "characters"}, {View::CharacterRevealed, "character revealed"},
-            {View::Events, "events"}, {View::Coup, "deployment"}, {View::Match, "match"},
-            {View::MatchPopup, "event popup"}, {View::MatchSlots, "save slots"}, {View::MatchSettlement, "settlement"}};
-        const char *themes[] = {"standard", "colour-blind", "high contrast"};
-        for (int t = 0; t < 3; ++t)
-            for (const auto &[view, name] : views)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(themes[t]))))
-                    << view << t;
+        in_every_theme({{View::Title, "title"}, {View::TitleLoad, "load list"}, {View::TitleSettings, "settings"},
+                        {View::Faction, "faction"}, {View::Character, "characters"},
+                        {View::CharacterRevealed, "character revealed"}, {View::Events, "events"},
+                        {View::Coup, "deployment"}, {View::Match, "match"}, {View::MatchPopup, "event popup"},
+                        {View::MatchSlots, "save slots"}, {View::MatchSettlement, "settlement"}});
     }
     void every_text_reads_on_its_own_background()
     {
         QFETCH(View, view);
         QFETCH(int, theme);
         TestServices s;
-        Settings::instance().set_colour_blind(theme == 1);
-        Settings::instance().set_high_contrast(theme == 2);
-        use_reachable_setup(Faction::GOVERNMENT, QStringLiteral("gov_starov"), QStringLiteral("coup_druzhin"));
         GameWindow w;
-        w.resize(1280, 720);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        open_view(w, view);
+        open_in_theme(w, view, theme);
         if (QTest::currentTestFailed()) return;
         QApplication::processEvents();
         // The topmost layer only: what an open overlay covers is not read.
@@ -579,30 +591,17 @@ private slots:
     // so one faint name among many still shows.
     void painted_words_read_on_what_lies_behind_them_data()
     {
-        QTest::addColumn<View>("view");
-        QTest::addColumn<int>("theme");
-        const std::pair<View, const char *> views[] = {
-            {View::Match, "map with every mark"}, {View::Coup, "deployment map"}, {View::MatchSettlement, "settlement chart"}};
-        const char *themes[] = {"standard", "colour-blind", "high contrast"};
-        for (int t = 0; t < 3; ++t)
-            for (const auto &[view, name] : views)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(themes[t]))))
-                    << view << t;
+        in_every_theme({{View::Match, "map with every mark"}, {View::Coup, "deployment map"},
+                        {View::MatchSettlement, "settlement chart"}});
     }
     void painted_words_read_on_what_lies_behind_them()
     {
         QFETCH(View, view);
         QFETCH(int, theme);
         TestServices s;
-        Settings::instance().set_colour_blind(theme == 1);
-        Settings::instance().set_high_contrast(theme == 2);
         Settings::instance().set_standing(true); // the chart's dashed line of chances and its scale
-        use_reachable_setup(Faction::GOVERNMENT, QStringLiteral("gov_starov"), QStringLiteral("coup_druzhin"));
         GameWindow w;
-        w.resize(1280, 720);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        open_view(w, view);
+        open_in_theme(w, view, theme);
         if (QTest::currentTestFailed()) return;
         QWidget *painter = nullptr;
         std::function<void(bool)> words;
