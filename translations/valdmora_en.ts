@@ -1925,17 +1925,26 @@ Rolling the die…</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
-    <message>
-        <source>%1归入%2（%3单位）</source>
-        <translation>%1 went over to the %2 (%3 units)</translation>
+    <message numerus="yes">
+        <source>%1归入%2（%n单位）</source>
+        <translation>
+            <numerusform>%1 went over to the %2 (%n unit)</numerusform>
+            <numerusform>%1 went over to the %2 (%n units)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1各增加%2个单位</source>
-        <translation>%1 gained %2 unit(s) each</translation>
+    <message numerus="yes">
+        <source>%1各增加%n个单位</source>
+        <translation>
+            <numerusform>%1 gained %n unit each</numerusform>
+            <numerusform>%1 gained %n units each</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1增加%2个单位</source>
-        <translation>%1 gained %2 unit(s)</translation>
+    <message numerus="yes">
+        <source>%1增加%n个单位</source>
+        <translation>
+            <numerusform>%1 gained %n unit</numerusform>
+            <numerusform>%1 gained %n units</numerusform>
+        </translation>
     </message>
     <message>
         <source>结果：%1</source>

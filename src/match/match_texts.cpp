@@ -386,11 +386,12 @@ QString event_outcome(const LogEntry &e)
         if (p >= 0) names << location_name(p);
     if (e.kind != LogKind::EVENT || names.isEmpty()) return QString();
     const QString joined = names.join(QCoreApplication::translate("MatchTexts", "、"));
-    if (e.success) return QCoreApplication::translate("MatchTexts", "%1归入%2（%3单位）").arg(joined, faction_name(e.side)).arg(e.units);
-    return (names.size() > 1 ? QCoreApplication::translate("MatchTexts", "%1各增加%2个单位")
-                             : QCoreApplication::translate("MatchTexts", "%1增加%2个单位"))
-        .arg(joined)
-        .arg(e.units);
+    // %n: the count decides the English noun's number.
+    if (e.success)
+        return QCoreApplication::translate("MatchTexts", "%1归入%2（%n单位）", nullptr, e.units).arg(joined, faction_name(e.side));
+    return (names.size() > 1 ? QCoreApplication::translate("MatchTexts", "%1各增加%n个单位", nullptr, e.units)
+                             : QCoreApplication::translate("MatchTexts", "%1增加%n个单位", nullptr, e.units))
+        .arg(joined);
 }
 
 QString event_result(const QString &outcome) { return QCoreApplication::translate("MatchTexts", "结果：%1").arg(outcome); }

@@ -98,6 +98,43 @@ private slots:
         QCOMPARE(line, said);
     }
 
+    // An event's result counts its units in the English noun's number; the
+    // Chinese reads as it always did.
+    void an_events_units_agree_in_number_data()
+    {
+        QTest::addColumn<bool>("went_over");
+        QTest::addColumn<QList<int>>("places");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("one unit went over") << true << QList<int>{7} << 1 << "独立广场归入政变方（1单位）"
+                                            << "Independence Square went over to the Coup (1 unit)";
+        QTest::newRow("units went over") << true << QList<int>{7} << 3 << "独立广场归入政变方（3单位）"
+                                         << "Independence Square went over to the Coup (3 units)";
+        QTest::newRow("one unit added") << false << QList<int>{7} << 1 << "独立广场增加1个单位"
+                                        << "Independence Square gained 1 unit";
+        QTest::newRow("units added to each") << false << QList<int>{7, 0} << 2 << "独立广场、总统府各增加2个单位"
+                                             << "Independence Square, Presidential Palace gained 2 units each";
+    }
+    void an_events_units_agree_in_number()
+    {
+        QFETCH(bool, went_over);
+        QFETCH(QList<int>, places);
+        QFETCH(int, units);
+        QFETCH(QString, chinese);
+        QFETCH(QString, english);
+        TestServices s;
+        LogEntry e;
+        e.kind = LogKind::EVENT;
+        e.side = Faction::COUP;
+        e.success = went_over;
+        e.units = units;
+        for (int i = 0; i < places.size(); ++i) e.places[size_t(i)] = places[i];
+        QCOMPARE(MatchTexts::event_outcome(e), chinese);
+        Language::apply_code(QStringLiteral("en"));
+        QCOMPARE(MatchTexts::event_outcome(e), english);
+    }
+
     // 跟随系统 speaks the first of the system's languages the game has; none: Chinese.
     void a_choice_resolves_to_a_language_the_game_has_data()
     {
