@@ -159,5 +159,8 @@ void MatchPresenter::show_outcome(const Outcome &o)
 
 void MatchPresenter::show_unit_select(const UnitChoice &u)
 {
+    // The choice says what to do itself: the line before 确认 ("按「确认」进攻") is over.
+    held_result_.clear();
+    view_.hide_message();
     view_.show_unit_select(u.atk_idx, u.def_idx, u.total, u.atk_faction);
 }

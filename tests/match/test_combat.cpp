@@ -302,6 +302,8 @@ private slots:
         QCOMPARE(f.st().points(C), 0);
         QCOMPARE(f.c->state().round, 1);
         QCOMPARE(f.view.count("close_unit_select"), 0);
+        // Nothing of the attack's 确认 stays on the line beside the choice.
+        QVERIFY(!f.view.message_shown);
 
         f.c->choose_units(chosen);
         QCOMPARE(f.loc(5), origin);
