@@ -91,7 +91,11 @@ void UITheme::paint_focus_ring(QPainter &p, const QRect &rect)
     const QRectF r = QRectF(rect).adjusted(4.5, 4.5, -4.5, -4.5);
     p.setPen(QPen(QColor(0, 0, 0, 150), 4.0));
     p.drawRoundedRect(r, 4, 4);
-    p.setPen(QPen(FOCUS_RING, 2.0));
+    // Dashed, as the map's keyboard ring is: a chosen option's frame is solid
+    // and as yellow, and the two must differ in more than colour.
+    QPen ring(FOCUS_RING, 2.0);
+    ring.setDashPattern({3.0, 2.0});
+    p.setPen(ring);
     p.drawRoundedRect(r, 4, 4);
     p.restore();
 }
