@@ -14,6 +14,9 @@ constexpr double HINT_POLL = 0.05;
 
 QString place(int i) { return MapData::get_location_name(i); }
 
+// The line while the search thinks; taken down only while it still stands.
+QString thinking_text() { return QCoreApplication::translate("MatchController", "提示：正在推演……"); }
+
 int percent(double chance) { return int(chance * 100.0 + 0.5); }
 
 bool in_a_victory_set(int place_index)
@@ -80,7 +83,7 @@ void MatchAdvice::ask_hint()
     if (!hint_allowed() || hint_pending_) return;
     ++state_.hints_used;
     hint_pending_ = true;
-    view_.show_message(QCoreApplication::translate("MatchController", "提示：正在推演……"));
+    view_.show_message(thinking_text());
     AIOpponent::ask_hint(state_, state_.player_faction);
     await_hint();
 }
@@ -96,7 +99,7 @@ void MatchAdvice::await_hint()
     const std::optional<AIOpponent::Hint> h = AIOpponent::take_hint(state_, me);
     // The turn has moved on since the press: that hint answers nothing now.
     if (!h || !hint_allowed()) {
-        if (view_.message_text() == QCoreApplication::translate("MatchController", "提示：正在推演……")) view_.hide_message();
+        if (view_.message_text() == thinking_text()) view_.hide_message();
         return;
     }
     const Action &a = h->action;
