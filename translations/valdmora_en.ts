@@ -1277,6 +1277,18 @@ Only one may be turned</translation>
         <source>提示：正在推演……</source>
         <translation>Hint: thinking…</translation>
     </message>
+    <message>
+        <source>电脑正在行动，请等待你的回合</source>
+        <translation>The computer is moving: wait for your turn</translation>
+    </message>
+    <message>
+        <source>没有剩余的行动点可供提示</source>
+        <translation>No action points left to advise on</translation>
+    </message>
+    <message>
+        <source>对局已结束</source>
+        <translation>The match is over</translation>
+    </message>
 </context>
 <context>
     <name>MatchEnd</name>

@@ -150,6 +150,11 @@ public:
 
     // 提示 is offered only while the player holds the turn.
     bool hint_allowed() const { return advice_.hint_allowed(); }
+    // Why 行军, 进攻, 施加影响 and 结束回合 can do nothing now (the computer
+    // holds the turn, or the match is being decided); "" when they can.
+    QString turn_refusal() const;
+    // The same for 提示, which also needs a point left to advise on.
+    QString hint_refusal() const;
     // "提示：大学城 → 总统府 进攻（2点）— 集中兵力夺取总统府：胜率 41% → 53%"
     static QString hint_text(const MatchState &s, Faction side, const Action &a, double before, double after)
     {

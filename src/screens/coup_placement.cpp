@@ -1,5 +1,6 @@
 #include "screens/coup_placement.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <algorithm>
@@ -72,6 +73,7 @@ void CoupPlacementScreen::_build_ui()
 
     _update_remaining_label();
     _update_confirm_style();
+    _update_buttons();
     _layout();
 }
 
@@ -126,6 +128,7 @@ void CoupPlacementScreen::_adjust_units(int index, int delta)
         tr("%1 %n 个单位", nullptr, next).arg(MapData::entry_name(index)));
     _update_remaining_label();
     _update_confirm_style();
+    _update_buttons();
     preview_->set_counts(placed_);
     say(tr("%1 %n 个单位，剩余 %2", nullptr, next).arg(MapData::entry_name(index)).arg(remaining_));
 }
@@ -138,6 +141,26 @@ void CoupPlacementScreen::say(const QString &text)
 void CoupPlacementScreen::_update_remaining_label()
 {
     remaining_label_->setText(tr("剩余单位: %1 / %2").arg(remaining_).arg(total_units_));
+}
+
+void CoupPlacementScreen::_update_buttons()
+{
+    // A button that can change nothing is greyed and says why. The keyboard
+    // on it moves on first, to where the next step is: from the last "+" to
+    // 确认部署, from a "-" that took the last unit to its "+".
+    QWidget *focus = QApplication::focusWidget();
+    for (int i = 0; i < 3; ++i) {
+        StyledButton *minus = minus_buttons_[size_t(i)];
+        StyledButton *plus = plus_buttons_[size_t(i)];
+        const bool can_take = placed_[size_t(i)] > 0;
+        const bool can_add = remaining_ > 0;
+        if (!can_take && focus == minus) plus->setFocus(Qt::TabFocusReason);
+        if (!can_add && focus == plus) confirm_btn_->setFocus(Qt::TabFocusReason);
+        minus->setEnabled(can_take);
+        plus->setEnabled(can_add);
+        minus->setToolTip(can_take ? QString() : tr("%1 已没有单位").arg(MapData::entry_name(i)));
+        plus->setToolTip(can_add ? QString() : tr("没有剩余单位了"));
+    }
 }
 
 void CoupPlacementScreen::_update_confirm_style() { ScreenUtil::set_confirm_enabled(confirm_btn_, remaining_ == 0); }

@@ -36,6 +36,7 @@ private:
     void say(const QString &text);
     void _update_remaining_label();
     void _update_confirm_style();
+    void _update_buttons();
     void _layout();
     void _on_confirm();
 

@@ -61,6 +61,8 @@ void MatchDisplay::refresh(const ViewUpdate &what)
     if (what.log) hud_.match_log()->set_entries(st.log);
     // Whether 撤销 can act hangs on the turn, the step and the marches made.
     hud_.show_undo(match_.undo_refusal());
+    // The turn's commands act only in the player's own turn.
+    hud_.show_turn(match_.turn_refusal(), match_.hint_refusal());
 }
 
 void MatchDisplay::show_command(int action_type)

@@ -135,10 +135,9 @@ GameHud::GameHud(QWidget *parent) : QWidget(parent)
     build_right();
     for (const auto &[command, b] : buttons_) {
         if (spaced(command)) b->set_letter_spacing(1);
-        Language::keep(b, [b = b, command = command] {
+        Language::keep(b, [this, b = b, command = command] {
             b->setText(label(command));
-            // 撤销's tip says why it is greyed, and is set with its state.
-            if (command != HudCommand::UNDO) b->setToolTip(key_hint(command));
+            set_tip(command, b);
         });
     }
     build_drawers();
@@ -539,6 +538,33 @@ void GameHud::show_undo(const QString &refusal)
     HudButton *b = button(HudCommand::UNDO);
     b->setEnabled(refusal.isEmpty());
     b->setToolTip(refusal.isEmpty() ? tr("撤销本回合最近一次行军（Ctrl+Z）") : refusal);
+}
+
+void GameHud::show_turn(const QString &refusal, const QString &hint_refusal)
+{
+    for (HudCommand c : {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE, HudCommand::END_TURN,
+                         HudCommand::HINT}) {
+        const QString &why = c == HudCommand::HINT ? hint_refusal : refusal;
+        auto at = std::find_if(refusals_.begin(), refusals_.end(), [c](const auto &r) { return r.first == c; });
+        if (at == refusals_.end()) at = refusals_.insert(refusals_.end(), {c, QString()});
+        HudButton *b = button(c);
+        if (at->second == why && b->isEnabled() == why.isEmpty()) continue;
+        at->second = why;
+        b->setEnabled(why.isEmpty());
+        set_tip(c, b);
+    }
+}
+
+void GameHud::set_tip(HudCommand command, HudButton *b)
+{
+    // 撤销's tip says why it is greyed, and is set with its state.
+    if (command == HudCommand::UNDO) return;
+    for (const auto &[c, why] : refusals_)
+        if (c == command && !why.isEmpty()) {
+            b->setToolTip(why);
+            return;
+        }
+    b->setToolTip(key_hint(command));
 }
 
 void GameHud::place_undo()

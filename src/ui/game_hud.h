@@ -128,6 +128,10 @@ public:
     void show_undo(const QString &refusal);
     // 撤销 shows where 确认 would, when 确认 does not.
     void place_undo();
+    // The commands of the player's turn (行军, 进攻, 施加影响, 结束回合) greyed,
+    // with the reason for their tooltip, unless `refusal` is empty; 提示 by
+    // its own reason.
+    void show_turn(const QString &refusal, const QString &hint_refusal);
     // The words on a command's button.
     static QString label(HudCommand command);
     // A command's tooltip with its key ("提示（H）"); "" for none.
@@ -185,6 +189,9 @@ private:
     GoalPanel *goal_ = nullptr;
     std::vector<HudButton *> action_buttons_; // 出牌, 行军, 进攻, 施加影响, 确认, 结束回合
     HudButton *undo_ = nullptr;
+    // Why each greyed command is greyed, for its tooltip; "" while it acts.
+    std::vector<std::pair<HudCommand, QString>> refusals_;
+    void set_tip(HudCommand command, HudButton *b);
     bool action_phase_ = false;
     std::vector<HudButton *> other_buttons_;  // 撤销, 保存, 设置, 主菜单
     std::vector<std::pair<HudCommand, HudButton *>> buttons_; // every button by its command

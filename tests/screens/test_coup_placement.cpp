@@ -62,27 +62,39 @@ private slots:
     void limits_and_confirm_follow_remaining()
     {
         Fixture fx;
-        // "-" at 0 changes nothing.
+        // "-" at 0 can change nothing: greyed, with why.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!fx.screen->minus_button(i)->isEnabled());
+            QVERIFY(fx.screen->plus_button(i)->isEnabled());
+        }
+        QCOMPARE(fx.screen->minus_button(1)->toolTip(), QStringLiteral("纳诺机场 已没有单位"));
         fx.press(fx.screen->minus_button(1));
         QCOMPARE(fx.count(1), QStringLiteral("0"));
         QCOMPARE(fx.screen->remaining(), 10);
-        QCOMPARE(fx.sound.count("click"), 1);
+        QCOMPARE(fx.sound.count("click"), 0);
 
         fx.press(fx.screen->plus_button(0), 6);
+        QVERIFY(fx.screen->minus_button(0)->isEnabled());
+        QCOMPARE(fx.screen->minus_button(0)->toolTip(), QString());
         fx.press(fx.screen->plus_button(2), 4);
         QCOMPARE(fx.counter(), QStringLiteral("剩余单位: 0 / 10"));
         QVERIFY(fx.screen->confirm_button()->isEnabled());
         QCOMPARE(fx.screen->confirm_button()->current_text_color(), UITheme::text_gold);
-        // "+" with nothing left changes nothing, and is never disabled.
+        // Every "+" with nothing left is greyed, with why, and changes nothing.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!fx.screen->plus_button(i)->isEnabled());
+            QCOMPARE(fx.screen->plus_button(i)->toolTip(), QStringLiteral("没有剩余单位了"));
+        }
+        QCOMPARE(fx.screen->plus_button(1)->current_text_color(), UITheme::text_disabled);
         fx.press(fx.screen->plus_button(1));
-        QVERIFY(fx.screen->plus_button(1)->isEnabled());
         QCOMPARE(fx.count(1), QStringLiteral("0"));
-        QCOMPARE(fx.sound.count("click"), 12);
+        QCOMPARE(fx.sound.count("click"), 10);
         QCOMPARE(fx.screen->placed(), (std::array<int, 3>{6, 0, 4}));
         QCOMPARE(fx.screen->map_preview()->counts(), (std::array<int, 3>{6, 0, 4}));
 
-        // Taking one back disables confirm again.
+        // Taking one back disables confirm again, and gives back every "+".
         fx.press(fx.screen->minus_button(0));
+        for (int i = 0; i < 3; ++i) QVERIFY(fx.screen->plus_button(i)->isEnabled());
         QCOMPARE(fx.counter(), QStringLiteral("剩余单位: 1 / 10"));
         QCOMPARE(fx.count(0), QStringLiteral("5"));
         QVERIFY(!fx.screen->confirm_button()->isEnabled());

@@ -266,21 +266,25 @@ private slots:
         CoupPlacementScreen *s = fx.screen.get();
         QCOMPARE(name_of(s->plus_button(0)), QStringLiteral("皮亚港 增加一个单位"));
         QCOMPARE(name_of(s->minus_button(2)), QStringLiteral("奥里亚南站 减少一个单位"));
-        // Ten presses of 纳诺机场's "+" by keyboard, then confirm; each count
-        // is said, and so is a press that can change nothing.
-        QVERIFY(Fixture<CoupPlacementScreen>::tab_to(s->minus_button(1)));
-        fx.key(Qt::Key_Space);
-        QCOMPARE(announced(s), QStringLiteral("纳诺机场 已没有单位"));
+        // A "-" with nothing to take is greyed for the keyboard and the
+        // reader alike: Tab passes it by.
+        QVERIFY(!Fixture<CoupPlacementScreen>::tab_to(s->minus_button(1)));
+        QVERIFY(iface(s->minus_button(1))->state().disabled);
+        // Ten presses of 纳诺机场's "+" by keyboard; each count is said. The
+        // last one greys every "+" and hands the keyboard to 确认部署.
         QVERIFY(Fixture<CoupPlacementScreen>::tab_to(s->plus_button(1)));
         fx.key(Qt::Key_Space);
         QCOMPARE(announced(s), QStringLiteral("纳诺机场 1 个单位，剩余 9"));
-        for (int i = 1; i < 10; ++i) fx.key(Qt::Key_Space);
+        QVERIFY(Fixture<CoupPlacementScreen>::tab_to(s->minus_button(1)));
+        fx.key(Qt::Key_Space);
+        // The "-" that took the last unit hands the keyboard to its "+".
+        QCOMPARE(QApplication::focusWidget(), s->plus_button(1));
+        for (int i = 0; i < 10; ++i) fx.key(Qt::Key_Space);
         QCOMPARE(s->placed()[1], 10);
         QCOMPARE(name_of(s->entry_label(1)), QStringLiteral("纳诺机场 10 个单位"));
         QCOMPARE(announced(s).split(QStringLiteral("；")).last(), QStringLiteral("纳诺机场 10 个单位，剩余 0"));
-        fx.key(Qt::Key_Space);
-        QCOMPARE(announced(s), QStringLiteral("没有剩余单位了"));
-        QVERIFY(Fixture<CoupPlacementScreen>::tab_to(s->confirm_button()));
+        QVERIFY(iface(s->plus_button(1))->state().disabled);
+        QCOMPARE(QApplication::focusWidget(), s->confirm_button());
         fx.key(Qt::Key_Return);
         QCOMPARE(fx.host.switches, std::vector<ScreenId>{ScreenId::Match});
     }

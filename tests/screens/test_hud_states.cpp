@@ -1,0 +1,60 @@
+#include <QAccessible>
+#include <QTest>
+
+#include "core/settings.h"
+#include "match_screen_fixture.h"
+#include "test_registry.h"
+
+// What the HUD's controls show of the moment: a control that can do nothing
+// now looks greyed, says why, and is greyed for the keyboard and for
+// assistive technology too.
+namespace {
+const HudCommand TURN_COMMANDS[] = {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE,
+                                    HudCommand::END_TURN, HudCommand::HINT};
+
+bool heard_disabled(QWidget *w) { return QAccessible::queryAccessibleInterface(w)->state().disabled; }
+}
+
+class TestHudStates : public QObject {
+    Q_OBJECT
+private slots:
+    // 行军, 进攻, 施加影响, 结束回合 and 提示 act only in the player's own
+    // turn: through the computer's they are greyed with the reason, and
+    // they come back with the player's next turn.
+    void the_turns_commands_wait_for_the_players_turn()
+    {
+        Match m;
+        if (Settings::exists()) Settings::instance().set_confirm_end_turn(false);
+        m.play_into_action_phase();
+        for (HudCommand c : TURN_COMMANDS) {
+            HudButton *b = m.hud().button(c);
+            QVERIFY(b->isVisible());
+            QVERIFY(b->isEnabled());
+            QCOMPARE(b->toolTip(), GameHud::key_hint(c));
+        }
+        m.click_button(HudCommand::END_TURN);
+        QCOMPARE(m.c().state().turn_holder, Faction::COUP);
+        QCOMPARE(m.c().state().phase, Phase::ACTION);
+        for (HudCommand c : TURN_COMMANDS) {
+            HudButton *b = m.hud().button(c);
+            QVERIFY2(!b->isEnabled(), qPrintable(b->text()));
+            QVERIFY(heard_disabled(b));
+            QCOMPARE(b->toolTip(), QStringLiteral("电脑正在行动，请等待你的回合"));
+        }
+        // The computer's turn ends, the next round's duel puts the player first.
+        Pacing::advance(30.0);
+        QCOMPARE(m.c().state().phase, Phase::DRAW);
+        m.play_into_action_phase();
+        QCOMPARE(m.c().state().turn_holder, Faction::GOVERNMENT);
+        for (HudCommand c : TURN_COMMANDS) {
+            HudButton *b = m.hud().button(c);
+            QVERIFY(b->isEnabled());
+            QVERIFY(!heard_disabled(b));
+            QCOMPARE(b->toolTip(), GameHud::key_hint(c));
+        }
+        if (Settings::exists()) Settings::instance().set_confirm_end_turn(true);
+    }
+};
+
+VALDMORA_TEST(TestHudStates)
+#include "test_hud_states.moc"
