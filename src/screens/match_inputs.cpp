@@ -1,5 +1,8 @@
 #include "screens/match_inputs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+
 #include "map/map_renderer.h"
 #include "match/match_controller.h"
 #include "screens/match_confirms.h"
@@ -8,7 +11,7 @@
 
 MatchInputs::MatchInputs(MatchController &match, MatchConfirms &confirms, MatchDisplay &display, MapRenderer &map,
                          GameHud &hud)
-    : match_(match), confirms_(confirms), display_(display)
+    : match_(match), confirms_(confirms), display_(display), map_(map)
 {
     connect(&map, &MapRenderer::node_clicked, this, &MatchInputs::place);
     connect(&hud, &GameHud::card_selected, this, &MatchInputs::card);
@@ -25,6 +28,12 @@ void MatchInputs::place(int index)
     // either, Enter confirms it rather than re-picking the keyboard's place.
     display_.point_at(-1);
     display_.show_selection();
+    // The pick puts the keyboard on the map as well: a button that still held
+    // the focus (the command pressed by Space, 跳过) would otherwise take the
+    // Enter the line asks for and start the selection over.
+    QWidget *screen = map_.parentWidget();
+    if (QWidget *f = QApplication::focusWidget(); screen && qobject_cast<QAbstractButton *>(f) && screen->isAncestorOf(f))
+        screen->setFocus(Qt::OtherFocusReason);
 }
 
 void MatchInputs::card(int index) { match_.play_card(index); }

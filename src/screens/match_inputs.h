@@ -45,4 +45,5 @@ private:
     MatchController &match_;
     MatchConfirms &confirms_;
     MatchDisplay &display_;
+    MapRenderer &map_;
 };

@@ -121,6 +121,25 @@ private slots:
         QVERIFY(m.sound.count(QStringLiteral("click")) >= 2);
     }
 
+    // The command pressed from the keyboard, its places picked by the mouse:
+    // Enter is then 确认, as the line says, not the command's button again
+    // (which started the selection over).
+    void enter_confirms_after_picks_by_the_mouse()
+    {
+        Match m;
+        m.play_into_action_phase();
+        m.hud().button(HudCommand::MARCH)->setFocus(Qt::TabFocusReason);
+        m.key(Qt::Key_Space);
+        QVERIFY(m.c().is_moving());
+        m.click(m.node(0));
+        m.click(m.node(2));
+        QCOMPARE(m.c().pending_to(), 2);
+        m.key(Qt::Key_Return);
+        QCOMPARE(ap(m), 4);
+        QCOMPARE(m.c().state().location(2)->controller, Faction::GOVERNMENT);
+        QVERIFY(!m.c().is_moving());
+    }
+
     // 出牌 plays nothing itself: it hands the keyboard to the hand, which
     // Tab then walks before the buttons below it.
     void play_card_leads_to_the_hand()
