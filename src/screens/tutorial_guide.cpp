@@ -254,7 +254,10 @@ void TutorialGuide::show_state()
     const bool above = points_into_overlay();
     place_panel(targets, above);
     pointer_->setGeometry(screen_.rect());
-    pointer_->point_at(rings, panel_->geometry());
+    QRect popup;
+    if (above)
+        if (const OverlayLayer *top = OverlayLayer::top_of(&screen_)) popup = content_of(top, &screen_);
+    pointer_->point_at(rings, panel_->geometry(), popup);
     pointer_->show();
     restack(above);
 }

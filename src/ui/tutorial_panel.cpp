@@ -102,12 +102,39 @@ TutorialPointer::TutorialPointer(QWidget *parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TutorialPointer::point_at(const std::vector<Ring> &rings, QRect from)
+void TutorialPointer::point_at(const std::vector<Ring> &rings, QRect from, QRect stop_at)
 {
-    if (rings == rings_ && from == from_) return;
+    if (rings == rings_ && from == from_ && stop_at == stop_at_) return;
     rings_ = rings;
     from_ = from;
+    stop_at_ = stop_at;
     update();
+}
+
+QLineF TutorialPointer::shaft() const
+{
+    if (rings_.empty() || !from_.isValid()) return {};
+    const double k = UiScale::factor_of(this);
+    // From the panel's edge to the first ring's.
+    QRectF target = QRectF(rings_.front().rect).adjusted(-8 * k, -8 * k, 8 * k, 8 * k);
+    // Into a popup, only as far as its frame: the ring marks the button inside.
+    if (stop_at_.isValid() && stop_at_.contains(rings_.front().rect.center()) && !stop_at_.intersects(from_))
+        target = QRectF(stop_at_).adjusted(-4 * k, -4 * k, 4 * k, 4 * k);
+    const QPointF a = QRectF(from_).center(), b = QRectF(rings_.front().rect).center();
+    const auto edge = [](const QRectF &box, QPointF inside, QPointF toward) {
+        // Where the line from `inside` toward `toward` leaves the box.
+        const QLineF line(inside, toward);
+        double t = 1.0;
+        const double dx = line.dx(), dy = line.dy();
+        if (dx > 0) t = std::min(t, (box.right() - inside.x()) / dx);
+        if (dx < 0) t = std::min(t, (box.left() - inside.x()) / dx);
+        if (dy > 0) t = std::min(t, (box.bottom() - inside.y()) / dy);
+        if (dy < 0) t = std::min(t, (box.top() - inside.y()) / dy);
+        return line.pointAt(std::clamp(t, 0.0, 1.0));
+    };
+    const QLineF line(edge(QRectF(from_), a, b), edge(target, b, a));
+    if (line.length() < 12 * k) return {};
+    return line;
 }
 
 void TutorialPointer::paintEvent(QPaintEvent *)
@@ -133,25 +160,10 @@ void TutorialPointer::paintEvent(QPaintEvent *)
         else path.addRoundedRect(box, 8 * k, 8 * k);
         stroke(path);
     }
-    if (!from_.isValid()) return;
-    // From the panel's edge to the first ring's, with a head at the ring.
-    const QRectF target = QRectF(rings_.front().rect).adjusted(-8 * k, -8 * k, 8 * k, 8 * k);
-    const QPointF a = QRectF(from_).center(), b = target.center();
-    const auto edge = [](const QRectF &box, QPointF inside, QPointF toward) {
-        // Where the line from `inside` toward `toward` leaves the box.
-        const QLineF line(inside, toward);
-        double t = 1.0;
-        const double dx = line.dx(), dy = line.dy();
-        if (dx > 0) t = std::min(t, (box.right() - inside.x()) / dx);
-        if (dx < 0) t = std::min(t, (box.left() - inside.x()) / dx);
-        if (dy > 0) t = std::min(t, (box.bottom() - inside.y()) / dy);
-        if (dy < 0) t = std::min(t, (box.top() - inside.y()) / dy);
-        return line.pointAt(std::clamp(t, 0.0, 1.0));
-    };
-    const QPointF start = edge(QRectF(from_), a, b);
-    const QPointF end = edge(target, b, a);
-    const QLineF shaft(start, end);
-    if (shaft.length() < 12 * k) return;
+    const QLineF line = shaft();
+    if (line.isNull()) return;
+    // A head at the ring (or at the popup's frame).
+    const QPointF start = line.p1(), end = line.p2();
     QPainterPath arrow;
     arrow.moveTo(start);
     arrow.lineTo(end);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QLineF>
 #include <QWidget>
 #include <vector>
 
@@ -62,8 +63,12 @@ public:
         bool round = false;
         bool operator==(const Ring &) const = default;
     };
-    void point_at(const std::vector<Ring> &rings, QRect from);
+    // `stop_at`, when the first ring lies inside it (a popup's content): the
+    // arrow ends at its frame, so it crosses none of the popup's words.
+    void point_at(const std::vector<Ring> &rings, QRect from, QRect stop_at = {});
     const std::vector<Ring> &rings() const { return rings_; }
+    // The arrow's shaft, from the panel's edge to its head; null when there is none.
+    QLineF shaft() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -71,4 +76,5 @@ protected:
 private:
     std::vector<Ring> rings_;
     QRect from_;
+    QRect stop_at_;
 };

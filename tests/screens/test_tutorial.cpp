@@ -177,6 +177,18 @@ void check_panel(Tour &t)
     QVERIFY(words->height() >= words->heightForWidth(words->width()));
 }
 
+// The arrow into a popup stops at its frame: it crosses none of its words
+// (it ran through the question's count of points and the popup's last line).
+void check_arrow_outside(Tour &t, const OverlayLayer *popup)
+{
+    QRect box;
+    for (const QWidget *w : popup->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) box = box.united(t.rect_of(w));
+    const QLineF arrow = t.guide->pointer()->shaft();
+    // None at all, where the panel lies right by the popup.
+    for (int i = 0; !arrow.isNull() && i <= 20; ++i) QVERIFY2(!box.contains(arrow.pointAt(i / 20.0).toPoint()), qPrintable(t.panel().title()));
+}
+
 // The saves and the record in a folder of the test's own.
 struct DataDir {
     QTemporaryDir dir;
@@ -212,6 +224,7 @@ private slots:
         QCOMPARE(t.step(), Tutorial::EVENT);
         check_panel(t);
         QVERIFY(t.aims_at(t.rect_of(t.overlay_button(QStringLiteral("继续")))));
+        check_arrow_outside(t, OverlayLayer::top_of(t.screen.get()));
         t.do_task(Tutorial::EVENT);
 
         QCOMPARE(t.step(), Tutorial::CARD);
@@ -278,6 +291,7 @@ private slots:
         QWidget *yes = ask->accept_button();
         QVERIFY(t.aims_at(t.rect_of(yes)));
         check_panel(t);
+        check_arrow_outside(t, ask);
         t.click(yes);
 
         QCOMPARE(t.step(), Tutorial::COMPUTER_TURN);
