@@ -288,8 +288,8 @@ Only one may be turned</translation>
         <translation>Dice shift: %1 (favourable→0 / neutral→1 / unfavourable→2)</translation>
     </message>
     <message>
-        <source>点击任意处继续</source>
-        <translation>Click anywhere to continue</translation>
+        <source>点击任意处，或按回车、空格继续</source>
+        <translation>Click anywhere, or press Enter or Space, to continue</translation>
     </message>
     <message numerus="yes">
         <source>攻方无损失 | 守方全歼 | %n个单位进入</source>
@@ -515,8 +515,8 @@ Only one may be turned</translation>
         <translation>Round %1</translation>
     </message>
     <message>
-        <source>点击任意处继续</source>
-        <translation>Click anywhere to continue</translation>
+        <source>点击任意处，或按回车、空格继续</source>
+        <translation>Click anywhere, or press Enter or Space, to continue</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1380,14 @@ Only one may be turned</translation>
     <message>
         <source>骰点数：该方进攻时双方所掷骰子的合计，每颗骰子期望 3.5 点；影响掷出 1–3 成功，期望成功一半。</source>
         <translation>Dice: the total of the dice both sides rolled in that side&apos;s attacks, 3.5 expected per die; influence succeeds on 1–3, half the time on average.</translation>
+    </message>
+    <message>
+        <source>广播电台骰子 %1 点</source>
+        <translation>the radio station's die, %1</translation>
+    </message>
+    <message>
+        <source>政变方未达成任何胜利条件；广播电台骰子 %1 点</source>
+        <translation>The coup reached none of its goals; the radio station's die: %1</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,8 @@ SettlementInfo settlement_info(const MatchState &gm, bool coup_wins)
         if (loc.controller == Faction::GOVERNMENT && !loc.has_neutral_units) ++info.places_held[0];
         if (loc.controller == Faction::COUP) ++info.places_held[1];
     }
+    for (const LogEntry &l : gm.log)
+        if (l.kind == LogKind::RADIO_ROLL) info.radio_die = l.roll;
     info.hints_used = gm.hints_used;
     info.player_faction = gm.player_faction;
     info.holdings = gm.holdings;
@@ -62,10 +64,16 @@ void say(SettlementInfo &info)
         const QStringList names = combination_texts();
         QStringList held;
         for (int c : info.held_sets) held << names.value(c);
-        // No combination: the radio-station die gave the win.
+        // No combination: the radio-station die gave the win (a record
+        // from before the die was kept does not say which).
+        const QString die = info.radio_die > 0
+                                ? QCoreApplication::translate("MatchEnd", "广播电台骰子 %1 点").arg(info.radio_die)
+                                : QCoreApplication::translate("MatchEnd", "骰子判定");
         info.detail_text = QCoreApplication::translate("MatchEnd", "达成条件: %1")
-                               .arg(held.isEmpty() ? QCoreApplication::translate("MatchEnd", "骰子判定")
-                                                   : held.join(QCoreApplication::translate("MatchEnd", "；")));
+                               .arg(held.isEmpty() ? die : held.join(QCoreApplication::translate("MatchEnd", "；")));
+    } else if (info.radio_die > 0) {
+        info.detail_text = QCoreApplication::translate("MatchEnd", "政变方未达成任何胜利条件；广播电台骰子 %1 点")
+                               .arg(info.radio_die);
     } else {
         info.detail_text = QCoreApplication::translate("MatchEnd", "政变方未达成任何胜利条件");
     }

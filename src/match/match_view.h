@@ -65,6 +65,7 @@ struct SideReport {
 struct SettlementInfo {
     bool coup_wins = false;
     std::vector<int> held_sets;        // the coup's victory sets held at the end, by index; none: the die's win
+    int radio_die = 0;                 // the radio station's deciding die; 0: none was cast
     std::array<int, 2> places_held{}; // locations held at the end, by side slot (militia's not the government's)
     QString result_text; // "政变方胜利！" / "政府方胜利！成功守住政权"
     QString detail_text; // "达成条件: ..." / "政变方未达成任何胜利条件"

@@ -104,7 +104,7 @@ void CombatPopup::retell()
     shift_->setText(tr("骰子偏移: %1 (有利→0 / 中性→1 / 不利→2)").arg(r.shift));
     result_->setText(MatchTexts::result_name(r.result));
     effect_->setText(effect_line(r.result, r.units_in));
-    hint_->setText(tr("点击任意处继续"));
+    hint_->setText(tr("点击任意处，或按回车、空格继续"));
 }
 
 void CombatPopup::on_press(Qt::MouseButton button)

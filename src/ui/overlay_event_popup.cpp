@@ -38,7 +38,7 @@ void EventPopup::retell()
     round_label_->setText(tr("第 %1 回合").arg(round_));
     name_label_->setText(name_());
     text_->setText(desc_());
-    hint_->setText(tr("点击任意处继续"));
+    hint_->setText(tr("点击任意处，或按回车、空格继续"));
 }
 
 void EventPopup::on_press(Qt::MouseButton button)

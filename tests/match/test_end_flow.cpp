@@ -98,7 +98,8 @@ private slots:
         QVERIFY(qAbs(lines[10].at - 3.3) < 1e-9);
         QCOMPARE(f.view.settlements[0].coup_wins, die == 6);
         QCOMPARE(f.view.settlements[0].detail_text,
-                 die == 6 ? QString("达成条件: 骰子判定") : QString("政变方未达成任何胜利条件"));
+                 die == 6 ? QString("达成条件: 广播电台骰子 6 点")
+                          : QString("政变方未达成任何胜利条件；广播电台骰子 %1 点").arg(die));
     }
 
     // Every round's end leaves the locations each side held; the settlement

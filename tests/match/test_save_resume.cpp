@@ -624,9 +624,9 @@ private slots:
         QTest::newRow("总统府+圆厅议会") << int(Faction::GOVERNMENT) << std::vector<int>{0, 1} << 0 << true
                                      << QStringLiteral("达成条件: 总统府+圆厅议会");
         QTest::newRow("the radio roll won") << int(Faction::COUP) << std::vector<int>{4} << 6 << true
-                                            << QStringLiteral("达成条件: 骰子判定");
+                                            << QStringLiteral("达成条件: 广播电台骰子 6 点");
         QTest::newRow("the radio roll lost") << int(Faction::GOVERNMENT) << std::vector<int>{4} << 5 << false
-                                             << QStringLiteral("政变方未达成任何胜利条件");
+                                             << QStringLiteral("政变方未达成任何胜利条件；广播电台骰子 5 点");
         QTest::newRow("nothing held") << int(Faction::COUP) << std::vector<int>{} << 0 << false
                                       << QStringLiteral("政变方未达成任何胜利条件");
     }

@@ -24,7 +24,7 @@ private slots:
         screen.resize(1280, 720);
         const QString desc = "独立广场的所有中立单位立即归政变方控制；若广场无中立单位，则政变方在任一己方区域增加1个单位";
         auto *coup = new EventPopup(&screen, 3, "广场渗透", desc, true);
-        QCOMPARE(label_texts(coup), (QStringList{"第 3 回合", "广场渗透", desc, "点击任意处继续"}));
+        QCOMPARE(label_texts(coup), (QStringList{"第 3 回合", "广场渗透", desc, "点击任意处，或按回车、空格继续"}));
         QCOMPARE(text_color(label_with(coup, "广场渗透")), QColor::fromRgbF(1, 0.3f, 0.3f));
         const QLabel *text = label_with(coup, desc);
         QVERIFY(text->wordWrap());
@@ -112,30 +112,30 @@ private slots:
         QTest::newRow("total victory") << CombatReport{6, 2, 4, Tier::A, 0, CombatResult::TOTAL_VICTORY, 4, 2, {}, -1}
             << QStringList{"战斗结算", "🎲 攻方: 6   🎲 守方: 2   差值: +4", "攻方 4 vs 守方 2  →  A档(≥2.0)",
                            "骰子偏移: 0 (有利→0 / 中性→1 / 不利→2)", "完胜", "攻方无损失 | 守方全歼 | 攻方选单位进入",
-                           "点击任意处继续"}
+                           "点击任意处，或按回车、空格继续"}
             << QColor::fromRgbF(0.3f, 1, 0.4f);
         QTest::newRow("major victory, tier B") << CombatReport{3, 1, 2, Tier::B, 0, CombatResult::MAJOR_VICTORY, 3, 2, {}, -1}
             << QStringList{"战斗结算", "🎲 攻方: 3   🎲 守方: 1   差值: +2", "攻方 3 vs 守方 2  →  B档(≥1.5)",
                            "骰子偏移: 0 (有利→0 / 中性→1 / 不利→2)", "大胜", "攻方无损失 | 守方撤退 | 1个单位进入",
-                           "点击任意处继续"}
+                           "点击任意处，或按回车、空格继续"}
             << QColor::fromRgbF(0.5f, 0.8f, 1);
         QTest::newRow("minor victory, even dice") << CombatReport{4, 4, 0, Tier::C, 1, CombatResult::MINOR_VICTORY, 3, 3, {}, -1}
             << QStringList{"战斗结算", "🎲 攻方: 4   🎲 守方: 4   差值: +0", "攻方 3 vs 守方 3  →  C档(≥1.0)",
-                           "骰子偏移: 1 (有利→0 / 中性→1 / 不利→2)", "小胜", "攻方损失1 | 守方撤退", "点击任意处继续"}
+                           "骰子偏移: 1 (有利→0 / 中性→1 / 不利→2)", "小胜", "攻方损失1 | 守方撤退", "点击任意处，或按回车、空格继续"}
             << QColor::fromRgbF(1, 0.9f, 0.3f);
         QTest::newRow("stalemate") << CombatReport{2, 3, -1, Tier::D, 1, CombatResult::STALEMATE, 1, 2, {}, -1}
             << QStringList{"战斗结算", "🎲 攻方: 2   🎲 守方: 3   差值: -1", "攻方 1 vs 守方 2  →  D档(<1.0)",
-                           "骰子偏移: 1 (有利→0 / 中性→1 / 不利→2)", "僵持", "攻方损失1 | 守方损失1", "点击任意处继续"}
+                           "骰子偏移: 1 (有利→0 / 中性→1 / 不利→2)", "僵持", "攻方损失1 | 守方损失1", "点击任意处，或按回车、空格继续"}
             << QColor::fromRgbF(0.8f, 0.5f, 0.3f);
         QTest::newRow("the computer's total victory, sides named")
             << CombatReport{5, 1, 4, Tier::A, 0, CombatResult::TOTAL_VICTORY, 4, 1, {Faction::COUP, 3, 2}, 3}
             << QStringList{"战斗结算", "政变方 皮亚港 → 国民公园", "🎲 攻方: 5   🎲 守方: 1   差值: +4",
                            "攻方 4 vs 守方 1  →  A档(≥2.0)", "骰子偏移: 0 (有利→0 / 中性→1 / 不利→2)", "完胜",
-                           "攻方无损失 | 守方全歼 | 3个单位进入", "点击任意处继续"}
+                           "攻方无损失 | 守方全歼 | 3个单位进入", "点击任意处，或按回车、空格继续"}
             << QColor::fromRgbF(0.3f, 1, 0.4f);
         QTest::newRow("defeat") << CombatReport{1, 6, -5, Tier::C, 2, CombatResult::DEFEAT, 2, 2, {}, -1}
             << QStringList{"战斗结算", "🎲 攻方: 1   🎲 守方: 6   差值: -5", "攻方 2 vs 守方 2  →  C档(≥1.0)",
-                           "骰子偏移: 2 (有利→0 / 中性→1 / 不利→2)", "失败", "攻方损失1 | 守方无损失", "点击任意处继续"}
+                           "骰子偏移: 2 (有利→0 / 中性→1 / 不利→2)", "失败", "攻方损失1 | 守方无损失", "点击任意处，或按回车、空格继续"}
             << QColor::fromRgbF(1, 0.3f, 0.3f);
     }
     void combat_popup_lines()
