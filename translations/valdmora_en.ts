@@ -40,6 +40,26 @@
         <source>%1 点</source>
         <translation>%1 points</translation>
     </message>
+    <message>
+        <source>%1力量牌 %2 点</source>
+        <translation>%1 strength card, %2 points</translation>
+    </message>
+    <message>
+        <source>点数高的一方先手，打出的点数就是本回合的行动点</source>
+        <translation>the higher card moves first, and the points played are the round's action points</translation>
+    </message>
+    <message>
+        <source>现在不能打出；%1</source>
+        <translation>Cannot be played now; %1</translation>
+    </message>
+    <message>
+        <source>可以打出（数字键 %1）；%2</source>
+        <translation>Can be played (key %1); %2</translation>
+    </message>
+    <message>
+        <source>可以打出；%1</source>
+        <translation>Can be played; %1</translation>
+    </message>
 </context>
 <context>
     <name>CharacterCard</name>

@@ -393,6 +393,7 @@ void GameHud::_update_display()
     set_text_color(coup_ap_, side_text(Faction::COUP));
     gov_ap_->setText(tr("政府 AP: %1").arg(st.points(Faction::GOVERNMENT)));
     coup_ap_->setText(tr("政变 AP: %1").arg(st.points(Faction::COUP)));
+    for (size_t i = 0; i < cards_.size(); ++i) describe_card(cards_[i], int(i));
     const bool standing = Settings::exists() && Settings::instance().standing() && !st.standing.empty();
     if (standing) standing_->set_coup_chance(st.standing.back()[1]);
     standing_->setVisible(standing);
@@ -414,6 +415,7 @@ void GameHud::show_hand(const std::vector<int> &hand)
         hand_grid_->addWidget(c, int(i) / hand_columns_, int(i) % hand_columns_);
         const int idx = int(i);
         connect(c, &QAbstractButton::clicked, this, [this, idx] { pick_card(idx); });
+        describe_card(c, idx);
         c->show();
         cards_.push_back(c);
     }
@@ -429,6 +431,14 @@ void GameHud::show_hand(const std::vector<int> &hand)
     layout_hud();
 }
 
+void GameHud::describe_card(CardButton *c, int index) const
+{
+    // Played in the card duel, by the number keys 1-4, until one is picked.
+    const bool playable = state_ && state_->phase == Phase::DRAW && !state_->match_over() &&
+                          std::none_of(cards_.begin(), cards_.end(), [](const CardButton *b) { return b->picked(); });
+    c->describe(state_ ? state_->player_faction : Faction::GOVERNMENT, playable, index < 4 ? index + 1 : 0);
+}
+
 void GameHud::lay_out_cards()
 {
     const int columns = compact_ ? 1 : 2;
@@ -441,6 +451,7 @@ void GameHud::lay_out_cards()
 void GameHud::pick_card(int index)
 {
     for (size_t i = 0; i < cards_.size(); ++i) cards_[i]->mark(int(i) == index);
+    for (size_t i = 0; i < cards_.size(); ++i) describe_card(cards_[i], int(i));
     emit card_selected(index);
 }
 

@@ -167,6 +167,7 @@ private:
     // The goal panel in the map's bottom right, between the side panels.
     void place_goal();
     void pick_card(int index);
+    void describe_card(CardButton *c, int index) const;
     void build_drawers();
     // Into compact mode or out of it; the character panel to its home either way.
     void fold(bool compact);

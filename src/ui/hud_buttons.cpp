@@ -25,7 +25,7 @@ HudButton::HudButton(const QString &text, QWidget *parent) : StyledButton(text, 
 CardButton::CardButton(int value, const QColor &faction_color, QWidget *parent)
     : StyledButton(QString(), parent), value_(value)
 {
-    Language::keep(this, [this] { setText(tr("%1 点").arg(value_)); });
+    Language::keep(this, [this] { say(); });
     set_click_cue(false);
     const FrameStyle normal = UITheme::border_style(scaled(faction_color, 0.25, 0.9));
     const FrameStyle hover = UITheme::border_style(scaled(faction_color, 0.4, 0.95));
@@ -36,6 +36,26 @@ CardButton::CardButton(int value, const QColor &faction_color, QWidget *parent)
     set_font_size(18);
     setMinimumSize(140, 42);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CardButton::describe(Faction side, bool playable, int key)
+{
+    if (side == side_ && playable == playable_ && key == key_) return;
+    side_ = side;
+    playable_ = playable;
+    key_ = key;
+    say();
+}
+
+void CardButton::say()
+{
+    setText(tr("%1 点").arg(value_));
+    if (side_ == Faction::NEUTRAL) return;
+    setAccessibleName(tr("%1力量牌 %2 点").arg(faction_display_name(side_)).arg(value_));
+    const QString what = tr("点数高的一方先手，打出的点数就是本回合的行动点");
+    if (!playable_) setAccessibleDescription(tr("现在不能打出；%1").arg(what));
+    else if (key_ > 0) setAccessibleDescription(tr("可以打出（数字键 %1）；%2").arg(key_).arg(what));
+    else setAccessibleDescription(tr("可以打出；%1").arg(what));
 }
 
 void CardButton::mark(bool picked)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/faction.h"
 #include "ui/styled_button.h"
 
 // A command button of the match HUD: standard frame tints, warm text that turns
@@ -21,6 +22,10 @@ public:
     CardButton(int value, const QColor &faction_color, QWidget *parent = nullptr);
 
     int value() const { return value_; }
+    // What a screen reader hears: whose card and its value, as the card reads
+    // ("政府方力量牌 3 点"), then whether it can be played now and by which
+    // key, and what its value does. `key` 0: none.
+    void describe(Faction side, bool playable, int key);
     // picked: tinted (1.1, 1.1, 1.0) with the selection frame; otherwise greyed to 0.5.
     void mark(bool picked);
     bool picked() const { return picked_; }
@@ -31,7 +36,12 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
+    void say();
+
     int value_;
+    Faction side_ = Faction::NEUTRAL; // NEUTRAL: not described
+    bool playable_ = false;
+    int key_ = 0;
     bool picked_ = false;
     std::array<double, 3> tint_{1.0, 1.0, 1.0};
 };

@@ -54,6 +54,29 @@ private slots:
         }
         if (Settings::exists()) Settings::instance().set_confirm_end_turn(true);
     }
+
+    // A hand card is heard as it reads on screen: whose it is and its
+    // value, then whether it can be played now, by which key, and what its
+    // value does. Once one is played, none can be.
+    void the_hands_cards_are_heard_as_they_read()
+    {
+        Match m;
+        MatchState &st = m.c().state();
+        QCOMPARE(st.phase, Phase::DRAW);
+        st.hands[0] = {4, 2};
+        st.hands[1] = {2, 2};
+        m.screen.show_hand(st.hands[0]);
+        const auto cards = m.hud().card_buttons();
+        const QString what = QStringLiteral("点数高的一方先手，打出的点数就是本回合的行动点");
+        const auto iface = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w); };
+        QCOMPARE(iface(cards[0])->text(QAccessible::Name), QStringLiteral("政府方力量牌 4 点"));
+        QCOMPARE(iface(cards[1])->text(QAccessible::Name), QStringLiteral("政府方力量牌 2 点"));
+        QCOMPARE(iface(cards[1])->text(QAccessible::Description), QStringLiteral("可以打出（数字键 2）；") + what);
+        RandomService::queue({0});
+        m.key(Qt::Key_2);
+        QCOMPARE(st.played[0], 2);
+        QCOMPARE(iface(cards[0])->text(QAccessible::Description), QStringLiteral("现在不能打出；") + what);
+    }
 };
 
 VALDMORA_TEST(TestHudStates)
