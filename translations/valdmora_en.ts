@@ -935,7 +935,7 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>共 %1 局&#x3000;胜 %2&#x3000;负 %3&#x3000;中途退出 %4&#x3000;&#x3000;当前连胜 %5&#x3000;最长连胜 %6</source>
-        <translation>%1 matches   won %2   lost %3   left %4      current streak %5   best streak %6</translation>
+        <translation>Matches: %1   won %2   lost %3   left %4      current streak %5   best streak %6</translation>
     </message>
     <message>
         <source>按阵营与电脑强度</source>
@@ -965,9 +965,12 @@ Only one may be turned</translation>
         <source>胜率</source>
         <translation>Win rate</translation>
     </message>
-    <message>
-        <source>最近 %1 局</source>
-        <translation>Last %1 matches</translation>
+    <message numerus="yes">
+        <source>最近 %n 局</source>
+        <translation>
+            <numerusform>Last %n match</numerusform>
+            <numerusform>Last %n matches</numerusform>
+        </translation>
     </message>
     <message>
         <source>日期</source>
@@ -1013,9 +1016,12 @@ Only one may be turned</translation>
         <source>清空全部战绩？</source>
         <translation>Clear the whole record?</translation>
     </message>
-    <message>
-        <source>%1 局的记录将被删除，无法恢复。</source>
-        <translation>The record of %1 matches will be deleted and cannot be restored.</translation>
+    <message numerus="yes">
+        <source>%n 局的记录将被删除，无法恢复。</source>
+        <translation>
+            <numerusform>The record of %n match will be deleted and cannot be restored.</numerusform>
+            <numerusform>The record of %n matches will be deleted and cannot be restored.</numerusform>
+        </translation>
     </message>
     <message>
         <source>清空</source>
@@ -1289,9 +1295,12 @@ Only one may be turned</translation>
         <source>保存实力，守住阵地</source>
         <translation>keep your strength and hold your ground</translation>
     </message>
-    <message>
-        <source>提示：%1（%2点）— %3：胜率 %4% → %5%</source>
-        <translation>Hint: %1 (%2 points) — %3: chance to win %4% → %5%</translation>
+    <message numerus="yes">
+        <source>提示：%1（%n点）— %2：胜率 %3% → %4%</source>
+        <translation>
+            <numerusform>Hint: %1 (%n point) — %2: chance to win %3% → %4%</numerusform>
+            <numerusform>Hint: %1 (%n points) — %2: chance to win %3% → %4%</numerusform>
+        </translation>
     </message>
     <message>
         <source>提示：正在推演……</source>
@@ -1338,7 +1347,7 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>政府方: %1 区域  政变方: %2 区域</source>
-        <translation>Government: %1 places  Coup: %2 places</translation>
+        <translation>Places held — Government: %1  Coup: %2</translation>
     </message>
     <message>
         <source>使用提示: %1 次</source>
@@ -1518,9 +1527,12 @@ Only one may be turned</translation>
         <source>自上次保存以来的进度将会丢失。</source>
         <translation>Progress since the last save will be lost.</translation>
     </message>
-    <message>
-        <source>还有 %1 点行动点，确定结束？</source>
-        <translation>%1 action points left. End the turn?</translation>
+    <message numerus="yes">
+        <source>还有 %n 点行动点，确定结束？</source>
+        <translation>
+            <numerusform>%n action point left. End the turn?</numerusform>
+            <numerusform>%n action points left. End the turn?</numerusform>
+        </translation>
     </message>
     <message>
         <source>可在设置中关闭此询问。</source>
@@ -1911,9 +1923,12 @@ Rolling the die…</translation>
         <source>事件【%1】（%2）：%3</source>
         <translation>Event [%1] (%2): %3</translation>
     </message>
-    <message>
-        <source>%1 结束行动，放弃 %2 点</source>
-        <translation>%1 ends its turn, giving up %2 points</translation>
+    <message numerus="yes">
+        <source>%1 结束行动，放弃 %n 点</source>
+        <translation>
+            <numerusform>%1 ends its turn, giving up %n point</numerusform>
+            <numerusform>%1 ends its turn, giving up %n points</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 结束行动</source>

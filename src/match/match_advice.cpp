@@ -58,9 +58,9 @@ QString MatchAdvice::hint_text(const MatchState &s, Faction side, const Action &
         why = QCoreApplication::translate("MatchController", "保存实力，守住阵地");
         break;
     }
-    return QCoreApplication::translate("MatchController", "提示：%1（%2点）— %3：胜率 %4% → %5%")
+    // %n: the cost decides the English noun's number.
+    return QCoreApplication::translate("MatchController", "提示：%1（%n点）— %2：胜率 %3% → %4%", nullptr, cost)
         .arg(move)
-        .arg(cost)
         .arg(why)
         .arg(percent(before))
         .arg(percent(after));

@@ -331,7 +331,8 @@ QString log_line(const LogEntry &e)
                          : fill(QCoreApplication::translate("MatchTexts", "%1 影响 %2：骰 %3 → 失败"), args);
     }
     case LogKind::END_TURN:
-        return e.units > 0 ? QCoreApplication::translate("MatchTexts", "%1 结束行动，放弃 %2 点").arg(side).arg(e.units)
+        // %n: the count decides the English noun's number.
+        return e.units > 0 ? QCoreApplication::translate("MatchTexts", "%1 结束行动，放弃 %n 点", nullptr, e.units).arg(side)
                            : QCoreApplication::translate("MatchTexts", "%1 结束行动").arg(side);
     case LogKind::UNDO: {
         const QStringList args{side, location_name(e.from), location_name(e.to), num(e.units)};

@@ -217,7 +217,7 @@ void HistoryPanel::fill()
     v->addWidget(chars);
 
     // The last matches, newest first.
-    v->addWidget(section(tr("最近 %1 局").arg(st.recent.size()), content));
+    v->addWidget(section(tr("最近 %n 局", nullptr, int(st.recent.size())), content));
     recent_ = new QWidget(content);
     recent_->setObjectName(QStringLiteral("RecentTable"));
     g = grid_in(recent_);
@@ -252,7 +252,7 @@ void HistoryPanel::ask_clear()
 {
     const int n = int(loaded_.book.entries.size());
     auto *ask = new ConfirmDialog(
-        parentWidget(), [] { return tr("清空全部战绩？"); }, [n] { return tr("%1 局的记录将被删除，无法恢复。").arg(n); },
+        parentWidget(), [] { return tr("清空全部战绩？"); }, [n] { return tr("%n 局的记录将被删除，无法恢复。", nullptr, n); },
         [] { return tr("清空"); });
     connect(ask, &ConfirmDialog::accepted, this, [this] {
         const bool ok = MatchHistory::clear();

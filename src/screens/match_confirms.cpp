@@ -24,7 +24,7 @@ bool MatchConfirms::ask_end_turn(std::function<void()> end_turn)
     asked_end_turn_ = turn;
     // Each question says its words when it opens and again after a change of language.
     auto *q = new ConfirmDialog(
-        &screen_, [left] { return QCoreApplication::translate("MatchScreen", "还有 %1 点行动点，确定结束？").arg(left); },
+        &screen_, [left] { return QCoreApplication::translate("MatchScreen", "还有 %n 点行动点，确定结束？", nullptr, left); },
         [] { return QCoreApplication::translate("MatchScreen", "可在设置中关闭此询问。"); },
         [] { return QCoreApplication::translate("MatchScreen", "结束回合"); });
     QObject::connect(q, &ConfirmDialog::accepted, &match_, std::move(end_turn));

@@ -135,6 +135,30 @@ private slots:
         QCOMPARE(MatchTexts::event_outcome(e), english);
     }
 
+    // The points a turn gave up agree with the English noun's number too.
+    void points_given_up_agree_in_number_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("one") << 1 << "政府方 结束行动，放弃 1 点" << "Government ends its turn, giving up 1 point";
+        QTest::newRow("three") << 3 << "政府方 结束行动，放弃 3 点" << "Government ends its turn, giving up 3 points";
+    }
+    void points_given_up_agree_in_number()
+    {
+        QFETCH(int, points);
+        QFETCH(QString, chinese);
+        QFETCH(QString, english);
+        TestServices s;
+        LogEntry e;
+        e.kind = LogKind::END_TURN;
+        e.side = Faction::GOVERNMENT;
+        e.units = points;
+        QCOMPARE(MatchTexts::log_line(e), chinese);
+        Language::apply_code(QStringLiteral("en"));
+        QCOMPARE(MatchTexts::log_line(e), english);
+    }
+
     // 跟随系统 speaks the first of the system's languages the game has; none: Chinese.
     void a_choice_resolves_to_a_language_the_game_has_data()
     {

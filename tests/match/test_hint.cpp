@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include "core/language.h"
+
 #include "ai/ai_opponent.h"
 #include "core/event_database.h"
 #include "match/match_end.h"
@@ -60,27 +62,37 @@ private slots:
         QVERIFY(!f.view.message_text().startsWith(QStringLiteral("提示")));
     }
 
-    // The line for each kind of action.
+    // The line for each kind of action; in English the cost agrees in number.
     void the_line_says_what_and_why_data()
     {
         QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("line");
-        QTest::newRow("attack on a set's place") << Action::attack(2, 0)
-                                                 << QStringLiteral("提示：国民公园 → 总统府 进攻（2点）— 集中兵力夺取总统府：胜率 41% → 53%");
-        QTest::newRow("march to a stack") << Action::march(3, 2)
-                                          << QStringLiteral("提示：皮亚港 → 国民公园 行军（1点）— 向国民公园集结兵力：胜率 41% → 53%");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("attack on a set's place")
+            << Action::attack(2, 0) << QStringLiteral("提示：国民公园 → 总统府 进攻（2点）— 集中兵力夺取总统府：胜率 41% → 53%")
+            << QStringLiteral("(2 points)");
+        QTest::newRow("march to a stack")
+            << Action::march(3, 2) << QStringLiteral("提示：皮亚港 → 国民公园 行军（1点）— 向国民公园集结兵力：胜率 41% → 53%")
+            << QStringLiteral("(1 point)");
         QTest::newRow("influence") << Action::influence(7)
-                                   << QStringLiteral("提示：影响独立广场（1点）— 争取独立广场的中立力量：胜率 41% → 53%");
+                                   << QStringLiteral("提示：影响独立广场（1点）— 争取独立广场的中立力量：胜率 41% → 53%")
+                                   << QStringLiteral("(1 point)");
         QTest::newRow("end of turn") << Action::end_turn()
-                                     << QStringLiteral("提示：结束回合（0点）— 保存实力，守住阵地：胜率 41% → 53%");
+                                     << QStringLiteral("提示：结束回合（0点）— 保存实力，守住阵地：胜率 41% → 53%")
+                                     << QStringLiteral("(0 points)");
     }
     void the_line_says_what_and_why()
     {
         QFETCH(Action, action);
         QFETCH(QString, line);
+        QFETCH(QString, english);
         MatchFixture f(C);
         f.board({{0, G, 1}, {2, C, 5}, {3, C, 2}, {7, Faction::NEUTRAL, 1, true}});
         QCOMPARE(MatchController::hint_text(f.c->state(), C, action, 0.41, 0.53), line);
+        Language::apply_code(QStringLiteral("en"));
+        const QString en = MatchController::hint_text(f.c->state(), C, action, 0.41, 0.53);
+        Language::apply_code(QStringLiteral("zh"));
+        QVERIFY2(en.contains(english) && en.endsWith(QStringLiteral("chance to win 41% → 53%")), qPrintable(en));
     }
 
     // The count goes into the save and onto the settlement; a record from
