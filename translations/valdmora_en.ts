@@ -1217,6 +1217,10 @@ Only one may be turned</translation>
             <numerusform>Held by: %1 · %n units</numerusform>
         </translation>
     </message>
+    <message>
+        <source>可作为出发地</source>
+        <translation>can be the origin</translation>
+    </message>
 </context>
 <context>
     <name>MapViewAccessible</name>
@@ -1589,6 +1593,14 @@ Only one may be turned</translation>
     <message>
         <source>游戏规则</source>
         <translation>Rules</translation>
+    </message>
+    <message>
+        <source>可作为出发地：%1</source>
+        <translation>Possible origins: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

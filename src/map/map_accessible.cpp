@@ -90,6 +90,8 @@ private:
         else if (std::find(map_->reachable_nodes.begin(), map_->reachable_nodes.end(), index_) !=
                  map_->reachable_nodes.end())
             parts << (map_->reachable_label.isEmpty() ? MapRenderer::tr("可选择") : map_->reachable_label);
+        else if (std::find(map_->origin_nodes.begin(), map_->origin_nodes.end(), index_) != map_->origin_nodes.end())
+            parts << MapRenderer::tr("可作为出发地");
         return parts.join(tr("，"));
     }
     // The tooltip's lines as plain text: roads and the place's part in the rules.

@@ -178,8 +178,17 @@ int MapRenderer::hit_test(QPointF pos) const
     return -1;
 }
 
+void MapRenderer::set_origins(const std::vector<int> &nodes)
+{
+    if (origin_nodes == nodes) return;
+    origin_nodes = nodes;
+    update();
+    MapAccessible::place_changed(this, -1);
+}
+
 void MapRenderer::set_reachable(const std::vector<int> &nodes)
 {
+    origin_nodes.clear(); // the origin is picked: its targets now
     reachable_nodes = nodes;
     pending_target = -1;
     update();
@@ -197,6 +206,7 @@ void MapRenderer::clear_highlights()
 {
     selected_node = -1;
     reachable_nodes.clear();
+    origin_nodes.clear();
     pending_target = -1;
     update();
     MapAccessible::place_changed(this, -1);

@@ -43,6 +43,9 @@ public:
     int hovered_node = -1;
     int selected_node = -1;
     std::vector<int> reachable_nodes;
+    // The places the command being chosen may start from, while no origin is
+    // picked: a quiet mark of four corners.
+    std::vector<int> origin_nodes;
     int pending_target = -1;
     // The location the keyboard points at while stepping through a
     // selection's choices; -1 for none.
@@ -61,6 +64,7 @@ public:
     void location_changed(int index);
 
     void set_reachable(const std::vector<int> &nodes);
+    void set_origins(const std::vector<int> &nodes);
     void set_pending_target(int index);
     void clear_highlights();
     void set_focused_node(int index);

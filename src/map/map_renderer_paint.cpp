@@ -2,6 +2,7 @@
 // names and counts as cached images, the computer's last move.
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +24,7 @@ const QColor BADGE_FILL = QColor::fromRgbF(0, 0, 0, 0.7f);
 const QColor BADGE_RING = QColor::fromRgbF(1, 1, 1, 0.3f);
 const QColor GOAL_MARK_EDGE = QColor(40, 28, 0, 230);
 const QColor MARK_EDGE = QColor(0, 0, 0, 150);
+const QColor ORIGIN_MARK = QColor(255, 244, 214, 200);
 
 void ring(QPainter &p, QPointF c, double r, const QColor &color, double width)
 {
@@ -51,8 +53,26 @@ int MapRenderer::token_slot(int index) const
 void MapRenderer::paint_marks(QPainter &p, QPointF c, int index) const
 {
     // Each mark has a shape of its own, so none needs its colour to be told
-    // apart: reachable a ring of dots, the target a ring with four ticks
-    // across it, the origin a plain ring, the keyboard's pointer a dashed one.
+    // apart: a possible origin four corners of a square, reachable a ring of
+    // dots, the target a ring with four ticks across it, the origin a plain
+    // ring, the keyboard's pointer a dashed one.
+    if (std::find(origin_nodes.begin(), origin_nodes.end(), index) != origin_nodes.end()) {
+        // Quiet: thin and pale, dark-edged so it reads on light ground too.
+        const QColor pale = UITheme::high_contrast() ? QColor(Qt::white) : ORIGIN_MARK;
+        constexpr double R = NODE_RADIUS + 5, ARM = 8;
+        for (const QPointF corner : {QPointF(-1, -1), QPointF(1, -1), QPointF(1, 1), QPointF(-1, 1)}) {
+            const QPointF at = c + corner * R;
+            QPainterPath arms;
+            arms.moveTo(at - QPointF(corner.x() * ARM, 0));
+            arms.lineTo(at);
+            arms.lineTo(at - QPointF(0, corner.y() * ARM));
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(MARK_EDGE, 4.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.drawPath(arms);
+            p.setPen(QPen(pale, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            p.drawPath(arms);
+        }
+    }
     if (std::find(reachable_nodes.begin(), reachable_nodes.end(), index) != reachable_nodes.end()) {
         disc(p, c, NODE_RADIUS + 8, REACH_FILL);
         constexpr int DOTS = 12;

@@ -90,8 +90,9 @@ void HumanPlayer::start_selection(Action::Type act)
         presenter_.say(MatchTexts::no_origins(act));
         return;
     }
-    view_.show_command(int(act));
+    // The prompt first: a reader hears it before the places it offers.
     presenter_.say(MatchTexts::selection_prompt(act));
+    view_.show_command(int(act));
 }
 
 void HumanPlayer::pick_place(int index)

@@ -77,6 +77,17 @@ void MatchDisplay::show_command(int action_type)
     };
     for (HudCommand c : {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE})
         hud_.button(c)->set_latched(c == command(action_type));
+    // While no origin is picked, the places it may start from are marked and
+    // named for a reader, whether the pointer or the keys choose.
+    const bool choosing = match_.state().step == MatchStep::CHOOSING_ORIGIN && command(action_type) != HudCommand::PLAY_CARD;
+    const std::vector<int> origins = choosing ? match_.selection_candidates() : std::vector<int>{};
+    map_.set_origins(origins);
+    if (origins.empty()) return;
+    QStringList names;
+    for (int i : origins) names << MapData::get_location_name(i);
+    Announcer::of(map_.window())
+        ->say(QCoreApplication::translate("MatchScreen", "可作为出发地：%1")
+                  .arg(names.join(QCoreApplication::translate("MatchScreen", "、"))));
 }
 
 void MatchDisplay::show_preview(const QString &bbcode)

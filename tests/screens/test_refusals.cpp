@@ -1,4 +1,7 @@
+#include <QAccessible>
 #include <QLabel>
+
+#include "ui/accessible_widgets.h"
 
 #include "match/match_texts.h"
 #include "match_screen_fixture.h"
@@ -145,6 +148,38 @@ private slots:
             m.key(Qt::Key_Right);
             QCOMPARE(m.screen.keyboard_node(), 0);
         }
+    }
+
+    // By the mouse as by the keys, a command marks the origins it may start
+    // from (only those with somewhere to go) and a reader hears them; the
+    // marks go once an origin is picked or the selection ends.
+    void the_possible_origins_are_marked()
+    {
+        Match m;
+        into_action(m, QString());
+        MapRenderer *map = m.screen.map_renderer();
+        QAccessibleInterface *places = QAccessible::queryAccessibleInterface(map);
+        const auto heard = [places](int i) { return places->child(i)->text(QAccessible::Name); };
+        QCoreApplication::processEvents(); // what the duel said is out
+        play(m, {"march"});
+        QCOMPARE(map->origin_nodes, std::vector<int>{0});
+        QVERIFY(heard(0).endsWith(QStringLiteral("可作为出发地")));
+        QVERIFY(!heard(13).contains(QStringLiteral("出发地"))); // its unit has nowhere to go
+        QCoreApplication::processEvents();
+        Announcer *said = Announcer::of(&m.screen);
+        QCOMPARE(QAccessible::queryAccessibleInterface(said)->text(QAccessible::Name),
+                 QStringLiteral("选择出发节点；可作为出发地：总统府"));
+        // A refused place leaves them; the origin picked takes them down.
+        play(m, {"4"});
+        QCOMPARE(map->origin_nodes, std::vector<int>{0});
+        play(m, {"0"});
+        QVERIFY(map->origin_nodes.empty());
+        QVERIFY(!heard(0).contains(QStringLiteral("可作为出发地")));
+        // The origin again: another may be picked, and they are back.
+        play(m, {"0"});
+        QCOMPARE(map->origin_nodes, std::vector<int>{0});
+        play(m, {"esc"});
+        QVERIFY(map->origin_nodes.empty());
     }
 };
 

@@ -615,6 +615,7 @@ private slots:
             map->focused_node = 7;
             map->refused_node = 9;
             map->set_move_mark(5, 6, Faction::COUP);
+            map->origin_nodes = {3, 11, 13};
             painter = map;
             words = [map](bool on) { map->set_words_drawn(on); };
         } else if (auto *preview = w.findChild<CoupMapPreview *>(); preview && view == View::Coup) {
