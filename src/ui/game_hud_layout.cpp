@@ -77,7 +77,9 @@ void GameHud::layout_hud()
                                                                        : Qt::ScrollBarAlwaysOff);
     QLayout *right_stack = right_area_->widget()->layout();
     right_stack->invalidate();
-    const int right_needed = right_stack->totalHeightForWidth(pw - 20) + 20;
+    // The record asks for its eight lines as a minimum, above its hint.
+    const int right_needed =
+        std::max(right_stack->totalHeightForWidth(pw - 20), right_stack->totalMinimumSize().height()) + 20;
     right_area_->setVerticalScrollBarPolicy(right_needed > h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     place_goal();
     place_message();

@@ -27,12 +27,15 @@ constexpr int HINT_H = 120;
 MatchLogPanel::MatchLogPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_style(INNER_TINT))
 {
     setObjectName(QStringLiteral("MatchLogPanel"));
+    // Tight inside its frame: the title's own leading parts it from the
+    // lines, and the right panel holds the hand, eight lines and its buttons
+    // in a 720 px window.
     auto *lay = new QVBoxLayout(this);
-    lay->setContentsMargins(4, 2, 4, 2);
-    lay->setSpacing(2);
+    lay->setContentsMargins(4, 0, 4, 0);
+    lay->setSpacing(0);
     auto *title = new QLabel(this);
     QFont tf = title->font();
-    tf.setPixelSize(16);
+    tf.setPixelSize(15);
     title->setFont(tf);
     Language::keep(title, [title] { UITheme::set_spaced_text(title, tr("战报"), 1); });
     title->setAlignment(Qt::AlignCenter);

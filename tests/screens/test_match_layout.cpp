@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -9,6 +10,8 @@
 
 #include "core/character_database.h"
 #include "core/event_database.h"
+#include "core/fonts.h"
+#include "core/language.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "core/settings.h"
@@ -20,7 +23,9 @@
 #include "screens/match_screen.h"
 #include "test_registry.h"
 #include "test_services.h"
+#include "ui/framed_panel.h"
 #include "ui/game_hud.h"
+#include "ui/hud_buttons.h"
 #include "ui/goal_panel.h"
 #include "ui/match_log_panel.h"
 #include "ui/preview_panel.h"
@@ -105,7 +110,17 @@ void show_texts(GameHud *hud, bool longest)
 
 class TestMatchLayout : public QObject {
     Q_OBJECT
+    QFont font_before_;
 private slots:
+    // Measured in the game's own type, as the player sees it: another
+    // font's metrics hide a few pixels' overflow.
+    void initTestCase()
+    {
+        font_before_ = QGuiApplication::font();
+        Fonts::apply_app_font();
+    }
+    void cleanupTestCase() { QGuiApplication::setFont(font_before_); }
+
     // The side panels' widths follow the window and the text size alone: the
     // shortest and the longest texts of any match give the same panels, the
     // texts wrapping inside (whole, at the normal size, in every window), and
@@ -159,22 +174,37 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("phase");
         QTest::addColumn<bool>("large_text");
+        QTest::addColumn<QString>("language");
+        const QString zh = QStringLiteral("zh"), en = QStringLiteral("en");
         for (const QSize size : {QSize(1024, 600), QSize(1280, 720), QSize(1366, 728), QSize(1920, 1080)})
             for (const char *phase : {"cards", "attack", "long message"})
-                QTest::addRow("%s %dx%d", phase, size.width(), size.height()) << size << QString::fromLatin1(phase) << false;
+                QTest::addRow("%s %dx%d", phase, size.width(), size.height())
+                    << size << QString::fromLatin1(phase) << false << zh;
         // A squarer window: the panels run over the map's edges.
-        QTest::addRow("attack 1280x1024") << QSize(1280, 1024) << QStringLiteral("attack") << false;
+        QTest::addRow("attack 1280x1024") << QSize(1280, 1024) << QStringLiteral("attack") << false << zh;
         // 大字体: a fuller map, the preview down to its chances.
         for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)})
-            QTest::addRow("attack %dx%d, large text", size.width(), size.height()) << size << QStringLiteral("attack") << true;
+            QTest::addRow("attack %dx%d, large text", size.width(), size.height())
+                << size << QStringLiteral("attack") << true << zh;
+        // The goal panel finds no empty spot whole: it folds to its heading.
+        QTest::addRow("cards 1024x600, large text") << QSize(1024, 600) << QStringLiteral("cards") << true << zh;
+        QTest::addRow("attack 1024x600, large text") << QSize(1024, 600) << QStringLiteral("attack") << true << zh;
+        // English: longer names, and the record's first line under the hand.
+        for (const QSize size : {QSize(1024, 600), QSize(1280, 720)})
+            for (const bool large : {false, true})
+                QTest::addRow("cards %dx%d, English%s", size.width(), size.height(), large ? ", large text" : "")
+                    << size << QStringLiteral("cards") << large << en;
+        QTest::addRow("attack 1280x720, English") << QSize(1280, 720) << QStringLiteral("attack") << false << en;
     }
     void nothing_over_a_place()
     {
         QFETCH(QSize, size);
         QFETCH(QString, phase);
         QFETCH(bool, large_text);
+        QFETCH(QString, language);
         TestServices s;
         Settings::instance().set_large_text(large_text);
+        QCOMPARE(Language::apply_code(language), language);
         GameWindow w;
         MatchScreen *match = open_match(w, size);
         QVERIFY(match);
@@ -217,6 +247,35 @@ private slots:
                          qPrintable(QStringLiteral("%1 over %2").arg(QLatin1String(what), MatchTexts::location_name(int(i)))));
         }
         QVERIFY(hud->dice_label->isVisible() || phase == "attack");
+        // The side panels hold what they show: a panel that does not scroll
+        // shows every button and text of its whole, 主菜单 to its bottom edge.
+        for (const FramedPanel *panel : {hud->left_panel(), hud->right_panel()}) {
+            QVERIFY(QRect(QPoint(0, 0), size).contains(in_window(panel, &w)));
+            if (panel->findChild<QScrollArea *>()->verticalScrollBar()->isVisible()) continue;
+            for (const QWidget *c : panel->findChildren<QWidget *>()) {
+                if (!c->isVisibleTo(&w) || !(qobject_cast<const QLabel *>(c) || qobject_cast<const QAbstractButton *>(c)))
+                    continue;
+                const auto *l = qobject_cast<const QLabel *>(c);
+                QVERIFY2(shown(c, &w) == in_window(c, &w),
+                         qPrintable(QStringLiteral("%1 cut").arg(l ? l->text() : static_cast<const QAbstractButton *>(c)->text())));
+            }
+        }
+        // Nothing over the map lies over a side panel or another.
+        const std::pair<const char *, const QWidget *> laid[] = {{"left panel", hud->left_panel()},
+                                                                 {"right panel", hud->right_panel()},
+                                                                 {"goal panel", hud->goal_panel()},
+                                                                 {"message line", hud->dice_label}};
+        for (size_t i = 0; i < std::size(laid); ++i)
+            for (size_t j = i + 1; j < std::size(laid); ++j)
+                if (laid[i].second->isVisible() && laid[j].second->isVisible())
+                    QVERIFY2(!in_window(laid[i].second, &w).intersects(in_window(laid[j].second, &w)),
+                             qPrintable(QStringLiteral("%1 over %2").arg(QLatin1String(laid[i].first), QLatin1String(laid[j].first))));
+        // The readouts break only between words: each line fits the panel,
+        // so none is wrapped inside a word ("行动/阶段").
+        for (const QLabel *l : {hud->turn_label(), hud->phase_label(), hud->gov_ap_label(), hud->coup_ap_label()})
+            for (const QString &line : l->text().split(QLatin1Char('\n')))
+                QVERIFY2(l->fontMetrics().horizontalAdvance(line) <= l->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1 in %2 px").arg(line).arg(l->contentsRect().width())));
         if (phase == "attack") {
             // Nor over what the HUD shows: a button, the round, the points,
             // the characters, the event, the 战报 (as far as their panels show them).

@@ -8,6 +8,7 @@
 //   match_busy_WxH.png       the longest character and event texts
 //   match_attack_WxH.png     round 5 of a played match: the whole log, the
 //                            player's attack chosen with its odds, before 确认
+//   match_cards_WxH.png      round 5's card duel: the hand beside the whole log
 //   match_computer_move_WxH.png  the computer's first attack from round 5 on,
 //                            during its pause: the move's arrow on the map
 //   match_computer_WxH.png   the same attack fought, its combat popup open
@@ -143,7 +144,7 @@ bool choose_attack(MatchController &c, MapRenderer &map)
     return c.pending_to() == best_to;
 }
 
-enum class Variant { Board, Popup, Busy, Attack, Computer, Units, Settlement };
+enum class Variant { Board, Popup, Busy, Attack, Cards, Computer, Units, Settlement };
 
 const char *suffix_of(Variant v)
 {
@@ -152,6 +153,7 @@ const char *suffix_of(Variant v)
     case Variant::Popup: return "_popup";
     case Variant::Busy: return "_busy";
     case Variant::Attack: return "_attack";
+    case Variant::Cards: return "_cards";
     case Variant::Computer: return "_computer";
     case Variant::Units: return "_units";
     case Variant::Settlement: return "_settlement";
@@ -199,6 +201,13 @@ bool render(int w, int h, const QString &dir, Variant variant)
     case Variant::Attack:
         play_until([&] { return c.state().round >= ROUND && players_turn(c); });
         shown = c.state().round == ROUND && choose_attack(c, *map);
+        break;
+    case Variant::Cards:
+        play_until([&] {
+            return c.state().round >= ROUND && c.state().phase == Phase::DRAW && !c.waiting_for_popup();
+        });
+        shown = c.state().round == ROUND && c.state().phase == Phase::DRAW &&
+                !screen->game_hud()->card_buttons().empty();
         break;
     case Variant::Computer: {
         // Its first attack from round 5 on, pictured during its pause (the
@@ -384,7 +393,7 @@ int main(int argc, char *argv[])
     if (ratio_pass) sizes = {{1280, 720}, {1280, 693}};
     bool ok = true;
     for (auto [w, h] : sizes) {
-        for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack, Variant::Computer,
+        for (Variant v : {Variant::Board, Variant::Popup, Variant::Busy, Variant::Attack, Variant::Cards, Variant::Computer,
                           Variant::Units, Variant::Settlement})
             ok = render(w, h, out, v) && ok;
         ok = render_faction_screen(w, h, out) && ok;
