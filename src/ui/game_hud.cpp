@@ -397,6 +397,7 @@ void GameHud::_update_display()
     const bool standing = Settings::exists() && Settings::instance().standing() && !st.standing.empty();
     if (standing) standing_->set_coup_chance(st.standing.back()[1]);
     standing_->setVisible(standing);
+    wrap_readouts();
 }
 
 void GameHud::show_hand(const std::vector<int> &hand)

@@ -164,6 +164,8 @@ private:
     int left_content_height(int panel_width) const;
     int settle_left_width(int lw_base, int cap);
     void place_message();
+    // The right panel's readouts break between words only, where they wrap.
+    void wrap_readouts();
     // The goal panel in the map's bottom right, between the side panels.
     void place_goal();
     void pick_card(int index);

@@ -81,9 +81,37 @@ void GameHud::layout_hud()
     const int right_needed =
         std::max(right_stack->totalHeightForWidth(pw - 20), right_stack->totalMinimumSize().height()) + 20;
     right_area_->setVerticalScrollBarPolicy(right_needed > h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    // The readouts' widths as this layout leaves them.
+    right_->layout()->activate();
+    right_stack->activate();
+    wrap_readouts();
     place_goal();
     place_message();
     place_drawers();
+}
+
+void GameHud::wrap_readouts()
+{
+    // A wrapped label breaks Chinese between any two characters ("行动/阶段"):
+    // the lines are broken here instead, at the spaces between words, and
+    // only where the text does not fit on one line.
+    for (QLabel *l : {turn_label_, phase_label_, points_title_, gov_ap_, coup_ap_, hand_title_}) {
+        const QString flat = QString(l->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QFontMetrics fm = l->fontMetrics();
+        const int room = l->contentsRect().width();
+        QString text = flat;
+        if (l->wordWrap() && room > 0 && fm.horizontalAdvance(flat) > room) {
+            QStringList lines;
+            for (const QString &word : flat.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= room)
+                    lines.last() += QLatin1Char(' ') + word;
+                else
+                    lines << word;
+            }
+            text = lines.join(QLatin1Char('\n'));
+        }
+        if (text != l->text()) l->setText(text);
+    }
 }
 
 // The left panel's width for this window: at least `lw_base`, at most `cap`,
