@@ -886,6 +886,26 @@ Only one may be turned</translation>
         <source>%1 %2&#x3000;%3</source>
         <translation>%1 %2   %3</translation>
     </message>
+    <message>
+        <source>暂时盖住地图 — 按 G 或 Esc 收起</source>
+        <translation>Over the map for now — G or Esc folds it</translation>
+    </message>
+    <message>
+        <source>胜利目标已展开，暂时盖住地图；按 G 或 Esc 收起。</source>
+        <translation>The goals are open over the map for now; G or Esc folds them. </translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>胜利目标已收起</source>
+        <translation>The goals are folded</translation>
+    </message>
+    <message>
+        <source>政变方目标&#x3000;%1&#x3000;展开（G）</source>
+        <translation>Coup&apos;s goals   %1   Open (G)</translation>
+    </message>
 </context>
 <context>
     <name>HistoryPanel</name>

@@ -142,6 +142,11 @@ GameHud::GameHud(QWidget *parent) : QWidget(parent)
     }
     build_drawers();
     goal_ = new GoalPanel(this);
+    if (parentWidget()) goal_->take_keys_from(parentWidget());
+    connect(goal_, &GoalPanel::opened_changed, this, [this] {
+        place_goal();
+        place_message();
+    });
     if (Settings::exists()) connect(&Settings::instance(), &Settings::standing_changed, this, &GameHud::_update_display);
 
     dice_label = make_label(QString(), 24, MESSAGE_COLOR, this);

@@ -1,8 +1,10 @@
 #include "ui/game_hud.h"
 
 #include <QLabel>
+#include <QLineF>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -98,7 +100,10 @@ void GameHud::wrap_readouts()
     for (QLabel *l : {turn_label_, phase_label_, points_title_, gov_ap_, coup_ap_, hand_title_}) {
         const QString flat = QString(l->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
         const QFontMetrics fm = l->fontMetrics();
-        const int room = l->contentsRect().width();
+        // A scroll bar this layout asked for may not be in yet: its width is not the text's.
+        const QScrollBar *bar = right_area_->verticalScrollBar();
+        const bool bar_coming = right_area_->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !bar->isVisible();
+        const int room = l->contentsRect().width() - (bar_coming ? bar->sizeHint().width() : 0);
         QString text = flat;
         if (l->wordWrap() && room > 0 && fm.horizontalAdvance(flat) > room) {
             QStringList lines;
@@ -171,7 +176,9 @@ int GameHud::settle_left_width(int lw_base, int cap)
 void GameHud::place_goal()
 {
     // Between the side panels, bottom right where the map is empty there;
-    // otherwise the empty spot nearest to it, narrower if it must be.
+    // otherwise the empty spot nearest to it, narrower if it must be. Where
+    // none holds it, it folds to one line in an empty spot, and opens whole
+    // over the map only while the player asks.
     const int margin = UiScale::px(this, 8);
     const int left = left_->geometry().right() + 1 + margin;
     const int right = right_->geometry().left() - margin;
@@ -180,8 +187,12 @@ void GameHud::place_goal()
     const auto height_for = [this](int w) {
         return goal_->hasHeightForWidth() ? goal_->heightForWidth(w) : goal_->sizeHint().height();
     };
+    const QRect area(left, margin, room, std::max(0, height() - 2 * margin));
+    const QPointF home(right, height() - margin);
+    const int gap = UiScale::px(this, 2);
+    const bool asked = goal_->opened();
+    goal_->lay_out_as_whole(true);
     if (!places_.empty()) {
-        const QRect area(left, margin, room, std::max(0, height() - 2 * margin));
         // As wide as it can be, and whole if it can be: the sets alone where
         // the map is too full for the end rule's line too.
         const int narrowest = std::min(widest, goal_->narrowest_width());
@@ -189,17 +200,37 @@ void GameHud::place_goal()
         for (int gw = widest; gw >= narrowest; gw -= step)
             for (const bool brief : {false, true}) {
                 goal_->set_brief(brief);
-                const auto spot = FreeSpot::find(area, QSize(gw, height_for(gw)), places_, QPointF(right, height() - margin),
-                                                 UiScale::px(this, 2));
+                goal_->lay_out_as_whole(true);
+                const auto spot = FreeSpot::find(area, QSize(gw, height_for(gw)), places_, home, gap);
                 if (spot) {
+                    goal_->set_folded(false);
+                    goal_->lay_out_as_whole(false);
                     goal_->setGeometry(*spot);
                     return;
                 }
             }
     }
     goal_->set_brief(false);
-    const int gh = height_for(widest);
-    goal_->setGeometry(right - widest, height() - margin - gh, widest, gh);
+    if (places_.empty()) {
+        // Nothing known to keep clear of yet: whole, at home.
+        goal_->set_folded(false);
+        goal_->lay_out_as_whole(false);
+        const int gh = height_for(widest);
+        goal_->setGeometry(right - widest, height() - margin - gh, widest, gh);
+        return;
+    }
+    goal_->set_folded(true);
+    goal_->set_opened(asked);
+    goal_->lay_out_as_whole(false);
+    if (goal_->opened()) {
+        const int gh = std::min(height_for(widest), height() - 2 * margin);
+        goal_->setGeometry(right - widest, height() - margin - gh, widest, gh);
+        goal_->raise();
+        return;
+    }
+    const QSize line = goal_->sizeHint().boundedTo(QSize(room, height()));
+    const auto spot = FreeSpot::find(area, line, places_, home, gap);
+    goal_->setGeometry(spot ? *spot : QRect(QPoint(right - line.width(), height() - margin - line.height()), line));
 }
 
 void GameHud::place_message()
@@ -226,9 +257,15 @@ void GameHud::place_message()
         const int gap = UiScale::px(this, 2);
         const auto height_for = [&](int w) { return std::max(bh, dice_label->heightForWidth(w - pad) + bh / 3); };
         const int slim = fm.height() + UiScale::px(this, 2);
-        // The box as it is, then as slim as the text, then the text on two lines.
+        // The box as it is, or as slim as the text where that keeps it
+        // nearer the top (a full box far down the map reads as something
+        // else), then the text on two lines.
         auto spot = FreeSpot::find(area, QSize(bw, bh), clear, anchor, gap);
-        if (!spot && slim < bh) spot = FreeSpot::find(area, QSize(bw, slim), clear, anchor, gap);
+        if (slim < bh) {
+            const auto slimmer = FreeSpot::find(area, QSize(bw, slim), clear, anchor, gap);
+            const auto off = [&](const QRect &r) { return QLineF(QPointF(r.center()), anchor).length(); };
+            if (slimmer && (!spot || off(*slimmer) + bh < off(*spot))) spot = slimmer;
+        }
         if (!spot) spot = FreeSpot::find(area, bw, std::min(bw, UiScale::px(this, MESSAGE_W) * 3 / 4), height_for, clear,
                                          anchor, gap);
         // A long line in a full map: smaller type, on one slim line. Set in

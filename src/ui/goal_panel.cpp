@@ -1,5 +1,6 @@
 #include "ui/goal_panel.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include "core/language.h"
 #include "core/map_data.h"
 #include "core/match_state.h"
+#include "ui/accessible_widgets.h"
+#include "ui/overlay_layer.h"
 #include "ui/rich_label.h"
 
 namespace {
@@ -24,8 +27,18 @@ GoalPanel::GoalPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_styl
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(12, 6, 12, 6);
     v->setSpacing(1);
-    QLabel *heading = plain_label(14, UITheme::text_gold, this);
-    v->addWidget(heading);
+    heading_ = plain_label(14, UITheme::text_gold, this);
+    v->addWidget(heading_);
+    summary_ = new RichLabel(QString(), this);
+    QFont sf = summary_->font();
+    sf.setPixelSize(14);
+    summary_->setFont(sf);
+    summary_->setWordWrap(false);
+    QPalette spal = summary_->palette();
+    spal.setColor(QPalette::WindowText, UITheme::text_gold);
+    summary_->setPalette(spal);
+    summary_->hide();
+    v->addWidget(summary_);
     for (size_t i = 0; i < MapData::COUP_VICTORY_SETS.size(); ++i) {
         auto *line = new RichLabel(QString(), this);
         QFont f = line->font();
@@ -41,10 +54,19 @@ GoalPanel::GoalPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_styl
     rule_ = plain_label(12, RULE_TEXT, this);
     rule_->setWordWrap(true);
     v->addWidget(rule_);
+    close_hint_ = plain_label(12, UITheme::text_gold, this);
+    close_hint_->hide();
+    v->addWidget(close_hint_);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    Language::keep(this, [this, heading] {
-        heading->setText(tr("政变方胜利目标（第%1回合结束后判定）").arg(MatchState::LAST_ROUND));
+    connect(this, &FramedPanel::pressed, this, [this] {
+        if (!folded_) return;
+        set_opened(!opened_);
+        emit opened_changed(opened_);
+    });
+    Language::keep(this, [this] {
+        heading_->setText(tr("政变方胜利目标（第%1回合结束后判定）").arg(MatchState::LAST_ROUND));
         rule_->setText(end_rule());
+        close_hint_->setText(tr("暂时盖住地图 — 按 G 或 Esc 收起"));
         refresh();
     });
 }
@@ -66,9 +88,65 @@ QString GoalPanel::end_rule()
 
 void GoalPanel::set_brief(bool brief)
 {
-    if (brief == this->brief()) return;
-    rule_->setVisible(!brief);
-    layout()->setContentsMargins(12, brief ? 0 : 6, 12, brief ? 0 : 6);
+    if (brief == brief_) return;
+    brief_ = brief;
+    show_parts();
+}
+
+bool GoalPanel::brief() const { return brief_; }
+
+void GoalPanel::set_folded(bool folded)
+{
+    if (!folded) opened_ = false;
+    if (folded == folded_) return;
+    folded_ = folded;
+    show_parts();
+    // Folded, it is a thing to press (mouse, keyboard, screen reader);
+    // whole, a press goes on to the map beneath.
+    setAttribute(Qt::WA_TransparentForMouseEvents, !folded);
+    set_keyboard_press(folded);
+    refresh();
+}
+
+void GoalPanel::set_opened(bool opened)
+{
+    opened = opened && folded_;
+    if (opened == opened_) return;
+    opened_ = opened;
+    show_parts();
+    if (opened) raise();
+    Accessibility::announce(this, opened ? tr("胜利目标已展开，暂时盖住地图；按 G 或 Esc 收起。") +
+                                               set_lines().join(tr("；"))
+                                         : tr("胜利目标已收起"));
+}
+
+void GoalPanel::lay_out_as_whole(bool whole)
+{
+    if (!whole) {
+        show_parts();
+        return;
+    }
+    summary_->hide();
+    close_hint_->hide();
+    heading_->show();
+    for (RichLabel *l : sets_) l->show();
+    rule_->setVisible(!brief_);
+    layout()->setContentsMargins(12, brief_ ? 0 : 6, 12, brief_ ? 0 : 6);
+    layout()->invalidate();
+}
+
+void GoalPanel::show_parts()
+{
+    // The line alone while folded; opened, the whole with how to fold it.
+    const bool line = folded_ && !opened_;
+    const bool brief = brief_ && !folded_;
+    summary_->setVisible(line);
+    heading_->setVisible(!line);
+    for (RichLabel *l : sets_) l->setVisible(!line);
+    rule_->setVisible(!line && !brief);
+    close_hint_->setVisible(folded_ && opened_);
+    const int tb = line ? 2 : brief ? 0 : 6;
+    layout()->setContentsMargins(12, tb, 12, tb);
     // The height is asked for at once, before the layout's posted update.
     layout()->invalidate();
 }
@@ -78,18 +156,40 @@ int GoalPanel::narrowest_width() const
     int widest = 0;
     for (const RichLabel *l : sets_) widest = std::max(widest, l->sizeHint().width());
     for (const QLabel *l : findChildren<QLabel *>())
-        if (!l->wordWrap()) widest = std::max(widest, l->sizeHint().width());
+        if (!l->wordWrap() && !l->isHidden()) widest = std::max(widest, l->sizeHint().width());
     const QMargins m = contentsMargins() + layout()->contentsMargins();
     return widest + m.left() + m.right();
 }
 
-bool GoalPanel::brief() const { return rule_->isHidden(); }
+void GoalPanel::take_keys_from(QWidget *screen)
+{
+    if (screen_) screen_->removeEventFilter(this);
+    screen_ = screen;
+    if (screen_) screen_->installEventFilter(this);
+}
+
+bool GoalPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == screen_ && event->type() == QEvent::KeyPress && folded_ && isVisible()) {
+        const auto *ke = static_cast<QKeyEvent *>(event);
+        // An open overlay keeps the keyboard to itself.
+        if (!OverlayLayer::stack_of(screen_).isEmpty() || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        if ((ke->key() == Qt::Key_G && !ke->isAutoRepeat()) || (ke->key() == Qt::Key_Escape && opened_)) {
+            set_opened(!opened_ && ke->key() == Qt::Key_G);
+            emit opened_changed(opened_);
+            return true;
+        }
+    }
+    return FramedPanel::eventFilter(watched, event);
+}
 
 void GoalPanel::refresh()
 {
     if (!MapData::exists()) return;
     const QColor held_color = UITheme::side_colors(Faction::COUP).light;
     const auto &sets = MapData::COUP_VICTORY_SETS;
+    QStringList counts;
     for (size_t i = 0; i < sets.size(); ++i) {
         QStringList places;
         int held = 0;
@@ -102,8 +202,14 @@ void GoalPanel::refresh()
         const QString status = held == sets[i].count ? coloured(held_color, tr("已控制"))
                                                      : QStringLiteral("%1/%2").arg(held).arg(sets[i].count);
         sets_[i]->set_bbcode(tr("%1 %2　%3").arg(set_mark(int(i)), places.join(QStringLiteral(" + ")), status));
+        counts << set_mark(int(i)) + (held == sets[i].count ? status : coloured(UITheme::text_primary, status));
     }
+    summary_->set_bbcode(tr("政变方目标　%1　展开（G）").arg(counts.join(QStringLiteral(" "))));
+    // A screen reader hears the folded line as a button, by what it shows.
+    setAccessibleName(folded_ ? summary() : QString());
 }
+
+QString GoalPanel::summary() const { return summary_->plain_text(); }
 
 QStringList GoalPanel::set_lines() const
 {

@@ -1,4 +1,5 @@
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "core/event_database.h"
 #include "core/fonts.h"
 #include "core/language.h"
+#include "core/map_data.h"
 #include "core/pacing.h"
 #include "core/random_service.h"
 #include "core/settings.h"
@@ -28,6 +30,7 @@
 #include "ui/hud_buttons.h"
 #include "ui/goal_panel.h"
 #include "ui/match_log_panel.h"
+#include "ui/overlay_layer.h"
 #include "ui/preview_panel.h"
 
 // What lies over the map never hides a place: the goal panel, the message
@@ -279,11 +282,15 @@ private slots:
         if (phase == "attack") {
             // Nor over what the HUD shows: a button, the round, the points,
             // the characters, the event, the 战报 (as far as their panels show them).
+            // A 1024 x 600 window with 大字体 holds not even the chances
+            // there: the preview keeps off the buttons alone.
+            const bool texts_too = !(large_text && size.width() < 1280);
             const QRect preview = in_window(match->preview_panel(), &w);
             for (const QWidget *c : hud->findChildren<QWidget *>()) {
                 const auto *l = qobject_cast<const QLabel *>(c);
-                if (!c->isVisibleTo(&w) || !((l && !l->text().isEmpty()) || qobject_cast<const QAbstractButton *>(c) ||
-                                             qobject_cast<const MatchLogPanel *>(c)))
+                if (!c->isVisibleTo(&w) ||
+                    !((texts_too && ((l && !l->text().isEmpty()) || qobject_cast<const MatchLogPanel *>(c))) ||
+                      qobject_cast<const QAbstractButton *>(c)))
                     continue;
                 QVERIFY2(!preview.intersects(shown(c, &w)),
                          qPrintable(QStringLiteral("preview over %1 %2").arg(QLatin1String(c->metaObject()->className()),
@@ -310,6 +317,90 @@ private slots:
         const QTextBlock first = view->cursorForPosition(QPoint(4, 0)).block();
         const double top = view->document()->documentLayout()->blockBoundingRect(first).top();
         QVERIFY2(std::abs(top - bar->value()) <= 1.0, qPrintable(QStringLiteral("%1 vs %2").arg(top).arg(bar->value())));
+    }
+
+    // Where no empty spot holds the goal panel it folds to one line that
+    // still tells each set's count; the player opens it whole over the map
+    // (G, a click, Enter on it as a keyboard stop) and folds it again (G,
+    // Esc, a click), and a window with the room shows it whole once more.
+    void the_goal_panel_folds_and_opens_on_asking_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("large_text");
+        QTest::addRow("1024x600, large text") << QStringLiteral("zh") << true;
+        QTest::addRow("1024x600, English") << QStringLiteral("en") << false;
+    }
+    void the_goal_panel_folds_and_opens_on_asking()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, large_text);
+        TestServices s;
+        Settings::instance().set_large_text(large_text);
+        QCOMPARE(Language::apply_code(language), language);
+        GameWindow w;
+        MatchScreen *match = open_match(w, QSize(1024, 600));
+        QVERIFY(match);
+        GameHud *hud = match->game_hud();
+        GoalPanel *goal = hud->goal_panel();
+        const auto covers_a_place = [&] {
+            for (const QRect &r : hud->kept_clear())
+                if (goal->geometry().intersects(r)) return true;
+            return false;
+        };
+        const auto shown_lines = [goal] {
+            QStringList out;
+            for (const QLabel *l : goal->findChildren<QLabel *>())
+                if (l->isVisibleTo(goal) && !l->text().isEmpty()) out << l->text();
+            return out;
+        };
+        QVERIFY(goal->folded() && !goal->opened());
+        QVERIFY(goal->isVisible() && !covers_a_place());
+        QCOMPARE(shown_lines().size(), 1);
+        // Each set's count at a glance: the coup holds none of them yet.
+        const MatchState &st = match->controller()->state();
+        for (size_t i = 0; i < MapData::COUP_VICTORY_SETS.size(); ++i) {
+            int held = 0;
+            for (int idx : MapData::COUP_VICTORY_SETS[i].view()) held += st.controls(Faction::COUP, idx) ? 1 : 0;
+            QVERIFY2(goal->summary().contains(GoalPanel::set_mark(int(i)) +
+                                              QStringLiteral("%1/%2").arg(held).arg(MapData::COUP_VICTORY_SETS[i].count)),
+                     qPrintable(goal->summary()));
+        }
+        // A button to a screen reader, named by its line.
+        QAccessibleInterface *a11y = QAccessible::queryAccessibleInterface(goal);
+        QVERIFY(a11y);
+        QCOMPARE(a11y->role(), QAccessible::Button);
+        QCOMPARE(a11y->text(QAccessible::Name), goal->summary());
+        QCOMPARE(goal->focusPolicy(), Qt::TabFocus);
+
+        const auto opened_whole = [&] {
+            const QStringList lines = shown_lines();
+            return goal->opened() && QRect(QPoint(0, 0), hud->size()).contains(goal->geometry()) &&
+                   lines.contains(GoalPanel::end_rule()) && lines.size() == 3 + 3 && hud->dice_label->isVisible() &&
+                   !hud->dice_label->geometry().intersects(goal->geometry());
+        };
+        QTest::keyClick(match, Qt::Key_G);
+        QVERIFY(opened_whole());
+        QTest::keyClick(match, Qt::Key_Escape); // folds it, and opens no settings
+        QVERIFY(goal->folded() && !goal->opened() && !covers_a_place());
+        QVERIFY(OverlayLayer::stack_of(match).isEmpty());
+        QTest::mouseClick(goal, Qt::LeftButton, {}, goal->rect().center());
+        QVERIFY(opened_whole());
+        QTest::mouseClick(goal, Qt::LeftButton, {}, goal->rect().center());
+        QVERIFY(!goal->opened() && !covers_a_place());
+        goal->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(goal, Qt::Key_Return);
+        QVERIFY(opened_whole());
+        QTest::keyClick(match, Qt::Key_G);
+        QVERIFY(!goal->opened());
+
+        // Room again: whole, and a press goes on to the map beneath.
+        QTest::keyClick(match, Qt::Key_G);
+        w.resize(1920, 1080);
+        QApplication::processEvents();
+        QVERIFY(!goal->folded() && !goal->opened());
+        QVERIFY(goal->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(goal->focusPolicy(), Qt::NoFocus);
+        QVERIFY(shown_lines().size() >= 1 + 3); // the heading and the sets, the end rule where it fits
     }
 };
 
