@@ -97,7 +97,10 @@ bool GoalPanel::brief() const { return brief_; }
 
 void GoalPanel::set_folded(bool folded)
 {
-    if (!folded) opened_ = false;
+    if (!folded && opened_) {
+        opened_ = false;
+        set_solid(false);
+    }
     if (folded == folded_) return;
     folded_ = folded;
     show_parts();
@@ -114,6 +117,8 @@ void GoalPanel::set_opened(bool opened)
     if (opened == opened_) return;
     opened_ = opened;
     show_parts();
+    // Over the places, opaque: the tokens beneath would blur its lines.
+    set_solid(opened);
     if (opened) raise();
     Accessibility::announce(this, opened ? tr("胜利目标已展开，暂时盖住地图；按 G 或 Esc 收起。") +
                                                set_lines().join(tr("；"))
