@@ -413,7 +413,7 @@ Only one may be turned</translation>
     </message>
     <message>
         <source>本回合第一次进攻的战力比档位升高一档</source>
-        <translation>Your first attack this round is one force-ratio tier higher</translation>
+        <translation>The coup&apos;s first attack this round is one force-ratio tier higher</translation>
     </message>
     <message>
         <source>强行军</source>
