@@ -63,6 +63,9 @@ void HumanPlayer::give_command(HudCommand command)
         const Outcome o = flow_.play(me(), Move{Action::end_turn(), std::nullopt, {}});
         if (!o.applied()) return;
         clear_selection();
+        // The turn's prompt, refusal or hint goes with it: behind the next
+        // round's event it would still speak of a turn that is over.
+        presenter_.take_down_line();
         flow_.after_action();
         return;
     }

@@ -64,6 +64,12 @@ void MatchPresenter::say(const QString &text)
     view_.show_message(text);
 }
 
+void MatchPresenter::take_down_line()
+{
+    held_result_.clear();
+    view_.hide_message();
+}
+
 void MatchPresenter::show_result(const QString &text)
 {
     view_.show_message(text);

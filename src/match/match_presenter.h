@@ -55,6 +55,8 @@ public:
     MessageLine &messages() { return messages_; }
     // A line for the player that stays until the player acts.
     void say(const QString &text);
+    // The line comes down now (the player's turn is over).
+    void take_down_line();
     // The player's own result on the message line: it stays until the player
     // acts again, and the turn passes on only once it has been up MESSAGE_LIFE.
     void show_result(const QString &text);

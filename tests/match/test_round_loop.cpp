@@ -251,6 +251,25 @@ private slots:
         QCOMPARE(f.view.message, QString("第2回合 — 选择一张手牌打出"));
     }
 
+    // Ending the turn takes the player's line down with it: behind the next
+    // round's event it still told the player what to do in a turn now over.
+    void ending_the_turn_takes_the_players_line_down()
+    {
+        MatchFixture f(Faction::GOVERNMENT);
+        GameSettings::instance().ai_event_schedule = {{2, EventDatabase::find_event("coup_ambush")}};
+        f.c->start();
+        f.view.holds_popups = true;
+        f.board({{0, Faction::GOVERNMENT, 2}});
+        f.action_phase(Faction::GOVERNMENT, 1, 0);
+        f.c->give_command(HudCommand::INFLUENCE); // refused: a line that stays until the player acts
+        QVERIFY(f.view.message_shown);
+        const QString refusal = f.view.message;
+        f.c->give_command(HudCommand::END_TURN);
+        QCOMPARE(f.c->state().round, 2);
+        QCOMPARE(f.view.count("show_event_popup"), 1);
+        QVERIFY2(!f.view.message_shown, qPrintable(refusal));
+    }
+
     // A new match's first duel shows no points, whatever the last match left.
     void a_new_match_starts_without_points()
     {
