@@ -2639,6 +2639,13 @@ Copying, changing or passing on any part of this game without permission is proh
     </message>
 </context>
 <context>
+    <name>Toast</name>
+    <message>
+        <source>点击任意处，或按回车、空格继续</source>
+        <translation>Click anywhere, or press Enter or Space, to continue</translation>
+    </message>
+</context>
+<context>
     <name>Tutorial</name>
     <message>
         <source>事件</source>

@@ -45,15 +45,27 @@ namespace Pacing {
 void set_scale(double scale) { g_scale = std::max(0.0, scale); }
 double scale() { return g_scale; }
 
-void wait(QObject *context, double seconds, std::function<void()> fn)
+namespace {
+void wait_for(QObject *context, double seconds, double factor, std::function<void()> fn)
 {
     if (g_scale > 0.0) {
-        const int ms = int(std::lround(seconds * g_scale * 1000.0));
+        const int ms = int(std::lround(seconds * factor * 1000.0));
         QTimer::singleShot(ms, context, std::move(fn));
         return;
     }
     queue().push(Wait{g_now + std::max(0.0, seconds), g_seq++, QPointer<QObject>(context), context != nullptr,
                       std::move(fn)});
+}
+}
+
+void wait(QObject *context, double seconds, std::function<void()> fn)
+{
+    wait_for(context, seconds, g_scale, std::move(fn));
+}
+
+void wait_unpaced(QObject *context, double seconds, std::function<void()> fn)
+{
+    wait_for(context, seconds, 1.0, std::move(fn));
 }
 
 double now() { return g_now; }

@@ -15,6 +15,9 @@ void set_scale(double scale);
 double scale();
 
 void wait(QObject *context, double seconds, std::function<void()> fn);
+// A wait the pace does not scale: the time a player needs to read something,
+// which is the same at every speed. On the virtual clock at scale 0 as well.
+void wait_unpaced(QObject *context, double seconds, std::function<void()> fn);
 
 // Virtual clock (scale 0 only).
 double now();

@@ -51,6 +51,7 @@ void MatchSaving::save_to(int slot)
     if (ok) mark_saved();
     if (state_.turn_holder != state_.player_faction && state_.step == MatchStep::ACTING && !state_.match_over())
         AIOpponent::think_ahead(state_.ai_strength, state_, state_.turn_holder);
-    view_.show_toast(MatchTexts::save_result(slot, ok));
+    // A failed save is the player's to read: it stays until the player acts.
+    view_.show_toast(MatchTexts::save_result(slot, ok), !ok);
     view_.close_slot_panel();
 }

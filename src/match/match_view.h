@@ -173,7 +173,8 @@ public:
     // The save offered offered, each labelled from its file as it is now.
     virtual void show_slot_panel(const std::vector<int> &offered) = 0;
     virtual void close_slot_panel() = 0;
-    virtual void show_toast(const QString &text) = 0;
+    // A notice; `held` stays until the player closes it (a failure to read).
+    virtual void show_toast(const QString &text, bool held) = 0;
 
     virtual void play_sound(SoundCue cue) = 0;
 

@@ -102,7 +102,7 @@ void MatchOverlays::close_slot_panel()
     slot_panel_.clear();
 }
 
-void MatchOverlays::show_toast(const QString &text) { new Toast(&screen_, text); }
+void MatchOverlays::show_toast(const QString &text, bool held) { new Toast(&screen_, text, held); }
 
 OverlayLayer *MatchOverlays::open_rules()
 {

@@ -44,7 +44,7 @@ public:
     void show_settlement(const SettlementInfo &info);
     void show_slot_panel(const std::vector<int> &offered);
     void close_slot_panel();
-    void show_toast(const QString &text);
+    void show_toast(const QString &text, bool held);
     // The rules text (F1); the open one when it is up.
     OverlayLayer *open_rules();
     // One settings panel at a time: a second request (the button, then Esc)

@@ -91,7 +91,7 @@ public:
     void show_settlement(const SettlementInfo &info) override;
     void show_slot_panel(const std::vector<int> &offered) override;
     void close_slot_panel() override;
-    void show_toast(const QString &text) override;
+    void show_toast(const QString &text, bool held = false) override;
     void play_sound(SoundCue cue) override;
     void return_to_menu() override;
     void start_new_match() override;

@@ -64,7 +64,7 @@ void MatchScreen::show_settlement(const SettlementInfo &info)
 
 void MatchScreen::show_slot_panel(const std::vector<int> &offered) { overlays_->show_slot_panel(offered); }
 void MatchScreen::close_slot_panel() { overlays_->close_slot_panel(); }
-void MatchScreen::show_toast(const QString &text) { overlays_->show_toast(text); }
+void MatchScreen::show_toast(const QString &text, bool held) { overlays_->show_toast(text, held); }
 
 void MatchScreen::play_sound(SoundCue cue)
 {

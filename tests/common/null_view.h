@@ -31,7 +31,7 @@ public:
     void show_settlement(const SettlementInfo &) override {}
     void show_slot_panel(const std::vector<int> &) override {}
     void close_slot_panel() override {}
-    void show_toast(const QString &) override {}
+    void show_toast(const QString &, bool) override {}
     void play_sound(SoundCue) override {}
     void return_to_menu() override {}
 

@@ -50,6 +50,7 @@ void RecordingView::clear()
     dice_lines.clear();
     settlements.clear();
     toasts.clear();
+    held_toasts.clear();
     event_logs.clear();
     sounds.clear();
 }
@@ -209,10 +210,11 @@ void RecordingView::show_preview(const QString &bbcode)
     preview = bbcode;
 }
 
-void RecordingView::show_toast(const QString &text)
+void RecordingView::show_toast(const QString &text, bool held)
 {
-    record("show_toast", {text});
+    record("show_toast", {text, held});
     toasts << text;
+    held_toasts << held;
 }
 
 void RecordingView::play_sound(SoundCue cue)

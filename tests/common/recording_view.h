@@ -54,6 +54,7 @@ public:
     std::vector<DiceLine> dice_lines;
     std::vector<SettlementInfo> settlements;
     QStringList toasts;
+    QList<bool> held_toasts; // each toast: stays until closed
     QStringList slot_labels;
     QStringList event_logs;
     std::vector<SoundCue> sounds;
@@ -94,7 +95,7 @@ public:
     void show_settlement(const SettlementInfo &info) override;
     void show_slot_panel(const std::vector<int> &offered) override;
     void close_slot_panel() override;
-    void show_toast(const QString &text) override;
+    void show_toast(const QString &text, bool held) override;
     // Also plays the cue on SFX, so a RecordingSound hears what the game would.
     void play_sound(SoundCue cue) override;
     void return_to_menu() override;

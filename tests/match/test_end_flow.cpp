@@ -214,18 +214,21 @@ private slots:
 
         f.c->save_to(2);
         QCOMPARE(f.view.toasts, QStringList{"槽位 2 保存成功！"});
+        QCOMPARE(f.view.held_toasts, QList<bool>{false}); // good news passes
         QVERIFY(!f.view.slot_panel_open);
         QVERIFY(SaveGames::slot_file_exists(2));
         f.c->ask_save();
         QVERIFY(f.view.slot_labels[1].startsWith("槽位 2 — 第1回合 政变方  "));
 
-        // A folder that cannot be made: the toast says so and the match goes on.
+        // A folder that cannot be made: the toast says so, until the player
+        // has read it, and the match goes on.
         QFile blocker(dir.filePath("file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         SaveGames::set_data_dir_for_tests(dir.filePath("file/sub"));
         f.c->save_to(1);
         QCOMPARE(f.view.toasts.last(), QString("保存失败！"));
+        QVERIFY(f.view.held_toasts.last());
         QVERIFY(!f.view.slot_panel_open);
         QCOMPARE(f.st().phase, Phase::DRAW);
         SaveGames::set_data_dir_for_tests(QString());

@@ -308,7 +308,7 @@ private slots:
         press(SaveGames::slot_label(3));
         QVERIFY(QFile::exists(path));
         QFile::remove(path);
-        Pacing::advance(1.5); // the toast that reports it goes by itself
+        Pacing::advance(Toast::READ_TIME); // the toast that reports it goes by itself
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(OverlayLayer::stack_of(&m.screen).isEmpty());
 
@@ -370,7 +370,7 @@ private slots:
         m.click(m.centre_of(button_in_overlays(m.screen, SaveGames::slot_label(1))));
         QVERIFY(QFile::exists(SaveGames::_get_save_path(1)));
         QVERIFY(!m.c().has_unsaved_actions());
-        Pacing::advance(1.5);
+        Pacing::advance(Toast::READ_TIME);
         flush();
         m.click_button(HudCommand::MENU);
         QVERIFY(!ConfirmDialog::open_on(&m.screen));

@@ -37,7 +37,8 @@ private slots:
         QCOMPARE(text_color(label_with(gov, "宵禁")), QColor::fromRgbF(0.3f, 0.55f, 1));
     }
 
-    // The toast goes by itself; the event popup waits for the player however long it takes.
+    // A passing toast goes by itself; the event popup and a held toast (a
+    // failure) wait for the player however long it takes.
     void popups_close_by_clock_or_press_data()
     {
         QTest::addColumn<QString>("kind");
@@ -48,9 +49,11 @@ private slots:
         QTest::newRow("event popup, right press") << "event" << -1.0 << Qt::RightButton << false;
         QTest::newRow("combat popup, left press") << "combat" << -1.0 << Qt::LeftButton << true;
         QTest::newRow("combat popup, right press") << "combat" << -1.0 << Qt::RightButton << false;
-        QTest::newRow("toast, left press") << "toast" << 1.5 << Qt::LeftButton << true;
-        QTest::newRow("toast, right press") << "toast" << 1.5 << Qt::RightButton << true;
-        QTest::newRow("toast, middle press") << "toast" << 1.5 << Qt::MiddleButton << true;
+        QTest::newRow("toast, left press") << "toast" << Toast::READ_TIME << Qt::LeftButton << true;
+        QTest::newRow("toast, right press") << "toast" << Toast::READ_TIME << Qt::RightButton << true;
+        QTest::newRow("toast, middle press") << "toast" << Toast::READ_TIME << Qt::MiddleButton << true;
+        QTest::newRow("held toast, left press") << "held toast" << -1.0 << Qt::LeftButton << true;
+        QTest::newRow("held toast, right press") << "held toast" << -1.0 << Qt::RightButton << true;
     }
     void popups_close_by_clock_or_press()
     {
@@ -64,6 +67,7 @@ private slots:
         auto make = [&]() -> OverlayLayer * {
             if (kind == "event") return new EventPopup(&screen, 1, "突袭", "本回合第一次进攻的战力比档位提高一层", true);
             if (kind == "combat") return new CombatPopup(&screen, CombatReport{6, 2, 4, Tier::A, 0, CombatResult::TOTAL_VICTORY, 4, 2, {}, -1});
+            if (kind == "held toast") return new Toast(&screen, "保存失败！", true);
             return new Toast(&screen, "槽位 1 保存成功！");
         };
 
@@ -96,12 +100,16 @@ private slots:
     {
         TestServices s;
         QWidget screen;
-        auto *t = new Toast(&screen, "保存失败！");
-        QCOMPARE(label_texts(t), QStringList{"保存失败！"});
-        QCOMPARE(text_color(label_with(t, "保存失败！")), QColor::fromRgbF(0.3f, 1, 0.4f));
-        QVERIFY(label_with(t, "保存失败！")->font().pixelSize() >= 32);
+        auto *t = new Toast(&screen, "槽位 1 保存成功！");
+        QCOMPARE(label_texts(t), QStringList{"槽位 1 保存成功！"});
+        QCOMPARE(text_color(label_with(t, "槽位 1 保存成功！")), QColor::fromRgbF(0.3f, 1, 0.4f));
+        QVERIFY(label_with(t, "槽位 1 保存成功！")->font().pixelSize() >= 32);
         QCOMPARE(t->draw_order(), 16);
         QCOMPARE(t->dim_opacity(), 0.6);
+        // A failure is no good news: not green, and it says how to go on.
+        auto *held = new Toast(&screen, "保存失败！", true);
+        QCOMPARE(label_texts(held), (QStringList{"保存失败！", "点击任意处，或按回车、空格继续"}));
+        QCOMPARE(text_color(label_with(held, "保存失败！")), Toast::HELD_COLOR);
     }
 
     void combat_popup_lines_data()
