@@ -199,4 +199,5 @@ void CharacterSelectScreen::paintEvent(QPaintEvent *)
     if (background_.isNull()) return;
     QPainter p(this);
     p.drawPixmap(rect(), background_);
+    ScreenUtil::plate_words_over_the_moon(p, this, {hint_});
 }

@@ -442,4 +442,5 @@ void EventScheduleScreen::paintEvent(QPaintEvent *)
     if (background_.isNull()) return;
     QPainter p(this);
     p.drawPixmap(rect(), background_);
+    ScreenUtil::plate_words_over_the_moon(p, this, {title_, mouse_hint_, keys_hint_});
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QVariant>
 #include <algorithm>
@@ -73,6 +74,26 @@ QPixmap load_image(const QString &relative)
     QPixmap pm;
     if (Assets::exists(relative)) pm.load(Assets::path(relative));
     return pm;
+}
+
+void plate_words_over_the_moon(QPainter &p, const QWidget *screen, std::initializer_list<const QLabel *> labels)
+{
+    const double w = screen->width(), h = screen->height();
+    const double r = 0.042 * h + UiScale::px(screen, 6);
+    const QRectF moon(0.8 * w - r, 0.2 * h - r, 2 * r, 2 * r);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(UITheme::high_contrast() ? QColor(Qt::black) : QColor(8, 10, 24, 220));
+    for (const QLabel *l : labels) {
+        if (!l || !l->isVisibleTo(screen) || l->text().isEmpty() || !screen->isAncestorOf(l)) continue;
+        const QRect words = QFontMetrics(l->font()).boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap,
+                                                                 l->text());
+        const int m = UiScale::px(screen, 8);
+        const QRect box = QRect(l->mapTo(screen, words.topLeft()), words.size()).adjusted(-m, -m / 4, m, m / 4);
+        if (moon.intersects(box)) p.drawRoundedRect(box, m * 0.75, m * 0.75);
+    }
+    p.restore();
 }
 
 StyledButton *confirm_button(const QString &text, QWidget *parent)

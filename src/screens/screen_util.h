@@ -19,6 +19,12 @@ void set_label_color(QLabel *l, const QColor &color);
 // The image from assets/, or a null pixmap when the file is missing.
 QPixmap load_image(const QString &relative);
 
+// The setup screens' night picture, stretched over the screen, has its moon
+// at (0.8 w, 0.2 h), 0.042 h across. A line of help that reaches it (a
+// longer language's) gets a dark plate under its words, or they would be
+// light on light.
+void plate_words_over_the_moon(QPainter &p, const QWidget *screen, std::initializer_list<const QLabel *> labels);
+
 // The confirm button of the setup screens: standard frames, text_gold once
 // enabled, the disabled look until then.
 StyledButton *confirm_button(const QString &text, QWidget *parent);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "core/character_database.h"
+#include "core/language.h"
 #include "core/event_database.h"
 #include "map/map_renderer.h"
 #include "match/match_texts.h"
@@ -30,6 +31,7 @@
 #include "screens/game_window.h"
 #include "screens/match_screen.h"
 #include "screens/title_screen.h"
+#include "screens/screen_util.h"
 #include "test_registry.h"
 #include "match_driver.h"
 #include "test_services.h"
@@ -582,6 +584,45 @@ private slots:
         }
         QVERIFY(read > 2);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+    }
+
+    // A longer language's help on the setup screens reaches the picture's
+    // moon: its words keep their contrast over it (the schedule's keys line
+    // and the draw's line ended light on light). Measured with the words
+    // made clear, so what stays under them (a plate) is what they read on.
+    void help_reads_over_the_moon_in_english_data()
+    {
+        QTest::addColumn<View>("view");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("schedule's keys") << View::Events << QStringLiteral("KeysHint");
+        QTest::newRow("draw's line") << View::CharacterRevealed << QString();
+    }
+    void help_reads_over_the_moon_in_english()
+    {
+        QFETCH(View, view);
+        QFETCH(QString, name);
+        TestServices s;
+        Language::apply_code(QStringLiteral("en"));
+        struct Back {
+            ~Back() { Language::apply_code(QStringLiteral("zh")); }
+        } back;
+        GameWindow w;
+        open_in_theme(w, view, 0);
+        if (QTest::currentTestFailed()) return;
+        QLabel *help = name.isEmpty() ? qobject_cast<CharacterSelectScreen *>(w.current_screen())->hint_label()
+                                      : w.current_screen()->findChild<QLabel *>(name);
+        QVERIFY(help && help->isVisible());
+        if (view == View::CharacterRevealed) // the draw's longest line, as before the flip
+            help->setText(QCoreApplication::translate("CharacterSelectScreen", "三张牌只能翻开一张：翻开的就是你的角色，选定后点确认"));
+        QApplication::processEvents();
+        const QColor ink = help->palette().color(QPalette::WindowText);
+        const auto [with, without] = with_and_without(w, help, [help, ink](bool shown) {
+            ScreenUtil::set_label_color(help, shown ? ink : QColor(0, 0, 0, 0));
+            help->repaint();
+        });
+        const auto [ratio, pixels] = glyph_contrast(with, without, with.rect());
+        QVERIFY(pixels > 100);
+        QVERIFY2(ratio >= Contrast::TEXT_MINIMUM, qPrintable(QString::number(ratio)));
     }
 
     // The words the map, the deployment's map and the settlement's chart paint
