@@ -164,6 +164,9 @@ private:
     int left_content_height(int panel_width) const;
     int settle_left_width(int lw_base, int cap);
     void place_message();
+    // The right panel's rows closed up as far as its height needs; the
+    // height its content then needs.
+    int fit_right_panel(int pw, int h);
     // The right panel's readouts break between words only, where they wrap.
     void wrap_readouts();
     // The goal panel in the map's bottom right, between the side panels.

@@ -1,5 +1,6 @@
 #include "ui/game_hud.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineF>
 #include <QResizeEvent>
@@ -78,10 +79,10 @@ void GameHud::layout_hud()
     left_area_->setVerticalScrollBarPolicy(left_content_height(lw) > h ? Qt::ScrollBarAsNeeded
                                                                        : Qt::ScrollBarAlwaysOff);
     QLayout *right_stack = right_area_->widget()->layout();
-    right_stack->invalidate();
-    // The record asks for its eight lines as a minimum, above its hint.
-    const int right_needed =
-        std::max(right_stack->totalHeightForWidth(pw - 20), right_stack->totalMinimumSize().height()) + 20;
+    // The readouts fitted to the panel's width first: their lines are part of its height.
+    right_->layout()->activate();
+    wrap_readouts();
+    const int right_needed = fit_right_panel(pw, int(h));
     right_area_->setVerticalScrollBarPolicy(right_needed > h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     // The readouts' widths as this layout leaves them.
     right_->layout()->activate();
@@ -92,20 +93,76 @@ void GameHud::layout_hud()
     place_drawers();
 }
 
+int GameHud::fit_right_panel(int pw, int h)
+{
+    // 大字体 makes the hand, eight lines of the 战报 and the three buttons
+    // taller than the window: the rows close up first, down to a quarter of their
+    // gap, then the hand's title goes (the message line says the same).
+    // Only then does the panel scroll.
+    auto *stack = static_cast<QBoxLayout *>(right_area_->widget()->layout());
+    const int inner = pw - UITheme::BORDER_MARGIN_LEFT - UITheme::BORDER_MARGIN_RIGHT;
+    const int frame = UITheme::BORDER_MARGIN_TOP + UITheme::BORDER_MARGIN_BOTTOM;
+    const auto needed = [&] {
+        stack->invalidate();
+        // The record asks for its eight lines as a minimum, above its hint.
+        return std::max(stack->totalHeightForWidth(inner), stack->totalMinimumSize().height()) + frame;
+    };
+    const int gap = UiScale::px(this, compact_ ? 4 : 8);
+    const auto close_up = [&](int over) {
+        int gaps = -1;
+        for (int i = 0; i < stack->count(); ++i) gaps += stack->itemAt(i)->isEmpty() ? 0 : 1;
+        const int closer = over > 0 && gaps > 0 ? gap - (over + gaps - 1) / gaps : gap;
+        UiScale::hold_spacing(stack, std::max((gap + 3) / 4, closer));
+    };
+    const bool hand = !hand_list_->isHidden();
+    hand_title_->setVisible(hand);
+    UiScale::hold_spacing(stack, gap);
+    int need = needed();
+    if (need > h) {
+        close_up(need - h);
+        need = needed();
+    }
+    if (need > h && hand) {
+        hand_title_->hide();
+        UiScale::hold_spacing(stack, gap);
+        close_up(needed() - h);
+        need = needed();
+    }
+    return need;
+}
+
 void GameHud::wrap_readouts()
 {
-    // A wrapped label breaks Chinese between any two characters ("行动/阶段"):
-    // the lines are broken here instead, at the spaces between words, and
-    // only where the text does not fit on one line.
+    // A wrapped label breaks Chinese between any two characters ("行动/阶段"),
+    // and one that does not wrap widens the whole panel past its frame
+    // (English with 大字体): the lines are broken here instead, at the
+    // spaces between words, and only where the text does not fit on one line.
+    // Measured from the panel's frame, set at once, rather than from its
+    // view, resized later; the panel scrolls only where the layout asked for
+    // a bar, and its width is not the text's.
+    const QScrollBar *bar = right_area_->verticalScrollBar();
+    const bool scrolls = right_area_->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    const int room = right_->contentsRect().width() - (scrolls ? bar->sizeHint().width() : 0);
+    // 大字体 first gives up what it added, down to the normal size, to keep
+    // a readout on one line.
+    const double full = UiScale::factor_of(this) * UiScale::text_factor_of(this);
+    const double normal = UiScale::factor_of(this);
     for (QLabel *l : {turn_label_, phase_label_, points_title_, gov_ap_, coup_ap_, hand_title_}) {
         const QString flat = QString(l->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const int base = UiScale::base_font_px(l);
+        const int largest = int(std::lround(base * full)), smallest = int(std::lround(base * normal));
+        int size = largest;
+        QFont f = l->font();
+        for (; size > smallest && room > 0; --size) {
+            f.setPixelSize(size);
+            if (QFontMetrics(f).horizontalAdvance(flat) <= room) break;
+        }
+        f.setPixelSize(size);
+        if (QFontMetrics(f).horizontalAdvance(flat) > room) size = largest; // wrapped all the same: full size
+        UiScale::hold_font_px(l, size);
         const QFontMetrics fm = l->fontMetrics();
-        // A scroll bar this layout asked for may not be in yet: its width is not the text's.
-        const QScrollBar *bar = right_area_->verticalScrollBar();
-        const bool bar_coming = right_area_->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !bar->isVisible();
-        const int room = l->contentsRect().width() - (bar_coming ? bar->sizeHint().width() : 0);
         QString text = flat;
-        if (l->wordWrap() && room > 0 && fm.horizontalAdvance(flat) > room) {
+        if (room > 0 && fm.horizontalAdvance(flat) > room) {
             QStringList lines;
             for (const QString &word : flat.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= room)

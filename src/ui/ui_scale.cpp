@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QFont>
 #include <QHash>
 #include <QLayout>
 #include <QSpacerItem>
@@ -40,6 +41,15 @@ Values rescale(QObject *o, const char *key, const Values &current, double f)
         o->setProperty(applied_key.constData(), QVariant::fromValue(out));
     }
     return out;
+}
+
+// A value set for now is recorded as applied, so the next rescale takes it
+// for its own and keeps the base: the value before it, if none was kept yet.
+void hold(QObject *o, const char *key, int before, int now)
+{
+    const QByteArray base_key = QByteArray("_uis_base_") + key, applied_key = QByteArray("_uis_applied_") + key;
+    if (!o->property(applied_key.constData()).isValid()) o->setProperty(base_key.constData(), QVariant::fromValue(Values{before}));
+    o->setProperty(applied_key.constData(), QVariant::fromValue(Values{now}));
 }
 
 // Spacer items are not objects: their base sizes are kept here.
@@ -126,6 +136,28 @@ double factor_of(const QWidget *w)
     if (!w) return 1.0;
     const QVariant v = w->window()->property(FACTOR);
     return v.isValid() ? v.toDouble() : 1.0;
+}
+
+void hold_spacing(QLayout *l, int px)
+{
+    if (l->spacing() == px) return;
+    hold(l, "spacing", l->spacing(), px);
+    l->setSpacing(px);
+}
+
+void hold_font_px(QWidget *w, int px)
+{
+    if (w->font().pixelSize() == px) return;
+    hold(w, "font", w->font().pixelSize(), px);
+    QFont f = w->font();
+    f.setPixelSize(px);
+    w->setFont(f);
+}
+
+int base_font_px(const QWidget *w)
+{
+    const Values base = w->property("_uis_base_font").value<Values>();
+    return base.isEmpty() ? w->font().pixelSize() : base.front();
 }
 
 int px(const QWidget *w, double v) { return int(std::lround(v * factor_of(w))); }

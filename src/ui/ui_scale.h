@@ -3,6 +3,7 @@
 #include <QSize>
 
 class QWidget;
+class QLayout;
 
 // The interface scale: every screen is built for a 1280 x 720 window, and a
 // larger window shows the same screen larger rather than as a small island.
@@ -42,6 +43,17 @@ void set_text_factor(QWidget *window, double factor);
 double text_factor_of(const QWidget *w);
 // Rescales `w` alone to the factor of its window (a widget made later).
 void apply_one(QWidget *w);
+
+// A box layout's spacing in pixels, chosen for now (a tight panel): a later
+// rescale still scales the base the code set, not this.
+void hold_spacing(QLayout *l, int px);
+
+// A widget's font in pixels, chosen for now (a readout shrunk to fit): a
+// later rescale still scales the base the code set.
+void hold_font_px(QWidget *w, int px);
+// The font size the code set for `w`, before any scaling (its current one
+// when it was never scaled).
+int base_font_px(const QWidget *w);
 
 // round(v * factor_of(w)).
 int px(const QWidget *w, double v);

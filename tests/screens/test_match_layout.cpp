@@ -192,6 +192,10 @@ private slots:
         // The goal panel finds no empty spot whole: it folds to its heading.
         QTest::addRow("cards 1024x600, large text") << QSize(1024, 600) << QStringLiteral("cards") << true << zh;
         QTest::addRow("attack 1024x600, large text") << QSize(1024, 600) << QStringLiteral("attack") << true << zh;
+        // 大字体 in a 16:9 window: the hand, eight lines and the buttons still fit.
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)})
+            QTest::addRow("cards %dx%d, large text", size.width(), size.height())
+                << size << QStringLiteral("cards") << true << zh;
         // English: longer names, and the record's first line under the hand.
         for (const QSize size : {QSize(1024, 600), QSize(1280, 720)})
             for (const bool large : {false, true})
@@ -252,9 +256,14 @@ private slots:
         QVERIFY(hud->dice_label->isVisible() || phase == "attack");
         // The side panels hold what they show: a panel that does not scroll
         // shows every button and text of its whole, 主菜单 to its bottom edge.
+        // The right one scrolls only in a window below 1280 x 720 (and, in
+        // the card phase, in English with 大字体: its longer lines still
+        // need a few pixels more than 720).
         for (const FramedPanel *panel : {hud->left_panel(), hud->right_panel()}) {
             QVERIFY(QRect(QPoint(0, 0), size).contains(in_window(panel, &w)));
-            if (panel->findChild<QScrollArea *>()->verticalScrollBar()->isVisible()) continue;
+            const bool scrolls = panel->findChild<QScrollArea *>()->verticalScrollBar()->isVisible();
+            QVERIFY(!scrolls || panel == hud->left_panel() || hud->compact() || (large_text && language == QLatin1String("en")));
+            if (scrolls) continue;
             for (const QWidget *c : panel->findChildren<QWidget *>()) {
                 if (!c->isVisibleTo(&w) || !(qobject_cast<const QLabel *>(c) || qobject_cast<const QAbstractButton *>(c)))
                     continue;
