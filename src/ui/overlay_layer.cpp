@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QChildEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -82,12 +83,60 @@ private:
     QEvent::Type seen_type_ = QEvent::None;
     bool eating_ = false;
 };
+
+bool on_a_layer(const QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const OverlayLayer *>(w)) return true;
+    return false;
 }
+
+// The control the keyboard last stood on in each window, outside the
+// layers. A layer that closes while only the screen holds the focus (the
+// keyboard went on to the map, or its button went away) hands it back
+// there: the screen taking it would have a reader say the whole screen again.
+class FocusMemory : public QObject {
+public:
+    static void start()
+    {
+        static auto *memory = new FocusMemory(qApp);
+        (void)memory;
+    }
+    static QWidget *last(const QWidget *window)
+    {
+        return window ? qobject_cast<QWidget *>(window->property(KEY).value<QPointer<QObject>>().data()) : nullptr;
+    }
+
+private:
+    static constexpr const char *KEY = "valdmora_keyboard_last";
+    explicit FocusMemory(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        // Only where the keyboard went on purpose (Tab, or the game moving
+        // it as Tab would): not a window's first child as the window opens.
+        if (e->type() == QEvent::FocusIn && watched->isWidgetType()) {
+            const Qt::FocusReason why = static_cast<QFocusEvent *>(e)->reason();
+            if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason) remember(static_cast<QWidget *>(watched));
+        }
+        return false;
+    }
+    static void remember(QWidget *w)
+    {
+        if (w->isWindow() || !(w->focusPolicy() & Qt::TabFocus) || on_a_layer(w)) return;
+        QWidget *window = w->window();
+        if (window->focusProxy() == w) return; // the screen itself
+        window->setProperty(KEY, QVariant::fromValue(QPointer<QObject>(w)));
+    }
+};
+}
+
+void OverlayLayer::remember_focus() { FocusMemory::start(); }
 
 OverlayLayer::OverlayLayer(QWidget *parent, int draw_order, double dim_opacity)
     : QWidget(parent), draw_order_(draw_order), dim_opacity_(std::clamp(dim_opacity, 0.0, 1.0)), seq_(g_next_seq++)
 {
     PointerGuard::instance(); // watching from the first layer on
+    FocusMemory::start();
     Accessibility::install();
     setAttribute(Qt::WA_NoMousePropagation);
     setMouseTracking(true); // hover never reaches what lies beneath
@@ -175,7 +224,16 @@ void OverlayLayer::hand_back_focus()
         for (QWidget *p = target; p; p = p->parentWidget())
             if (auto *l = qobject_cast<OverlayLayer *>(p); l && l->closed_) target = nullptr;
     }
-    if (!target) target = parentWidget();
+    // Only the screen had it: back to the control the keyboard was on, if it
+    // can still take it.
+    QWidget *home = parentWidget();
+    if (home && !top_of(home) &&
+        (!target || target == home || target == home->window() || target == home->window()->focusProxy())) {
+        QWidget *last = FocusMemory::last(home->window());
+        if (last && home->isAncestorOf(last) && last->isVisible() && last->isEnabled() && !on_a_layer(last))
+            target = last;
+    }
+    if (!target) target = home;
     if (target) target->setFocus(Qt::OtherFocusReason);
     else clearFocus();
 }

@@ -51,6 +51,10 @@ public:
     // Where the focus goes when the widget holding it goes away: the open
     // layer around `w`, else its window (whose focus proxy is the screen).
     static QWidget *focus_home(const QWidget *w);
+    // From now on, the control the keyboard last stood on in each window is
+    // remembered, for the layers to hand the focus back to (the first layer
+    // starts it too).
+    static void remember_focus();
 
 signals:
     void closed();

@@ -15,6 +15,7 @@ StyledButton::StyledButton(const QString &text, QWidget *parent, bool use_gold_t
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
+    OverlayLayer::remember_focus(); // where a closing popup hands the keyboard back
     Accessibility::install();
     UITheme::apply_button_style(this, use_gold_text);
     // pressed() also comes from the keyboard and from click(), so every way of

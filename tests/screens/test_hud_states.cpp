@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "match_screen_fixture.h"
 #include "test_registry.h"
+#include "ui/overlay_combat_popup.h"
 
 // What the HUD's controls show of the moment: a control that can do nothing
 // now looks greyed, says why, and is greyed for the keyboard and for
@@ -76,6 +77,31 @@ private slots:
         m.key(Qt::Key_2);
         QCOMPARE(st.played[0], 2);
         QCOMPARE(iface(cards[0])->text(QAccessible::Description), QStringLiteral("现在不能打出；") + what);
+    }
+
+    // An attack chosen by keys alone: the keyboard goes from 进攻 on to the
+    // map, the combat popup takes it, and closing the popup hands it back to
+    // 进攻, not to the screen, whose whole group a reader would say again.
+    void a_closed_popup_hands_the_keyboard_back_to_its_command()
+    {
+        Match m;
+        m.play_into_action_phase();
+        HudButton *attack = m.hud().button(HudCommand::ATTACK);
+        for (int i = 0; i < 20 && QApplication::focusWidget() != attack; ++i) m.key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), attack);
+        m.key(Qt::Key_Space);
+        m.key(Qt::Key_Right);
+        m.key(Qt::Key_Return); // the origin
+        m.key(Qt::Key_Right);
+        m.key(Qt::Key_Return); // the target
+        QVERIFY(m.c().pending_to() >= 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(&m.screen));
+        RandomService::queue({6, 1});
+        m.key(Qt::Key_Return); // 确认
+        QVERIFY(qobject_cast<CombatPopup *>(OverlayLayer::top_of(&m.screen)));
+        m.key(Qt::Key_Return);
+        QVERIFY(!OverlayLayer::top_of(&m.screen));
+        QCOMPARE(QApplication::focusWidget(), attack);
     }
 };
 

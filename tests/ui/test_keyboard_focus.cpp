@@ -180,6 +180,47 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), sc.buttons[1]);
     }
 
+    // A layer that closes while only the screen holds the focus (the
+    // keyboard went on to the map, or its button went away) hands it back
+    // to the control the keyboard was on, if that can still take it: the
+    // screen taking it would have a reader say the whole screen again.
+    void closing_returns_to_the_control_the_keyboard_was_on_data()
+    {
+        QTest::addColumn<int>("since"); // 0 unchanged, 1 hidden, 2 disabled, 3 the focus moved to another control
+        QTest::addColumn<int>("back_to"); // a button's index; -1 the screen
+        QTest::newRow("still there") << 0 << 1;
+        QTest::newRow("hidden since") << 1 << -1;
+        QTest::newRow("greyed since") << 2 << -1;
+        QTest::newRow("another control since") << 3 << 2;
+    }
+    void closing_returns_to_the_control_the_keyboard_was_on()
+    {
+        QFETCH(int, since);
+        QFETCH(int, back_to);
+        TestServices s;
+        Screen sc;
+        sc.buttons[1]->setFocus(Qt::TabFocusReason);
+        if (since == 3) sc.buttons[2]->setFocus(Qt::TabFocusReason);
+        sc.window.setFocus(); // on to the map, which the screen itself holds
+        struct CountFocus : QObject {
+            int ins = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                ins += e->type() == QEvent::FocusIn;
+                return false;
+            }
+        } count;
+        sc.window.installEventFilter(&count);
+        auto *layer = new TwoButtonLayer(&sc.window);
+        if (since == 1) sc.buttons[1]->hide();
+        if (since == 2) sc.buttons[1]->setEnabled(false);
+        layer->close_overlay();
+        QWidget *expected = back_to < 0 ? &sc.window : sc.buttons[back_to];
+        QCOMPARE(QApplication::focusWidget(), expected);
+        // Nothing but that control is told it has the focus.
+        QCOMPARE(count.ins, back_to < 0 ? 1 : 0);
+    }
+
     void enter_without_a_focused_button_is_the_layers()
     {
         TestServices s;
