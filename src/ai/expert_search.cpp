@@ -302,20 +302,11 @@ void expand(TreeNode &node, const World &w, Faction side)
     node.edges.push_back({Action::end_turn()});
 }
 
-// What `side` may do on the world now, END_TURN always among it.
-void legal_now(const World &w, Faction side, std::vector<Action> &acts)
-{
-    const HardPlanner::Node hn{w.g, Expert::terms_for(w, side)};
-    HardPlanner::candidates(hn, side, acts);
-    acts.push_back(Action::end_turn());
-}
-
 void grow(Tree &t, const InfoSet &info, Faction side, std::uint64_t seed, int iterations, const Budget &budget)
 {
     t.nodes.clear();
     t.nodes.emplace_back();
     std::vector<std::pair<int, int>> path; // node, edge
-    std::vector<Action> legal;
     const bool cross = info.base.g.turn + 1 == MatchState::LAST_ROUND;
     for (int it = 0; it < iterations; ++it) {
         if (cancelled(budget)) return;
@@ -360,10 +351,11 @@ void grow(Tree &t, const InfoSet &info, Faction side, std::uint64_t seed, int it
             double best = -1e18;
             const double log_n = std::log(double(std::max(1, parent_visits)));
             // The same node is reached on other dice: what is legal differs.
-            if (depth > 0) legal_now(w, mover, legal);
+            // Each edge is checked alone, cheaper than listing every move.
+            const HardPlanner::Node here{w.g, Expert::terms_for(w, mover)};
             for (int e = 0; e < int(tn.edges.size()); ++e) {
                 const Edge &edge = tn.edges[size_t(e)];
-                if (depth > 0 && std::find(legal.begin(), legal.end(), edge.a) == legal.end()) continue;
+                if (depth > 0 && !HardPlanner::is_candidate(here, mover, edge.a)) continue;
                 const double mean = edge.visits ? edge.sum / edge.visits : 0.0;
                 const double u = edge.visits == 0 ? 1e9 - e
                                                   : (mover == side ? mean : 1.0 - mean) + EXPLORE * std::sqrt(log_n / edge.visits);

@@ -71,6 +71,9 @@ PlaceMask held_set_places(const GameState &s);
 // march takes as cheaply. In the last round the coup moves nothing out of a
 // victory set it holds.
 void candidates(const Node &n, Faction side, std::vector<Action> &out);
+// `a` is among the candidates on the node (END_TURN always is), without
+// listing the others.
+bool is_candidate(const Node &n, Faction side, const Action &a);
 
 Action decide(const MatchState &live, Faction side);
 // Why `a`, just decided: what the rest of the planned turn after it gains by

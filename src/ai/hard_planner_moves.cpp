@@ -140,6 +140,25 @@ void candidates(const Node &n, Faction side, std::vector<Action> &out)
     }
 }
 
+bool is_candidate(const Node &n, Faction side, const Action &a)
+{
+    if (a.type == Action::END_TURN) return true;
+    const Position p{n};
+    if (a.type == Action::INFLUENCE) return Rules::check_on(p, side, a) == Refusal::NONE;
+    if (a.type != Action::MARCH && a.type != Action::ATTACK) return false;
+    const Board &b = n.s.board;
+    const int i = a.from;
+    if (!b.contains(i) || b[i].control != side || b[i].has_neutral || b[i].units <= 0) return false;
+    if (side == Faction::COUP && n.s.turn >= MatchState::LAST_ROUND && held_set_places(n.s).has(i)) return false;
+    const bool can_march = Rules::check_on(p, side, Action::march(i, a.to)) == Refusal::NONE;
+    if (a.type == Action::MARCH) return can_march;
+    if (Rules::check_on(p, side, a) != Refusal::NONE) return false;
+    const AttackTerms t = Rules::attack_terms(situation(n, side, i, a.to));
+    const int march_cost = n.s.has_free_march(side) ? 0 : n.t.costs.march;
+    const bool march_does_it = t.occupies() && can_march && march_cost <= n.t.costs.attack;
+    return (t.occupies() || t.fought()) && !march_does_it;
+}
+
 // The board after one result of a fought attack from a.from on a.to.
 void put_result(Board &b, CombatResult r, const Action &a, Faction side, Faction def, int units, int def_standing)
 {

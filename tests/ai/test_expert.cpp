@@ -215,6 +215,53 @@ private slots:
         QVERIFY(listed > 3000);
     }
 
+    // The tree checks its edges one at a time: an action passes exactly when
+    // the planner's full listing holds it, on boards of every kind (militia,
+    // empty places a march takes as cheaply, the garrison, a defence record,
+    // the coup keeping a set in the last round, spent influence, free marches).
+    void one_action_check_is_the_listing()
+    {
+        TestServices services;
+        Expert::Rng rng(9);
+        int passed = 0, refused = 0;
+        for (int trial = 0; trial < 2000; ++trial) {
+            HardPlanner::Node n;
+            GameState &g = n.s;
+            g.board.count = Board::CAPACITY;
+            for (Cell &c : g.board) {
+                const int kind = rng.below(5);
+                c.control = kind < 2 ? G : kind < 4 ? C : Faction::NEUTRAL;
+                c.units = rng.below(5);
+                c.has_neutral = c.control != C && rng.below(4) == 0;
+            }
+            g.turn = rng.below(2) ? MatchState::LAST_ROUND : 1 + rng.below(8);
+            const Faction side = rng.below(2) ? G : C;
+            (side == G ? g.current_ap_gov : g.current_ap_reb) = rng.below(5);
+            g.influenced(side) = rng.below(3) == 0;
+            g.free_marches[GameState::slot(side)] = rng.below(4) == 0 ? 1 : 0;
+            n.t.costs.attack = 1 + rng.below(2);
+            n.t.costs.march = 1 + rng.below(2);
+            if (rng.below(4) == 0) n.t.defended = rng.below(2) ? G : C;
+            n.t.boost = rng.below(4) == 0;
+            std::vector<Action> listed;
+            HardPlanner::candidates(n, side, listed);
+            std::vector<Action> every{Action::end_turn()};
+            for (int i = 0; i < Board::CAPACITY; ++i) {
+                every.push_back(Action::influence(i));
+                for (int to : MapData::neighbors_view(i)) {
+                    every.push_back(Action::march(i, to));
+                    every.push_back(Action::attack(i, to));
+                }
+            }
+            for (const Action &a : every) {
+                const bool in_list = a.type == Action::END_TURN || std::find(listed.begin(), listed.end(), a) != listed.end();
+                QVERIFY2(HardPlanner::is_candidate(n, side, a) == in_list, qPrintable(a.describe()));
+                ++(in_list ? passed : refused);
+            }
+        }
+        QVERIFY(passed > 4000 && refused > 4000);
+    }
+
     // In the play-outs the government takes a coup set apart in any round, not
     // only in the last two: round 3, the coup holds 总统府 + 圆厅议会; the plain
     // greedy search would rather destroy the larger stack on 警察厅, the
