@@ -185,15 +185,17 @@ void HumanPlayer::choose_units(int n)
             break;
         }
     }
-    const QString text = MatchTexts::outcome_message(o, true);
-    if (!text.isEmpty()) presenter_.show_result(text);
+    if (!MatchTexts::outcome_message(o, true).isEmpty())
+        presenter_.show_result([o] { return MatchTexts::outcome_message(o, true); });
     view_.close_unit_select();
     flow_.after_action();
 }
 
 void HumanPlayer::say_prompt_again()
 {
-    // A passing message or the last result is left to run out.
+    // The player's last result, said again in the new words; a passing
+    // message is left to run out.
+    presenter_.retell_result();
     if (state_.phase == Phase::DRAW && view_.message_visible() && view_.message_text() != presenter_.held_result()) {
         presenter_.say(MatchTexts::round_prompt(state_.round)); // the card duel's own prompt
         return;

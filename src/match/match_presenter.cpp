@@ -70,10 +70,12 @@ void MatchPresenter::take_down_line()
     view_.hide_message();
 }
 
-void MatchPresenter::show_result(const QString &text)
+void MatchPresenter::show_result(std::function<QString()> tell)
 {
+    const QString text = tell();
     view_.show_message(text);
     held_result_ = text;
+    held_tell_ = std::move(tell);
     result_fresh_ = true;
     const int seq = ++result_seq_;
     later(MESSAGE_LIFE, [this, seq] {
@@ -81,6 +83,13 @@ void MatchPresenter::show_result(const QString &text)
         result_fresh_ = false;
         if (after_result_) std::exchange(after_result_, nullptr)();
     });
+}
+
+void MatchPresenter::retell_result()
+{
+    if (!result_up() || !held_tell_) return;
+    held_result_ = held_tell_();
+    view_.show_message(held_result_);
 }
 
 void MatchPresenter::after_result(std::function<void()> next)
@@ -155,7 +164,7 @@ void MatchPresenter::show_outcome(const Outcome &o)
     }
     const QString text = MatchTexts::outcome_message(o, players);
     if (!text.isEmpty()) {
-        if (players) show_result(text);
+        if (players) show_result([o] { return MatchTexts::outcome_message(o, true); });
         else pass(text);
     }
     if (o.action.type == Action::MARCH) view_.play_sound(SoundCue::MARCH);

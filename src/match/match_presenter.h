@@ -59,7 +59,10 @@ public:
     void take_down_line();
     // The player's own result on the message line: it stays until the player
     // acts again, and the turn passes on only once it has been up MESSAGE_LIFE.
-    void show_result(const QString &text);
+    // `tell` makes the words, so a change of language can say them again.
+    void show_result(std::function<QString()> tell);
+    // The player's result still up, said again in the language now in force.
+    void retell_result();
     // Runs `next` now, or once the player's fresh result has been up long enough.
     void after_result(std::function<void()> next);
     // The player acts: the held result and the computer's marked move go.
@@ -95,6 +98,7 @@ private:
     int batch_depth_ = 0;
     std::vector<std::function<void()>> after_popups_;
     QString held_result_;       // the player's result on the message line; "" for none
+    std::function<QString()> held_tell_; // its words, made again
     bool result_fresh_ = false; // up for less than MESSAGE_LIFE
     int result_seq_ = 0;
     std::function<void()> after_result_;

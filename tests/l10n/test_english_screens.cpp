@@ -187,6 +187,25 @@ private slots:
         QVERIFY(has_chinese(log->lines().join(QString())));
     }
 
+    // The player's own result on the message line ("行军完成"), which stays
+    // until the player acts, is said again too: it kept the old language.
+    void switching_says_the_players_result_again()
+    {
+        Language::apply_code(QStringLiteral("zh"));
+        Match m;
+        m.play_into_action_phase();
+        m.click_button(HudCommand::MARCH);
+        m.click(m.node(0));
+        m.click(m.node(2));
+        m.click_button(HudCommand::CONFIRM);
+        QCOMPARE(m.hud().dice_label->text(), QStringLiteral("行军完成"));
+        Language::apply_code(QStringLiteral("en"));
+        QCOMPARE(m.hud().dice_label->text(), QStringLiteral("March done"));
+        Language::apply_code(QStringLiteral("zh"));
+        QCOMPARE(m.hud().dice_label->text(), QStringLiteral("行军完成"));
+        QVERIFY(m.hud().dice_label->isVisible());
+    }
+
     // Switched in the card duel: the map's painted names, the hand's cards
     // and the duel's prompt change too, and back.
     void switching_in_the_card_duel_changes_the_map_and_the_hand()
