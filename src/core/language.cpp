@@ -106,6 +106,13 @@ QString apply_code(const QString &wanted)
             delete t;
         }
     }
+    // Dates, times and numbers in the language's own form; the system's
+    // locale where it speaks the same language (en_GB stays British). Set
+    // even when the words stay: at start the game is already Chinese, and
+    // the load list wrote its times in the system's C form.
+    const QLocale system = QLocale::system();
+    if (language_part(system.name()) == code) QLocale::setDefault(system);
+    else QLocale::setDefault(code == CHINESE ? QLocale(QLocale::Chinese, QLocale::China) : QLocale(code));
     if (code == g_current) {
         delete next;
         return code;
@@ -119,11 +126,6 @@ QString apply_code(const QString &wanted)
     }
     installed = next;
     g_current = code;
-    // Dates, times and numbers in the language's own form; the system's
-    // locale where it speaks the same language (en_GB stays British).
-    const QLocale system = QLocale::system();
-    if (language_part(system.name()) == code) QLocale::setDefault(system);
-    else QLocale::setDefault(code == CHINESE ? QLocale(QLocale::Chinese, QLocale::China) : QLocale(code));
     emit notifier().words_changed();
     emit notifier().changed();
     return code;

@@ -199,6 +199,18 @@ private slots:
         QCOMPARE(told.count(), 2);
     }
 
+    // At start the game is already Chinese: applying Chinese changes no words
+    // but still gives dates their Chinese form (on a C or English system the
+    // load list read "31 Dec 2026 00:55:55").
+    void chinese_at_start_writes_chinese_dates()
+    {
+        QLocale::setDefault(QLocale::c());
+        QSignalSpy told(&Language::notifier(), &Language::Notifier::changed);
+        QCOMPARE(Language::apply_code(QStringLiteral("zh")), QStringLiteral("zh"));
+        QCOMPARE(told.count(), 0);
+        QCOMPARE(QLocale().language(), QLocale::Chinese);
+    }
+
     // A language without its file leaves the game in Chinese, with a warning.
     void a_missing_translation_keeps_chinese()
     {
