@@ -19,6 +19,20 @@ const QColor NOT_HELD = QColor(0xB4, 0xB4, 0xC4);
 const QColor RULE_TEXT = QColor(0xC8, 0xC8, 0xD4);
 
 QString coloured(const QColor &c, const QString &text) { return QStringLiteral("[color=%1]%2[/color]").arg(c.name(), text); }
+
+// A line that never wraps: the panel is as wide as its longest.
+RichLabel *one_line(int px, const QColor &color, QWidget *parent)
+{
+    auto *line = new RichLabel(QString(), parent);
+    QFont f = line->font();
+    f.setPixelSize(px);
+    line->setFont(f);
+    line->setWordWrap(false);
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::WindowText, color);
+    line->setPalette(pal);
+    return line;
+}
 }
 
 GoalPanel::GoalPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_style(PANEL_TINT))
@@ -29,25 +43,11 @@ GoalPanel::GoalPanel(QWidget *parent) : FramedPanel(parent, UITheme::border_styl
     v->setSpacing(1);
     heading_ = plain_label(14, UITheme::text_gold, this);
     v->addWidget(heading_);
-    summary_ = new RichLabel(QString(), this);
-    QFont sf = summary_->font();
-    sf.setPixelSize(14);
-    summary_->setFont(sf);
-    summary_->setWordWrap(false);
-    QPalette spal = summary_->palette();
-    spal.setColor(QPalette::WindowText, UITheme::text_gold);
-    summary_->setPalette(spal);
+    summary_ = one_line(14, UITheme::text_gold, this);
     summary_->hide();
     v->addWidget(summary_);
     for (size_t i = 0; i < MapData::COUP_VICTORY_SETS.size(); ++i) {
-        auto *line = new RichLabel(QString(), this);
-        QFont f = line->font();
-        f.setPixelSize(13);
-        line->setFont(f);
-        line->setWordWrap(false);
-        QPalette pal = line->palette();
-        pal.setColor(QPalette::WindowText, UITheme::text_primary);
-        line->setPalette(pal);
+        RichLabel *line = one_line(13, UITheme::text_primary, this);
         v->addWidget(line);
         sets_.push_back(line);
     }

@@ -84,6 +84,14 @@ MatchScreen *open_match(GameWindow &w, QSize size)
     return match;
 }
 
+// 大字体 on or off and the game in `language` ("zh", "en"), for the window
+// made next; false when there is no such translation.
+bool read_as(bool large_text, const QString &language)
+{
+    Settings::instance().set_large_text(large_text);
+    return Language::apply_code(language) == language;
+}
+
 // Both characters and the round's event on the HUD, the longest of the
 // roster and the catalogue (the event naming the longest places it can) or
 // the shortest.
@@ -210,8 +218,7 @@ private slots:
         QFETCH(bool, large_text);
         QFETCH(QString, language);
         TestServices s;
-        Settings::instance().set_large_text(large_text);
-        QCOMPARE(Language::apply_code(language), language);
+        QVERIFY(read_as(large_text, language));
         GameWindow w;
         MatchScreen *match = open_match(w, size);
         QVERIFY(match);
@@ -344,8 +351,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(bool, large_text);
         TestServices s;
-        Settings::instance().set_large_text(large_text);
-        QCOMPARE(Language::apply_code(language), language);
+        QVERIFY(read_as(large_text, language));
         GameWindow w;
         MatchScreen *match = open_match(w, QSize(1024, 600));
         QVERIFY(match);
