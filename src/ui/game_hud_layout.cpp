@@ -143,23 +143,8 @@ void GameHud::wrap_readouts()
     const QScrollBar *bar = right_area_->verticalScrollBar();
     const bool scrolls = right_area_->verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
     const int room = right_->contentsRect().width() - (scrolls ? bar->sizeHint().width() : 0);
-    // 大字体 first gives up what it added, down to the normal size, to keep
-    // a readout on one line.
-    const double full = UiScale::factor_of(this) * UiScale::text_factor_of(this);
-    const double normal = UiScale::factor_of(this);
     for (QLabel *l : {turn_label_, phase_label_, points_title_, gov_ap_, coup_ap_, hand_title_}) {
         const QString flat = QString(l->text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const int base = UiScale::base_font_px(l);
-        const int largest = int(std::lround(base * full)), smallest = int(std::lround(base * normal));
-        int size = largest;
-        QFont f = l->font();
-        for (; size > smallest && room > 0; --size) {
-            f.setPixelSize(size);
-            if (QFontMetrics(f).horizontalAdvance(flat) <= room) break;
-        }
-        f.setPixelSize(size);
-        if (QFontMetrics(f).horizontalAdvance(flat) > room) size = largest; // wrapped all the same: full size
-        UiScale::hold_font_px(l, size);
         const QFontMetrics fm = l->fontMetrics();
         QString text = flat;
         if (room > 0 && fm.horizontalAdvance(flat) > room) {

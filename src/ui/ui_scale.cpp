@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QFont>
 #include <QHash>
 #include <QLayout>
 #include <QSpacerItem>
@@ -143,21 +142,6 @@ void hold_spacing(QLayout *l, int px)
     if (l->spacing() == px) return;
     hold(l, "spacing", l->spacing(), px);
     l->setSpacing(px);
-}
-
-void hold_font_px(QWidget *w, int px)
-{
-    if (w->font().pixelSize() == px) return;
-    hold(w, "font", w->font().pixelSize(), px);
-    QFont f = w->font();
-    f.setPixelSize(px);
-    w->setFont(f);
-}
-
-int base_font_px(const QWidget *w)
-{
-    const Values base = w->property("_uis_base_font").value<Values>();
-    return base.isEmpty() ? w->font().pixelSize() : base.front();
 }
 
 int px(const QWidget *w, double v) { return int(std::lround(v * factor_of(w))); }

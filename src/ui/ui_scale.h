@@ -48,13 +48,6 @@ void apply_one(QWidget *w);
 // rescale still scales the base the code set, not this.
 void hold_spacing(QLayout *l, int px);
 
-// A widget's font in pixels, chosen for now (a readout shrunk to fit): a
-// later rescale still scales the base the code set.
-void hold_font_px(QWidget *w, int px);
-// The font size the code set for `w`, before any scaling (its current one
-// when it was never scaled).
-int base_font_px(const QWidget *w);
-
 // round(v * factor_of(w)).
 int px(const QWidget *w, double v);
 }
