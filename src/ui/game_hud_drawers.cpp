@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/language.h"
 #include "ui/framed_panel.h"
 #include "ui/hud_buttons.h"
 #include "ui/match_log_panel.h"
@@ -59,7 +60,9 @@ void GameHud::build_drawers()
     // Before any character is shown: the heading and its rule open the stack.
     char_heading_ = left_stack_->itemAt(0)->widget();
     char_rule_ = left_stack_->itemAt(1)->widget();
-    characters_toggle_ = new HudButton(tr("角色信息 (C)"), left_body_);
+    characters_toggle_ = new HudButton(QString(), left_body_);
+    // Said again after a change of language: the rest of the HUD is.
+    Language::keep(characters_toggle_, [b = characters_toggle_] { b->setText(tr("角色信息 (C)")); });
     characters_toggle_->setObjectName(QStringLiteral("CharactersDrawerButton"));
     characters_toggle_->setCheckable(true);
     characters_toggle_->hide();
@@ -69,7 +72,8 @@ void GameHud::build_drawers()
     connect(characters_toggle_, &QAbstractButton::clicked, this, [this] { toggle_drawer(characters_drawer_); });
 
     QLayout *right_stack = right_area_->widget()->layout();
-    log_toggle_ = new HudButton(tr("战报 (L)"), right_area_->widget());
+    log_toggle_ = new HudButton(QString(), right_area_->widget());
+    Language::keep(log_toggle_, [b = log_toggle_] { b->setText(tr("战报 (L)")); });
     log_toggle_->setObjectName(QStringLiteral("LogDrawerButton"));
     log_toggle_->setCheckable(true);
     log_toggle_->hide();

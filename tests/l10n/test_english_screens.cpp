@@ -206,6 +206,21 @@ private slots:
         QVERIFY(m.hud().dice_label->isVisible());
     }
 
+    // In a small window the HUD folds its texts into drawers: their buttons
+    // say themselves again too (角色信息 (C) and 战报 (L) stayed Chinese).
+    void switching_in_a_small_window_changes_the_drawer_buttons()
+    {
+        Language::apply_code(QStringLiteral("zh"));
+        Match m;
+        m.screen.resize(1024, 600);
+        m.play_into_action_phase();
+        QApplication::processEvents();
+        Language::apply_code(QStringLiteral("en"));
+        QApplication::processEvents();
+        const QStringList found = chinese_in(&m.screen);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
     // Switched in the card duel: the map's painted names, the hand's cards
     // and the duel's prompt change too, and back.
     void switching_in_the_card_duel_changes_the_map_and_the_hand()
