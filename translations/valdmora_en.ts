@@ -36,13 +36,19 @@
 </context>
 <context>
     <name>CardButton</name>
-    <message>
-        <source>%1 点</source>
-        <translation>%1 points</translation>
+    <message numerus="yes">
+        <source>%n 点</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1力量牌 %2 点</source>
-        <translation>%1 strength card, %2 points</translation>
+    <message numerus="yes">
+        <source>%1力量牌 %n 点</source>
+        <translation>
+            <numerusform>%1 strength card, %n point</numerusform>
+            <numerusform>%1 strength card, %n points</numerusform>
+        </translation>
     </message>
     <message>
         <source>点数高的一方先手，打出的点数就是本回合的行动点</source>

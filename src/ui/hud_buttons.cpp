@@ -49,9 +49,9 @@ void CardButton::describe(Faction side, bool playable, int key)
 
 void CardButton::say()
 {
-    setText(tr("%1 点").arg(value_));
+    setText(tr("%n 点", nullptr, value_));
     if (side_ == Faction::NEUTRAL) return;
-    setAccessibleName(tr("%1力量牌 %2 点").arg(faction_display_name(side_)).arg(value_));
+    setAccessibleName(tr("%1力量牌 %n 点", nullptr, value_).arg(faction_display_name(side_)));
     const QString what = tr("点数高的一方先手，打出的点数就是本回合的行动点");
     if (!playable_) setAccessibleDescription(tr("现在不能打出；%1").arg(what));
     else if (key_ > 0) setAccessibleDescription(tr("可以打出（数字键 %1）；%2").arg(key_).arg(what));

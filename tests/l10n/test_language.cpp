@@ -12,6 +12,7 @@
 #include "match/match_texts.h"
 #include "test_registry.h"
 #include "test_services.h"
+#include "ui/hud_buttons.h"
 #include "ui/settings_panel.h"
 #include "ui/styled_button.h"
 
@@ -157,6 +158,28 @@ private slots:
         QCOMPARE(MatchTexts::log_line(e), chinese);
         Language::apply_code(QStringLiteral("en"));
         QCOMPARE(MatchTexts::log_line(e), english);
+    }
+
+    // A strength card's face and its spoken name agree in number too.
+    void a_cards_value_agrees_in_number_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one") << 1 << "1 point" << "Government strength card, 1 point";
+        QTest::newRow("four") << 4 << "4 points" << "Government strength card, 4 points";
+    }
+    void a_cards_value_agrees_in_number()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, face);
+        QFETCH(QString, name);
+        TestServices s;
+        Language::apply_code(QStringLiteral("en"));
+        CardButton card(value, Qt::white);
+        card.describe(Faction::GOVERNMENT, true, 1);
+        QCOMPARE(card.text(), face);
+        QCOMPARE(card.accessibleName(), name);
     }
 
     // 跟随系统 speaks the first of the system's languages the game has; none: Chinese.
