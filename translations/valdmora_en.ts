@@ -2096,23 +2096,23 @@ Rolling the die…</translation>
         <translation>%1 attacks %2 → %3: strength %4%5 vs %6%7%8, too weak, no fight</translation>
     </message>
     <message>
-        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，待选择进入单位</source>
+        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9档%10%11，骰 %12:%13%14 → %15，待选择进入单位</source>
         <translation>%1 attacks %2 → %3: strength %4%5 vs %6%7%8, tier %9%10%11, dice %12:%13%14 → %15, units to move in still to choose</translation>
     </message>
     <message>
-        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，%16单位进入，守军撤往 %17</source>
+        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9档%10%11，骰 %12:%13%14 → %15，%16单位进入，守军撤往 %17</source>
         <translation>%1 attacks %2 → %3: strength %4%5 vs %6%7%8, tier %9%10%11, dice %12:%13%14 → %15, units moving in: %16, the defenders retreat to %17</translation>
     </message>
     <message>
-        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，%16单位进入</source>
+        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9档%10%11，骰 %12:%13%14 → %15，%16单位进入</source>
         <translation>%1 attacks %2 → %3: strength %4%5 vs %6%7%8, tier %9%10%11, dice %12:%13%14 → %15, units moving in: %16</translation>
     </message>
     <message>
-        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，守军撤往 %16</source>
+        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9档%10%11，骰 %12:%13%14 → %15，守军撤往 %16</source>
         <translation>%1 attacks %2 → %3: strength %4%5 vs %6%7%8, tier %9%10%11, dice %12:%13%14 → %15, the defenders retreat to %16</translation>
     </message>
     <message>
-        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15</source>
+        <source>%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9档%10%11，骰 %12:%13%14 → %15</source>
         <translation>%1 attacks %2 → %3: strength %4%5 vs %6%7%8, tier %9%10%11, dice %12:%13%14 → %15</translation>
     </message>
     <message>

@@ -275,22 +275,22 @@ QString attack_line(const LogEntry &e)
          << result_name(result);
     if (e.awaits_choice)
         return fill(QCoreApplication::translate(
-                        "MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，待选择进入单位"),
+                        "MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9档%10%11，骰 %12:%13%14 → %15，待选择进入单位"),
                     args);
     const QString retreat = e.retreat_to >= 0 ? location_name(e.retreat_to) : QString();
     if (e.units > 0 && e.retreat_to >= 0)
-        return fill(QCoreApplication::translate("MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 "
+        return fill(QCoreApplication::translate("MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9档%10%11，骰 "
                                                               "%12:%13%14 → %15，%16单位进入，守军撤往 %17"),
                     args << num(e.units) << retreat);
     if (e.units > 0)
         return fill(QCoreApplication::translate(
-                        "MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，%16单位进入"),
+                        "MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9档%10%11，骰 %12:%13%14 → %15，%16单位进入"),
                     args << num(e.units));
     if (e.retreat_to >= 0)
         return fill(QCoreApplication::translate(
-                        "MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15，守军撤往 %16"),
+                        "MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9档%10%11，骰 %12:%13%14 → %15，守军撤往 %16"),
                     args << retreat);
-    return fill(QCoreApplication::translate("MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9级%10%11，骰 %12:%13%14 → %15"),
+    return fill(QCoreApplication::translate("MatchTexts", "%1 进攻 %2 → %3：战力 %4%5 对 %6%7%8，%9档%10%11，骰 %12:%13%14 → %15"),
                 args);
 }
 }

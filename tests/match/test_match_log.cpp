@@ -48,26 +48,26 @@ private slots:
         QTest::newRow("too weak") << "attack" << 1 << 3 << "" << QList<int>{} << -1
                                   << at + "战力 1 对 3，战力不足，未开战" << QString();
         QTest::newRow("total victory, 2 move in") << "attack" << 4 << 2 << "" << QList<int>{6, 1} << 2
-                                                  << at + "战力 4 对 2，A级，骰 6:1 → 完胜，2单位进入" << QString();
+                                                  << at + "战力 4 对 2，A档，骰 6:1 → 完胜，2单位进入" << QString();
         QTest::newRow("total victory, waiting for the choice")
-            << "attack" << 4 << 2 << "" << QList<int>{6, 1} << -1 << at + "战力 4 对 2，A级，骰 6:1 → 完胜，待选择进入单位" << QString();
+            << "attack" << 4 << 2 << "" << QList<int>{6, 1} << -1 << at + "战力 4 对 2，A档，骰 6:1 → 完胜，待选择进入单位" << QString();
         QTest::newRow("major victory, a retreat") << "attack" << 4 << 2 << "" << QList<int>{1, 6} << -1
-                                                  << at + "战力 4 对 2，A级，骰 1:6 → 大胜，1单位进入，守军撤往 纳诺机场" << QString();
+                                                  << at + "战力 4 对 2，A档，骰 1:6 → 大胜，1单位进入，守军撤往 纳诺机场" << QString();
         QTest::newRow("minor victory over the militia") << "attack" << 3 << -2 << "" << QList<int>{4, 3} << -1
-                                                        << at + "战力 3 对 2，B级，骰 4:3 → 小胜" << QString();
+                                                        << at + "战力 3 对 2，B档，骰 4:3 → 小胜" << QString();
         QTest::newRow("stalemate") << "attack" << 3 << 2 << "" << QList<int>{2, 4} << -1
-                                   << at + "战力 3 对 2，B级，骰 2:4 → 僵持" << QString();
+                                   << at + "战力 3 对 2，B档，骰 2:4 → 僵持" << QString();
         QTest::newRow("defeat") << "attack" << 2 << 2 << "" << QList<int>{1, 3} << -1
-                                << at + "战力 2 对 2，C级，骰 1:3 → 失败" << QString();
+                                << at + "战力 2 对 2，C档，骰 1:3 → 失败" << QString();
         QTest::newRow("the defence bonus") << "attack" << 3 << 1 << "defence" << QList<int>{2, 4} << -1
-                                           << at + "战力 3 对 2（含防御加成+1），B级，骰 2:4 → 僵持" << QString();
+                                           << at + "战力 3 对 2（含防御加成+1），B档，骰 2:4 → 僵持" << QString();
         QTest::newRow("the attack boost") << "attack" << 3 << 2 << "boost" << QList<int>{2, 4} << -1
-                                          << at + "战力 3 对 2，A级（进攻加成升级），骰 2:4 → 大胜，1单位进入，守军撤往 纳诺机场" << QString();
+                                          << at + "战力 3 对 2，A档（进攻加成升级），骰 2:4 → 大胜，1单位进入，守军撤往 纳诺机场" << QString();
         QTest::newRow("the dice bonus") << "attack" << 2 << 2 << "dice" << QList<int>{1, 3} << -1
-                                        << at + "战力 2 对 2，C级，骰 1:3（骰子加成-1） → 僵持" << QString();
+                                        << at + "战力 2 对 2，C档，骰 1:3（骰子加成-1） → 僵持" << QString();
         QTest::newRow("沃伊诺夫's unit on the radio station")
             << "attack" << 3 << 2 << "" << QList<int>{2, 4} << -1
-            << at + "战力 4（含角色能力+1） 对 2，A级，骰 2:4 → 大胜，1单位进入，守军撤往 纳诺机场" << "gov_voinov";
+            << at + "战力 4（含角色能力+1） 对 2，A档，骰 2:4 → 大胜，1单位进入，守军撤往 纳诺机场" << "gov_voinov";
     }
     void a_line_for_every_action()
     {
@@ -112,7 +112,7 @@ private slots:
         QStringList lines;
         for (const LogEntry &e : f.st().log) lines << MatchTexts::log_line(e);
         QCOMPARE(lines, (QStringList{"政变方 行军 国民公园 → 皮亚港，1单位",
-                                     "政变方 进攻 纳诺机场 → 广播电台：战力 4 对 2，A级，骰 6:1 → 完胜，3单位进入",
+                                     "政变方 进攻 纳诺机场 → 广播电台：战力 4 对 2，A档，骰 6:1 → 完胜，3单位进入",
                                      "政变方 结束行动，放弃 2 点"}));
         // The given-up points as a save keeps them: nothing but the side and the points.
         LogEntry pass;
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(int(log.size()), 1);
         QCOMPARE(log[0].reason, (ActionReason{ReasonTerm::GOAL, 0}));
         QCOMPARE(MatchTexts::log_line(log[0]) + MatchTexts::log_reason(log[0]),
-                 QStringLiteral("政变方 进攻 国民公园 → 总统府：战力 4 对 1，A级，骰 6:1 → 完胜，3单位进入"
+                 QStringLiteral("政变方 进攻 国民公园 → 总统府：战力 4 对 1，A档，骰 6:1 → 完胜，3单位进入"
                                 "（逼近政变目标：总统府）"));
     }
 
