@@ -98,6 +98,24 @@ MatchState redealt(MatchState s, Faction side, std::uint64_t seed)
     return s;
 }
 
+// A board of every kind (militia, empty holdings, the garrison next door) and
+// the moving side's points, influence flag and free march, at random.
+Faction random_position(Expert::Rng &rng, GameState &g)
+{
+    g.board.count = Board::CAPACITY;
+    for (Cell &c : g.board) {
+        const int kind = rng.below(5);
+        c.control = kind < 2 ? G : kind < 4 ? C : Faction::NEUTRAL;
+        c.units = rng.below(5);
+        c.has_neutral = c.control != C && rng.below(4) == 0;
+    }
+    const Faction side = rng.below(2) ? G : C;
+    (side == G ? g.current_ap_gov : g.current_ap_reb) = rng.below(5);
+    g.influenced(side) = rng.below(3) == 0;
+    g.free_marches[GameState::slot(side)] = rng.below(4) == 0 ? 1 : 0;
+    return side;
+}
+
 Expert::World world_of(const MatchState &s)
 {
     Expert::World w;
@@ -191,17 +209,7 @@ private slots:
         int listed = 0;
         for (int trial = 0; trial < 3000; ++trial) {
             GameState g;
-            g.board.count = Board::CAPACITY;
-            for (Cell &c : g.board) {
-                const int kind = rng.below(5);
-                c.control = kind < 2 ? G : kind < 4 ? C : Faction::NEUTRAL;
-                c.units = rng.below(5);
-                c.has_neutral = c.control != C && rng.below(4) == 0;
-            }
-            const Faction side = rng.below(2) ? G : C;
-            (side == G ? g.current_ap_gov : g.current_ap_reb) = rng.below(5);
-            g.influenced(side) = rng.below(3) == 0;
-            g.free_marches[GameState::slot(side)] = rng.below(4) == 0 ? 1 : 0;
+            const Faction side = random_position(rng, g);
             AIPlayer::ActionCosts costs;
             costs.attack = 1 + rng.below(2);
             costs.march = 1 + rng.below(2);
@@ -226,19 +234,8 @@ private slots:
         int passed = 0, refused = 0;
         for (int trial = 0; trial < 2000; ++trial) {
             HardPlanner::Node n;
-            GameState &g = n.s;
-            g.board.count = Board::CAPACITY;
-            for (Cell &c : g.board) {
-                const int kind = rng.below(5);
-                c.control = kind < 2 ? G : kind < 4 ? C : Faction::NEUTRAL;
-                c.units = rng.below(5);
-                c.has_neutral = c.control != C && rng.below(4) == 0;
-            }
-            g.turn = rng.below(2) ? MatchState::LAST_ROUND : 1 + rng.below(8);
-            const Faction side = rng.below(2) ? G : C;
-            (side == G ? g.current_ap_gov : g.current_ap_reb) = rng.below(5);
-            g.influenced(side) = rng.below(3) == 0;
-            g.free_marches[GameState::slot(side)] = rng.below(4) == 0 ? 1 : 0;
+            const Faction side = random_position(rng, n.s);
+            n.s.turn = rng.below(2) ? MatchState::LAST_ROUND : 1 + rng.below(8);
             n.t.costs.attack = 1 + rng.below(2);
             n.t.costs.march = 1 + rng.below(2);
             if (rng.below(4) == 0) n.t.defended = rng.below(2) ? G : C;
