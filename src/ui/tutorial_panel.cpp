@@ -117,9 +117,13 @@ QLineF TutorialPointer::shaft() const
     const double k = UiScale::factor_of(this);
     // From the panel's edge to the first ring's.
     QRectF target = QRectF(rings_.front().rect).adjusted(-8 * k, -8 * k, 8 * k, 8 * k);
-    // Into a popup, only as far as its frame: the ring marks the button inside.
-    if (stop_at_.isValid() && stop_at_.contains(rings_.front().rect.center()) && !stop_at_.intersects(from_))
+    // Into a popup, only as far as its frame: the ring marks the button
+    // inside. A panel lying over the popup (a small window) has none: any
+    // arrow would run across the popup's words.
+    if (stop_at_.isValid() && stop_at_.contains(rings_.front().rect.center())) {
+        if (stop_at_.intersects(from_)) return {};
         target = QRectF(stop_at_).adjusted(-4 * k, -4 * k, 4 * k, 4 * k);
+    }
     const QPointF a = QRectF(from_).center(), b = QRectF(rings_.front().rect).center();
     const auto edge = [](const QRectF &box, QPointF inside, QPointF toward) {
         // Where the line from `inside` toward `toward` leaves the box.

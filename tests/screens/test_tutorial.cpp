@@ -424,6 +424,29 @@ private slots:
         QVERIFY(t.aims_at(t.rect_of(t.hud().log_drawer_button())));
     }
 
+    // Into a popup the arrow stops at its frame; when the panel itself lies
+    // over the popup (1024 x 600 with 大字体) there is none, as any would run
+    // across the popup's words.
+    void the_arrow_keeps_off_a_popups_words_data()
+    {
+        QTest::addColumn<QRect>("panel");
+        QTest::addColumn<bool>("arrow");
+        QTest::newRow("panel above the popup") << QRect(300, 10, 400, 60) << true;
+        QTest::newRow("panel over the popup's top") << QRect(300, 10, 400, 150) << false;
+    }
+    void the_arrow_keeps_off_a_popups_words()
+    {
+        QFETCH(QRect, panel);
+        QFETCH(bool, arrow);
+        TutorialPointer pointer;
+        pointer.resize(1024, 600);
+        const QRect popup(200, 120, 600, 380), button(440, 400, 140, 50);
+        pointer.point_at({{button, false}}, panel, popup);
+        const QLineF shaft = pointer.shaft();
+        QCOMPARE(!shaft.isNull(), arrow);
+        for (int i = 0; arrow && i <= 20; ++i) QVERIFY(!popup.contains(shaft.pointAt(i / 20.0).toPoint()));
+    }
+
     // The whole tutorial by the keyboard alone, from the title's offer on a
     // real window: each step's task done with keys at the place it points at.
     void by_the_keyboard_alone()
