@@ -401,8 +401,11 @@ void GameHud::_update_display()
     for (size_t i = 0; i < cards_.size(); ++i) describe_card(cards_[i], int(i));
     const bool standing = Settings::exists() && Settings::instance().standing() && !st.standing.empty();
     if (standing) standing_->set_coup_chance(st.standing.back()[1]);
+    const bool standing_shown = !standing_->isHidden();
     standing_->setVisible(standing);
     wrap_readouts();
+    // The bar's row is part of the right panel's height: whether it scrolls is decided anew.
+    if (standing != standing_shown) layout_hud();
 }
 
 void GameHud::show_hand(const std::vector<int> &hand)

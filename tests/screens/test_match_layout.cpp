@@ -11,7 +11,6 @@
 
 #include "core/character_database.h"
 #include "core/event_database.h"
-#include "core/fonts.h"
 #include "core/language.h"
 #include "core/map_data.h"
 #include "core/pacing.h"
@@ -23,6 +22,7 @@
 #include "reachable_setup.h"
 #include "screens/game_window.h"
 #include "screens/match_screen.h"
+#include "game_font.h"
 #include "test_registry.h"
 #include "test_services.h"
 #include "ui/framed_panel.h"
@@ -117,20 +117,74 @@ void show_texts(GameHud *hud, bool longest)
         MatchTexts::event_log(9, ev.name, ev.description, false, longest ? MatchTexts::event_outcome(landed) : QString()));
     QApplication::processEvents();
 }
+
+// The government's action phase with points to spend, after round 1's card duel.
+void to_action_phase(MatchScreen *match)
+{
+    MatchController &c = *match->controller();
+    RandomService::queue({0});
+    c.play_card(0);
+    Pacing::run_until_idle();
+    c.state().points(Faction::GOVERNMENT) = 5;
+    c.state().turn_holder = c.state().current_faction = Faction::GOVERNMENT;
+}
+
+// Every part of the HUD in sight and where it sits, in words, sorted: two
+// HUDs laid out alike give the same list. The message line is left out (it
+// says what just happened, which a fresh start has not).
+QStringList hud_geometry(GameHud *hud, const QWidget *window)
+{
+    QStringList out;
+    for (const QWidget *c : hud->findChildren<QWidget *>()) {
+        if (!c->isVisibleTo(window) || c == hud->dice_label || hud->dice_label->isAncestorOf(c)) continue;
+        const QRect r = in_window(c, window);
+        const QRect s = shown(c, window);
+        const auto *l = qobject_cast<const QLabel *>(c);
+        const auto *b = qobject_cast<const QAbstractButton *>(c);
+        out << QStringLiteral("%1 '%2' %3,%4 %5x%6 shown %7x%8")
+                   .arg(QLatin1String(c->metaObject()->className()), (l ? l->text() : b ? b->text() : c->objectName()).left(16))
+                   .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(s.width()).arg(s.height());
+    }
+    out << QStringLiteral("goal folded %1 brief %2").arg(hud->goal_panel()->folded()).arg(hud->goal_panel()->brief());
+    out.sort();
+    return out;
+}
+
+// A side panel that does not scroll shows every button and text of it
+// whole, 主菜单 to its bottom edge; the right one scrolls only in a window
+// below 1280 x 720. Empty when so, else what is cut.
+QString cut_in_panels(GameHud *hud, const QWidget *window)
+{
+    for (const FramedPanel *panel : {hud->left_panel(), hud->right_panel()}) {
+        if (!QRect(QPoint(0, 0), window->size()).contains(in_window(panel, window))) return QStringLiteral("panel outside");
+        const bool scrolls = panel->findChild<QScrollArea *>()->verticalScrollBar()->isVisible();
+        if (scrolls && panel == hud->right_panel() && !hud->compact()) return QStringLiteral("the right panel scrolls");
+        if (scrolls) continue;
+        for (const QWidget *c : panel->findChildren<QWidget *>()) {
+            if (!c->isVisibleTo(window) || !(qobject_cast<const QLabel *>(c) || qobject_cast<const QAbstractButton *>(c)))
+                continue;
+            const auto *l = qobject_cast<const QLabel *>(c);
+            if (shown(c, window) != in_window(c, window))
+                return QStringLiteral("%1 cut").arg(l ? l->text() : static_cast<const QAbstractButton *>(c)->text());
+        }
+    }
+    // A framed box inside the left panel keeps within the panel's room.
+    const QWidget *body = hud->left_panel()->findChild<QScrollArea *>()->viewport();
+    for (const FramedPanel *box : hud->left_panel()->findChildren<FramedPanel *>())
+        if (box->isVisibleTo(window) && in_window(box, window).right() > shown(body, window).right())
+            return QStringLiteral("a box wider than the left panel's room: %1 past %2")
+                .arg(in_window(box, window).right())
+                .arg(shown(body, window).right());
+    return {};
+}
 }
 
 class TestMatchLayout : public QObject {
     Q_OBJECT
-    QFont font_before_;
+    GameFont font_;
 private slots:
-    // Measured in the game's own type, as the player sees it: another
-    // font's metrics hide a few pixels' overflow.
-    void initTestCase()
-    {
-        font_before_ = QGuiApplication::font();
-        Fonts::apply_app_font();
-    }
-    void cleanupTestCase() { QGuiApplication::setFont(font_before_); }
+    void initTestCase() { font_.use(); }
+    void cleanupTestCase() { font_.restore(); }
 
     // The side panels' widths follow the window and the text size alone: the
     // shortest and the longest texts of any match give the same panels, the
@@ -261,24 +315,11 @@ private slots:
                          qPrintable(QStringLiteral("%1 over %2").arg(QLatin1String(what), MatchTexts::location_name(int(i)))));
         }
         QVERIFY(hud->dice_label->isVisible() || phase == "attack");
-        // The side panels hold what they show: a panel that does not scroll
-        // shows every button and text of its whole, 主菜单 to its bottom edge.
-        // The right one scrolls only in a window below 1280 x 720 (and, in
-        // the card phase, in English with 大字体: its longer lines still
-        // need a few pixels more than 720).
-        for (const FramedPanel *panel : {hud->left_panel(), hud->right_panel()}) {
-            QVERIFY(QRect(QPoint(0, 0), size).contains(in_window(panel, &w)));
-            const bool scrolls = panel->findChild<QScrollArea *>()->verticalScrollBar()->isVisible();
-            QVERIFY(!scrolls || panel == hud->left_panel() || hud->compact() || (large_text && language == QLatin1String("en")));
-            if (scrolls) continue;
-            for (const QWidget *c : panel->findChildren<QWidget *>()) {
-                if (!c->isVisibleTo(&w) || !(qobject_cast<const QLabel *>(c) || qobject_cast<const QAbstractButton *>(c)))
-                    continue;
-                const auto *l = qobject_cast<const QLabel *>(c);
-                QVERIFY2(shown(c, &w) == in_window(c, &w),
-                         qPrintable(QStringLiteral("%1 cut").arg(l ? l->text() : static_cast<const QAbstractButton *>(c)->text())));
-            }
-        }
+        // The side panels hold what they show (the right one, in the card
+        // phase in English with 大字体, still scrolls by a few pixels).
+        const QString cut = cut_in_panels(hud, &w);
+        QVERIFY2(cut.isEmpty() || (cut == QLatin1String("the right panel scrolls") && large_text && language == QLatin1String("en")),
+                 qPrintable(cut));
         // Nothing over the map lies over a side panel or another.
         const std::pair<const char *, const QWidget *> laid[] = {{"left panel", hud->left_panel()},
                                                                  {"right panel", hud->right_panel()},
@@ -333,6 +374,119 @@ private slots:
         const QTextBlock first = view->cursorForPosition(QPoint(4, 0)).block();
         const double top = view->document()->documentLayout()->blockBoundingRect(first).top();
         QVERIFY2(std::abs(top - bar->value()) <= 1.0, qPrintable(QStringLiteral("%1 vs %2").arg(top).arg(bar->value())));
+    }
+
+    // A change mid-match (the window's size or scale, the language, 大字体,
+    // 局势), and back where a row says so, leaves the HUD as a fresh start in
+    // the state it ends in shows it, part for part.
+    void a_change_mid_match_lays_out_as_a_fresh_start_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("back");
+        const QString zh = QStringLiteral("zh"), en = QStringLiteral("en");
+        const QString cards = QStringLiteral("cards"), action = QStringLiteral("action");
+        for (const QString &phase : {cards, action})
+            for (const bool back : {false, true}) {
+                const char *how = back ? " and back" : "";
+                const char *ph = phase == cards ? "cards" : "action";
+                const auto row = [&](const char *name, QSize size, const QString &language, const char *change) {
+                    QTest::addRow("%s, %s%s", ph, name, how) << size << language << phase << QString::fromLatin1(change) << back;
+                };
+                row("1280x720 resize 1024x600", QSize(1280, 720), zh, "resize 1024x600");
+                row("1024x600 resize 1280x720", QSize(1024, 600), zh, "resize 1280x720");
+                if (back) {
+                    row("1280x720 English to Chinese", QSize(1280, 720), en, "language");
+                    row("1280x720 Chinese to English", QSize(1280, 720), zh, "language");
+                    row("1024x600 English to Chinese", QSize(1024, 600), en, "language");
+                }
+                row("1024x600 large text", QSize(1024, 600), zh, "large text");
+                if (phase == action) row("1280x720 large text", QSize(1280, 720), zh, "large text");
+                // A 1920 x 1080 screen less a title bar.
+                row("1919x1060 standing", QSize(1919, 1060), zh, "standing");
+                row("1280x720 standing", QSize(1280, 720), zh, "standing");
+            }
+    }
+    void a_change_mid_match_lays_out_as_a_fresh_start()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, language);
+        QFETCH(QString, phase);
+        QFETCH(QString, change);
+        QFETCH(bool, back);
+        const QString other_language = language == QLatin1String("zh") ? QStringLiteral("en") : QStringLiteral("zh");
+        const QSize other_size = change.startsWith(QLatin1String("resize"))
+                                     ? QSize(change.section(QLatin1Char(' '), 1).section(QLatin1Char('x'), 0, 0).toInt(),
+                                             change.section(QLatin1Char('x'), 1).toInt())
+                                     : size;
+        // The state the match ends in, for the fresh start.
+        const bool changed = !back;
+        const QSize end_size = changed ? other_size : size;
+        const QString end_language = changed && change == QLatin1String("language") ? other_language : language;
+        const bool end_large = changed && change == QLatin1String("large text");
+        const bool end_standing = changed && change == QLatin1String("standing");
+
+        const auto open = [&](GameWindow &w, QSize at) -> MatchScreen * {
+            MatchScreen *match = open_match(w, at);
+            if (!match) return nullptr;
+            if (phase == QLatin1String("action")) to_action_phase(match);
+            // An estimate to show when 局势 is on.
+            match->controller()->state().standing = {{1, 480}};
+            match->refresh(ViewUpdate{{}, true, true});
+            QApplication::processEvents();
+            return match;
+        };
+        const auto apply = [&](bool to_other) {
+            if (change.startsWith(QLatin1String("resize")))
+                return;
+            if (change == QLatin1String("language"))
+                Language::apply_code(to_other ? other_language : language);
+            else if (change == QLatin1String("large text"))
+                Settings::instance().set_large_text(to_other);
+            else
+                Settings::instance().set_standing(to_other);
+            QApplication::processEvents();
+        };
+
+        QStringList fresh;
+        QString fresh_cut;
+        {
+            TestServices s;
+            QVERIFY(read_as(end_large, end_language));
+            Settings::instance().set_standing(end_standing);
+            GameWindow w;
+            MatchScreen *match = open(w, end_size);
+            QVERIFY(match);
+            fresh = hud_geometry(match->game_hud(), &w);
+            fresh_cut = cut_in_panels(match->game_hud(), &w);
+        }
+        TestServices s;
+        QVERIFY(read_as(false, language));
+        Settings::instance().set_standing(false);
+        GameWindow w;
+        MatchScreen *match = open(w, size);
+        QVERIFY(match);
+        w.resize(other_size);
+        QApplication::processEvents();
+        apply(true);
+        if (back) {
+            w.resize(size);
+            QApplication::processEvents();
+            apply(false);
+        }
+        GameHud *hud = match->game_hud();
+        const QStringList after = hud_geometry(hud, &w);
+        QStringList missing, extra;
+        for (const QString &line : fresh)
+            if (!after.contains(line)) missing << line;
+        for (const QString &line : after)
+            if (!fresh.contains(line)) extra << line;
+        for (const QString &line : missing) qWarning("fresh only: %s", qPrintable(line));
+        for (const QString &line : extra) qWarning("after the change only: %s", qPrintable(line));
+        QVERIFY2(missing.isEmpty() && extra.isEmpty(), "laid out otherwise than a fresh start (the lines above)");
+        QVERIFY2(fresh_cut.isEmpty(), qPrintable(fresh_cut));
     }
 
     // Where no empty spot holds the goal panel it folds to one line that
