@@ -1345,6 +1345,18 @@ Only one may be turned</translation>
         <translation>No action points left to advise on</translation>
     </message>
     <message>
+        <source>先出牌：提示在你的行动阶段可用</source>
+        <translation>Play a card first: hints are for your action phase</translation>
+    </message>
+    <message>
+        <source>先选择进入的单位数</source>
+        <translation>Choose how many units move in first</translation>
+    </message>
+    <message>
+        <source>提示在你的行动阶段可用</source>
+        <translation>Hints are for your action phase</translation>
+    </message>
+    <message>
         <source>对局已结束</source>
         <translation>The match is over</translation>
     </message>

@@ -48,12 +48,14 @@ void HumanPlayer::give_command(HudCommand command)
         undo();
         return;
     }
-    if (state_.turn_holder != me() || state_.match_over()) return;
-    // A hint is no action: it leaves the turn and a result on the line as they are.
+    // A hint is no action: it leaves the turn and a result on the line as
+    // they are. Refused, it says why, as 撤销 does.
     if (command == HudCommand::HINT) {
-        advice_.ask_hint();
+        if (const QString why = advice_.hint_refusal(); !why.isEmpty()) presenter_.say(why);
+        else advice_.ask_hint();
         return;
     }
+    if (state_.turn_holder != me() || state_.match_over()) return;
     // A press while the turn is passing on only lets it pass now.
     if (presenter_.player_acts()) return;
     const Action::Type type = command_type(command);

@@ -6,6 +6,7 @@
 #include "core/pacing.h"
 #include "core/rules.h"
 #include "match/match_advice.h"
+#include "match/match_texts.h"
 #include "match/match_view.h"
 
 namespace {
@@ -76,6 +77,18 @@ bool MatchAdvice::hint_allowed() const
     const Faction me = state_.player_faction;
     return state_.turn_holder == me && !state_.match_over() && state_.phase == Phase::ACTION
            && state_.step != MatchStep::CHOOSING_UNITS && state_.points(me) > 0;
+}
+
+QString MatchAdvice::hint_refusal() const
+{
+    if (hint_allowed()) return QString();
+    if (const QString turn = MatchTexts::turn_refusal(state_); !turn.isEmpty()) return turn;
+    if (state_.phase == Phase::DRAW) return QCoreApplication::translate("MatchController", "先出牌：提示在你的行动阶段可用");
+    if (state_.phase == Phase::ACTION && state_.step == MatchStep::CHOOSING_UNITS)
+        return QCoreApplication::translate("MatchController", "先选择进入的单位数");
+    if (state_.phase == Phase::ACTION && state_.points(state_.player_faction) <= 0)
+        return QCoreApplication::translate("MatchController", "没有剩余的行动点可供提示");
+    return QCoreApplication::translate("MatchController", "提示在你的行动阶段可用");
 }
 
 void MatchAdvice::ask_hint()

@@ -23,6 +23,8 @@ public:
 
     // 提示 is offered only while the player holds the turn.
     bool hint_allowed() const;
+    // Why 提示 gives nothing now ("没有剩余的行动点可供提示"); "" when it may.
+    QString hint_refusal() const;
     // The player asked for a hint: its search starts, its line follows.
     void ask_hint();
     // "提示：大学城 → 总统府 进攻（2点）— 集中兵力夺取总统府：胜率 41% → 53%"

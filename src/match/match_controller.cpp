@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "ai/ai_opponent.h"
+#include "match/match_texts.h"
 
 // Each input is one step of the match: the Batch sends what it changed to the
 // view once, at its end.
@@ -114,18 +115,6 @@ bool MatchController::ai_to_move() const { return state_.turn_holder != player_f
 
 int MatchController::remaining_of(Faction f) const { return state_.points(f); }
 
-QString MatchController::turn_refusal() const
-{
-    if (state_.match_over()) return QCoreApplication::translate("MatchController", "对局已结束");
-    if (state_.phase == Phase::ACTION && ai_to_move())
-        return QCoreApplication::translate("MatchController", "电脑正在行动，请等待你的回合");
-    return QString();
-}
+QString MatchController::turn_refusal() const { return MatchTexts::turn_refusal(state_); }
 
-QString MatchController::hint_refusal() const
-{
-    const QString turn = turn_refusal();
-    if (!turn.isEmpty() || hint_allowed() || state_.phase != Phase::ACTION || state_.points(player_faction()) > 0)
-        return turn;
-    return QCoreApplication::translate("MatchController", "没有剩余的行动点可供提示");
-}
+QString MatchController::hint_refusal() const { return advice_.hint_refusal(); }

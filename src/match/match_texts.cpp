@@ -134,6 +134,14 @@ QString reveal(Faction me, int my_card, Faction them, int their_card, Faction fi
         .arg(faction_name(first));
 }
 
+QString turn_refusal(const MatchState &s)
+{
+    if (s.match_over()) return QCoreApplication::translate("MatchController", "对局已结束");
+    if (s.phase == Phase::ACTION && s.turn_holder != s.player_faction)
+        return QCoreApplication::translate("MatchController", "电脑正在行动，请等待你的回合");
+    return QString();
+}
+
 QString your_turn(int points) { return QCoreApplication::translate("MatchTexts", "你的回合 — 行动点: %1").arg(points); }
 
 QString ai_intent(const Action &a)

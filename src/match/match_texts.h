@@ -71,6 +71,10 @@ QString event_result(const QString &outcome);
 QString event_popup_name(const LogEntry &line);
 QString event_popup_text(const LogEntry &line);
 
+// Why the turn's commands do nothing now ("电脑正在行动，请等待你的回合"),
+// or "" while the player may act.
+QString turn_refusal(const MatchState &s);
+
 QString no_event_log(int round);
 // The card's name and text, and on a line of its own where it landed (`outcome`, may be "").
 QString event_log(int round, const QString &name, const QString &desc, bool coup_card, const QString &outcome = {});

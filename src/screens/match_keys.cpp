@@ -56,7 +56,9 @@ bool MatchKeys::press(const QKeyEvent &e)
     } else if (key == Qt::Key_S && ctrl) {
         press_button(hud_.button(HudCommand::SAVE));
     } else if (key == Qt::Key_H && !ctrl) {
-        press_button(hud_.button(HudCommand::HINT));
+        // Greyed or hidden: the command all the same, and the match says why.
+        if (match_.hint_refusal().isEmpty()) press_button(hud_.button(HudCommand::HINT));
+        else inputs_.command(HudCommand::HINT);
     } else if (key == Qt::Key_Z && ctrl) {
         // Greyed: the command all the same, and the match says why.
         if (match_.undo_refusal().isEmpty()) press_button(hud_.button(HudCommand::UNDO));

@@ -47,19 +47,40 @@ private slots:
         QCOMPARE(f.c->state().hints_used, 2);
     }
 
-    // Never in the computer's turn, the card duel or after the match.
+    // Never in the computer's turn, the card duel, without points or after
+    // the match: asked all the same (the key H), it says why and counts nothing.
+    void only_while_the_player_holds_the_turn_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<int>("holder");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("why");
+        const int acting = int(MatchStep::ACTING);
+        QTest::newRow("computer's turn") << int(Phase::ACTION) << int(C) << 3 << acting << "电脑正在行动，请等待你的回合";
+        QTest::newRow("card duel") << int(Phase::DRAW) << int(G) << 0 << acting << "先出牌：提示在你的行动阶段可用";
+        QTest::newRow("no points left") << int(Phase::ACTION) << int(G) << 0 << acting << "没有剩余的行动点可供提示";
+        QTest::newRow("choosing units") << int(Phase::ACTION) << int(G) << 2 << int(MatchStep::CHOOSING_UNITS)
+                                        << "先选择进入的单位数";
+        QTest::newRow("match over") << int(Phase::ACTION) << int(G) << 2 << int(MatchStep::DECIDING) << "对局已结束";
+    }
     void only_while_the_player_holds_the_turn()
     {
+        QFETCH(int, phase);
+        QFETCH(int, holder);
+        QFETCH(int, points);
+        QFETCH(int, step);
+        QFETCH(QString, why);
         MatchFixture f(G);
         f.board({{0, G, 3}, {2, C, 4}, {12, G, 3}});
-        f.action_phase(C, 0, 3);
-        f.c->give_command(HudCommand::HINT);
-        f.st().phase = Phase::DRAW;
-        f.st().turn_holder = G;
+        f.action_phase(Faction(holder), points, 3);
+        f.st().phase = Phase(phase);
+        f.st().step = MatchStep(step);
+        QCOMPARE(f.c->hint_refusal(), why);
         f.c->give_command(HudCommand::HINT);
         Pacing::run_until_idle();
         QCOMPARE(f.c->state().hints_used, 0);
-        QVERIFY(!f.view.message_text().startsWith(QStringLiteral("提示")));
+        QCOMPARE(f.view.message_text(), why);
     }
 
     // The line for each kind of action; in English the cost agrees in number.
