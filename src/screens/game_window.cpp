@@ -327,6 +327,10 @@ void GameWindow::update_ui_scale(bool force)
     ui_factor_ = f;
     UiScale::set_factor(this, f);
     if (!screen_) return;
+    // The screen at the window's size first: laid out at its old size with
+    // the new scale, the HUD took a 1280 x 720 window at 1.25 for a small
+    // one, folded to its drawers, and kept traces of it when it unfolded.
+    screen_->setGeometry(rect());
     // Same size, new scale: what lays itself out by hand (the HUD, the
     // overlays) hears of it as a resize.
     const QList<QWidget *> layers = screen_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);

@@ -221,6 +221,7 @@ private:
     // What left_width_ was chosen for.
     struct LeftWidthKey {
         QSize window;
+        double factor = 0.0; // the interface scale: a resize may come before the window's new scale
         double text_factor = 0.0;
         bool characters = false; // shown then
         QString longest;         // the longest texts, in the language then

@@ -190,7 +190,7 @@ int GameHud::settle_left_width(int lw_base, int cap)
     const LongestTexts t = longest_texts();
     // Chosen anew when the window, the text size (大字体) or the language
     // (the longest texts' own words) changes, never for the match's texts.
-    const LeftWidthKey key{size(), UiScale::text_factor_of(this), with_characters,
+    const LeftWidthKey key{size(), UiScale::factor_of(this), UiScale::text_factor_of(this), with_characters,
                            t.government + t.coup + t.event};
     if (left_width_key_ == key && left_width_ >= lw_base) return left_width_;
     left_width_key_ = key;

@@ -395,7 +395,10 @@ private slots:
                 const auto row = [&](const char *name, QSize size, const QString &language, const char *change) {
                     QTest::addRow("%s, %s%s", ph, name, how) << size << language << phase << QString::fromLatin1(change) << back;
                 };
+                row("1280x720 resize 1600x900", QSize(1280, 720), zh, "resize 1600x900");
                 row("1280x720 resize 1024x600", QSize(1280, 720), zh, "resize 1024x600");
+                // The scale set by hand: 100 % in a window that 自动 shows at 125 %.
+                row("1600x900 scale 100%", QSize(1600, 900), zh, "scale 100%");
                 row("1024x600 resize 1280x720", QSize(1024, 600), zh, "resize 1280x720");
                 if (back) {
                     row("1280x720 English to Chinese", QSize(1280, 720), en, "language");
@@ -427,6 +430,7 @@ private slots:
         const QString end_language = changed && change == QLatin1String("language") ? other_language : language;
         const bool end_large = changed && change == QLatin1String("large text");
         const bool end_standing = changed && change == QLatin1String("standing");
+        const int end_scale = changed && change == QLatin1String("scale 100%") ? 100 : 0;
 
         const auto open = [&](GameWindow &w, QSize at) -> MatchScreen * {
             MatchScreen *match = open_match(w, at);
@@ -443,6 +447,8 @@ private slots:
                 return;
             if (change == QLatin1String("language"))
                 Language::apply_code(to_other ? other_language : language);
+            else if (change == QLatin1String("scale 100%"))
+                Settings::instance().set_scale_percent(to_other ? 100 : 0);
             else if (change == QLatin1String("large text"))
                 Settings::instance().set_large_text(to_other);
             else
@@ -456,6 +462,7 @@ private slots:
             TestServices s;
             QVERIFY(read_as(end_large, end_language));
             Settings::instance().set_standing(end_standing);
+            Settings::instance().set_scale_percent(end_scale);
             GameWindow w;
             MatchScreen *match = open(w, end_size);
             QVERIFY(match);
@@ -465,6 +472,7 @@ private slots:
         TestServices s;
         QVERIFY(read_as(false, language));
         Settings::instance().set_standing(false);
+        Settings::instance().set_scale_percent(0);
         GameWindow w;
         MatchScreen *match = open(w, size);
         QVERIFY(match);
