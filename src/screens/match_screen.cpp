@@ -50,6 +50,9 @@ MatchScreen::MatchScreen(ScreenHost &host, std::optional<MatchState> resume, QWi
         if (!started_) return;
         controller_->retell();
         map_->update();
+        // The places' names, and the goal panel's lines, have new lengths:
+        // the panels over the map find their spots anew.
+        layout_->keep_message_clear();
     });
 }
 

@@ -400,11 +400,9 @@ private slots:
                 // The scale set by hand: 100 % in a window that 自动 shows at 125 %.
                 row("1600x900 scale 100%", QSize(1600, 900), zh, "scale 100%");
                 row("1024x600 resize 1280x720", QSize(1024, 600), zh, "resize 1280x720");
-                if (back) {
-                    row("1280x720 English to Chinese", QSize(1280, 720), en, "language");
-                    row("1280x720 Chinese to English", QSize(1280, 720), zh, "language");
-                    row("1024x600 English to Chinese", QSize(1024, 600), en, "language");
-                }
+                row("1280x720 English to Chinese", QSize(1280, 720), en, "language");
+                row("1280x720 Chinese to English", QSize(1280, 720), zh, "language");
+                row("1024x600 English to Chinese", QSize(1024, 600), en, "language");
                 row("1024x600 large text", QSize(1024, 600), zh, "large text");
                 if (phase == action) row("1280x720 large text", QSize(1280, 720), zh, "large text");
                 // A 1920 x 1080 screen less a title bar.
