@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 
 #include "match/match_texts.h"
+#include "game_font.h"
 #include "test_registry.h"
 #include "test_services.h"
 #include "ui/game_hud.h"
@@ -25,6 +26,10 @@ LogEntry march(int round, Faction side)
 
 class TestMatchLogPanel : public QObject {
     Q_OBJECT
+    GameFont font_; // measured in the type the player sees
+private slots:
+    void initTestCase() { font_.use(); }
+    void cleanupTestCase() { font_.restore(); }
 private slots:
     // A heading opens each round; each line is in its side's colour.
     void grouped_by_round_in_the_sides_colours()
