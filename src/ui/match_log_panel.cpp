@@ -92,6 +92,8 @@ bool MatchLogPanel::eventFilter(QObject *watched, QEvent *event)
     // A new width wraps the lines anew, and a drawer opening shows the
     // record again: the view opens at the newest.
     if (watched == view_->viewport() && event->type() == QEvent::Resize && follow_) open_at_newest();
+    // Its eight lines' height follows the record's font (大字体).
+    if (watched == view_ && event->type() == QEvent::FontChange) updateGeometry();
     if (watched == view_ && event->type() == QEvent::Show) {
         follow_ = true;
         open_at_newest();

@@ -404,7 +404,7 @@ private slots:
                 row("1280x720 Chinese to English", QSize(1280, 720), zh, "language");
                 row("1024x600 English to Chinese", QSize(1024, 600), en, "language");
                 row("1024x600 large text", QSize(1024, 600), zh, "large text");
-                if (phase == action) row("1280x720 large text", QSize(1280, 720), zh, "large text");
+                row("1280x720 large text", QSize(1280, 720), zh, "large text");
                 // A 1920 x 1080 screen less a title bar.
                 row("1919x1060 standing", QSize(1919, 1060), zh, "standing");
                 row("1280x720 standing", QSize(1280, 720), zh, "standing");
