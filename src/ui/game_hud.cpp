@@ -335,6 +335,7 @@ QString GameHud::key_hint(HudCommand command)
     case HudCommand::PLAY_CARD: return tr("在右侧手牌中点一张打出（数字键 1–4）");
     case HudCommand::CONFIRM: return tr("确认（Enter）");
     case HudCommand::HINT: return tr("提示（H）");
+    case HudCommand::UNDO: return tr("撤销本回合最近一次行军（Ctrl+Z）");
     case HudCommand::SAVE: return tr("保存（Ctrl+S）");
     case HudCommand::SETTINGS: return tr("设置（Esc）；游戏说明（F1）");
     default: return QString();
@@ -460,6 +461,7 @@ void GameHud::lay_out_cards()
 void GameHud::pick_card(int index)
 {
     for (size_t i = 0; i < cards_.size(); ++i) cards_[i]->mark(int(i) == index);
+    // Once one is picked, none can be played: each says so.
     for (size_t i = 0; i < cards_.size(); ++i) describe_card(cards_[i], int(i));
     emit card_selected(index);
 }
@@ -555,36 +557,29 @@ void GameHud::show_message(const QString &text)
 
 void GameHud::show_undo(const QString &refusal)
 {
-    HudButton *b = button(HudCommand::UNDO);
-    b->setEnabled(refusal.isEmpty());
-    b->setToolTip(refusal.isEmpty() ? tr("撤销本回合最近一次行军（Ctrl+Z）") : refusal);
+    show_refusal(HudCommand::UNDO, button(HudCommand::UNDO), refusal);
 }
 
 void GameHud::show_turn(const QString &refusal, const QString &hint_refusal)
 {
     for (HudCommand c : {HudCommand::MARCH, HudCommand::ATTACK, HudCommand::INFLUENCE, HudCommand::END_TURN,
-                         HudCommand::HINT}) {
-        const QString &why = c == HudCommand::HINT ? hint_refusal : refusal;
-        auto at = std::find_if(refusals_.begin(), refusals_.end(), [c](const auto &r) { return r.first == c; });
-        if (at == refusals_.end()) at = refusals_.insert(refusals_.end(), {c, QString()});
-        HudButton *b = button(c);
-        if (at->second == why && b->isEnabled() == why.isEmpty()) continue;
-        at->second = why;
-        b->setEnabled(why.isEmpty());
-        set_tip(c, b);
-    }
+                         HudCommand::HINT})
+        show_refusal(c, button(c), c == HudCommand::HINT ? hint_refusal : refusal);
+}
+
+void GameHud::show_refusal(HudCommand command, HudButton *b, const QString &why)
+{
+    QString &held = refusals_[command];
+    if (held == why && b->isEnabled() == why.isEmpty()) return;
+    held = why;
+    b->setEnabled(why.isEmpty());
+    set_tip(command, b);
 }
 
 void GameHud::set_tip(HudCommand command, HudButton *b)
 {
-    // 撤销's tip says why it is greyed, and is set with its state.
-    if (command == HudCommand::UNDO) return;
-    for (const auto &[c, why] : refusals_)
-        if (c == command && !why.isEmpty()) {
-            b->setToolTip(why);
-            return;
-        }
-    b->setToolTip(key_hint(command));
+    const auto at = refusals_.find(command);
+    b->setToolTip(at != refusals_.end() && !at->second.isEmpty() ? at->second : key_hint(command));
 }
 
 void GameHud::place_undo()

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -196,7 +197,9 @@ private:
     std::vector<HudButton *> action_buttons_; // 出牌, 行军, 进攻, 施加影响, 确认, 结束回合
     HudButton *undo_ = nullptr;
     // Why each greyed command is greyed, for its tooltip; "" while it acts.
-    std::vector<std::pair<HudCommand, QString>> refusals_;
+    std::map<HudCommand, QString> refusals_;
+    // Greys `b` with `why` as its tooltip, or gives it back its key hint.
+    void show_refusal(HudCommand command, HudButton *b, const QString &why);
     void set_tip(HudCommand command, HudButton *b);
     bool action_phase_ = false;
     std::vector<HudButton *> other_buttons_;  // 撤销, 保存, 设置, 主菜单
